@@ -1,0 +1,252 @@
+#include "readers.h"
+
+#include "bignum.h"
+#include "conversion_error.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace radix {
+namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr int HexValue(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Exponent digits are taken until the value reaches this; a digit after that
+// makes the text invalid.
+constexpr int ExponentStop = 500;
+
+// The decimal digits of the smallest value that rounds to infinity as an 80-bit
+// extended value: the midpoint (2^65 - 1) * 2^16319 between the largest finite
+// value and 2^16384. It has ExtendedLimitDigitCount digits.
+constexpr int ExtendedLimitDigitCount = 4933;
+
+const std::string& ExtendedLimitDigits()
+{
+    static const std::string digits = [] {
+        // (2^65 - 1) * 2^16319 == (2^64 - 1) * 2^16320 + 2^16319
+        detail::Limbs value = detail::ShiftedLeft(~std::uint64_t{0}, 16320);
+        value[16319 / 32] |= std::uint32_t{1} << (16319 % 32);
+        std::string text;
+        while (!value.empty()) {
+            std::uint32_t group = detail::DivideInPlace(value, 1000000000u);
+            for (int i = 0; i < 9 && (group > 0 || !value.empty()); ++i) {
+                text.push_back(static_cast<char>('0' + group % 10));
+                group /= 10;
+            }
+        }
+        std::reverse(text.begin(), text.end());
+        return text;
+    }();
+    return digits;
+}
+
+// Whether 0.significand * 10^ExtendedLimitDigitCount reaches the 80-bit limit.
+bool ReachesExtendedLimit(std::string_view significand)
+{
+    const std::string& limit = ExtendedLimitDigits();
+    for (std::size_t i = 0; i < std::max(significand.size(), limit.size()); ++i) {
+        const char ours = i < significand.size() ? significand[i] : '0';
+        const char theirs = i < limit.size() ? limit[i] : '0';
+        if (ours != theirs)
+            return ours > theirs;
+    }
+    return true; // the midpoint itself rounds to even, which is infinity
+}
+
+// The parts of a number text that passed the grammar.
+struct NumberParts
+{
+    bool Negative = false;
+    std::string_view WholeDigits;
+    std::string_view FractionDigits;
+    int Exponent = 0;
+};
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view TakeDigits(std::string_view& rest)
+{
+    const auto count = static_cast<std::size_t>(
+        std::find_if_not(rest.begin(), rest.end(), IsDigit) - rest.begin());
+    const std::string_view digits = rest.substr(0, count);
+    rest.remove_prefix(count);
+    return digits;
+}
+
+bool TakeSign(std::string_view& rest)
+{
+    if (rest.empty() || (rest.front() != '+' && rest.front() != '-'))
+        return false;
+    const bool negative = rest.front() == '-';
+    rest.remove_prefix(1);
+    return negative;
+}
+
+// Returns false when the text does not follow the number grammar.
+bool ParseNumber(std::string_view text, std::string_view separator, NumberParts& parts)
+{
+    std::string_view rest = TrimBlanks(text);
+    parts.Negative = TakeSign(rest);
+    parts.WholeDigits = TakeDigits(rest);
+    const bool hasSeparator = rest.starts_with(separator);
+    if (hasSeparator) {
+        rest.remove_prefix(separator.size());
+        parts.FractionDigits = TakeDigits(rest);
+    }
+    if (parts.WholeDigits.empty() && !hasSeparator)
+        return false;
+    if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
+        rest.remove_prefix(1);
+        const bool negativeExponent = TakeSign(rest);
+        int exponent = 0;
+        while (!rest.empty() && IsDigit(rest.front()) && exponent < ExponentStop) {
+            exponent = exponent * 10 + (rest.front() - '0');
+            rest.remove_prefix(1);
+        }
+        parts.Exponent = negativeExponent ? -exponent : exponent;
+    }
+    return rest.empty();
+}
+
+// 'text' followed by the rest of the message.
+std::string QuotedMessage(std::string_view text, std::string_view rest)
+{
+    std::string message;
+    message.reserve(text.size() + rest.size() + 2);
+    message += '\'';
+    message += text;
+    message += '\'';
+    message += rest;
+    return message;
+}
+
+} // namespace
+
+std::string InvalidNumberMessage(std::string_view numberText)
+{
+    return QuotedMessage(numberText, " is not a valid floating point value");
+}
+
+std::string InvalidIntegerMessage(std::string_view baseText)
+{
+    return QuotedMessage(baseText, " is not a valid integer value");
+}
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return out;
+}
+
+double ReadNumberText(std::string_view text, char32_t decimalSeparator)
+{
+    NumberParts parts;
+    if (!ParseNumber(text, EncodeUtf8(decimalSeparator), parts))
+        throw TConversionError(InvalidNumberMessage(text));
+
+    // The mantissa digits, whole and fractional together; the buffer is kept
+    // between calls so that reading does not allocate.
+    thread_local std::string buffer;
+    buffer.assign(parts.WholeDigits);
+    buffer.append(parts.FractionDigits);
+    const std::size_t leadingZeros = std::min(buffer.find_first_not_of('0'), buffer.size());
+    const std::size_t significantDigits = buffer.size() - leadingZeros;
+    const double zero = parts.Negative ? -0.0 : 0.0;
+    if (significantDigits == 0)
+        return zero;
+
+    // value == 0.significand * 10^pointPosition
+    const long long pointPosition = static_cast<long long>(significantDigits) -
+                                    static_cast<long long>(parts.FractionDigits.size()) +
+                                    parts.Exponent;
+    if (pointPosition > ExtendedLimitDigitCount ||
+        (pointPosition == ExtendedLimitDigitCount &&
+         ReachesExtendedLimit(std::string_view(buffer).substr(leadingZeros))))
+        throw TConversionError(InvalidNumberMessage(text));
+
+    std::array<char, 24> scale{'e'};
+    const auto scaleEnd = std::to_chars(scale.data() + 1, scale.data() + scale.size(),
+                                        pointPosition - static_cast<long long>(significantDigits))
+                              .ptr;
+    buffer.append(scale.data(), scaleEnd);
+    double value = 0.0;
+    const char* const first = buffer.data() + leadingZeros;
+    const char* const last = buffer.data() + buffer.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        if (pointPosition > 0)
+            throw TConversionError(std::string(OverflowMessage));
+        return zero; // below the smallest subnormal
+    }
+    if (error != std::errc{} || end != last)
+        throw TConversionError(InvalidNumberMessage(text));
+    return parts.Negative ? -value : value;
+}
+
+std::int32_t ReadBaseText(std::string_view text)
+{
+    const auto invalid = [&] { return TConversionError(InvalidIntegerMessage(text)); };
+    std::string_view rest = text;
+    const bool hexadecimal = rest.starts_with("x") || rest.starts_with("X") ||
+                             rest.starts_with("0x") || rest.starts_with("0X");
+    if (hexadecimal) {
+        rest.remove_prefix(rest.front() == '0' ? 2 : 1);
+        if (rest.empty() || !std::all_of(rest.begin(), rest.end(),
+                                         [](char c) { return HexValue(c) >= 0; }))
+            throw invalid();
+        rest.remove_prefix(std::min(rest.find_first_not_of('0'), rest.size()));
+        if (rest.size() > 8)
+            throw invalid();
+        std::uint32_t pattern = 0;
+        for (char c : rest)
+            pattern = pattern << 4 | static_cast<std::uint32_t>(HexValue(c));
+        return static_cast<std::int32_t>(pattern);
+    }
+    if (rest.empty() || !std::all_of(rest.begin(), rest.end(), IsDigit))
+        throw invalid();
+    std::int64_t value = 0;
+    for (char c : rest) {
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            throw invalid();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace radix

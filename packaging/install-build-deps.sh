@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs the Debian packages needed to build, test and package Radix,
+# skipping those already present. Elevates with sudo when not run as root.
+set -eu
+
+packages="
+  cmake g++ make pkgconf
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
+  libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
+  xvfb xauth x11-utils imagemagick
+  at-spi2-core python3-gi gir1.2-atspi-2.0
+  desktop-file-utils appstream dpkg-dev file
+"
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+echo "Installing:$missing"
+as_root apt-get update -qq
+# shellcheck disable=SC2086
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,190 @@
+#include "commands.h"
+#include "conversion_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace radix;
+
+constexpr char32_t Point = U'.';
+constexpr char32_t Comma = U',';
+
+std::string ErrorOf(const auto& command)
+{
+    try {
+        command();
+    } catch (const TConversionError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(ConvertStandard, GivesBinaryOctalAndHexadecimal)
+{
+    TConversionState state;
+    const auto results = ConvertStandard(state, "10.5", Point);
+    ASSERT_TRUE(results.has_value());
+    EXPECT_EQ(*results, (std::array<std::string, 3>{"1010.1", "12.4", "A.8"}));
+    // The state is left with the hexadecimal digits and the number read.
+    EXPECT_EQ(state.WholeDigits, "A");
+    EXPECT_EQ(state.FractionDigits, "8");
+    EXPECT_EQ(state.Number, 10.5);
+    EXPECT_EQ(state.WholePart, 10.0);
+    EXPECT_EQ(state.FractionPart, 0.5);
+}
+
+TEST(ConvertStandard, UsesTheGivenSeparatorButWritesAPoint)
+{
+    TConversionState state;
+    EXPECT_EQ(ConvertStandard(state, "10,5", Comma)->at(2), "A.8");
+    EXPECT_EQ(ErrorOf([&] { ConvertStandard(state, "10.5", Comma); }),
+              "'10.5' is not a valid floating point value");
+}
+
+TEST(ConvertStandard, EmptyTextDoesNothing)
+{
+    TConversionState state;
+    state.WholeDigits = "kept";
+    EXPECT_FALSE(ConvertStandard(state, "", Point).has_value());
+    EXPECT_EQ(state.WholeDigits, "kept");
+}
+
+TEST(ConvertStandard, ErrorsLeaveTheStateAlone)
+{
+    TConversionState state;
+    ConvertStandard(state, "255", Point);
+    EXPECT_EQ(ErrorOf([&] { ConvertStandard(state, "abc", Point); }),
+              "'abc' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { ConvertStandard(state, "   ", Point); }),
+              "'   ' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { ConvertStandard(state, "1e309", Point); }), "Floating point overflow");
+    EXPECT_EQ(state.Number, 255.0);
+    EXPECT_EQ(state.WholeDigits, "FF");
+}
+
+TEST(ConvertStandard, NegativeNumbersKeepTheirSign)
+{
+    TConversionState state;
+    EXPECT_EQ(*ConvertStandard(state, "-10.5", Point),
+              (std::array<std::string, 3>{"-1010.1", "-12.4", "-A.8"}));
+    EXPECT_EQ(*ConvertStandard(state, "-0", Point), (std::array<std::string, 3>{".", ".", "."}));
+    EXPECT_EQ(*ConvertStandard(state, "-1e-400", Point), (std::array<std::string, 3>{".", ".", "."}));
+}
+
+TEST(ConvertStandard, ReadsTheNearestDouble)
+{
+    TConversionState state;
+    EXPECT_EQ(ConvertCustom(state, "26.116479", "10", Point).Text, "26.1164790000");
+}
+
+struct GateCase
+{
+    const char* BaseText;
+    bool Passes;
+};
+
+void PrintTo(const GateCase& c, std::ostream* os) { *os << '"' << c.BaseText << '"'; }
+
+class BaseGate : public ::testing::TestWithParam<GateCase>
+{
+};
+
+TEST_P(BaseGate, DecidesWhetherTheCustomCommandRuns)
+{
+    const GateCase& c = GetParam();
+    EXPECT_EQ(PassesBaseGate(c.BaseText), c.Passes);
+    if (!c.Passes) {
+        TConversionState state;
+        // Nothing is read, so not even a bad number is reported.
+        EXPECT_EQ(ConvertCustom(state, "abc", c.BaseText, Point).Outcome, TCustomOutcome::NotRun);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BaseGate, ::testing::Values(
+    GateCase{"", false}, GateCase{"0", false}, GateCase{"-2", false}, GateCase{"+5", false},
+    GateCase{"$A", false}, GateCase{" 5", false}, GateCase{".5", false}, GateCase{",5", false},
+    GateCase{"/", false}, GateCase{"\t5", false},
+    GateCase{"1", true}, GateCase{"5", true}, GateCase{"05", true}, GateCase{"00", true},
+    GateCase{"0 ", true}, GateCase{"x5", true}, GateCase{"0x0F", true}, GateCase{"16", true},
+    GateCase{"abc", true}, GateCase{"\xD0\xB0", true}));
+
+struct CustomCase
+{
+    const char* Number;
+    const char* Base;
+    TCustomOutcome Outcome;
+    const char* Text;
+};
+
+void PrintTo(const CustomCase& c, std::ostream* os)
+{
+    *os << '"' << c.Number << "\" in base \"" << c.Base << '"';
+}
+
+class CustomCommand : public ::testing::TestWithParam<CustomCase>
+{
+};
+
+TEST_P(CustomCommand, GivesResultOrMessage)
+{
+    const CustomCase& c = GetParam();
+    TConversionState state;
+    const TCustomResult result = ConvertCustom(state, c.Number, c.Base, Point);
+    EXPECT_EQ(result.Outcome, c.Outcome);
+    EXPECT_EQ(result.Text, c.Text);
+}
+
+const char* const Limit = "     степень  не  больше   16        ";
+const char* const BelowTwo = "основание системы не меньше 2";
+
+INSTANTIATE_TEST_SUITE_P(Bases, CustomCommand, ::testing::Values(
+    CustomCase{"10.5", "15", TCustomOutcome::Converted, "A.7777777777"},
+    CustomCase{"10.5", "05", TCustomOutcome::Converted, "20.2222222222"},
+    CustomCase{"10.5", "x5", TCustomOutcome::Converted, "20.2222222222"},
+    CustomCase{"10.5", "0x0A", TCustomOutcome::Converted, "10.5"},
+    CustomCase{"255", "2", TCustomOutcome::Converted, "11111111."},
+    CustomCase{"0.06666666666666667", "15", TCustomOutcome::Converted, ".0EEEEEEEEE"},
+    CustomCase{"-7", "7", TCustomOutcome::Converted, "-10."},
+    CustomCase{"10.5", "16", TCustomOutcome::BaseAboveLimit, Limit},
+    CustomCase{"10.5", "x10", TCustomOutcome::BaseAboveLimit, Limit},
+    CustomCase{"10.5", "2147483647", TCustomOutcome::BaseAboveLimit, Limit},
+    CustomCase{"10.5", "1", TCustomOutcome::BaseBelowTwo, BelowTwo},
+    CustomCase{"10.5", "00", TCustomOutcome::BaseBelowTwo, BelowTwo},
+    CustomCase{"10.5", "01", TCustomOutcome::BaseBelowTwo, BelowTwo},
+    CustomCase{"10.5", "0xFFFFFFFF", TCustomOutcome::BaseBelowTwo, BelowTwo},
+    CustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
+    CustomCase{"", "5", TCustomOutcome::NotRun, ""},
+    CustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
+
+TEST(CustomCommandMessages, BaseLimitTextKeepsItsBlanks)
+{
+    EXPECT_EQ(BaseLimitMessage.size(), std::string_view(Limit).size());
+    EXPECT_EQ(std::u32string_view(U"     степень  не  больше   16        ").size(), 37u);
+}
+
+TEST(CustomCommandErrors, NumberIsReadBeforeTheBase)
+{
+    TConversionState state;
+    EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "abc", "1.5", Point); }),
+              "'abc' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "12", "1.5", Point); }),
+              "'1.5' is not a valid integer value");
+    EXPECT_EQ(state.Number, 12.0); // read before the base failed
+    EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "1e309", "16", Point); }), "Floating point overflow");
+}
+
+TEST(CustomCommandState, RefusedBaseConvertsNothing)
+{
+    TConversionState state;
+    ConvertCustom(state, "10.5", "3", Point);
+    const std::string before = state.WholeDigits + "." + state.FractionDigits;
+    ConvertCustom(state, "99", "16", Point);
+    ConvertCustom(state, "99", "1", Point);
+    EXPECT_EQ(state.WholeDigits + "." + state.FractionDigits, before);
+    EXPECT_EQ(state.Number, 99.0);
+}
+
+} // namespace

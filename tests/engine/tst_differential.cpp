@@ -1,0 +1,190 @@
+// Randomised comparisons of the engine with independent references: the exact
+// rational check of result digits, and the C library's correctly rounded
+// readers (strtod, strtold) behind a regular expression of the number grammar.
+
+#include "commands.h"
+#include "conversion_error.h"
+#include "exact_reference.h"
+#include "readers.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+
+namespace {
+
+using namespace radix;
+
+constexpr int CasesPerBase = 100000;
+
+// Doubles of every kind: any bit pattern, integers around the 32- and 64-bit
+// limits, short binary fractions, short decimals, tiny and huge magnitudes.
+double RandomDouble(std::mt19937_64& random)
+{
+    std::uniform_int_distribution<int> kind(0, 5);
+    const double sign = (random() & 1) ? -1.0 : 1.0;
+    switch (kind(random)) {
+    case 0: {
+        double value;
+        do {
+            value = std::bit_cast<double>(random());
+        } while (!std::isfinite(value));
+        return value;
+    }
+    case 1:
+        return sign * static_cast<double>(random() >> (random() % 64));
+    case 2:
+        return sign * std::ldexp(static_cast<double>(random() >> 40), -static_cast<int>(random() % 30));
+    case 3:
+        return sign * static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 9);
+    case 4:
+        return sign * std::uniform_real_distribution<double>(0.0, 1.0)(random);
+    default:
+        return sign * std::ldexp(std::uniform_real_distribution<double>(1.0, 2.0)(random),
+                                 static_cast<int>(random() % 2098) - 1075);
+    }
+}
+
+class DigitsAgainstExactReference : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(DigitsAgainstExactReference, RandomDoubles)
+{
+    const int base = GetParam();
+    std::mt19937_64 random(0x5eed0000u + static_cast<unsigned>(base));
+    TConversionState state;
+    int failures = 0;
+    for (int i = 0; i < CasesPerBase && failures < 10; ++i) {
+        const double number = RandomDouble(random);
+        state.Number = number;
+        state.WholePart = std::trunc(number);
+        state.FractionPart = number - state.WholePart;
+        ConvertToBase(state, base);
+        const std::string result = ComposeResult(state);
+        const std::string problem = reference::CheckConversion(number, base, result);
+        if (!problem.empty()) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << number << " in base " << base << " gave " << result
+                          << ": " << problem;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBases, DigitsAgainstExactReference, ::testing::Range(2, 17));
+
+TEST(ExactReference, RejectsWrongResults)
+{
+    // The reference must be able to fail, or the comparison above proves nothing.
+    EXPECT_EQ(reference::CheckConversion(10.5, 2, "1010.1"), "");
+    EXPECT_NE(reference::CheckConversion(10.5, 2, "1010.10"), "");
+    EXPECT_NE(reference::CheckConversion(10.5, 2, "1011.1"), "");
+    EXPECT_NE(reference::CheckConversion(-10.5, 2, "1010.1"), "");
+    EXPECT_NE(reference::CheckConversion(0.1, 10, ".1"), "");
+    EXPECT_NE(reference::CheckConversion(0.3, 10, ".3000000000"), "");
+    EXPECT_NE(reference::CheckConversion(0.3333333333333333, 3, ".03"), "");
+    EXPECT_NE(reference::CheckConversion(5, 2, "0101."), "");
+    EXPECT_NE(reference::CheckConversion(5, 2, "121."), "");
+}
+
+// The number grammar, written as a regular expression: blanks, sign, digits
+// with a point, an optional exponent whose digits stop once they reach 500.
+const std::regex& NumberGrammar()
+{
+    static const std::regex grammar(R"(^ *([+-]?)(\d+\.?\d*|\.\d*)(?:[eE]([+-]?)(\d*))? *$)");
+    return grammar;
+}
+
+bool ExponentDigitsAllowed(const std::string& digits)
+{
+    const auto first = digits.find_first_not_of('0');
+    const std::string significant = first == std::string::npos ? "" : digits.substr(first);
+    return significant.size() <= 3 || (significant.size() == 4 && std::stoi(significant.substr(0, 3)) < 500);
+}
+
+// "value", "invalid" or "overflow", as the C library reads the text.
+std::string ReferenceOutcome(const std::string& text, double& value)
+{
+    std::smatch match;
+    if (!std::regex_match(text, match, NumberGrammar()) || !ExponentDigitsAllowed(match[4].str()))
+        return "invalid";
+    std::string plain = match[1].str() + match[2].str();
+    if (plain == "." || plain == "+." || plain == "-.")
+        plain.insert(plain.size() - 1, "0");
+    const std::string exponent = match[4].str().empty() ? "0" : match[3].str() + match[4].str();
+    plain += "e" + exponent;
+    errno = 0;
+    const long double extended = std::strtold(plain.c_str(), nullptr);
+    if (std::isinf(extended))
+        return "invalid";
+    value = std::strtod(plain.c_str(), nullptr);
+    if (std::isinf(value))
+        return "overflow";
+    return "value";
+}
+
+std::string EngineOutcome(const std::string& text, char32_t separator, double& value)
+{
+    try {
+        value = ReadNumberText(text, separator);
+        return "value";
+    } catch (const TConversionError& e) {
+        return std::string(e.what()) == "Floating point overflow" ? "overflow" : "invalid";
+    }
+}
+
+std::string RandomNumberText(std::mt19937_64& random)
+{
+    static const std::string pieces[] = {" ", "+", "-", ".", "e", "E", "0", "00", "1", "5", "9",
+                                         "123", "99999999999999999999", "4932", "308", "499",
+                                         "500", "x", "\t", ",", "17976931348623157"};
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::string text;
+    const auto length = 1 + random() % 8;
+    for (std::uint64_t i = 0; i < length; ++i)
+        text += pieces[piece(random)];
+    return text;
+}
+
+TEST(NumberReaderAgainstCLibrary, RandomTexts)
+{
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "the 80-bit range check needs an 80-bit long double";
+    std::setlocale(LC_NUMERIC, "C");
+    std::mt19937_64 random(20261222);
+    int failures = 0;
+    for (int i = 0; i < 200000 && failures < 10; ++i) {
+        const std::string text = RandomNumberText(random);
+        double expected = 0.0;
+        double actual = 0.0;
+        const std::string reference = ReferenceOutcome(text, expected);
+        const std::string engine = EngineOutcome(text, U'.', actual);
+        // Seen with a comma as separator, the same text reads the same.
+        std::string commaText = text;
+        for (char& c : commaText)
+            c = c == '.' ? ',' : c == ',' ? '.' : c;
+        double commaValue = 0.0;
+        const std::string comma = EngineOutcome(commaText, U',', commaValue);
+        const bool same = reference == engine && comma == engine &&
+                          (engine != "value" || (std::bit_cast<std::uint64_t>(expected) ==
+                                                     std::bit_cast<std::uint64_t>(actual) &&
+                                                 std::bit_cast<std::uint64_t>(commaValue) ==
+                                                     std::bit_cast<std::uint64_t>(actual)));
+        if (!same) {
+            ++failures;
+            ADD_FAILURE() << '"' << text << "\": reference " << reference << ' ' << expected
+                          << ", engine " << engine << ' ' << actual << ", comma " << comma;
+        }
+    }
+}
+
+} // namespace
