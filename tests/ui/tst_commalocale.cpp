@@ -1,0 +1,42 @@
+// Run under a Russian locale, whose decimal separator is the comma.
+
+#include "Unit1.h"
+#include "platform/bitbtn.h"
+#include "platform/labelededit.h"
+#include "windowtesting.h"
+
+#include <QLabel>
+#include <QLocale>
+
+class tst_CommaLocale : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void readsTheCommaAndRefusesThePoint();
+};
+
+void tst_CommaLocale::initTestCase()
+{
+    UseClassicStyle();
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+}
+
+void tst_CommaLocale::readsTheCommaAndRefusesThePoint()
+{
+    TForm1 form;
+    form.show();
+    auto* number = form.findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit1"));
+    number->setText(QStringLiteral("12,5"));
+    QTest::keyClick(number, Qt::Key_Return);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1100.1"));
+
+    number->setText(QStringLiteral("12.5"));
+    const SeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
+    QCOMPARE(box.Text, QStringLiteral("'12.5' is not a valid floating point value."));
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1100.1"));
+}
+
+QTEST_MAIN(tst_CommaLocale)
+#include "tst_commalocale.moc"

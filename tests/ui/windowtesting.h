@@ -1,0 +1,45 @@
+#pragma once
+
+// Helpers for driving the windows from tests: the real widgets by object name,
+// and message boxes that are found and closed without blocking the test.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+struct SeenBox
+{
+    bool Seen = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    Qt::TextFormat Format = Qt::AutoText;
+    bool ClosedByKey = false;
+};
+
+// Runs action; a message box it opens is recorded and closed with closeKey.
+template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeKey = Qt::Key_Return)
+{
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen, closeKey] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.Seen = true;
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        seen.Format = box->textFormat();
+        QTest::keyClick(box, closeKey);
+        seen.ClosedByKey = !box->isVisible();
+        if (box->isVisible())
+            box->done(QMessageBox::Ok); // never leave the test blocked
+    });
+    action();
+    QCoreApplication::processEvents(); // fires the check when no box came up
+    return seen;
+}
+
+inline void UseClassicStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }

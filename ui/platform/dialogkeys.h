@@ -1,0 +1,10 @@
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+// Enter clicks the first default (OK kind) button, Esc the first cancel button,
+// in the window's child order taken depth first, among those enabled in enabled
+// parents. Neither acts while Shift, Ctrl or Alt is held. Returns whether the
+// key was taken; a window calls it for the keys its controls leave unhandled.
+bool HandleDialogKey(QWidget* window, QKeyEvent* event);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A group box that, when disabled, passes no input to its controls and takes
+// them out of tab navigation, yet is not drawn greyed: it and the controls that
+// take its colours keep their enabled look. A control whose own enabled flag is
+// off (a TBitBtn) still looks disabled.
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void keepEnabledLook();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The application title: the program file's name without its directory and
+// without everything from its first "." on, the first character as it is and
+// the rest in lower case. It captions every message box.
+QString ApplicationTitle();
+QString ApplicationTitleFor(const QString& programFile);
+
+// The message with "." appended when its last character sorts after ".".
+QString WithFinalPoint(const QString& message);
+
+// A modal box with the message as plain text and one OK button, no icon,
+// centred on the screen; Enter and Esc close it, Ctrl+C copies its text.
+void ShowPlainMessage(const QString& text);
+
+// The application's error display: a critical box with the message and the
+// final point, after which the event loop goes on.
+void ShowError(const QString& message);
+
+// Runs an event handler; an exception that leaves it goes to the error display,
+// so none crosses Qt's event loop.
+template <typename Handler> void RunGuarded(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Unknown error"));
+    }
+}
