@@ -8,8 +8,8 @@ packages="
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth x11-utils imagemagick
-  at-spi2-core python3-gi gir1.2-atspi-2.0
+  fonts-liberation xvfb xauth x11-utils imagemagick
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
   desktop-file-utils appstream dpkg-dev file
 "
 

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
+#include "platform/windowmetrics.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("radix"));
+    SubstituteClassicFonts();
 
     // The window created first is the main window; the about window waits hidden.
     TForm1 Form1;

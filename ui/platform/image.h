@@ -1,24 +1,29 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // A picture control: shows its picture stretched to fill the control exactly,
-// without keeping the aspect ratio and without smoothing.
+// without keeping the aspect ratio and without smoothing. The picture file is
+// decoded at full size the first time it is needed, so a window created hidden
+// costs no decoding at start-up.
 class TImage : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
+    QString pictureFile() const { return pictureFile_; }
+    void setPictureFile(const QString& file);
+    const QPixmap& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString pictureFile_;
+    mutable QPixmap picture_;
 };

@@ -1,5 +1,6 @@
 #include "windowmetrics.h"
 
+#include <QFont>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,6 +20,14 @@ void CentreOnScreen(QWidget* window, QSize outer)
     const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - outer.width()) / 2,
                  area.y() + (area.height() - outer.height()) / 2);
+}
+
+void SubstituteClassicFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                                QStringLiteral("FreeSans")});
 }
 
 void UsePixelFonts(QWidget* window)

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Takes the README's screenshots of both windows under a virtual screen.
+# Usage: docs/take-screenshots.sh path/to/radix
+set -eu
+program=$(realpath "$1")
+cd "$(dirname "$0")"
+exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    "$1" &
+    pid=$!
+    for _ in $(seq 50); do
+        window=$(xdotool search --name "^системы счисления\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool type --delay 20 "10.5"
+    xdotool key Return
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 100)) $((Y + 166)) click 1  # the custom mode
+    sleep 0.2
+    xdotool mousemove $((X + 270)) $((Y + 390)) click 1  # the base box
+    xdotool type --delay 20 "3"
+    xdotool mousemove $((X + 190)) $((Y + 430)) click 1  # its convert button
+    sleep 0.3
+    import -window "$window" converter-window.png
+    xdotool mousemove $((X + 30)) $((Y + 8)) click 1     # the menu item
+    sleep 0.5
+    about=$(xdotool search --name "^о Программе\$" | head -n 1)
+    import -window "$about" about-window.png
+    kill $pid' sh "$program"

@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""Drives the running converter through AT-SPI, as a screen reader would:
+finds the controls by their accessible names, types into the edit boxes,
+presses the buttons and reads the results and messages back."""
+
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+warnings.simplefilter("ignore", DeprecationWarning)
+
+PROGRAM = sys.argv[1]
+failures = []
+checks = 0
+
+
+def check(what, actual, expected):
+    global checks
+    checks += 1
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def wait_for(find, what, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: {what} did not appear")
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "radix":
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None, prefix=None, enabled=None):
+    for node in walk(root):
+        if node.get_role() != role:
+            continue
+        label = node.get_name() or ""
+        if name is not None and label != name:
+            continue
+        if prefix is not None and not label.startswith(prefix):
+            continue
+        if enabled is not None:
+            states = node.get_state_set()
+            if states.contains(Atspi.StateType.ENABLED) != enabled:
+                continue
+        return node
+    return None
+
+
+def press(button):
+    action = button.get_action_iface()
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    action.do_action(names.index("Press") if "Press" in names else 0)
+
+
+def type_into(edit, text):
+    edit.get_editable_text_iface().set_text_contents(text)
+
+
+def text_of(node):
+    iface = node.get_text_iface()
+    return iface.get_text(0, iface.get_character_count()) if iface else node.get_name()
+
+
+def main():
+    process = subprocess.Popen([PROGRAM])
+    try:
+        app = wait_for(application, "the radix application")
+        window = wait_for(lambda: find(app, Atspi.Role.FRAME, name="системы счисления"),
+                          "the converter window")
+        number = find(window, Atspi.Role.TEXT, name="Введите основное число")
+        check("number box found", number is not None, True)
+        standard = find(window, Atspi.Role.CHECK_BOX, name="стандартный")
+        check("standard mode on", standard.get_state_set().contains(Atspi.StateType.CHECKED), True)
+
+        type_into(number, "10.5")
+        convert = find(window, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True)
+        press(convert)
+        binary = wait_for(lambda: find(window, Atspi.Role.LABEL, prefix="2-ичная: "), "the binary result")
+        check("binary result", binary.get_name(), "2-ичная: 1010.1")
+        check("octal result", find(window, Atspi.Role.LABEL, prefix="8-ричная: ").get_name(), "8-ричная: 12.4")
+        check("hexadecimal result", find(window, Atspi.Role.LABEL, prefix="16-ричная: ").get_name(),
+              "16-ричная: A.8")
+
+        # An invalid number brings up the error box with its message.
+        type_into(number, "abc")
+        press(convert)
+        box = wait_for(lambda: find(app, Atspi.Role.DIALOG) or find(app, Atspi.Role.ALERT), "the error box")
+        texts = [text_of(node) for node in walk(box) if node.get_role() == Atspi.Role.LABEL]
+        check("error message", "'abc' is not a valid floating point value." in texts, True)
+        press(find(box, Atspi.Role.PUSH_BUTTON, name="OK"))
+
+        # The custom mode, switched on through its check box.
+        custom = find(window, Atspi.Role.CHECK_BOX, name="пользовательский")
+        press(custom)
+        base = wait_for(lambda: find(window, Atspi.Role.TEXT, name="основание системы", enabled=True),
+                        "the base box enabled")
+        type_into(number, "10.5")
+        type_into(base, "15")
+        buttons = [node for node in walk(window)
+                   if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "перевести"]
+        check("two convert buttons", len(buttons), 2)
+        custom_convert = next(b for b in buttons
+                              if b.get_extents(Atspi.CoordType.WINDOW).y >
+                              convert.get_extents(Atspi.CoordType.WINDOW).y)
+        press(custom_convert)
+        result = wait_for(lambda: find(window, Atspi.Role.LABEL, prefix="пользовательские: "),
+                          "the custom result")
+        check("custom result", result.get_name(), "пользовательские: A.7777777777")
+    finally:
+        process.terminate()
+        process.wait(10)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{checks - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
