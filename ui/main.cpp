@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     for (const char* size : {"48", "128", "256"})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("radix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RADIX_APP_ID));
     SubstituteClassicFonts();
 
     // The window created first is the main window; the about window waits hidden.
