@@ -13,8 +13,6 @@
 namespace radix {
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
-
 // A finite, non-negative double as Mantissa * 2^Exponent.
 struct BinaryValue
 {
@@ -90,18 +88,52 @@ template <unsigned Base> void WriteWholeDigits(double whole, std::string& out)
 // Multiplies the fraction WorkingFraction / 2^scale up by Base, one digit a
 // pass; Word must hold WorkingFraction * Base, so below 2^(scale + 4).
 template <unsigned Base, typename Word>
-void WriteFractionDigits(Word WorkingFraction, int scale, std::string& out)
+void WriteFractionDigits(Word WorkingFraction, int scale, Word mask, std::string& out)
 {
-    const Word mask = (Word{1} << scale) - 1;
     std::array<char, MaxFractionDigits> digits;
     int FractionCount = 0;
-    for (; WorkingFraction > 0 && FractionCount < MaxFractionDigits; ++FractionCount) {
+    for (; WorkingFraction && FractionCount < MaxFractionDigits; ++FractionCount) {
         const Word product = WorkingFraction * Base;
         digits[static_cast<std::size_t>(FractionCount)] = Symbols[product >> scale];
         WorkingFraction = product & mask;
     }
     out.assign(digits.data(), static_cast<std::size_t>(FractionCount));
 }
+
+// An unsigned 128-bit value in two words, portable to compilers without a
+// 128-bit integer type; it holds a fraction scaled by up to 2^120, times a base.
+struct Wide
+{
+    std::uint64_t High;
+    std::uint64_t Low;
+
+    friend Wide operator*(Wide value, unsigned factor)
+    {
+        const std::uint64_t lowLow = (value.Low & 0xFFFFFFFFu) * factor;
+        const std::uint64_t lowHigh = (value.Low >> 32) * factor;
+        const std::uint64_t low = lowLow + (lowHigh << 32);
+        const std::uint64_t carry = (lowHigh >> 32) + (low < lowLow ? 1 : 0);
+        return {value.High * factor + carry, low};
+    }
+    // Only for 0 < shift < 128, and a result that fits one word.
+    friend std::uint64_t operator>>(Wide value, int shift)
+    {
+        if (shift >= 64)
+            return value.High >> (shift - 64);
+        return (value.High << (64 - shift)) | (value.Low >> shift);
+    }
+    friend Wide operator&(Wide value, Wide mask) { return {value.High & mask.High, value.Low & mask.Low}; }
+    explicit operator bool() const { return High != 0 || Low != 0; }
+};
+
+Wide LowBits(int count) // 0 < count < 128
+{
+    if (count >= 64)
+        return {(std::uint64_t{1} << (count - 64)) - 1, ~std::uint64_t{0}};
+    return {0, (std::uint64_t{1} << count) - 1};
+}
+
+std::uint64_t LowBits64(int count) { return (std::uint64_t{1} << count) - 1; } // 0 < count < 64
 
 template <unsigned Base> void WriteFractionDigits(double fraction, std::string& out)
 {
@@ -115,9 +147,9 @@ template <unsigned Base> void WriteFractionDigits(double fraction, std::string& 
     // fraction == Mantissa / 2^scale exactly, with Mantissa < 2^scale.
     const int scale = -binary.Exponent - trailingZeros;
     if (scale <= 60) {
-        WriteFractionDigits<Base, std::uint64_t>(binary.Mantissa, scale, out);
+        WriteFractionDigits<Base>(binary.Mantissa, scale, LowBits64(scale), out);
     } else if (scale <= 120) {
-        WriteFractionDigits<Base, UInt128>(binary.Mantissa, scale, out);
+        WriteFractionDigits<Base>(Wide{0, binary.Mantissa}, scale, LowBits(scale), out);
     } else {
         // Below 2^-67 every one of the ten digits is 0, since Base^10 <= 2^40.
         out.assign(MaxFractionDigits, '0');

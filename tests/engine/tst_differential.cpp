@@ -82,6 +82,29 @@ TEST_P(DigitsAgainstExactReference, RandomDoubles)
 
 INSTANTIATE_TEST_SUITE_P(AllBases, DigitsAgainstExactReference, ::testing::Range(2, 17));
 
+TEST(DigitsAgainstExactReference, FractionsAroundEveryWordBoundary)
+{
+    // Fractions whose exact binary expansion ends at each bit from 2^-1 to 2^-140,
+    // with a short and a full 53-bit mantissa: every arithmetic path of the
+    // fraction loop, and the switch from one to the other.
+    TConversionState state;
+    for (int base = MinBase; base <= MaxBase; ++base) {
+        for (int lastBit = 1; lastBit <= 140; ++lastBit) {
+            for (double mantissa : {1.0, 3.0, 9007199254740991.0}) {
+                const double number = std::ldexp(mantissa, -lastBit);
+                if (number >= 1.0)
+                    continue;
+                state.WholePart = 0;
+                state.FractionPart = number;
+                ConvertToBase(state, base);
+                const std::string result = ComposeResult(state);
+                EXPECT_EQ(reference::CheckConversion(number, base, result), "")
+                    << std::hexfloat << number << " in base " << base << " gave " << result;
+            }
+        }
+    }
+}
+
 TEST(ExactReference, RejectsWrongResults)
 {
     // The reference must be able to fail, or the comparison above proves nothing.
