@@ -6,11 +6,20 @@
 namespace radix {
 
 // An input or arithmetic failure of a conversion command. The message carries
-// no final point; the window's error display adds it.
+// no final point; the window's error display adds it. Message() holds it
+// whole, also when the quoted text holds a NUL character, where what() ends.
 class TConversionError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TConversionError(std::string message)
+        : std::runtime_error(message), message_(std::move(message))
+    {
+    }
+
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 } // namespace radix

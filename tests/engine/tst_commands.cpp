@@ -17,7 +17,7 @@ std::string ErrorOf(const auto& command)
     try {
         command();
     } catch (const TConversionError& e) {
-        return e.what();
+        return e.Message();
     }
     return "no error";
 }

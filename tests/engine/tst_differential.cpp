@@ -161,7 +161,7 @@ std::string EngineOutcome(const std::string& text, char32_t separator, double& v
         value = ReadNumberText(text, separator);
         return "value";
     } catch (const TConversionError& e) {
-        return std::string(e.what()) == "Floating point overflow" ? "overflow" : "invalid";
+        return std::string(e.Message()) == "Floating point overflow" ? "overflow" : "invalid";
     }
 }
 

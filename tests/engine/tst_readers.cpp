@@ -50,8 +50,7 @@ TEST_P(NumberText, ReadsAsExpected)
             ReadNumberText(c.Text, c.Separator);
             ADD_FAILURE() << "no error";
         } catch (const TConversionError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(c.Text) + "' is not a valid floating point value");
+            EXPECT_EQ(e.Message(), "'" + std::string(c.Text) + "' is not a valid floating point value");
         }
         break;
     case Outcome::Overflow:
@@ -59,7 +58,7 @@ TEST_P(NumberText, ReadsAsExpected)
             ReadNumberText(c.Text, c.Separator);
             ADD_FAILURE() << "no error";
         } catch (const TConversionError& e) {
-            EXPECT_STREQ(e.what(), "Floating point overflow");
+            EXPECT_EQ(e.Message(), "Floating point overflow");
         }
         break;
     }
@@ -138,7 +137,15 @@ TEST(NumberTextMessage, QuotesTextExactlyAsTyped)
         ReadNumberText("  12.5 x ", Point);
         FAIL() << "no error";
     } catch (const TConversionError& e) {
-        EXPECT_STREQ(e.what(), "'  12.5 x ' is not a valid floating point value");
+        EXPECT_EQ(e.Message(), "'  12.5 x ' is not a valid floating point value");
+    }
+    // A NUL character does not cut the message short.
+    const std::string withNul("1\0" "2", 3);
+    try {
+        ReadNumberText(withNul, Point);
+        FAIL() << "no error";
+    } catch (const TConversionError& e) {
+        EXPECT_EQ(e.Message(), "'" + withNul + "' is not a valid floating point value");
     }
 }
 
@@ -166,7 +173,7 @@ TEST_P(BaseText, ReadsAsExpected)
         ReadBaseText(c.Text);
         ADD_FAILURE() << "no error";
     } catch (const TConversionError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + std::string(c.Text) + "' is not a valid integer value");
+        EXPECT_EQ(e.Message(), "'" + std::string(c.Text) + "' is not a valid integer value");
     }
 }
 

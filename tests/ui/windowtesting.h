@@ -4,6 +4,8 @@
 // and message boxes that are found and closed without blocking the test.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScreen>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTest>
@@ -17,6 +19,9 @@ struct SeenBox
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     bool ClosedByKey = false;
+    QRect Frame;          // where the box stood
+    QRect Screen;         // the available area of its screen
+    QString Copied;       // what Ctrl+C put on the clipboard
 };
 
 // Runs action; a message box it opens is recorded and closed with closeKey.
@@ -32,6 +37,11 @@ template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeK
         seen.Text = box->text();
         seen.Icon = box->icon();
         seen.Format = box->textFormat();
+        seen.Frame = box->frameGeometry();
+        seen.Screen = box->screen()->availableGeometry();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        seen.Copied = QGuiApplication::clipboard()->text();
         QTest::keyClick(box, closeKey);
         seen.ClosedByKey = !box->isVisible();
         if (box->isVisible())

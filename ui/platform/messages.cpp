@@ -1,7 +1,11 @@
 #include "messages.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
@@ -21,17 +25,97 @@ QString WithFinalPoint(const QString& message)
 
 namespace {
 
+// Longest text a box shows whole; a longer one keeps its beginning and end.
+constexpr qsizetype MaxShownCharacters = 400;
+
+bool ReordersText(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+QChar Visible(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0x20)
+        return QChar(char16_t(0x2400 + code)); // the Control Pictures block
+    if (code == 0x7F)
+        return QChar(char16_t(0x2421));
+    if ((code >= 0x80 && code < 0xA0) || ReordersText(code))
+        return QChar(QChar::ReplacementCharacter);
+    return c;
+}
+
+// Moves a cut off the middle of a surrogate pair.
+qsizetype CutBefore(const QString& text, qsizetype at)
+{
+    return at > 0 && text.at(at).isLowSurrogate() ? at - 1 : at;
+}
+
+// A message box whose Ctrl+C copies the whole text, also when it shows it shortened.
+class TMessageBox : public QMessageBox
+{
+public:
+    TMessageBox(Icon icon, const QString& text)
+        : QMessageBox(icon, ApplicationTitle(), DisplayedMessageText(text), Ok), fullText_(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setEscapeButton(Ok);
+        setDefaultButton(Ok);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            const QString rule = QStringLiteral("---------------------------\n");
+            QGuiApplication::clipboard()->setText(rule + windowTitle() + QLatin1Char('\n') + rule +
+                                                  fullText_ + QLatin1Char('\n') + rule +
+                                                  button(Ok)->text() + QLatin1Char('\n') + rule);
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QString fullText_;
+};
+
 void ShowMessageBox(QMessageBox::Icon icon, const QString& text)
 {
     // No parent: the box is application modal and centred on the screen.
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
+    TMessageBox box(icon, text);
     box.exec();
 }
 
 } // namespace
+
+QString DisplayedMessageText(const QString& text)
+{
+    QString shown = text;
+    if (shown.size() > MaxShownCharacters) {
+        const qsizetype keep = MaxShownCharacters / 2;
+        const qsizetype headEnd = CutBefore(shown, keep);
+        const qsizetype tailStart = CutBefore(shown, shown.size() - keep);
+        shown = shown.left(headEnd) + QChar(0x2026) + shown.mid(tailStart);
+    }
+    // Long runs without a blank get break opportunities, so the box wraps them
+    // within half the screen's width.
+    constexpr qsizetype MaxUnbrokenRun = 32;
+    QString wrapped;
+    wrapped.reserve(shown.size() + shown.size() / MaxUnbrokenRun);
+    qsizetype run = 0;
+    for (QChar c : shown) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > MaxUnbrokenRun && !c.isLowSurrogate()) {
+            wrapped += QChar(0x200B); // zero width space
+            run = 1;
+        }
+        wrapped += Visible(c);
+    }
+    return wrapped;
+}
 
 void ShowPlainMessage(const QString& text) { ShowMessageBox(QMessageBox::NoIcon, text); }
 

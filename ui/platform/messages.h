@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion_error.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,6 +14,11 @@ QString ApplicationTitleFor(const QString& programFile);
 
 // The message with "." appended when its last character sorts after ".".
 QString WithFinalPoint(const QString& message);
+
+// The text as a message box shows it: control characters as visible symbols,
+// characters that would reorder the text as U+FFFD, and a text too long for
+// the screen cut in the middle. Copying the box still gives the whole text.
+QString DisplayedMessageText(const QString& text);
 
 // A modal box with the message as plain text and one OK button, no icon,
 // centred on the screen; Enter and Esc close it, Ctrl+C copies its text.
@@ -27,6 +34,8 @@ template <typename Handler> void RunGuarded(Handler&& handler) noexcept
 {
     try {
         handler();
+    } catch (const radix::TConversionError& error) {
+        ShowError(QString::fromStdString(error.Message()));
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
