@@ -3,7 +3,6 @@
 #include "commands.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {

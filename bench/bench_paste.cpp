@@ -25,7 +25,8 @@ void bench_Paste::enterToOutcome_data()
     QTest::addColumn<bool>("intoBase");
     QTest::addColumn<QString>("text");
     const int length = 32767;
-    QTest::newRow("number: fraction digits") << false << QStringLiteral("0.") + QString(length - 2, QLatin1Char('1'));
+    QTest::newRow("number: fraction digits")
+        << false << QStringLiteral("0.") + QString(length - 2, QLatin1Char('1'));
     QTest::newRow("number: digits (error box)") << false << QString(length, QLatin1Char('9'));
     QTest::newRow("number: letters (error box)") << false << QString(length, QLatin1Char('a'));
     QTest::newRow("number: blanks (error box)") << false << QString(length, QLatin1Char(' '));
@@ -47,7 +48,8 @@ void bench_Paste::enterToOutcome()
         base->setText(text);
     TLabeledEdit* target = intoBase ? base : number;
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // A box that comes up is closed as soon as it is shown.
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))

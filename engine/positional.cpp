@@ -122,7 +122,10 @@ struct Wide
             return value.High >> (shift - 64);
         return (value.High << (64 - shift)) | (value.Low >> shift);
     }
-    friend Wide operator&(Wide value, Wide mask) { return {value.High & mask.High, value.Low & mask.Low}; }
+    friend Wide operator&(Wide value, Wide mask)
+    {
+        return {value.High & mask.High, value.Low & mask.Low};
+    }
     explicit operator bool() const { return High != 0 || Low != 0; }
 };
 
@@ -133,7 +136,10 @@ Wide LowBits(int count) // 0 < count < 128
     return {0, (std::uint64_t{1} << count) - 1};
 }
 
-std::uint64_t LowBits64(int count) { return (std::uint64_t{1} << count) - 1; } // 0 < count < 64
+std::uint64_t LowBits64(int count)
+{
+    return (std::uint64_t{1} << count) - 1;
+} // 0 < count < 64
 
 template <unsigned Base> void WriteFractionDigits(double fraction, std::string& out)
 {
@@ -196,7 +202,8 @@ std::string ComposeResult(const TConversionState& state)
     const bool negative = state.WholePart < 0 || state.FractionPart < 0;
     const std::string& whole = state.WholeDigits;
     const std::string& fraction = state.FractionDigits;
-    std::string result(static_cast<std::size_t>(negative) + whole.size() + 1 + fraction.size(), '-');
+    std::string result(static_cast<std::size_t>(negative) + whole.size() + 1 + fraction.size(),
+                       '-');
     char* out = result.data() + static_cast<std::size_t>(negative);
     out = std::copy(whole.begin(), whole.end(), out);
     *out++ = '.';

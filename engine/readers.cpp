@@ -13,7 +13,10 @@
 namespace radix {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 constexpr int HexValue(char c)
 {
@@ -227,8 +230,8 @@ std::int32_t ReadBaseText(std::string_view text)
                              rest.starts_with("0x") || rest.starts_with("0X");
     if (hexadecimal) {
         rest.remove_prefix(rest.front() == '0' ? 2 : 1);
-        if (rest.empty() || !std::all_of(rest.begin(), rest.end(),
-                                         [](char c) { return HexValue(c) >= 0; }))
+        if (rest.empty() ||
+            !std::all_of(rest.begin(), rest.end(), [](char c) { return HexValue(c) >= 0; }))
             throw invalid();
         rest.remove_prefix(std::min(rest.find_first_not_of('0'), rest.size()));
         if (rest.size() > 8)

@@ -41,11 +41,16 @@ void TForm1::FormCreate()
     DecimalSeparator = SystemDecimalSeparator();
     ui->GroupBox2->setEnabled(ui->CheckBox1->isChecked());
     ui->GroupBox3->setEnabled(ui->CheckBox2->isChecked());
+    ClearResults();
+    ui->LabeledEdit1->setFocus();
+}
+
+void TForm1::ClearResults()
+{
     ShowResult(ui->Label4, ui->Label1->text(), {});
     ShowResult(ui->Label5, ui->Label2->text(), {});
     ShowResult(ui->Label6, ui->Label3->text(), {});
     ShowResult(ui->Label8, ui->GroupBox3->title(), {});
-    ui->LabeledEdit1->setFocus();
 }
 
 void TForm1::ApplyModeRules()
@@ -57,9 +62,15 @@ void TForm1::ApplyModeRules()
     ui->BitBtn3->setEnabled(ui->CheckBox2->isChecked());
 }
 
-void TForm1::CheckBox1Click() { ApplyModeRules(); }
+void TForm1::CheckBox1Click()
+{
+    ApplyModeRules();
+}
 
-void TForm1::CheckBox2Click() { ApplyModeRules(); }
+void TForm1::CheckBox2Click()
+{
+    ApplyModeRules();
+}
 
 void TForm1::BitBtn1Click()
 {
@@ -97,10 +108,7 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn2Click()
 {
     ui->LabeledEdit1->clear();
-    ShowResult(ui->Label4, ui->Label1->text(), {});
-    ShowResult(ui->Label5, ui->Label2->text(), {});
-    ShowResult(ui->Label6, ui->Label3->text(), {});
-    ShowResult(ui->Label8, ui->GroupBox3->title(), {});
+    ClearResults();
     ui->LabeledEdit2->clear();
 }
 

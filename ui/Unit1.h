@@ -3,7 +3,6 @@
 #include "commands.h"
 
 #include <QMainWindow>
-
 #include <memory>
 #include <string>
 
@@ -47,6 +46,7 @@ protected:
 private:
     void FormCreate();
     void ApplyModeRules();
+    void ClearResults();
     void ShowResult(QLabel* label, const QString& caption, const QString& result);
 
     std::unique_ptr<Ui::TForm1> ui;

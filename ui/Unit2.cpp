@@ -30,7 +30,10 @@ void TForm2::Open()
     activateWindow();
 }
 
-void TForm2::FormClose() { emit FormClosed(); }
+void TForm2::FormClose()
+{
+    emit FormClosed();
+}
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
@@ -51,4 +54,7 @@ void TForm2::moveEvent(QMoveEvent* event)
 }
 
 // Enter and Esc do nothing here.
-void TForm2::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}

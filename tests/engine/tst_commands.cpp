@@ -2,7 +2,6 @@
 #include "conversion_error.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -71,7 +70,8 @@ TEST(ConvertStandard, NegativeNumbersKeepTheirSign)
     EXPECT_EQ(*ConvertStandard(state, "-10.5", Point),
               (std::array<std::string, 3>{"-1010.1", "-12.4", "-A.8"}));
     EXPECT_EQ(*ConvertStandard(state, "-0", Point), (std::array<std::string, 3>{".", ".", "."}));
-    EXPECT_EQ(*ConvertStandard(state, "-1e-400", Point), (std::array<std::string, 3>{".", ".", "."}));
+    EXPECT_EQ(*ConvertStandard(state, "-1e-400", Point),
+              (std::array<std::string, 3>{".", ".", "."}));
 }
 
 TEST(ConvertStandard, ReadsTheNearestDouble)
@@ -86,7 +86,10 @@ struct GateCase
     bool Passes;
 };
 
-void PrintTo(const GateCase& c, std::ostream* os) { *os << '"' << c.BaseText << '"'; }
+void PrintTo(const GateCase& c, std::ostream* os)
+{
+    *os << '"' << c.BaseText << '"';
+}
 
 class BaseGate : public ::testing::TestWithParam<GateCase>
 {
@@ -103,13 +106,15 @@ TEST_P(BaseGate, DecidesWhetherTheCustomCommandRuns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BaseGate, ::testing::Values(
-    GateCase{"", false}, GateCase{"0", false}, GateCase{"-2", false}, GateCase{"+5", false},
-    GateCase{"$A", false}, GateCase{" 5", false}, GateCase{".5", false}, GateCase{",5", false},
-    GateCase{"/", false}, GateCase{"\t5", false},
-    GateCase{"1", true}, GateCase{"5", true}, GateCase{"05", true}, GateCase{"00", true},
-    GateCase{"0 ", true}, GateCase{"x5", true}, GateCase{"0x0F", true}, GateCase{"16", true},
-    GateCase{"abc", true}, GateCase{"\xD0\xB0", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BaseGate,
+    ::testing::Values(GateCase{"", false}, GateCase{"0", false}, GateCase{"-2", false},
+                      GateCase{"+5", false}, GateCase{"$A", false}, GateCase{" 5", false},
+                      GateCase{".5", false}, GateCase{",5", false}, GateCase{"/", false},
+                      GateCase{"\t5", false}, GateCase{"1", true}, GateCase{"5", true},
+                      GateCase{"05", true}, GateCase{"00", true}, GateCase{"0 ", true},
+                      GateCase{"x5", true}, GateCase{"0x0F", true}, GateCase{"16", true},
+                      GateCase{"abc", true}, GateCase{"\xD0\xB0", true}));
 
 struct CustomCase
 {
@@ -140,24 +145,26 @@ TEST_P(CustomCommand, GivesResultOrMessage)
 const char* const Limit = "     степень  не  больше   16        ";
 const char* const BelowTwo = "основание системы не меньше 2";
 
-INSTANTIATE_TEST_SUITE_P(Bases, CustomCommand, ::testing::Values(
-    CustomCase{"10.5", "15", TCustomOutcome::Converted, "A.7777777777"},
-    CustomCase{"10.5", "05", TCustomOutcome::Converted, "20.2222222222"},
-    CustomCase{"10.5", "x5", TCustomOutcome::Converted, "20.2222222222"},
-    CustomCase{"10.5", "0x0A", TCustomOutcome::Converted, "10.5"},
-    CustomCase{"255", "2", TCustomOutcome::Converted, "11111111."},
-    CustomCase{"0.06666666666666667", "15", TCustomOutcome::Converted, ".0EEEEEEEEE"},
-    CustomCase{"-7", "7", TCustomOutcome::Converted, "-10."},
-    CustomCase{"10.5", "16", TCustomOutcome::BaseAboveLimit, Limit},
-    CustomCase{"10.5", "x10", TCustomOutcome::BaseAboveLimit, Limit},
-    CustomCase{"10.5", "2147483647", TCustomOutcome::BaseAboveLimit, Limit},
-    CustomCase{"10.5", "1", TCustomOutcome::BaseBelowTwo, BelowTwo},
-    CustomCase{"10.5", "00", TCustomOutcome::BaseBelowTwo, BelowTwo},
-    CustomCase{"10.5", "01", TCustomOutcome::BaseBelowTwo, BelowTwo},
-    CustomCase{"10.5", "0xFFFFFFFF", TCustomOutcome::BaseBelowTwo, BelowTwo},
-    CustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
-    CustomCase{"", "5", TCustomOutcome::NotRun, ""},
-    CustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Bases, CustomCommand,
+    ::testing::Values(CustomCase{"10.5", "15", TCustomOutcome::Converted, "A.7777777777"},
+                      CustomCase{"10.5", "05", TCustomOutcome::Converted, "20.2222222222"},
+                      CustomCase{"10.5", "x5", TCustomOutcome::Converted, "20.2222222222"},
+                      CustomCase{"10.5", "0x0A", TCustomOutcome::Converted, "10.5"},
+                      CustomCase{"255", "2", TCustomOutcome::Converted, "11111111."},
+                      CustomCase{"0.06666666666666667", "15", TCustomOutcome::Converted,
+                                 ".0EEEEEEEEE"},
+                      CustomCase{"-7", "7", TCustomOutcome::Converted, "-10."},
+                      CustomCase{"10.5", "16", TCustomOutcome::BaseAboveLimit, Limit},
+                      CustomCase{"10.5", "x10", TCustomOutcome::BaseAboveLimit, Limit},
+                      CustomCase{"10.5", "2147483647", TCustomOutcome::BaseAboveLimit, Limit},
+                      CustomCase{"10.5", "1", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      CustomCase{"10.5", "00", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      CustomCase{"10.5", "01", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      CustomCase{"10.5", "0xFFFFFFFF", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      CustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      CustomCase{"", "5", TCustomOutcome::NotRun, ""},
+                      CustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
 
 TEST(CustomCommandMessages, BaseLimitTextKeepsItsBlanks)
 {
@@ -173,7 +180,8 @@ TEST(CustomCommandErrors, NumberIsReadBeforeTheBase)
     EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "12", "1.5", Point); }),
               "'1.5' is not a valid integer value");
     EXPECT_EQ(state.Number, 12.0); // read before the base failed
-    EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "1e309", "16", Point); }), "Floating point overflow");
+    EXPECT_EQ(ErrorOf([&] { ConvertCustom(state, "1e309", "16", Point); }),
+              "Floating point overflow");
 }
 
 TEST(CustomCommandState, RefusedBaseConvertsNothing)

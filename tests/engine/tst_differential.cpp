@@ -7,14 +7,13 @@
 #include "exact_reference.h"
 #include "readers.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <regex>
@@ -43,7 +42,8 @@ double RandomDouble(std::mt19937_64& random)
     case 1:
         return sign * static_cast<double>(random() >> (random() % 64));
     case 2:
-        return sign * std::ldexp(static_cast<double>(random() >> 40), -static_cast<int>(random() % 30));
+        return sign *
+               std::ldexp(static_cast<double>(random() >> 40), -static_cast<int>(random() % 30));
     case 3:
         return sign * static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 9);
     case 4:
@@ -131,7 +131,8 @@ bool ExponentDigitsAllowed(const std::string& digits)
 {
     const auto first = digits.find_first_not_of('0');
     const std::string significant = first == std::string::npos ? "" : digits.substr(first);
-    return significant.size() <= 3 || (significant.size() == 4 && std::stoi(significant.substr(0, 3)) < 500);
+    return significant.size() <= 3 ||
+           (significant.size() == 4 && std::stoi(significant.substr(0, 3)) < 500);
 }
 
 // "value", "invalid" or "overflow", as the C library reads the text.
@@ -167,9 +168,27 @@ std::string EngineOutcome(const std::string& text, char32_t separator, double& v
 
 std::string RandomNumberText(std::mt19937_64& random)
 {
-    static const std::string pieces[] = {" ", "+", "-", ".", "e", "E", "0", "00", "1", "5", "9",
-                                         "123", "99999999999999999999", "4932", "308", "499",
-                                         "500", "x", "\t", ",", "17976931348623157"};
+    static const std::string pieces[] = {" ",
+                                         "+",
+                                         "-",
+                                         ".",
+                                         "e",
+                                         "E",
+                                         "0",
+                                         "00",
+                                         "1",
+                                         "5",
+                                         "9",
+                                         "123",
+                                         "99999999999999999999",
+                                         "4932",
+                                         "308",
+                                         "499",
+                                         "500",
+                                         "x",
+                                         "\t",
+                                         ",",
+                                         "17976931348623157"};
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::string text;
     const auto length = 1 + random() % 8;
@@ -197,11 +216,11 @@ TEST(NumberReaderAgainstCLibrary, RandomTexts)
             c = c == '.' ? ',' : c == ',' ? '.' : c;
         double commaValue = 0.0;
         const std::string comma = EngineOutcome(commaText, U',', commaValue);
-        const bool same = reference == engine && comma == engine &&
-                          (engine != "value" || (std::bit_cast<std::uint64_t>(expected) ==
-                                                     std::bit_cast<std::uint64_t>(actual) &&
-                                                 std::bit_cast<std::uint64_t>(commaValue) ==
-                                                     std::bit_cast<std::uint64_t>(actual)));
+        const bool same =
+            reference == engine && comma == engine &&
+            (engine != "value" ||
+             (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual) &&
+              std::bit_cast<std::uint64_t>(commaValue) == std::bit_cast<std::uint64_t>(actual)));
         if (!same) {
             ++failures;
             ADD_FAILURE() << '"' << text << "\": reference " << reference << ' ' << expected

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             result = std::to_string(radix::ReadBaseText(text));
         } catch (const radix::TConversionError& error) {
             result = error.Message();
-            fuzzing::Require(result == radix::InvalidIntegerMessage(text), "unexpected message", result);
+            fuzzing::Require(result == radix::InvalidIntegerMessage(text), "unexpected message",
+                             result);
         }
     }
     fuzzing::Require(outcome[0] == outcome[1], "outcome differs between reads", text);

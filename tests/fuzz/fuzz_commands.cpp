@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (first.StandardRan) {
         for (int i = 0; i < 3; ++i)
-            fuzzing::CheckResult(first.Standard[i], radix::StandardBases[static_cast<std::size_t>(i)]);
+            fuzzing::CheckResult(first.Standard[i],
+                                 radix::StandardBases[static_cast<std::size_t>(i)]);
     }
     fuzzing::Require(first.StandardError.empty() || NumberMessage(first.StandardError, number),
                      "standard command message", first.StandardError);
@@ -78,14 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case radix::TCustomOutcome::BaseAboveLimit:
-        fuzzing::Require(first.Custom.Text == radix::BaseLimitMessage, "limit message", first.Custom.Text);
+        fuzzing::Require(first.Custom.Text == radix::BaseLimitMessage, "limit message",
+                         first.Custom.Text);
         break;
     case radix::TCustomOutcome::BaseBelowTwo:
-        fuzzing::Require(first.Custom.Text == radix::BaseBelowTwoMessage, "below-two message", first.Custom.Text);
+        fuzzing::Require(first.Custom.Text == radix::BaseBelowTwoMessage, "below-two message",
+                         first.Custom.Text);
         break;
     case radix::TCustomOutcome::NotRun:
         // Nothing ran, or the command failed part way.
-        fuzzing::Require(!first.CustomError.empty() || !radix::PassesBaseGate(base) || number.empty(),
+        fuzzing::Require(!first.CustomError.empty() || !radix::PassesBaseGate(base) ||
+                             number.empty(),
                          "gate passed but nothing ran", base);
         break;
     }
@@ -94,11 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "custom command message", first.CustomError);
     // The number is read first: a bad number is reported by both commands alike.
     if (!first.StandardError.empty() && radix::PassesBaseGate(base))
-        fuzzing::Require(first.CustomError == first.StandardError, "number error not first", first.CustomError);
+        fuzzing::Require(first.CustomError == first.StandardError, "number error not first",
+                         first.CustomError);
 
-    fuzzing::Require(first.StandardError == second.StandardError && first.CustomError == second.CustomError &&
-                         first.Custom.Text == second.Custom.Text && first.Standard[0] == second.Standard[0] &&
-                         first.Standard[1] == second.Standard[1] && first.Standard[2] == second.Standard[2],
-                     "runs differ", input);
+    fuzzing::Require(
+        first.StandardError == second.StandardError && first.CustomError == second.CustomError &&
+            first.Custom.Text == second.Custom.Text && first.Standard[0] == second.Standard[0] &&
+            first.Standard[1] == second.Standard[1] && first.Standard[2] == second.Standard[2],
+        "runs differ", input);
     return 0;
 }

@@ -37,7 +37,8 @@ inline void CheckResult(std::string_view result, int base)
     const auto point = rest.find('.');
     Require(point != std::string_view::npos, "result without a point", result);
     Require(rest.find('.', point + 1) == std::string_view::npos, "result with two points", result);
-    Require(rest.size() - point - 1 <= radix::MaxFractionDigits, "more than ten fraction digits", result);
+    Require(rest.size() - point - 1 <= radix::MaxFractionDigits, "more than ten fraction digits",
+            result);
     Require(!rest.starts_with('0'), "leading zero", result);
     Require(!(result.starts_with('-') && rest == "."), "negative zero shown with a sign", result);
     for (std::size_t i = 0; i < rest.size(); ++i) {

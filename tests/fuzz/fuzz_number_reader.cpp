@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome[0] == "value") {
         const std::string sep = radix::EncodeUtf8(separator);
         const bool hasDigit = text.find_first_of("0123456789") != std::string_view::npos;
-        fuzzing::Require(hasDigit || text.find(sep) != std::string_view::npos, "number without digits", text);
+        fuzzing::Require(hasDigit || text.find(sep) != std::string_view::npos,
+                         "number without digits", text);
     }
     return 0;
 }

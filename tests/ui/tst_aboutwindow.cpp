@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-
 #include <memory>
 
 class tst_AboutWindow : public QObject

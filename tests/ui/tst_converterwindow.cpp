@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
-
 #include <memory>
 
 class tst_ConverterWindow : public QObject
@@ -96,7 +95,8 @@ void tst_ConverterWindow::startsInStandardMode()
     QVERIFY(!find<TBitBtn>("BitBtn3")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), find<TLabeledEdit>("LabeledEdit1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("системы счисления"));
-    QCOMPARE(find<TLabeledEdit>("LabeledEdit1")->labelText(), QStringLiteral("Введите основное число"));
+    QCOMPARE(find<TLabeledEdit>("LabeledEdit1")->labelText(),
+             QStringLiteral("Введите основное число"));
     QCOMPARE(find<QAction>("N1")->text(), QStringLiteral("о Программе"));
 }
 
@@ -147,7 +147,8 @@ void tst_ConverterWindow::disabledGroupKeepsItsLook()
                  look.color(QPalette::Active, QPalette::WindowText));
     }
     const QPalette edit = find<TLabeledEdit>("LabeledEdit2")->palette();
-    QCOMPARE(edit.color(QPalette::Disabled, QPalette::Text), edit.color(QPalette::Active, QPalette::Text));
+    QCOMPARE(edit.color(QPalette::Disabled, QPalette::Text),
+             edit.color(QPalette::Active, QPalette::Text));
     QCOMPARE(edit.color(QPalette::Disabled, QPalette::Base), QColor(166, 202, 240));
     // The convert button inside the group still looks disabled.
     const QPalette button = find<TBitBtn>("BitBtn3")->palette();
@@ -188,10 +189,12 @@ void tst_ConverterWindow::keyboard_data()
             if (QLatin1String(focus) == QLatin1String("LabeledEdit2") && !mode.Custom)
                 continue; // cannot take the focus in a disabled group
             const QByteArray row = QByteArray(mode.Name) + ", focus in " + focus;
-            QTest::newRow(row + ", Enter") << mode.Standard << mode.Custom << QString::fromLatin1(focus)
-                                           << enter << none << QString::fromLatin1(mode.EnterButton);
-            QTest::newRow(row + ", Esc") << mode.Standard << mode.Custom << QString::fromLatin1(focus)
-                                         << esc << none << QStringLiteral("BitBtn2");
+            QTest::newRow(row + ", Enter")
+                << mode.Standard << mode.Custom << QString::fromLatin1(focus) << enter << none
+                << QString::fromLatin1(mode.EnterButton);
+            QTest::newRow(row + ", Esc")
+                << mode.Standard << mode.Custom << QString::fromLatin1(focus) << esc << none
+                << QStringLiteral("BitBtn2");
         }
     }
     QTest::newRow("Keypad Enter") << true << false << "LabeledEdit1" << int(Qt::Key_Enter)
@@ -202,12 +205,14 @@ void tst_ConverterWindow::keyboard_data()
         QTest::newRow(name + ", Esc") << true << false << "LabeledEdit1" << esc << held << "";
     }
     // A focused button takes Enter and Space itself; Esc still goes to the cancel button.
-    QTest::newRow("focused clear, Enter") << true << true << "BitBtn2" << enter << none << "BitBtn2";
-    QTest::newRow("focused BitBtn1, Enter") << true << true << "BitBtn1" << enter << none << "BitBtn1";
-    QTest::newRow("focused BitBtn1, Space") << true << false << "BitBtn1" << int(Qt::Key_Space) << none
-                                            << "BitBtn1";
-    QTest::newRow("focused BitBtn3, Space") << false << true << "BitBtn3" << int(Qt::Key_Space) << none
-                                            << "BitBtn3";
+    QTest::newRow("focused clear, Enter")
+        << true << true << "BitBtn2" << enter << none << "BitBtn2";
+    QTest::newRow("focused BitBtn1, Enter")
+        << true << true << "BitBtn1" << enter << none << "BitBtn1";
+    QTest::newRow("focused BitBtn1, Space")
+        << true << false << "BitBtn1" << int(Qt::Key_Space) << none << "BitBtn1";
+    QTest::newRow("focused BitBtn3, Space")
+        << false << true << "BitBtn3" << int(Qt::Key_Space) << none << "BitBtn3";
     QTest::newRow("focused BitBtn1, Esc") << true << false << "BitBtn1" << esc << none << "BitBtn2";
 }
 
@@ -228,7 +233,8 @@ void tst_ConverterWindow::keyboard()
 
     std::map<QString, std::unique_ptr<QSignalSpy>> spies;
     for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"})
-        spies[QLatin1String(name)] = std::make_unique<QSignalSpy>(find<TBitBtn>(name), &TBitBtn::clicked);
+        spies[QLatin1String(name)] =
+            std::make_unique<QSignalSpy>(find<TBitBtn>(name), &TBitBtn::clicked);
     QSignalSpy returnPressed(find<TLabeledEdit>("LabeledEdit1"), &QLineEdit::returnPressed);
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -245,10 +251,11 @@ void tst_ConverterWindow::tabOrder_data()
     QTest::addColumn<bool>("custom");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("standard") << false
-                              << QStringList{"LabeledEdit1", "CheckBox1", "CheckBox2", "BitBtn2", "BitBtn1"};
+                              << QStringList{"LabeledEdit1", "CheckBox1", "CheckBox2", "BitBtn2",
+                                             "BitBtn1"};
     QTest::newRow("both") << true
                           << QStringList{"LabeledEdit1", "CheckBox1", "CheckBox2", "LabeledEdit2",
-                                         "BitBtn3", "BitBtn2", "BitBtn1"};
+                                         "BitBtn3",      "BitBtn2",   "BitBtn1"};
 }
 
 void tst_ConverterWindow::tabOrder()
@@ -299,8 +306,10 @@ void tst_ConverterWindow::customConversionThroughTheWidgets()
     QTest::keyClicks(find<TLabeledEdit>("LabeledEdit2"), QStringLiteral("15"));
     QTest::mouseClick(find<TBitBtn>("BitBtn3"), Qt::LeftButton);
     QCOMPARE(text("Label8"), QStringLiteral("A.7777777777"));
-    QCOMPARE(find<QLabel>("Label8")->accessibleName(), QStringLiteral("пользовательские: A.7777777777"));
-    QCOMPARE(find<TLabeledEdit>("LabeledEdit2")->accessibleName(), QStringLiteral("основание системы"));
+    QCOMPARE(find<QLabel>("Label8")->accessibleName(),
+             QStringLiteral("пользовательские: A.7777777777"));
+    QCOMPARE(find<TLabeledEdit>("LabeledEdit2")->accessibleName(),
+             QStringLiteral("основание системы"));
     QCOMPARE(text("Label7"), QString());
 }
 
@@ -374,7 +383,8 @@ void tst_ConverterWindow::baseMessages()
     const QString before = text("Label8");
 
     find<TLabeledEdit>("LabeledEdit2")->setText(base);
-    const SeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn3")->click(); }, Qt::Key(closeKey));
+    const SeenBox box =
+        WatchMessageBox([&] { find<TBitBtn>("BitBtn3")->click(); }, Qt::Key(closeKey));
     QVERIFY(box.Seen);
     QCOMPARE(box.Text, message); // blanks kept, no final point
     QCOMPARE(box.Title, QStringLiteral("tst_converterwindow"));
@@ -405,7 +415,8 @@ void tst_ConverterWindow::markupIsShownAsPlainText()
     find<TLabeledEdit>("LabeledEdit1")->setText(markup);
     const SeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn1")->click(); });
     QCOMPARE(box.Format, Qt::PlainText);
-    QCOMPARE(box.Text, QLatin1Char('\'') + markup + QStringLiteral("' is not a valid floating point value."));
+    QCOMPARE(box.Text,
+             QLatin1Char('\'') + markup + QStringLiteral("' is not a valid floating point value."));
     for (const char* name : {"Label4", "Label8"})
         QCOMPARE(find<QLabel>(name)->textFormat(), Qt::PlainText);
 }
@@ -424,13 +435,20 @@ void tst_ConverterWindow::finalPointRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("digit") << "base 16" << "base 16.";
-    QTest::newRow("quote") << "'a'" << "'a'"; // "'" sorts before "."
-    QTest::newRow("point") << "done." << "done.";
-    QTest::newRow("exclamation") << "stop!" << "stop!";
-    QTest::newRow("blank") << "x " << "x ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("digit") << "base 16"
+                           << "base 16.";
+    QTest::newRow("quote") << "'a'"
+                           << "'a'"; // "'" sorts before "."
+    QTest::newRow("point") << "done."
+                           << "done.";
+    QTest::newRow("exclamation") << "stop!"
+                                 << "stop!";
+    QTest::newRow("blank") << "x "
+                           << "x ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_ConverterWindow::finalPointRule()
@@ -444,11 +462,16 @@ void tst_ConverterWindow::applicationTitle_data()
 {
     QTest::addColumn<QString>("programFile");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/radix" << "radix";
-    QTest::newRow("upper case") << "/opt/RADIX.EXE" << "Radix";
-    QTest::newRow("mixed") << "rAdIx" << "radix";
-    QTest::newRow("two points") << "/tmp/My.Prog.exe" << "My";
-    QTest::newRow("Cyrillic") << "/tmp/ПЕРЕВОД" << "Перевод";
+    QTest::newRow("plain") << "/usr/bin/radix"
+                           << "radix";
+    QTest::newRow("upper case") << "/opt/RADIX.EXE"
+                                << "Radix";
+    QTest::newRow("mixed") << "rAdIx"
+                           << "radix";
+    QTest::newRow("two points") << "/tmp/My.Prog.exe"
+                                << "My";
+    QTest::newRow("Cyrillic") << "/tmp/ПЕРЕВОД"
+                              << "Перевод";
 }
 
 void tst_ConverterWindow::applicationTitle()

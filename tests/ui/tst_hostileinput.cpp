@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
-
 #include <memory>
 
 namespace {
@@ -57,7 +56,9 @@ void tst_HostileInput::paste_data()
 
     const QString number = QStringLiteral(" is not a valid floating point value");
     const QString integer = QStringLiteral(" is not a valid integer value");
-    auto quoted = [](const QString& text, const QString& rest) { return QLatin1Char('\'') + text + QLatin1Char('\'') + rest; };
+    auto quoted = [](const QString& text, const QString& rest) {
+        return QLatin1Char('\'') + text + QLatin1Char('\'') + rest;
+    };
 
     const QString digits = Repeated(QStringLiteral("9"), MaxPaste);
     const QString fraction = QStringLiteral("0.") + Repeated(QStringLiteral("1"), MaxPaste - 2);
@@ -75,13 +76,13 @@ void tst_HostileInput::paste_data()
     QTest::newRow("base: markup") << true << markup << quoted(markup, integer);
 
     const QString odd[] = {
-        QStringLiteral("12\u0001\u0007"),                // control characters
-        QStringLiteral("\u202E12.5"),                    // right-to-left override
-        QStringLiteral("\u05D0\u05D1\u05D2"),            // Hebrew letters
-        QStringLiteral("\u0661\u0662"),                  // Arabic-Indic digits
-        QStringLiteral("1\u0301"),                       // a combining accent
-        QString::fromUtf8("\xd0\xce\xc2\xc5\xd0"),       // Windows-1251 bytes read as UTF-8
-        QStringLiteral("\U0001D7D9"),                    // a mathematical digit outside the BMP
+        QStringLiteral("12\u0001\u0007"),          // control characters
+        QStringLiteral("\u202E12.5"),              // right-to-left override
+        QStringLiteral("\u05D0\u05D1\u05D2"),      // Hebrew letters
+        QStringLiteral("\u0661\u0662"),            // Arabic-Indic digits
+        QStringLiteral("1\u0301"),                 // a combining accent
+        QString::fromUtf8("\xd0\xce\xc2\xc5\xd0"), // Windows-1251 bytes read as UTF-8
+        QStringLiteral("\U0001D7D9"),              // a mathematical digit outside the BMP
     };
     for (const QString& text : odd) {
         const QByteArray name = "odd " + text.toUtf8().toHex();
@@ -132,7 +133,8 @@ void tst_HostileInput::paste()
         QVERIFY2(result.match(shown).hasMatch(), qPrintable(shown.left(40)));
     }
     if (!intoBase && message.isEmpty())
-        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral(".0001110001"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+                 QStringLiteral(".0001110001"));
 }
 
 QTEST_MAIN(tst_HostileInput)

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -19,9 +19,9 @@ struct SeenBox
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     bool ClosedByKey = false;
-    QRect Frame;          // where the box stood
-    QRect Screen;         // the available area of its screen
-    QString Copied;       // what Ctrl+C put on the clipboard
+    QRect Frame;    // where the box stood
+    QRect Screen;   // the available area of its screen
+    QString Copied; // what Ctrl+C put on the clipboard
 };
 
 // Runs action; a message box it opens is recorded and closed with closeKey.
@@ -52,4 +52,7 @@ template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeK
     return seen;
 }
 
-inline void UseClassicStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }
+inline void UseClassicStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}

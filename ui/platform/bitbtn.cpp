@@ -34,7 +34,8 @@ void TBitBtn::setKind(Kind kind)
 void TBitBtn::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (enter && modifiers == Qt::NoModifier && isEnabled()) {
         click();
         event->accept();

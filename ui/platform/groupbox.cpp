@@ -2,7 +2,10 @@
 
 #include <QEvent>
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { keepEnabledLook(); }
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
+{
+    keepEnabledLook();
+}
 
 void TGroupBox::changeEvent(QEvent* event)
 {

@@ -9,7 +9,10 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new QLab
     label_->setBuddy(this);
 }
 
-QString TLabeledEdit::labelText() const { return label_->text(); }
+QString TLabeledEdit::labelText() const
+{
+    return label_->text();
+}
 
 void TLabeledEdit::setLabelText(const QString& text)
 {
@@ -18,7 +21,10 @@ void TLabeledEdit::setLabelText(const QString& text)
     placeLabel();
 }
 
-QFont TLabeledEdit::labelFont() const { return label_->font(); }
+QFont TLabeledEdit::labelFont() const
+{
+    return label_->font();
+}
 
 void TLabeledEdit::setLabelFont(const QFont& font)
 {

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle()
+{
+    return ApplicationTitleFor(QCoreApplication::applicationFilePath());
+}
 
 QString ApplicationTitleFor(const QString& programFile)
 {
@@ -117,6 +120,12 @@ QString DisplayedMessageText(const QString& text)
     return wrapped;
 }
 
-void ShowPlainMessage(const QString& text) { ShowMessageBox(QMessageBox::NoIcon, text); }
+void ShowPlainMessage(const QString& text)
+{
+    ShowMessageBox(QMessageBox::NoIcon, text);
+}
 
-void ShowError(const QString& message) { ShowMessageBox(QMessageBox::Critical, WithFinalPoint(message)); }
+void ShowError(const QString& message)
+{
+    ShowMessageBox(QMessageBox::Critical, WithFinalPoint(message));
+}

@@ -3,7 +3,6 @@
 #include "conversion_error.h"
 
 #include <QString>
-
 #include <exception>
 
 // The application title: the program file's name without its directory and
