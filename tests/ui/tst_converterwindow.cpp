@@ -28,6 +28,7 @@ private Q_SLOTS:
     void disabledGroupKeepsItsLook();
     void keyboard_data();
     void keyboard();
+    void defaultFrameFollowsTheFocus();
     void tabOrder_data();
     void tabOrder();
     void standardConversionThroughTheWidgets();
@@ -244,6 +245,20 @@ void tst_ConverterWindow::keyboard()
     // With no mode on, Enter stays with the number box.
     if (clicked.isEmpty() && focus == QLatin1String("LabeledEdit1") && modifiers == Qt::NoModifier)
         QCOMPARE(returnPressed.count(), 1);
+}
+
+void tst_ConverterWindow::defaultFrameFollowsTheFocus()
+{
+    setModes(true, true);
+    auto* convert = find<TBitBtn>("BitBtn1");
+    auto* customConvert = find<TBitBtn>("BitBtn3");
+    auto* clear = find<TBitBtn>("BitBtn2");
+    // No button focused: the OK buttons carry the frame.
+    QVERIFY(convert->isDefault() && customConvert->isDefault() && !clear->isDefault());
+    clear->setFocus();
+    QVERIFY(clear->isDefault() && !convert->isDefault() && !customConvert->isDefault());
+    find<TLabeledEdit>("LabeledEdit1")->setFocus();
+    QVERIFY(convert->isDefault() && customConvert->isDefault() && !clear->isDefault());
 }
 
 void tst_ConverterWindow::tabOrder_data()
