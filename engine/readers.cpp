@@ -90,8 +90,9 @@ std::string_view TrimBlanks(std::string_view text)
 
 std::string_view TakeDigits(std::string_view& rest)
 {
-    const auto count = static_cast<std::size_t>(
-        std::find_if_not(rest.begin(), rest.end(), IsDigit) - rest.begin());
+    std::size_t count = 0;
+    while (count < rest.size() && IsDigit(rest[count]))
+        ++count;
     const std::string_view digits = rest.substr(0, count);
     rest.remove_prefix(count);
     return digits;
