@@ -10,12 +10,13 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // The window icon; launchers take the larger sizes from the installed theme.
     QIcon icon;
-    for (const char* size : {"48", "128", "256"})
-        icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(QLatin1String(size)));
+    for (int size : {48, 128})
+        icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(RADIX_APP_ID));
-    SubstituteClassicFonts();
+    UseClassicFonts();
 
     // The window created first is the main window; the about window waits hidden.
     TForm1 Form1;

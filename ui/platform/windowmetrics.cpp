@@ -1,5 +1,6 @@
 #include "windowmetrics.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QScreen>
 #include <QWidget>
@@ -22,12 +23,15 @@ void CentreOnScreen(QWidget* window, QSize outer)
                  area.y() + (area.height() - outer.height()) / 2);
 }
 
-void SubstituteClassicFonts()
+void UseClassicFonts()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                                QStringLiteral("FreeSans")});
+    const QString classic = QStringLiteral("MS Sans Serif");
+    QFont::insertSubstitutions(classic, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                         QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                                         QStringLiteral("FreeSans")});
+    QFont font(classic);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
 }
 
 void UsePixelFonts(QWidget* window)

@@ -12,8 +12,9 @@ void FixOuterSize(QWidget* window, QSize outer);
 void CentreOnScreen(QWidget* window, QSize outer);
 
 // Maps the classic "MS Sans Serif" to sans-serif families found on this
-// system, so that fonts resolve without a search through every family.
-void SubstituteClassicFonts();
+// system, and makes it, 11 pixels high, the font of menus and message boxes
+// too, as on the classic desktop; one family also loads faster than two.
+void UseClassicFonts();
 
 // Gives every font set on the widgets of a window the pixel height its point
 // size has at 96 dots per inch, so the fixed layout fits on any screen.
