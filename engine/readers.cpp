@@ -204,10 +204,12 @@ double ReadNumberText(std::string_view text, char32_t decimalSeparator)
          ReachesExtendedLimit(std::string_view(buffer).substr(leadingZeros))))
         throw TConversionError(InvalidNumberMessage(text));
 
+    // The significand read as an integer, times 10^scale.
     std::array<char, 24> scale{'e'};
-    const auto scaleEnd = std::to_chars(scale.data() + 1, scale.data() + scale.size(),
-                                        pointPosition - static_cast<long long>(significantDigits))
-                              .ptr;
+    const auto scaleEnd =
+        std::to_chars(scale.data() + 1, scale.data() + scale.size(),
+                      parts.Exponent - static_cast<long long>(parts.FractionDigits.size()))
+            .ptr;
     buffer.append(scale.data(), scaleEnd);
     double value = 0.0;
     const char* const first = buffer.data() + leadingZeros;

@@ -39,8 +39,7 @@ void TForm1::SetAboutWindow(TForm2* aboutWindow)
 void TForm1::FormCreate()
 {
     DecimalSeparator = SystemDecimalSeparator();
-    ui->GroupBox2->setEnabled(ui->CheckBox1->isChecked());
-    ui->GroupBox3->setEnabled(ui->CheckBox2->isChecked());
+    ApplyModeRules();
     ClearResults();
     ui->LabeledEdit1->setFocus();
 }

@@ -1,6 +1,8 @@
 #include "bitbtn.h"
 
+#include "dialogkeys.h"
 #include "glyphs.h"
+#include "palettes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,10 +35,7 @@ void TBitBtn::setKind(Kind kind)
 // A focused button takes Enter as well as Space.
 void TBitBtn::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (enter && modifiers == Qt::NoModifier && isEnabled()) {
+    if (IsPlainEnter(event) && isEnabled()) {
         click();
         event->accept();
         return;
@@ -67,13 +66,7 @@ void TBitBtn::changeEvent(QEvent* event)
 // its enabled look does not pass that on to this button.
 void TBitBtn::useStandardDisabledLook()
 {
-    const QPalette standard = QApplication::palette(this);
-    QPalette look = palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        look.setBrush(QPalette::Disabled, colorRole, standard.brush(QPalette::Disabled, colorRole));
-    }
-    setPalette(look);
+    setPalette(WithDisabledColours(palette(), QApplication::palette(this), QPalette::Disabled));
 }
 
 void UpdateDefaultFrames(QWidget* window, const TBitBtn* focused)

@@ -5,13 +5,30 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace {
+
+bool HoldsShiftCtrlOrAlt(const QKeyEvent* event)
+{
+    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) !=
+           Qt::NoModifier;
+}
+
+bool IsEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+bool IsPlainEnter(const QKeyEvent* event)
+{
+    return IsEnter(event) && !HoldsShiftCtrlOrAlt(event);
+}
+
 bool HandleDialogKey(QWidget* window, QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool escape = event->key() == Qt::Key_Escape;
-    const auto held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if ((!enter && !escape) || held != Qt::NoModifier)
+    const bool enter = IsEnter(event);
+    if ((!enter && event->key() != Qt::Key_Escape) || HoldsShiftCtrlOrAlt(event))
         return false;
     // findChildren lists depth first in creation order.
     for (TBitBtn* button : window->findChildren<TBitBtn*>()) {

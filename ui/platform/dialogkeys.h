@@ -8,3 +8,6 @@ class QWidget;
 // parents. Neither acts while Shift, Ctrl or Alt is held. Returns whether the
 // key was taken; a window calls it for the keys its controls leave unhandled.
 bool HandleDialogKey(QWidget* window, QKeyEvent* event);
+
+// Whether Enter is pressed with neither Shift, Ctrl nor Alt held.
+bool IsPlainEnter(const QKeyEvent* event);

@@ -1,5 +1,7 @@
 #include "groupbox.h"
 
+#include "palettes.h"
+
 #include <QEvent>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
@@ -17,10 +19,5 @@ void TGroupBox::changeEvent(QEvent* event)
 // The disabled colours become the active ones; children inherit them.
 void TGroupBox::keepEnabledLook()
 {
-    QPalette look = palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        look.setBrush(QPalette::Disabled, colorRole, look.brush(QPalette::Active, colorRole));
-    }
-    setPalette(look);
+    setPalette(WithDisabledColours(palette(), palette(), QPalette::Active));
 }

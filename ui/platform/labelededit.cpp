@@ -7,6 +7,15 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new QLab
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setBuddy(this);
+    label_->installEventFilter(this);
+}
+
+// The label stays sized to its text when its font changes, whoever changes it.
+bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_ && event->type() == QEvent::FontChange)
+        placeLabel();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 QString TLabeledEdit::labelText() const
@@ -29,7 +38,6 @@ QFont TLabeledEdit::labelFont() const
 void TLabeledEdit::setLabelFont(const QFont& font)
 {
     label_->setFont(font);
-    placeLabel();
 }
 
 void TLabeledEdit::placeLabel()
@@ -47,16 +55,9 @@ void TLabeledEdit::moveEvent(QMoveEvent* event)
 void TLabeledEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::ParentChange:
+    if (event->type() == QEvent::ParentChange) {
         label_->setParent(parentWidget());
         label_->show();
         placeLabel();
-        break;
-    case QEvent::FontChange:
-        placeLabel();
-        break;
-    default:
-        break;
     }
 }
