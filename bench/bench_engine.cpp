@@ -15,7 +15,7 @@ void BM_ConvertStandard(benchmark::State& bench)
     const std::string text = Inputs[bench.range(0)];
     radix::TConversionState state;
     for (auto _ : bench)
-        benchmark::DoNotOptimize(radix::ConvertStandard(state, text, U'.'));
+        benchmark::DoNotOptimize(radix::ConvertStandard(state, text, "."));
     bench.SetLabel(text);
 }
 
@@ -24,7 +24,7 @@ void BM_ConvertCustom(benchmark::State& bench)
     const std::string text = Inputs[bench.range(0)];
     radix::TConversionState state;
     for (auto _ : bench)
-        benchmark::DoNotOptimize(radix::ConvertCustom(state, text, "7", U'.'));
+        benchmark::DoNotOptimize(radix::ConvertCustom(state, text, "7", "."));
     bench.SetLabel(text);
 }
 

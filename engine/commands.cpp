@@ -6,7 +6,8 @@
 
 namespace radix {
 
-void LoadNumber(TConversionState& state, std::string_view numberText, char32_t decimalSeparator)
+void LoadNumber(TConversionState& state, std::string_view numberText,
+                std::string_view decimalSeparator)
 {
     const double number = ReadNumberText(numberText, decimalSeparator);
     state.Number = number;
@@ -14,8 +15,9 @@ void LoadNumber(TConversionState& state, std::string_view numberText, char32_t d
     state.FractionPart = number - state.WholePart; // exact for every finite double
 }
 
-std::optional<std::array<std::string, 3>>
-ConvertStandard(TConversionState& state, std::string_view numberText, char32_t decimalSeparator)
+std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& state,
+                                                          std::string_view numberText,
+                                                          std::string_view decimalSeparator)
 {
     if (numberText.empty())
         return std::nullopt;
@@ -34,7 +36,7 @@ bool PassesBaseGate(std::string_view baseText)
 }
 
 TCustomResult ConvertCustom(TConversionState& state, std::string_view numberText,
-                            std::string_view baseText, char32_t decimalSeparator)
+                            std::string_view baseText, std::string_view decimalSeparator)
 {
     if (!PassesBaseGate(baseText) || numberText.empty())
         return {};

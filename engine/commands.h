@@ -18,12 +18,14 @@ inline constexpr std::string_view BaseBelowTwoMessage = "основание си
 
 // Reads the number text and sets Number, WholePart and FractionPart.
 // Throws TConversionError when the text is not a number (state unchanged).
-void LoadNumber(TConversionState& state, std::string_view numberText, char32_t decimalSeparator);
+void LoadNumber(TConversionState& state, std::string_view numberText,
+                std::string_view decimalSeparator);
 
 // The results in base 2, 8 and 16, or nothing for an empty number text.
 // Throws TConversionError from reading the number.
-std::optional<std::array<std::string, 3>>
-ConvertStandard(TConversionState& state, std::string_view numberText, char32_t decimalSeparator);
+std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& state,
+                                                          std::string_view numberText,
+                                                          std::string_view decimalSeparator);
 
 enum class TCustomOutcome
 {
@@ -47,6 +49,6 @@ bool PassesBaseGate(std::string_view baseText);
 // The number converted to the base the base text names. The number is read
 // before the base, so a bad number is reported first. Throws TConversionError.
 TCustomResult ConvertCustom(TConversionState& state, std::string_view numberText,
-                            std::string_view baseText, char32_t decimalSeparator);
+                            std::string_view baseText, std::string_view decimalSeparator);
 
 } // namespace radix

@@ -157,37 +157,14 @@ std::string InvalidIntegerMessage(std::string_view baseText)
     return QuotedMessage(baseText, " is not a valid integer value");
 }
 
-std::string EncodeUtf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
-double ReadNumberText(std::string_view text, char32_t decimalSeparator)
+double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
 {
     NumberParts parts;
-    if (!ParseNumber(text, EncodeUtf8(decimalSeparator), parts))
+    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
         throw TConversionError(InvalidNumberMessage(text));
 
-    // The mantissa digits, whole and fractional together; the buffer is kept
-    // between calls so that reading does not allocate.
-    thread_local std::string buffer;
-    buffer.assign(parts.WholeDigits);
+    // The mantissa digits, whole and fractional together.
+    std::string buffer(parts.WholeDigits);
     buffer.append(parts.FractionDigits);
     const std::size_t leadingZeros = std::min(buffer.find_first_not_of('0'), buffer.size());
     const std::size_t significantDigits = buffer.size() - leadingZeros;
@@ -228,30 +205,27 @@ double ReadNumberText(std::string_view text, char32_t decimalSeparator)
 std::int32_t ReadBaseText(std::string_view text)
 {
     const auto invalid = [&] { return TConversionError(InvalidIntegerMessage(text)); };
-    std::string_view rest = text;
-    const bool hexadecimal = rest.starts_with("x") || rest.starts_with("X") ||
-                             rest.starts_with("0x") || rest.starts_with("0X");
-    if (hexadecimal) {
-        rest.remove_prefix(rest.front() == '0' ? 2 : 1);
-        if (rest.empty() ||
-            !std::all_of(rest.begin(), rest.end(), [](char c) { return HexValue(c) >= 0; }))
-            throw invalid();
-        rest.remove_prefix(std::min(rest.find_first_not_of('0'), rest.size()));
-        if (rest.size() > 8)
-            throw invalid();
-        std::uint32_t pattern = 0;
-        for (char c : rest)
-            pattern = pattern << 4 | static_cast<std::uint32_t>(HexValue(c));
-        return static_cast<std::int32_t>(pattern);
-    }
-    if (rest.empty() || !std::all_of(rest.begin(), rest.end(), IsDigit))
+    std::string_view digits = text;
+    const bool hexadecimal = digits.starts_with("x") || digits.starts_with("X") ||
+                             digits.starts_with("0x") || digits.starts_with("0X");
+    if (hexadecimal)
+        digits.remove_prefix(digits.front() == '0' ? 2 : 1);
+    // from_chars would also stop early or take a sign; the grammar allows neither.
+    const auto isDigit = [hexadecimal](char c) {
+        return hexadecimal ? HexValue(c) >= 0 : IsDigit(c);
+    };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
         throw invalid();
-    std::int64_t value = 0;
-    for (char c : rest) {
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<std::int32_t>::max())
-            throw invalid();
-    }
+    // Up to eight significant hexadecimal digits, a 32-bit two's complement
+    // pattern; decimal values up to the largest signed 32-bit value.
+    std::uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, hexadecimal ? 16 : 10);
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        throw invalid();
+    if (!hexadecimal &&
+        value > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+        throw invalid();
     return static_cast<std::int32_t>(value);
 }
 

@@ -11,21 +11,19 @@ std::string InvalidNumberMessage(std::string_view numberText);
 std::string InvalidIntegerMessage(std::string_view baseText);
 inline constexpr std::string_view OverflowMessage = "Floating point overflow";
 
-// Reads a decimal number: blanks around it, an optional sign, digits with at
+// Reads a decimal number, the separator given as UTF-8 text (an empty one
+// stands for "."): blanks around it, an optional sign, digits with at
 // most one decimal separator (a lone separator reads as 0), an optional
 // exponent ("e" with no digits means 0). Returns the nearest double; a value
 // too small for an 80-bit extended value reads as zero.
 // Throws TConversionError with InvalidNumberMessage for malformed text or a
 // value beyond the 80-bit extended range, and with OverflowMessage for a value
 // beyond the range of a double.
-double ReadNumberText(std::string_view text, char32_t decimalSeparator);
+double ReadNumberText(std::string_view text, std::string_view decimalSeparator);
 
 // Reads a base text: decimal digits (0..2147483647), or up to eight significant
 // hexadecimal digits after "x", "X", "0x" or "0X", taken as a 32-bit two's
 // complement pattern. Throws TConversionError with InvalidIntegerMessage.
 std::int32_t ReadBaseText(std::string_view text);
-
-// The UTF-8 form of one Unicode character.
-std::string EncodeUtf8(char32_t character);
 
 } // namespace radix

@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     radix::TConversionState ConversionState;
-    char32_t DecimalSeparator = U'.';
+    std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
     bool shownBefore = false;
 };

@@ -8,8 +8,8 @@ namespace {
 
 using namespace radix;
 
-constexpr char32_t Point = U'.';
-constexpr char32_t Comma = U',';
+constexpr std::string_view Point = ".";
+constexpr std::string_view Comma = ",";
 
 std::string ErrorOf(const auto& command)
 {

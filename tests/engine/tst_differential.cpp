@@ -156,7 +156,7 @@ std::string ReferenceOutcome(const std::string& text, double& value)
     return "value";
 }
 
-std::string EngineOutcome(const std::string& text, char32_t separator, double& value)
+std::string EngineOutcome(const std::string& text, std::string_view separator, double& value)
 {
     try {
         value = ReadNumberText(text, separator);
@@ -209,13 +209,13 @@ TEST(NumberReaderAgainstCLibrary, RandomTexts)
         double expected = 0.0;
         double actual = 0.0;
         const std::string reference = ReferenceOutcome(text, expected);
-        const std::string engine = EngineOutcome(text, U'.', actual);
+        const std::string engine = EngineOutcome(text, ".", actual);
         // Seen with a comma as separator, the same text reads the same.
         std::string commaText = text;
         for (char& c : commaText)
             c = c == '.' ? ',' : c == ',' ? '.' : c;
         double commaValue = 0.0;
-        const std::string comma = EngineOutcome(commaText, U',', commaValue);
+        const std::string comma = EngineOutcome(commaText, ",", commaValue);
         const bool same =
             reference == engine && comma == engine &&
             (engine != "value" ||

@@ -20,18 +20,17 @@ enum class Outcome
 struct NumberCase
 {
     const char* Text;
-    char32_t Separator;
+    std::string_view Separator;
     Outcome Expected;
     double Value = 0.0;
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os)
 {
-    *os << '"' << c.Text << "\" with separator U+" << std::hex
-        << static_cast<unsigned>(c.Separator);
+    *os << '"' << c.Text << "\" with separator \"" << c.Separator << '"';
 }
 
-std::string ReadingError(std::string_view text, char32_t separator)
+std::string ReadingError(std::string_view text, std::string_view separator)
 {
     try {
         ReadNumberText(text, separator);
@@ -65,9 +64,9 @@ TEST_P(NumberText, ReadsAsExpected)
     }
 }
 
-constexpr char32_t Point = U'.';
-constexpr char32_t Comma = U',';
-constexpr char32_t ArabicSeparator = U'\u066B';
+constexpr std::string_view Point = ".";
+constexpr std::string_view Comma = ",";
+constexpr std::string_view ArabicSeparator = "\u066B";
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, NumberText,

@@ -17,7 +17,7 @@ struct Outcome
     std::string CustomError;
 };
 
-Outcome Run(std::string_view number, std::string_view base, char32_t separator)
+Outcome Run(std::string_view number, std::string_view base, std::string_view separator)
 {
     Outcome outcome;
     radix::TConversionState state;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char32_t separator = fuzzing::SeparatorFor(data[0]);
+    const std::string_view separator = fuzzing::SeparatorFor(data[0]);
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
     // The number text, a newline, the base text.
     const auto split = input.find('\n');

@@ -51,15 +51,15 @@ inline void CheckResult(std::string_view result, int base)
 }
 
 // Picks the decimal separator from the first byte, so the fuzzer explores all three.
-inline char32_t SeparatorFor(unsigned char selector)
+inline std::string_view SeparatorFor(unsigned char selector)
 {
     switch (selector % 3) {
     case 0:
-        return U'.';
+        return ".";
     case 1:
-        return U',';
+        return ",";
     default:
-        return U'\u066B'; // Arabic decimal separator, two bytes in UTF-8
+        return "\u066B"; // Arabic decimal separator, two bytes in UTF-8
     }
 }
 

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char32_t separator = fuzzing::SeparatorFor(data[0]);
+    const std::string_view separator = fuzzing::SeparatorFor(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::string outcome[2];
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Require(std::memcmp(&value[0], &value[1], sizeof(double)) == 0, "value differs", text);
     // A text with no digit and no separator is never a number.
     if (outcome[0] == "value") {
-        const std::string sep = radix::EncodeUtf8(separator);
+        const std::string sep(separator);
         const bool hasDigit = text.find_first_of("0123456789") != std::string_view::npos;
         fuzzing::Require(hasDigit || text.find(sep) != std::string_view::npos,
                          "number without digits", text);

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-char32_t SystemDecimalSeparator()
+std::string SystemDecimalSeparator()
 {
-    const QList<uint> characters = QLocale::system().decimalPoint().toUcs4();
-    return characters.size() == 1 ? static_cast<char32_t>(characters.front()) : U'.';
+    const QString separator = QLocale::system().decimalPoint();
+    return separator.toUcs4().size() == 1 ? separator.toStdString() : std::string(".");
 }

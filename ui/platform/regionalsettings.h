@@ -1,5 +1,7 @@
 #pragma once
 
-// The decimal separator of the user's regional settings: its first and only
-// character, or "." when the setting is not a single character.
-char32_t SystemDecimalSeparator();
+#include <string>
+
+// The decimal separator of the user's regional settings as UTF-8 text: its
+// first and only character, or "." when the setting is not a single character.
+std::string SystemDecimalSeparator();
