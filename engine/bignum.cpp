@@ -1,32 +1,149 @@
 #include "bignum.h"
 
-namespace radix::detail {
+#include <algorithm>
+#include <bit>
 
-Limbs ShiftedLeft(std::uint64_t value, int shift)
+namespace radix {
+
+TNatural::TNatural(std::uint64_t value)
 {
-    Limbs limbs(static_cast<std::size_t>(shift / 32), 0);
-    const int bitShift = shift % 32;
-    // Up to 64 + 31 bits remain to be stored.
-    const std::uint64_t low = value << bitShift;
-    const std::uint64_t high = bitShift == 0 ? 0 : value >> (64 - bitShift);
-    for (std::uint64_t part : {low & 0xFFFFFFFFu, low >> 32, high})
-        limbs.push_back(static_cast<std::uint32_t>(part));
-    while (!limbs.empty() && limbs.back() == 0)
-        limbs.pop_back();
-    return limbs;
+    for (; value > 0; value >>= 32)
+        limbs_.push_back(static_cast<std::uint32_t>(value));
 }
 
-std::uint32_t DivideInPlace(Limbs& limbs, std::uint32_t divisor)
+std::uint64_t TNatural::Low64() const
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = std::min<std::size_t>(limbs_.size(), 2); i-- > 0;)
+        value = value << 32 | limbs_[i];
+    return value;
+}
+
+int TNatural::BitLength() const
+{
+    if (limbs_.empty())
+        return 0;
+    return static_cast<int>(limbs_.size() - 1) * 32 + std::bit_width(limbs_.back());
+}
+
+void TNatural::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
+{
+    std::uint64_t carry = addend;
+    for (std::uint32_t& limb : limbs_) {
+        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+        limb = static_cast<std::uint32_t>(product);
+        carry = product >> 32;
+    }
+    if (carry > 0)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
+    Trim();
+}
+
+std::uint32_t TNatural::Divide(std::uint32_t divisor)
 {
     std::uint64_t remainder = 0;
-    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
-        const std::uint64_t current = (remainder << 32) | *it;
-        *it = static_cast<std::uint32_t>(current / divisor);
+    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+        const std::uint64_t current = remainder << 32 | *limb;
+        *limb = static_cast<std::uint32_t>(current / divisor);
         remainder = current % divisor;
     }
-    while (!limbs.empty() && limbs.back() == 0)
-        limbs.pop_back();
+    Trim();
     return static_cast<std::uint32_t>(remainder);
 }
 
-} // namespace radix::detail
+std::uint32_t TNatural::Remainder(std::uint32_t divisor) const
+{
+    std::uint64_t remainder = 0;
+    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb)
+        remainder = (remainder << 32 | *limb) % divisor;
+    return static_cast<std::uint32_t>(remainder);
+}
+
+void TNatural::ShiftLeft(int bits)
+{
+    if (limbs_.empty() || bits <= 0)
+        return;
+    const int bitShift = bits % 32;
+    if (bitShift > 0)
+        MultiplyAdd(std::uint32_t{1} << bitShift);
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0u);
+}
+
+std::uint32_t TNatural::SplitAt(int bits)
+{
+    const auto limb = static_cast<std::size_t>(bits / 32);
+    const int bitShift = bits % 32;
+    std::uint64_t high = 0; // the bits from `bits` up, at most 32 of them
+    for (std::size_t i = limbs_.size(); i-- > limb;) {
+        high = high << 32 | limbs_[i];
+        if (i > limb)
+            limbs_[i] = 0;
+    }
+    if (limb < limbs_.size()) {
+        limbs_[limb] &= (std::uint32_t{1} << bitShift) - 1;
+        high >>= bitShift;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(high);
+}
+
+void TNatural::Add(const TNatural& other)
+{
+    if (limbs_.size() < other.limbs_.size())
+        limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint64_t sum =
+            std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
+        limbs_[i] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    if (carry > 0)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+void TNatural::Subtract(const TNatural& other)
+{
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        std::int64_t difference = std::int64_t{limbs_[i]} - borrow -
+                                  (i < other.limbs_.size() ? std::int64_t{other.limbs_[i]} : 0);
+        borrow = difference < 0 ? 1 : 0;
+        limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
+    }
+    Trim();
+}
+
+std::string TNatural::DecimalText() const
+{
+    if (limbs_.empty())
+        return "0";
+    constexpr std::uint32_t ChunkDivisor = 1000000000u; // nine decimal digits a division
+    TNatural rest = *this;
+    std::string text;
+    while (!rest.IsZero()) {
+        std::uint32_t chunk = rest.Divide(ChunkDivisor);
+        for (int i = 0; i < 9 && (chunk > 0 || !rest.IsZero()); ++i) {
+            text.push_back(static_cast<char>('0' + chunk % 10));
+            chunk /= 10;
+        }
+    }
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+std::strong_ordering operator<=>(const TNatural& a, const TNatural& b)
+{
+    if (a.limbs_.size() != b.limbs_.size())
+        return a.limbs_.size() <=> b.limbs_.size();
+    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
+                                                  b.limbs_.rbegin(), b.limbs_.rend());
+}
+
+void TNatural::Trim()
+{
+    while (!limbs_.empty() && limbs_.back() == 0)
+        limbs_.pop_back();
+}
+
+} // namespace radix

@@ -1,20 +1,50 @@
 #pragma once
 
-// Minimal unsigned big integer arithmetic for the engine's exact conversions.
+// A small unsigned big integer for the engine's exact arithmetic: the digits
+// of any double and the exact values of the working.
 
+#include <compare>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-namespace radix::detail {
+namespace radix {
 
-// Little-endian 32-bit limbs; no high zero limbs.
-using Limbs = std::vector<std::uint32_t>;
+class TNatural
+{
+public:
+    TNatural() = default;
+    explicit TNatural(std::uint64_t value);
 
-// value << shift, for value < 2^64.
-Limbs ShiftedLeft(std::uint64_t value, int shift);
+    bool IsZero() const { return limbs_.empty(); }
+    // The value, for a value below 2^64.
+    std::uint64_t Low64() const;
+    // The number of bits up to the highest one (0 for zero).
+    int BitLength() const;
 
-// Divides in place by a divisor below 2^32 and returns the remainder; drops
-// limbs that became zero at the top.
-std::uint32_t DivideInPlace(Limbs& limbs, std::uint32_t divisor);
+    // *this = *this * factor + addend.
+    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
+    // Divides by a divisor from 1 to 2^32 - 1 and returns the remainder.
+    std::uint32_t Divide(std::uint32_t divisor);
+    // The remainder of a division by divisor, leaving the value as it is.
+    std::uint32_t Remainder(std::uint32_t divisor) const;
+    void ShiftLeft(int bits);
+    // Removes and returns the bits from position `bits` up, which must fit 32
+    // bits; the value keeps its low `bits` bits.
+    std::uint32_t SplitAt(int bits);
+    void Add(const TNatural& other);
+    // *this = *this - other, for other <= *this.
+    void Subtract(const TNatural& other);
 
-} // namespace radix::detail
+    std::string DecimalText() const;
+
+    friend std::strong_ordering operator<=>(const TNatural& a, const TNatural& b);
+    friend bool operator==(const TNatural& a, const TNatural& b) = default;
+
+private:
+    void Trim();
+
+    std::vector<std::uint32_t> limbs_; // little-endian, no high zero limbs
+};
+
+} // namespace radix

@@ -20,13 +20,17 @@ struct TConversionState
     double FractionPart = 0.0;  // Number minus WholePart (exact); negative for negative numbers
 };
 
+struct TDigitSteps;
+
 // "0".."9", "A".."F" for the digit values 0..15.
 char DigitSymbol(int value);
 
 // Fills WholeDigits and FractionDigits with the exact digits of the magnitude
-// of WholePart and FractionPart in the given base (2..16). The fraction digits
-// are the leading digits of the stored double, cut after the tenth.
-void ConvertToBase(TConversionState& state, int base);
+// of WholePart and FractionPart in the given base (2..16): the whole part by
+// repeated division, the fraction by repeated multiplication, cut after the
+// tenth digit. When steps is given, each division and multiplication is
+// recorded there as well.
+void ConvertToBase(TConversionState& state, int base, TDigitSteps* steps = nullptr);
 
 // Sign (only for a number below zero), whole digits, ".", fraction digits.
 std::string ComposeResult(const TConversionState& state);

@@ -41,19 +41,10 @@ constexpr int ExtendedLimitDigitCount = 4933;
 const std::string& ExtendedLimitDigits()
 {
     static const std::string digits = [] {
-        // (2^65 - 1) * 2^16319 == (2^64 - 1) * 2^16320 + 2^16319
-        detail::Limbs value = detail::ShiftedLeft(~std::uint64_t{0}, 16320);
-        value[16319 / 32] |= std::uint32_t{1} << (16319 % 32);
-        std::string text;
-        while (!value.empty()) {
-            std::uint32_t group = detail::DivideInPlace(value, 1000000000u);
-            for (int i = 0; i < 9 && (group > 0 || !value.empty()); ++i) {
-                text.push_back(static_cast<char>('0' + group % 10));
-                group /= 10;
-            }
-        }
-        std::reverse(text.begin(), text.end());
-        return text;
+        TNatural value(~std::uint64_t{0});
+        value.MultiplyAdd(2, 1); // 2^65 - 1
+        value.ShiftLeft(16319);
+        return value.DecimalText();
     }();
     return digits;
 }
@@ -200,6 +191,30 @@ double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
     if (error != std::errc{} || end != last)
         throw TConversionError(InvalidNumberMessage(text));
     return parts.Negative ? -value : value;
+}
+
+std::string TypedMagnitudeText(std::string_view text, std::string_view decimalSeparator)
+{
+    NumberParts parts;
+    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
+        throw TConversionError(InvalidNumberMessage(text));
+    std::string digits(parts.WholeDigits);
+    digits.append(parts.FractionDigits);
+    // value == 0.digits * 10^pointPosition
+    long long pointPosition = static_cast<long long>(parts.WholeDigits.size()) + parts.Exponent;
+    const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, leading);
+    pointPosition -= static_cast<long long>(leading);
+    digits.erase(std::min(digits.find_last_not_of('0') + 1, digits.size()));
+    if (digits.empty())
+        return "0";
+    const auto count = static_cast<long long>(digits.size());
+    if (pointPosition <= 0)
+        return "0." + std::string(static_cast<std::size_t>(-pointPosition), '0') + digits;
+    if (pointPosition >= count)
+        return digits + std::string(static_cast<std::size_t>(pointPosition - count), '0');
+    digits.insert(static_cast<std::size_t>(pointPosition), 1, '.');
+    return digits;
 }
 
 std::int32_t ReadBaseText(std::string_view text)

@@ -21,6 +21,11 @@ inline constexpr std::string_view OverflowMessage = "Floating point overflow";
 // beyond the range of a double.
 double ReadNumberText(std::string_view text, std::string_view decimalSeparator);
 
+// The magnitude of a number text's decimal value, exactly as typed, in the
+// plain form "123.45" (no sign, no exponent, no leading or trailing zeros;
+// "0" for zero). Throws TConversionError when the text is not a number.
+std::string TypedMagnitudeText(std::string_view text, std::string_view decimalSeparator);
+
 // Reads a base text: decimal digits (0..2147483647), or up to eight significant
 // hexadecimal digits after "x", "X", "0x" or "0X", taken as a 32-bit two's
 // complement pattern. Throws TConversionError with InvalidIntegerMessage.
