@@ -7,6 +7,7 @@ namespace radix {
 
 TNatural::TNatural(std::uint64_t value)
 {
+    limbs_.reserve(4); // room to grow by a few multiplications without moving
     for (; value > 0; value >>= 32)
         limbs_.push_back(static_cast<std::uint32_t>(value));
 }

@@ -73,15 +73,13 @@ void ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
     // are the digits, least significant first.
     TNatural WorkingWhole = WholeMagnitude(state.WholePart);
     while (!WorkingWhole.IsZero()) {
-        TDivision step;
         if (steps)
-            step.Dividend = WorkingWhole;
+            steps->Divisions.push_back({WorkingWhole, {}, 0});
         const auto remainder = static_cast<int>(WorkingWhole.Divide(divisor));
         state.WholeDigits.push_back(DigitSymbol(remainder));
         if (steps) {
-            step.Quotient = WorkingWhole;
-            step.Remainder = remainder;
-            steps->Divisions.push_back(std::move(step));
+            steps->Divisions.back().Quotient = WorkingWhole;
+            steps->Divisions.back().Remainder = remainder;
         }
     }
     std::reverse(state.WholeDigits.begin(), state.WholeDigits.end());
@@ -93,19 +91,17 @@ void ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
         steps->FractionScale = scale;
     int FractionCount = 0;
     while (!WorkingFraction.IsZero() && FractionCount < MaxFractionDigits) {
-        TMultiplication step;
         if (steps)
-            step.Fraction = WorkingFraction;
+            steps->Multiplications.push_back({WorkingFraction, {}, 0, {}});
         WorkingFraction.MultiplyAdd(divisor);
         if (steps)
-            step.Product = WorkingFraction;
+            steps->Multiplications.back().Product = WorkingFraction;
         const auto digit = static_cast<int>(WorkingFraction.SplitAt(scale));
         state.FractionDigits.push_back(DigitSymbol(digit));
         ++FractionCount;
         if (steps) {
-            step.Digit = digit;
-            step.Left = WorkingFraction;
-            steps->Multiplications.push_back(std::move(step));
+            steps->Multiplications.back().Digit = digit;
+            steps->Multiplications.back().Left = WorkingFraction;
         }
     }
     if (steps)
@@ -115,7 +111,14 @@ void ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
 std::string ComposeResult(const TConversionState& state)
 {
     const bool negative = state.WholePart < 0 || state.FractionPart < 0;
-    return (negative ? "-" : "") + state.WholeDigits + "." + state.FractionDigits;
+    std::string result;
+    result.reserve(state.WholeDigits.size() + state.FractionDigits.size() + 2);
+    if (negative)
+        result += '-';
+    result += state.WholeDigits;
+    result += '.';
+    result += state.FractionDigits;
+    return result;
 }
 
 } // namespace radix
