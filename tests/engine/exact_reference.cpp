@@ -1,5 +1,6 @@
 #include "exact_reference.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,37 @@ public:
         if (bits > 0)
             MultiplyAdd(std::uint32_t{1} << bits, 0);
         Trim();
+    }
+
+    void Add(const Natural& other)
+    {
+        words_.resize(std::max(words_.size(), other.words_.size()) + 1, 0);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            carry += words_[i];
+            if (i < other.words_.size())
+                carry += other.words_[i];
+            words_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        Trim();
+    }
+
+    friend Natural operator*(const Natural& a, const Natural& b)
+    {
+        Natural product;
+        product.words_.assign(a.words_.size() + b.words_.size(), 0);
+        for (std::size_t i = 0; i < a.words_.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.words_.size(); ++j) {
+                carry += std::uint64_t{a.words_[i]} * b.words_[j] + product.words_[i + j];
+                product.words_[i + j] = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+            product.words_[i + b.words_.size()] = static_cast<std::uint32_t>(carry);
+        }
+        product.Trim();
+        return product;
     }
 
     friend int Compare(const Natural& a, const Natural& b)
@@ -131,6 +163,134 @@ std::string CheckConversion(double number, int base, std::string_view result)
     if (fraction.size() < 10)
         return "fraction cut before the tenth digit";
     return {};
+}
+
+namespace {
+
+// A non-negative rational number.
+struct Rational
+{
+    Natural Numerator;
+    Natural Denominator{1};
+};
+
+bool operator==(const Rational& a, const Rational& b)
+{
+    return Compare(a.Numerator * b.Denominator, b.Numerator * a.Denominator) == 0;
+}
+
+Rational operator+(const Rational& a, const Rational& b)
+{
+    Natural numerator = a.Numerator * b.Denominator;
+    numerator.Add(b.Numerator * a.Denominator);
+    return {numerator, a.Denominator * b.Denominator};
+}
+
+Rational MagnitudeOf(double number)
+{
+    int exponent = 0;
+    const double significand = std::frexp(std::fabs(number), &exponent);
+    Rational value{Natural(static_cast<std::uint64_t>(std::ldexp(significand, 64)))};
+    exponent -= 64;
+    if (exponent >= 0)
+        value.Numerator.ShiftLeft(exponent);
+    else
+        value.Denominator.ShiftLeft(-exponent);
+    return value;
+}
+
+bool ReadInteger(std::string_view text, Natural& value)
+{
+    if (text.empty())
+        return false;
+    value = Natural();
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+    }
+    return true;
+}
+
+// Reads "12", "12.5", "3/7" or "12 + 3/7".
+bool ReadExact(std::string_view text, Rational& value)
+{
+    Natural whole;
+    if (const auto plus = text.find(" + "); plus != std::string_view::npos) {
+        if (!ReadInteger(text.substr(0, plus), whole))
+            return false;
+        text.remove_prefix(plus + 3);
+    }
+    if (const auto slash = text.find('/'); slash != std::string_view::npos) {
+        Rational fraction;
+        if (!ReadInteger(text.substr(0, slash), fraction.Numerator) ||
+            !ReadInteger(text.substr(slash + 1), fraction.Denominator))
+            return false;
+        value = Rational{whole} + fraction;
+        return true;
+    }
+    const auto point = text.find('.');
+    const std::string_view integer = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (!ReadInteger(std::string(integer) + std::string(decimals), value.Numerator))
+        return false;
+    value.Denominator = Natural(1);
+    for (std::size_t i = 0; i < decimals.size(); ++i)
+        value.Denominator.MultiplyAdd(10, 0);
+    value = Rational{whole} + value;
+    return true;
+}
+
+// The value of a result's digits, without its sign.
+Rational DigitsOf(std::string_view result, int base)
+{
+    Rational value;
+    bool afterPoint = false;
+    for (char c : result) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c != '-') {
+            value.Numerator.MultiplyAdd(static_cast<std::uint32_t>(base),
+                                        static_cast<std::uint32_t>(DigitValue(c)));
+            if (afterPoint)
+                value.Denominator.MultiplyAdd(static_cast<std::uint32_t>(base), 0);
+        }
+    }
+    return value;
+}
+
+std::string Compared(std::string_view text, const Rational& expected)
+{
+    Rational value;
+    if (!ReadExact(text, value))
+        return "not an exact value: " + std::string(text);
+    return value == expected ? "" : "wrong value: " + std::string(text);
+}
+
+} // namespace
+
+std::string CheckStoredValue(double number, std::string_view text)
+{
+    const bool minus = text.starts_with('-');
+    if (minus != (number < 0))
+        return "wrong sign";
+    return Compared(text.substr(minus ? 1 : 0), MagnitudeOf(number));
+}
+
+std::string CheckDigitsValue(std::string_view result, int base, std::string_view text)
+{
+    return Compared(text, DigitsOf(result, base));
+}
+
+std::string CheckShortfall(double number, std::string_view result, int base, std::string_view text)
+{
+    Rational shortfall;
+    if (!ReadExact(text, shortfall))
+        return "not an exact value: " + std::string(text);
+    return DigitsOf(result, base) + shortfall == MagnitudeOf(number)
+               ? ""
+               : "wrong shortfall: " + std::string(text);
 }
 
 } // namespace reference

@@ -15,4 +15,15 @@ namespace reference {
 // digits and otherwise its first ten digits, cut. Else what is wrong.
 std::string CheckConversion(double number, int base, std::string_view result);
 
+// The exact values of the working, each read back as a rational number: a
+// plain decimal ("12.5"), a fraction ("3/7") or a whole part and a fraction
+// ("12 + 3/7"). Each returns empty when the text is right, else what is wrong.
+
+// text is the double number exactly, with a "-" only for a number below zero.
+std::string CheckStoredValue(double number, std::string_view text);
+// text is the value of result's digits read in base, without the sign.
+std::string CheckDigitsValue(std::string_view result, int base, std::string_view text);
+// text is how far the value of result's digits lies below the magnitude of number.
+std::string CheckShortfall(double number, std::string_view result, int base, std::string_view text);
+
 } // namespace reference

@@ -6,9 +6,12 @@
 #include "conversion_error.h"
 #include "exact_reference.h"
 #include "readers.h"
+#include "working.h"
 
+#include <array>
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +85,50 @@ TEST_P(DigitsAgainstExactReference, RandomDoubles)
 
 INSTANTIATE_TEST_SUITE_P(AllBases, DigitsAgainstExactReference, ::testing::Range(2, 17));
 
+// The shortest text that reads back as the number.
+std::string ShortestText(double number)
+{
+    std::array<char, 32> text;
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
+}
+
+class WorkingAgainstExactReference : public ::testing::TestWithParam<int>
+{
+};
+
+// The same doubles as above: the working's digits are the result's, and its
+// stored value, check value and shortfall are exact.
+TEST_P(WorkingAgainstExactReference, RandomDoubles)
+{
+    const int base = GetParam();
+    std::mt19937_64 random(0x5eed0000u + static_cast<unsigned>(base));
+    TConversionState state;
+    int failures = 0;
+    for (int i = 0; i < CasesPerBase && failures < 10; ++i) {
+        const double number = RandomDouble(random);
+        const std::string text = ShortestText(number);
+        LoadNumber(state, text, ".");
+        ConvertToBase(state, base);
+        const std::string result = ComposeResult(state);
+        const TWorking working = WorkOut(text, ".", base);
+        const std::string shortfall = ExactText(working.Shortfall);
+        std::string problem = working.Result != result ? "result " + working.Result : "";
+        for (const std::string& check :
+             {reference::CheckStoredValue(number, working.StoredText),
+              reference::CheckDigitsValue(result, base, ExactText(working.CheckValue)),
+              reference::CheckShortfall(number, result, base, shortfall)})
+            problem += check;
+        if (working.Steps.FractionCut == (shortfall == "0"))
+            problem += "cut, yet nothing short, or the other way round";
+        if (!problem.empty()) {
+            ++failures;
+            ADD_FAILURE() << text << " in base " << base << " gave " << result << ": " << problem;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBases, WorkingAgainstExactReference, ::testing::Range(2, 17));
+
 TEST(DigitsAgainstExactReference, FractionsAroundEveryWordBoundary)
 {
     // Fractions whose exact binary expansion ends at each bit from 2^-1 to 2^-140,
@@ -117,6 +164,18 @@ TEST(ExactReference, RejectsWrongResults)
     EXPECT_NE(reference::CheckConversion(0.3333333333333333, 3, ".03"), "");
     EXPECT_NE(reference::CheckConversion(5, 2, "0101."), "");
     EXPECT_NE(reference::CheckConversion(5, 2, "121."), "");
+
+    EXPECT_EQ(reference::CheckStoredValue(
+                  -0.3, "-0.299999999999999988897769753748434595763683319091796875"),
+              "");
+    EXPECT_NE(reference::CheckStoredValue(0.3, "0.3"), "");
+    EXPECT_NE(reference::CheckStoredValue(-0.5, "0.5"), "");
+    EXPECT_EQ(reference::CheckDigitsValue("-101.1111111111", 3, "10 + 29524/59049"), "");
+    EXPECT_NE(reference::CheckDigitsValue("101.1111111111", 3, "10 + 29525/59049"), "");
+    EXPECT_NE(reference::CheckDigitsValue("101.1", 3, "10.3333333333"), "");
+    EXPECT_EQ(reference::CheckShortfall(10.5, "101.1111111111", 3, "1/118098"), "");
+    EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "1/118097"), "");
+    EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "x"), "");
 }
 
 // The number grammar, written as a regular expression: blanks, sign, digits
