@@ -43,11 +43,11 @@ TCustomResult ConvertCustom(TConversionState& state, std::string_view numberText
     LoadNumber(state, numberText, decimalSeparator);
     const int base = ReadBaseText(baseText);
     if (base > MaxCustomBase)
-        return {TCustomOutcome::BaseAboveLimit, std::string(BaseLimitMessage)};
+        return {TCustomOutcome::BaseAboveLimit, std::string(BaseLimitMessage), base};
     if (base < MinBase)
-        return {TCustomOutcome::BaseBelowTwo, std::string(BaseBelowTwoMessage)};
+        return {TCustomOutcome::BaseBelowTwo, std::string(BaseBelowTwoMessage), base};
     ConvertToBase(state, base);
-    return {TCustomOutcome::Converted, ComposeResult(state)};
+    return {TCustomOutcome::Converted, ComposeResult(state), base};
 }
 
 } // namespace radix

@@ -39,6 +39,7 @@ struct TCustomResult
 {
     TCustomOutcome Outcome = TCustomOutcome::NotRun;
     std::string Text;
+    int Base = 0; // the base read, once the command got that far
 };
 
 // Whether the base text lets the custom command run: it must sort after "0"

@@ -207,6 +207,19 @@ std::string StoredLine(const TWorking& working)
     return working.StoredExactly ? "хранится точно" : "хранится как " + working.StoredText;
 }
 
+std::string SignLine(const TWorking& working)
+{
+    return working.Negative ? "Число отрицательное: переводится его модуль, знак ставится в конце."
+                            : "";
+}
+
+std::string WholeDigitsLine(const TWorking& working)
+{
+    if (working.Steps.Divisions.empty())
+        return "Целая часть равна 0: цифр до точки нет.";
+    return "Цифры — остатки снизу вверх: " + working.WholeDigits;
+}
+
 std::string FractionEndLine(const TWorking& working)
 {
     if (working.Steps.Multiplications.empty())
@@ -239,13 +252,11 @@ std::string WorkingText(const TWorking& working)
     std::string text = "Ход перевода в систему с основанием " + base + "\n";
     text += "Число: " + working.NumberText + "\n" + StoredLine(working) + "\n";
     if (working.Negative)
-        text += "Число отрицательное: переводится его модуль, знак ставится в конце.\n";
+        text += SignLine(working) + "\n";
 
     text += "\n";
     const auto& divisions = working.Steps.Divisions;
-    if (divisions.empty()) {
-        text += "Целая часть равна 0: цифр до точки нет.\n";
-    } else {
+    if (!divisions.empty()) {
         text += "Целая часть " + working.WholeMagnitude.DecimalText() + ": делим на " + base +
                 ", пока частное не станет 0\n";
         // Each quotient is the next dividend, so each value is written out once.
@@ -256,8 +267,8 @@ std::string WorkingText(const TWorking& working)
                     std::to_string(step.Remainder) + " → цифра " + DigitText(step.Remainder) + "\n";
             dividend = std::move(quotient);
         }
-        text += "Цифры — остатки снизу вверх: " + working.WholeDigits + "\n";
     }
+    text += WholeDigitsLine(working) + "\n";
 
     text += "\n";
     const auto& multiplications = working.Steps.Multiplications;

@@ -111,6 +111,8 @@ TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t ro
 
 // Short lines of the working, shared by its window and its text.
 std::string StoredLine(const TWorking& working);
+std::string SignLine(const TWorking& working); // empty for a number not below zero
+std::string WholeDigitsLine(const TWorking& working);
 std::string FractionEndLine(const TWorking& working);
 std::string ResultLine(const TWorking& working);
 std::string CheckLine(const TWorking& working);

@@ -6,10 +6,13 @@
 #include "platform/regionalsettings.h"
 #include "platform/windowmetrics.h"
 #include "ui_Unit1.h"
+#include "working.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -24,6 +27,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+    // The working is reached from context menus, so the window keeps its keys and tab order.
+    for (QLabel* label : {ui->Label4, ui->Label5, ui->Label6, ui->Label8}) {
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(label, &QLabel::customContextMenuRequested, this, &TForm1::ShowResultMenu);
+    }
+    ui->LabeledEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->LabeledEdit1, &QLineEdit::customContextMenuRequested, this,
+            &TForm1::ShowNumberMenu);
     FormCreate();
 }
 
@@ -81,6 +92,11 @@ void TForm1::BitBtn1Click()
         ShowResult(ui->Label4, ui->Label1->text(), QString::fromStdString((*results)[0]));
         ShowResult(ui->Label5, ui->Label2->text(), QString::fromStdString((*results)[1]));
         ShowResult(ui->Label6, ui->Label3->text(), QString::fromStdString((*results)[2]));
+        StandardConversion = RecordConversion({2, 8, 16});
+        ShowResultHint(ui->Label4, *StandardConversion, 2);
+        ShowResultHint(ui->Label5, *StandardConversion, 8);
+        ShowResultHint(ui->Label6, *StandardConversion, 16);
+        FollowConversion(*StandardConversion);
     });
 }
 
@@ -93,9 +109,13 @@ void TForm1::BitBtn3Click()
         switch (result.Outcome) {
         case radix::TCustomOutcome::NotRun:
             break;
-        case radix::TCustomOutcome::Converted:
+        case radix::TCustomOutcome::Converted: {
             ShowResult(ui->Label8, ui->GroupBox3->title(), QString::fromStdString(result.Text));
+            CustomConversion = RecordConversion({result.Base});
+            ShowResultHint(ui->Label8, *CustomConversion, result.Base);
+            FollowConversion(*CustomConversion);
             break;
+        }
         case radix::TCustomOutcome::BaseAboveLimit:
         case radix::TCustomOutcome::BaseBelowTwo:
             ShowPlainMessage(QString::fromStdString(result.Text));
@@ -117,6 +137,81 @@ void TForm1::N1Click()
         AboutWindow->Open();
 }
 
+TConversionRecord TForm1::RecordConversion(QList<int> bases) const
+{
+    return {ui->LabeledEdit1->text(), DecimalSeparator, std::move(bases)};
+}
+
+// An open working window follows each new result.
+void TForm1::FollowConversion(const TConversionRecord& conversion)
+{
+    LastConversion = conversion;
+    if (WorkingWindow && WorkingWindow->isVisible())
+        WorkingWindow->Follow(conversion);
+}
+
+void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
+{
+    if (!WorkingWindow)
+        WorkingWindow = new TForm3(this);
+    WorkingWindow->Open(conversion, base);
+}
+
+std::optional<std::pair<TConversionRecord, int>> TForm1::ResultSource(const QLabel* label) const
+{
+    if (label->text().isEmpty())
+        return std::nullopt;
+    if (label == ui->Label8)
+        return CustomConversion
+                   ? std::optional(std::pair(*CustomConversion, CustomConversion->Bases.front()))
+                   : std::nullopt;
+    const int base = label == ui->Label4 ? 2 : label == ui->Label5 ? 8 : 16;
+    return StandardConversion ? std::optional(std::pair(*StandardConversion, base)) : std::nullopt;
+}
+
+// Copy, select all and the working of the base the label shows.
+void TForm1::ShowResultMenu(const QPoint& position)
+{
+    auto* label = qobject_cast<QLabel*>(sender());
+    if (!label)
+        return;
+    auto* menu = new QMenu(label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("Копировать"), label, [label] {
+        QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText()
+                                                                       : label->text());
+    });
+    copy->setEnabled(!label->text().isEmpty());
+    QAction* selectAll = menu->addAction(QStringLiteral("Выделить всё"), label, [label] {
+        label->setSelection(0, static_cast<int>(label->text().size()));
+    });
+    selectAll->setEnabled(!label->text().isEmpty());
+    menu->addSeparator();
+    const auto source = ResultSource(label);
+    QAction* working = menu->addAction(QStringLiteral("Ход перевода…"), this, [this, source] {
+        if (source)
+            OpenWorking(source->first, source->second);
+    });
+    working->setEnabled(source.has_value());
+    menu->popup(label->mapToGlobal(position));
+}
+
+// Qt's edit actions, then the working of the last conversion.
+void TForm1::ShowNumberMenu(const QPoint& position)
+{
+    QMenu* menu = ui->LabeledEdit1->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    const bool hasResult =
+        LastConversion && (!ui->Label4->text().isEmpty() || !ui->Label8->text().isEmpty());
+    QAction* working = menu->addAction(QStringLiteral("Ход перевода…"), this, [this] {
+        if (LastConversion)
+            OpenWorking(*LastConversion, LastConversion->Bases.front());
+    });
+    working->setEnabled(hasResult);
+    menu->popup(ui->LabeledEdit1->mapToGlobal(position));
+}
+
 // A result label keeps its size; a result it cuts off shows whole in its tooltip,
 // and screen readers hear the label's caption with the result.
 void TForm1::ShowResult(QLabel* label, const QString& caption, const QString& result)
@@ -125,6 +220,19 @@ void TForm1::ShowResult(QLabel* label, const QString& caption, const QString& re
     const bool cutOff = label->fontMetrics().horizontalAdvance(result) > label->width();
     label->setToolTip(cutOff ? result : QString());
     label->setAccessibleName(result.isEmpty() ? caption : caption + QStringLiteral(": ") + result);
+}
+
+// The tooltip tells whether the fraction ended and where the working is.
+void TForm1::ShowResultHint(QLabel* label, const TConversionRecord& conversion, int base)
+{
+    const radix::TWorking working =
+        radix::WorkOut(conversion.NumberText.toStdString(), conversion.DecimalSeparator, base);
+    const QString hint = working.Steps.FractionCut
+                             ? QStringLiteral("Дробь оборвана после десятой цифры; ход перевода — "
+                                              "правой кнопкой мыши")
+                             : QStringLiteral("Перевод точный; ход перевода — правой кнопкой мыши");
+    const QString whole = label->toolTip();
+    label->setToolTip(whole.isEmpty() ? hint : whole + QLatin1Char('\n') + hint);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

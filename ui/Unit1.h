@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Unit3.h"
 #include "commands.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -35,6 +37,8 @@ private slots:
     void BitBtn2Click();
     void BitBtn3Click();
     void N1Click();
+    void ShowResultMenu(const QPoint& position);
+    void ShowNumberMenu(const QPoint& position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,10 +52,20 @@ private:
     void ApplyModeRules();
     void ClearResults();
     void ShowResult(QLabel* label, const QString& caption, const QString& result);
+    void ShowResultHint(QLabel* label, const TConversionRecord& conversion, int base);
+    TConversionRecord RecordConversion(QList<int> bases) const;
+    void FollowConversion(const TConversionRecord& conversion);
+    void OpenWorking(const TConversionRecord& conversion, int base);
+    // The conversion behind a result label and the base it shows, if any.
+    std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     radix::TConversionState ConversionState;
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
+    TForm3* WorkingWindow = nullptr; // made when first opened
+    std::optional<TConversionRecord> StandardConversion;
+    std::optional<TConversionRecord> CustomConversion;
+    std::optional<TConversionRecord> LastConversion;
     bool shownBefore = false;
 };

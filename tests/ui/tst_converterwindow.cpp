@@ -442,8 +442,9 @@ void tst_ConverterWindow::cutOffResultShowsWholeInTooltip()
     find<TBitBtn>("BitBtn1")->click();
     const QString ones = QString(31, QLatin1Char('1')) + QLatin1Char('.');
     QCOMPARE(text("Label4"), ones);
-    QCOMPARE(find<QLabel>("Label4")->toolTip(), ones);
-    QCOMPARE(find<QLabel>("Label6")->toolTip(), QString()); // "7FFFFFFF." fits
+    // The tooltip's first line is the whole result; one that fits is not repeated.
+    QCOMPARE(find<QLabel>("Label4")->toolTip().section(QLatin1Char('\n'), 0, 0), ones);
+    QVERIFY(!find<QLabel>("Label6")->toolTip().contains(QStringLiteral("7FFFFFFF")));
 }
 
 void tst_ConverterWindow::finalPointRule_data()

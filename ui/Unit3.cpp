@@ -1,0 +1,218 @@
+#include "Unit3.h"
+
+#include "platform/messages.h"
+#include "working.h"
+#include "workingviews.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QTableView* StepsView(TStepsModel* model, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setTextElideMode(Qt::ElideMiddle);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // One row height for all rows, so long tables scroll without measuring each row.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return view;
+}
+
+QString BaseText(int base)
+{
+    return QString::number(base);
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("ход перевода"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(560, 600);
+
+    NumberLabel = new QLabel(this);
+    NumberLabel->setTextFormat(Qt::PlainText);
+    StoredLabel = new TShortenedLabel(this);
+    SignLabel = new QLabel(this);
+    SignLabel->setTextFormat(Qt::PlainText);
+
+    BaseBox = new QComboBox(this);
+    BaseBox->setObjectName(QStringLiteral("BaseBox"));
+    auto* baseLabel = new QLabel(QStringLiteral("&Основание:"), this);
+    baseLabel->setBuddy(BaseBox);
+
+    DivisionsModel = new TStepsModel(TStepsModel::Kind::Divisions, this);
+    DivisionsBox = new QGroupBox(this);
+    DivisionsView = StepsView(DivisionsModel, DivisionsBox);
+    DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
+    WholeDigitsLabel = new TShortenedLabel(DivisionsBox);
+
+    MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
+    MultiplicationsBox = new QGroupBox(this);
+    MultiplicationsView = StepsView(MultiplicationsModel, MultiplicationsBox);
+    MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
+    FractionEndLabel = new QLabel(MultiplicationsBox);
+    FractionEndLabel->setTextFormat(Qt::PlainText);
+
+    ResultLabel = new TShortenedLabel(this);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    CheckLabel = new TShortenedLabel(this);
+    ShortfallLabel = new TShortenedLabel(this);
+
+    auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
+    copyButton->setObjectName(QStringLiteral("CopyButton"));
+    auto* closeButton = new QPushButton(QStringLiteral("&Закрыть"), this);
+
+    // Ctrl+C copies the whole working from anywhere in the window.
+    auto* copyAction = new QAction(QStringLiteral("Копировать"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(Qt::Key_Escape);
+    addAction(closeAction);
+
+    auto* baseRow = new QHBoxLayout;
+    baseRow->addWidget(baseLabel);
+    baseRow->addWidget(BaseBox);
+    baseRow->addStretch();
+    auto* divisions = new QVBoxLayout(DivisionsBox);
+    divisions->addWidget(DivisionsView);
+    divisions->addWidget(WholeDigitsLabel);
+    auto* multiplications = new QVBoxLayout(MultiplicationsBox);
+    multiplications->addWidget(MultiplicationsView);
+    multiplications->addWidget(FractionEndLabel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copyButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NumberLabel);
+    layout->addWidget(StoredLabel);
+    layout->addWidget(SignLabel);
+    layout->addLayout(baseRow);
+    layout->addWidget(DivisionsBox, 3);
+    layout->addWidget(MultiplicationsBox, 2);
+    layout->addWidget(ResultLabel);
+    layout->addWidget(CheckLabel);
+    layout->addWidget(ShortfallLabel);
+    layout->addLayout(buttons);
+
+    connect(BaseBox, &QComboBox::currentIndexChanged, this, &TForm3::ShowSelectedBase);
+    connect(copyButton, &QPushButton::clicked, this, &TForm3::CopyWorking);
+    connect(copyAction, &QAction::triggered, this, &TForm3::CopyWorking);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::Open(const TConversionRecord& conversion, int base)
+{
+    SetConversion(conversion, base);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::Follow(const TConversionRecord& conversion)
+{
+    const int base =
+        conversion.Bases.contains(ShownBase()) ? ShownBase() : conversion.Bases.value(0);
+    SetConversion(conversion, base);
+}
+
+int TForm3::ShownBase() const
+{
+    return Shown ? Shown->Base : 0;
+}
+
+QString TForm3::WorkingText() const
+{
+    return Shown ? Text(radix::WorkingText(*Shown)) : QString();
+}
+
+void TForm3::CopyWorking()
+{
+    QGuiApplication::clipboard()->setText(WorkingText());
+}
+
+void TForm3::SetConversion(const TConversionRecord& conversion, int base)
+{
+    Conversion = conversion;
+    Workings.clear();
+    Shown = nullptr;
+    const QSignalBlocker blocker(BaseBox);
+    BaseBox->clear();
+    for (int each : conversion.Bases)
+        BaseBox->addItem(BaseText(each), each);
+    BaseBox->setCurrentIndex(std::max(0, static_cast<int>(conversion.Bases.indexOf(base))));
+    ShowSelectedBase();
+}
+
+const radix::TWorking* TForm3::WorkingFor(int base)
+{
+    auto found = Workings.find(base);
+    if (found == Workings.end()) {
+        bool made = false;
+        RunGuarded([&] {
+            found = Workings
+                        .emplace(base, std::make_unique<radix::TWorking>(
+                                           radix::WorkOut(Conversion.NumberText.toStdString(),
+                                                          Conversion.DecimalSeparator, base)))
+                        .first;
+            made = true;
+        });
+        if (!made)
+            return nullptr;
+    }
+    return found->second.get();
+}
+
+void TForm3::ShowSelectedBase()
+{
+    Shown = BaseBox->currentIndex() < 0 ? nullptr : WorkingFor(BaseBox->currentData().toInt());
+    DivisionsModel->SetWorking(Shown);
+    MultiplicationsModel->SetWorking(Shown);
+    if (!Shown)
+        return;
+    const radix::TWorking& working = *Shown;
+    const QString base = BaseText(working.Base);
+    NumberLabel->setText(QStringLiteral("Число: ") + Conversion.NumberText);
+    StoredLabel->setFullText(Text(radix::StoredLine(working)));
+    SignLabel->setText(Text(radix::SignLine(working)));
+    SignLabel->setVisible(working.Negative);
+
+    DivisionsBox->setTitle(QStringLiteral("Целая часть: деление на ") + base);
+    DivisionsView->setVisible(!working.Steps.Divisions.empty());
+    WholeDigitsLabel->setFullText(Text(radix::WholeDigitsLine(working)));
+    MultiplicationsBox->setTitle(QStringLiteral("Дробная часть: умножение на ") + base);
+    MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
+    FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
+
+    ResultLabel->setFullText(Text(radix::ResultLine(working)));
+    CheckLabel->setFullText(Text(radix::CheckLine(working)));
+    ShortfallLabel->setFullText(Text(radix::ShortfallLine(working)));
+}
