@@ -99,11 +99,10 @@ QString HelpText(const QCommandLineParser& parser)
 // written without "--" before it.
 bool LooksLikeNegativeNumber(const QStringList& unknownOptionNames)
 {
-    return std::any_of(
-        unknownOptionNames.cbegin(), unknownOptionNames.cend(), [](const QString& name) {
-            return name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(',')) ||
-                   (!name.isEmpty() && name.front().isDigit());
-        });
+    return std::ranges::any_of(unknownOptionNames, [](const QString& name) {
+        return name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(',')) ||
+               (!name.isEmpty() && name.front().isDigit());
+    });
 }
 
 QString ParseErrorText(const QCommandLineParser& parser)
