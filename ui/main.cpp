@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
+#include "commandline.h"
 #include "platform/windowmetrics.h"
 
 #include <QApplication>
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Any argument means the command line, which makes no window.
+    if (argc > 1)
+        return RunCommandLine(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     // The window icon; launchers take the larger sizes from the installed theme.

@@ -19,13 +19,6 @@ QString ApplicationTitleFor(const QString& programFile)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString WithFinalPoint(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
-
 namespace {
 
 // Longest text a box shows whole; a longer one keeps its beginning and end.

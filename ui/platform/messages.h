@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion_error.h"
+#include "messagetext.h"
 
 #include <QString>
 #include <exception>
@@ -10,9 +11,6 @@
 // the rest in lower case. It captions every message box.
 QString ApplicationTitle();
 QString ApplicationTitleFor(const QString& programFile);
-
-// The message with "." appended when its last character sorts after ".".
-QString WithFinalPoint(const QString& message);
 
 // The text as a message box shows it: control characters as visible symbols,
 // characters that would reorder the text as U+FFFD, and a text too long for

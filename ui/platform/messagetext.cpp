@@ -1,0 +1,8 @@
+#include "messagetext.h"
+
+QString WithFinalPoint(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
