@@ -133,12 +133,15 @@ std::string TNatural::DecimalText() const
     return text;
 }
 
-std::strong_ordering operator<=>(const TNatural& a, const TNatural& b)
+int Compare(const TNatural& a, const TNatural& b)
 {
     if (a.limbs_.size() != b.limbs_.size())
-        return a.limbs_.size() <=> b.limbs_.size();
-    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                  b.limbs_.rbegin(), b.limbs_.rend());
+        return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+        if (a.limbs_[i] != b.limbs_[i])
+            return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    }
+    return 0;
 }
 
 void TNatural::Trim()

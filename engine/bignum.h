@@ -3,7 +3,6 @@
 // A small unsigned big integer for the engine's exact arithmetic: the digits
 // of any double and the exact values of the working.
 
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,8 +37,10 @@ public:
 
     std::string DecimalText() const;
 
-    friend std::strong_ordering operator<=>(const TNatural& a, const TNatural& b);
-    friend bool operator==(const TNatural& a, const TNatural& b) = default;
+    // -1, 0 or 1 as a is below, equal to or above b.
+    friend int Compare(const TNatural& a, const TNatural& b);
+    friend bool operator==(const TNatural& a, const TNatural& b) { return a.limbs_ == b.limbs_; }
+    friend bool operator>(const TNatural& a, const TNatural& b) { return Compare(a, b) > 0; }
 
 private:
     void Trim();

@@ -5,6 +5,7 @@
 #include "platform/messagetext.h"
 #include "platform/regionalsettings.h"
 #include "readers.h"
+#include "working.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -72,6 +73,9 @@ struct TOptions
                                            "десятичное или шестнадцатеричное после x или 0x "
                                            "(x5, 0x0F)"),
                             QStringLiteral("основание")};
+    QCommandLineOption Steps{{QStringLiteral("s"), QStringLiteral("steps")},
+                             QStringLiteral("после каждого результата показать ход перевода: "
+                                            "деления, умножения и проверку")};
 };
 
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
@@ -80,7 +84,7 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "Переводит десятичные числа в системы счисления с основаниями 2, 8 и 16 или в одну "
         "систему с основанием от 2 до 15.\nДесятичный разделитель берётся из региональных "
         "настроек, в результатах всегда точка. Без аргументов открывает окно программы."));
-    parser.addOptions({options.Help, options.Version, options.Base});
+    parser.addOptions({options.Help, options.Version, options.Base, options.Steps});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "
@@ -132,8 +136,9 @@ int UsageError(QTextStream& errors, const QString& message)
 class TConverter
 {
 public:
-    TConverter(QTextStream& output, QTextStream& errors, std::optional<std::string> baseText)
-        : output_(output), errors_(errors), baseText_(std::move(baseText))
+    TConverter(QTextStream& output, QTextStream& errors, std::optional<std::string> baseText,
+               bool steps)
+        : output_(output), errors_(errors), baseText_(std::move(baseText)), steps_(steps)
     {
     }
 
@@ -180,7 +185,7 @@ private:
             return;
         StartResults();
         for (std::size_t i = 0; i < results->size(); ++i)
-            PrintResultLine(radix::StandardBases[i], (*results)[i]);
+            PrintResultLine(numberText, radix::StandardBases[i], (*results)[i]);
     }
 
     void ConvertCustom(const std::string& numberText)
@@ -192,7 +197,7 @@ private:
             break;
         case radix::TCustomOutcome::Converted:
             StartResults();
-            PrintResultLine(radix::ReadBaseText(*baseText_), result.Text);
+            PrintResultLine(numberText, result.Base, result.Text);
             break;
         case radix::TCustomOutcome::BaseAboveLimit:
         case radix::TCustomOutcome::BaseBelowTwo:
@@ -205,14 +210,22 @@ private:
     // The results of each number after the first stand after an empty line.
     void StartResults()
     {
-        if (printedResults_)
+        if (printedResults_ && !steps_)
             output_ << '\n';
         printedResults_ = true;
     }
 
-    void PrintResultLine(int base, const std::string& result)
+    // With the working, every result and its working stand apart by empty lines.
+    void PrintResultLine(const std::string& numberText, int base, const std::string& result)
     {
+        if (steps_ && printedSteps_)
+            output_ << '\n';
         output_ << base << QStringLiteral(": ") << QString::fromStdString(result) << '\n';
+        if (steps_) {
+            const radix::TWorking working = radix::WorkOut(numberText, decimalSeparator_, base);
+            output_ << '\n' << QString::fromStdString(radix::WorkingText(working));
+            printedSteps_ = true;
+        }
     }
 
     void Fail(const QString& message)
@@ -225,13 +238,15 @@ private:
     QTextStream& output_;
     QTextStream& errors_;
     const std::optional<std::string> baseText_;
+    const bool steps_;
     const std::string decimalSeparator_ = SystemDecimalSeparator();
     radix::TConversionState state_;
     bool printedResults_ = false;
+    bool printedSteps_ = false;
     bool anyFailed_ = false;
 };
 
-int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText,
+int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText, bool steps,
                    QIODevice& input, QTextStream& output, QTextStream& errors)
 {
     if (baseText && !radix::PassesBaseGate(baseText->toStdString()))
@@ -243,7 +258,7 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
         return UsageError(errors, QStringLiteral("Не задано число для перевода."));
 
     TConverter converter(output, errors,
-                         baseText ? std::optional(baseText->toStdString()) : std::nullopt);
+                         baseText ? std::optional(baseText->toStdString()) : std::nullopt, steps);
     for (const QString& number : numbers) {
         if (number == QLatin1Char('-'))
             converter.ConvertLines(input);
@@ -283,7 +298,8 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
     }
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
-    return ConvertNumbers(parser.positionalArguments(), baseText, input, output, errors);
+    return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),
+                          input, output, errors);
 }
 
 int RunCommandLine(int argc, char* argv[])

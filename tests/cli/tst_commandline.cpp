@@ -1,6 +1,8 @@
 // The real program run with a command line, without any display: DISPLAY,
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of its environment.
 
+#include "working.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void refusesUsageErrors_data();
     void refusesUsageErrors();
     void reportsLostOutput();
+    void printsTheWorking_data();
+    void printsTheWorking();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -223,6 +227,43 @@ void tst_CommandLine::reportsLostOutput()
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Errors, QStringLiteral("radix: Не удалось вывести результаты.\n"));
+}
+
+void tst_CommandLine::printsTheWorking_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QList<int>>("bases");
+    QTest::newRow("one base") << QStringList{"--steps", "--base", "10", "0.3"} << QStringList{"0.3"}
+                              << QList<int>{10};
+    QTest::newRow("two numbers, short option") << QStringList{"-s", "-b", "x3", "--", "-10.5", "0"}
+                                               << QStringList{"-10.5", "0"} << QList<int>{3};
+    QTest::newRow("three bases") << QStringList{"--steps", "255"} << QStringList{"255"}
+                                 << QList<int>{2, 8, 16};
+}
+
+// Each result line is followed by the working as the working window copies it,
+// each block apart from the next by an empty line.
+void tst_CommandLine::printsTheWorking()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, numbers);
+    QFETCH(QList<int>, bases);
+    QStringList blocks;
+    for (const QString& number : numbers) {
+        for (int base : bases) {
+            const radix::TWorking working = radix::WorkOut(number.toStdString(), ".", base);
+            blocks << QString::number(base) + QStringLiteral(": ") +
+                          QString::fromStdString(working.Result) + QStringLiteral("\n\n") +
+                          QString::fromStdString(radix::WorkingText(working));
+        }
+    }
+    const TRun run = RunRadix(arguments);
+    QVERIFY(run.Finished);
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Output, blocks.join(QLatin1Char('\n')));
+    QVERIFY(run.Output.contains(QStringLiteral("Проверка: ")));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
