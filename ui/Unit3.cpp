@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -120,6 +121,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(ShortfallLabel);
     layout->addLayout(buttons);
 
+    // A table view would copy its current cell; here Ctrl+C copies the working.
+    DivisionsView->installEventFilter(this);
+    MultiplicationsView->installEventFilter(this);
+
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TForm3::ShowSelectedBase);
     connect(copyButton, &QPushButton::clicked, this, &TForm3::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TForm3::CopyWorking);
@@ -157,6 +162,16 @@ QString TForm3::WorkingText() const
 void TForm3::CopyWorking()
 {
     QGuiApplication::clipboard()->setText(WorkingText());
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyWorking();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::SetConversion(const TConversionRecord& conversion, int base)

@@ -49,6 +49,9 @@ public:
 public slots:
     void CopyWorking();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void ShowSelectedBase();
 

@@ -1,0 +1,316 @@
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "platform/bitbtn.h"
+#include "platform/labelededit.h"
+#include "windowtesting.h"
+#include "working.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+
+class tst_WorkingWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { UseClassicStyle(); }
+    void init();
+    void cleanup();
+
+    void resultMenuOpensTheWorking_data();
+    void resultMenuOpensTheWorking();
+    void numberMenuKeepsEditActionsAndOpensTheWorking_data();
+    void numberMenuKeepsEditActionsAndOpensTheWorking();
+    void itemIsDisabledWithoutAResult();
+    void followsNewConversionsAndKeepsTheLastOnErrors();
+    void copyGivesTheWholeWorking();
+    void tablesHoldEveryStep();
+    void tooltipTellsWhetherTheFractionWasCut();
+    void aboutWindowBlocksTheWorkingWindowToo();
+
+private:
+    template <typename T> T* find(const char* name) const
+    {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    void convertStandard(const QString& number);
+    void convertCustom(const QString& number, const QString& base);
+    // Opens the context menu of a widget, as the mouse or the keyboard does,
+    // and returns its "Ход перевода…" item; the menu stays open.
+    QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
+    TForm3* workingWindow() const { return form->findChild<TForm3*>(); }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+};
+
+void tst_WorkingWindow::init()
+{
+    form = std::make_unique<TForm1>();
+    about = std::make_unique<TForm2>();
+    form->SetAboutWindow(about.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void tst_WorkingWindow::cleanup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    about.reset();
+    form.reset();
+}
+
+void tst_WorkingWindow::convertStandard(const QString& number)
+{
+    find<TLabeledEdit>("LabeledEdit1")->setText(number);
+    find<TBitBtn>("BitBtn1")->click();
+}
+
+void tst_WorkingWindow::convertCustom(const QString& number, const QString& base)
+{
+    find<QCheckBox>("CheckBox2")->setChecked(true);
+    find<TLabeledEdit>("LabeledEdit1")->setText(number);
+    find<TLabeledEdit>("LabeledEdit2")->setText(base);
+    find<TBitBtn>("BitBtn3")->click();
+}
+
+QAction* tst_WorkingWindow::workingItem(QWidget* widget, QContextMenuEvent::Reason reason)
+{
+    const QPoint inside(4, widget->height() / 2);
+    QContextMenuEvent event(reason, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Ход перевода…"))
+            return action;
+    }
+    return nullptr;
+}
+
+void tst_WorkingWindow::resultMenuOpensTheWorking_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("bases"); // those the window lets you switch to
+    QTest::newRow("binary") << "Label4" << false << 2 << QStringList{"2", "8", "16"};
+    QTest::newRow("octal") << "Label5" << false << 8 << QStringList{"2", "8", "16"};
+    QTest::newRow("hexadecimal") << "Label6" << false << 16 << QStringList{"2", "8", "16"};
+    QTest::newRow("custom") << "Label8" << true << 3 << QStringList{"3"};
+}
+
+void tst_WorkingWindow::resultMenuOpensTheWorking()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, custom);
+    QFETCH(int, base);
+    QFETCH(QStringList, bases);
+    if (custom)
+        convertCustom(QStringLiteral("10.5"), QStringLiteral("3"));
+    else
+        convertStandard(QStringLiteral("10.5"));
+    QVERIFY(!workingWindow()); // made only when first wanted
+
+    auto* result = find<QLabel>(label.toLatin1().constData());
+    QAction* item = workingItem(result, QContextMenuEvent::Mouse);
+    QVERIFY(item);
+    const QStringList texts = [&] {
+        QStringList all;
+        for (QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            all << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return all;
+    }();
+    QCOMPARE(texts, (QStringList{"Копировать", "Выделить всё", "-", "Ход перевода…"}));
+    QVERIFY(item->isEnabled());
+    item->trigger();
+
+    TForm3* working = workingWindow();
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    QCOMPARE(working->windowTitle(), QStringLiteral("ход перевода"));
+    QCOMPARE(working->windowModality(), Qt::NonModal);
+    QCOMPARE(working->ShownBase(), base);
+    auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
+    QStringList offered;
+    for (int i = 0; i < baseBox->count(); ++i)
+        offered << baseBox->itemText(i);
+    QCOMPARE(offered, bases);
+    QCOMPARE(working->WorkingText().toStdString(),
+             radix::WorkingText(radix::WorkOut("10.5", ".", base)));
+    // The converter keeps working beside it.
+    convertStandard(QStringLiteral("1"));
+    QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1."));
+}
+
+void tst_WorkingWindow::numberMenuKeepsEditActionsAndOpensTheWorking_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("mouse") << int(QContextMenuEvent::Mouse);
+    QTest::newRow("keyboard") << int(QContextMenuEvent::Keyboard);
+}
+
+void tst_WorkingWindow::numberMenuKeepsEditActionsAndOpensTheWorking()
+{
+    QFETCH(int, reason);
+    convertStandard(QStringLiteral("0.3"));
+    convertCustom(QStringLiteral("0.3"), QStringLiteral("10"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    QAction* item = workingItem(number, QContextMenuEvent::Reason(reason));
+    QVERIFY(item);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    // Qt's own edit actions come first (Undo, Redo, Cut, Copy, Paste, Delete, Select All).
+    QVERIFY(menu->actions().size() > 8);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    // The last conversion was the custom one.
+    QVERIFY(workingWindow());
+    QCOMPARE(workingWindow()->ShownBase(), 10);
+    QVERIFY(workingWindow()->WorkingText().contains(
+        QStringLiteral("хранится как 0.299999999999999988897769753748434595763683319091796875")));
+}
+
+void tst_WorkingWindow::itemIsDisabledWithoutAResult()
+{
+    for (const char* name : {"LabeledEdit1", "Label4"}) {
+        QAction* item = workingItem(find<QWidget>(name), QContextMenuEvent::Mouse);
+        QVERIFY2(item, name);
+        QVERIFY2(!item->isEnabled(), name);
+        QApplication::activePopupWidget()->close();
+    }
+    convertStandard(QStringLiteral("5"));
+    QVERIFY(workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->isEnabled());
+    QApplication::activePopupWidget()->close();
+    // Clearing the results takes the item away again.
+    find<TBitBtn>("BitBtn2")->click();
+    for (const char* name : {"LabeledEdit1", "Label4"}) {
+        QVERIFY2(!workingItem(find<QWidget>(name), QContextMenuEvent::Mouse)->isEnabled(), name);
+        QApplication::activePopupWidget()->close();
+    }
+}
+
+void tst_WorkingWindow::followsNewConversionsAndKeepsTheLastOnErrors()
+{
+    convertStandard(QStringLiteral("10.5"));
+    workingItem(find<QLabel>("Label5"), QContextMenuEvent::Mouse)->trigger();
+    TForm3* working = workingWindow();
+    QVERIFY(working && working->isVisible());
+    const auto shows = [&](const char* number, int base) {
+        return working->ShownBase() == base &&
+               working->WorkingText().toStdString() ==
+                   radix::WorkingText(radix::WorkOut(number, ".", base));
+    };
+    QVERIFY(shows("10.5", 8));
+
+    // A new standard result: the same base, the new number.
+    convertStandard(QStringLiteral("255"));
+    QVERIFY(shows("255", 8));
+    // An error leaves it as it is, as it does the labels.
+    find<TLabeledEdit>("LabeledEdit1")->setText(QStringLiteral("abc"));
+    QVERIFY(WatchMessageBox([&] { find<TBitBtn>("BitBtn1")->click(); }).Seen);
+    QVERIFY(shows("255", 8));
+    // A refused base too.
+    QVERIFY(
+        WatchMessageBox([&] { convertCustom(QStringLiteral("7"), QStringLiteral("16")); }).Seen);
+    QVERIFY(shows("255", 8));
+    // A custom result brings its own base.
+    convertCustom(QStringLiteral("7"), QStringLiteral("x5"));
+    QVERIFY(shows("7", 5));
+}
+
+void tst_WorkingWindow::copyGivesTheWholeWorking()
+{
+    convertStandard(QStringLiteral("-10.5"));
+    workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
+    TForm3* working = workingWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    const QString expected =
+        QString::fromStdString(radix::WorkingText(radix::WorkOut("-10.5", ".", 2)));
+
+    QGuiApplication::clipboard()->clear();
+    working->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+    // Ctrl+C also from inside a table, where a view would copy one cell.
+    QGuiApplication::clipboard()->clear();
+    auto* table = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void tst_WorkingWindow::tablesHoldEveryStep()
+{
+    convertStandard(QStringLiteral("1.7976931348623157e308"));
+    workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
+    TForm3* working = workingWindow();
+    auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    QCOMPARE(divisions->model()->rowCount(), 1024);
+    QCOMPARE(multiplications->model()->rowCount(), 0);
+    const QModelIndex first = divisions->model()->index(0, 0);
+    const QString largest = first.data().toString();
+    QCOMPARE(largest.size(), 309);
+    QVERIFY(largest.startsWith(QStringLiteral("17976931348623157")));
+    QCOMPARE(first.data(Qt::ToolTipRole).toString(), largest); // whole, though shown shortened
+    QCOMPARE(divisions->model()->index(1023, 0).data().toString(), QStringLiteral("1"));
+    QCOMPARE(divisions->model()->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Делимое"));
+
+    // Switching the base shows its working.
+    auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
+    baseBox->setCurrentIndex(baseBox->findText(QStringLiteral("16")));
+    QCOMPARE(working->ShownBase(), 16);
+    QCOMPARE(divisions->model()->rowCount(), 256);
+    QCOMPARE(divisions->model()->index(0, 3).data().toString(), QStringLiteral("0"));
+
+    convertStandard(QStringLiteral("0.1"));
+    QCOMPARE(multiplications->model()->rowCount(), 10);
+    QCOMPARE(multiplications->model()->index(0, 1).data().toString(),
+             QStringLiteral("1.600000000000000088817841970012523233890533447265625"));
+}
+
+void tst_WorkingWindow::tooltipTellsWhetherTheFractionWasCut()
+{
+    convertCustom(QStringLiteral("10.5"), QStringLiteral("3"));
+    QVERIFY(find<QLabel>("Label8")->toolTip().contains(QStringLiteral("оборвана")));
+    convertCustom(QStringLiteral("10.5"), QStringLiteral("2"));
+    const QString ended = find<QLabel>("Label8")->toolTip();
+    QVERIFY(!ended.contains(QStringLiteral("оборвана")));
+    QVERIFY(ended.contains(QStringLiteral("правой кнопкой")));
+    QVERIFY(!ended.contains(QLatin1Char('\n'))); // one line
+}
+
+void tst_WorkingWindow::aboutWindowBlocksTheWorkingWindowToo()
+{
+    convertStandard(QStringLiteral("10.5"));
+    workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
+    TForm3* working = workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QCOMPARE(QApplication::activeModalWidget(), about.get());
+
+    QGuiApplication::clipboard()->clear();
+    auto* copy = working->findChild<QPushButton*>(QStringLiteral("CopyButton"));
+    QTest::mouseClick(working->windowHandle(), Qt::LeftButton, {},
+                      copy->mapTo(working, copy->rect().center()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    about->close();
+}
+
+QTEST_MAIN(tst_WorkingWindow)
+#include "tst_workingwindow.moc"
