@@ -39,6 +39,8 @@ struct TCustomResult
 {
     TCustomOutcome Outcome = TCustomOutcome::NotRun;
     std::string Text;
+
+    bool operator==(const TCustomResult&) const = default;
 };
 
 // Whether the base text lets the custom command run: it must sort after "0"
