@@ -61,6 +61,8 @@ check "changelog's newest version $changelog_version is the package's $version" 
 check "metainfo's newest release is $version" \
     grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml"
 
+check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -q 'R.*PATH'"
+
 # Each manual page renders without a warning and names every option.
 for page in "$unpacked/usr/share/man/man1/radix.1.gz" "$unpacked/usr/share/man/ru/man1/radix.1.gz"; do
     rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 --warnings -l "$page" 2>&1 >/dev/null)
