@@ -61,7 +61,7 @@ check "changelog's newest version $changelog_version is the package's $version" 
 check "metainfo's newest release is $version" \
     grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml"
 
-check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -q 'R.*PATH'"
+check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -Eq '[(](RPATH|RUNPATH)[)]'"
 
 # Each manual page renders without a warning and names every option.
 for page in "$unpacked/usr/share/man/man1/radix.1.gz" "$unpacked/usr/share/man/ru/man1/radix.1.gz"; do
