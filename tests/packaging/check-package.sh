@@ -54,12 +54,15 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked" 2>/dev/null
 version=$(dpkg-deb -f "$package" Version 2>/dev/null)
-changelog_version=$(zcat "$unpacked/usr/share/doc/radix/changelog.gz" 2>/dev/null |
-    dpkg-parsechangelog -l- -S Version 2>/dev/null)
+newest() { # field of the changelog's newest entry
+    zcat "$unpacked/usr/share/doc/radix/changelog.gz" 2>/dev/null | dpkg-parsechangelog -l- -S "$1" 2>/dev/null
+}
+changelog_version=$(newest Version)
+release_date=$(date -u -d "@$(newest Timestamp)" +%F 2>/dev/null)
 check "changelog's newest version $changelog_version is the package's $version" \
     test -n "$version" -a "$changelog_version" = "$version"
-check "metainfo's newest release is $version" \
-    grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml"
+check "metainfo's newest release is $version of $release_date" \
+    grep -q "<release version=\"$version\" date=\"$release_date\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml"
 
 check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -Eq '[(](RPATH|RUNPATH)[)]'"
 
@@ -73,8 +76,8 @@ for page in "$unpacked/usr/share/man/man1/radix.1.gz" "$unpacked/usr/share/man/r
     done
 done
 
-# Lintian refuses to run as root without being told; it checks the package
-# file only, so root is harmless here.
+# Lintian warns when it runs as root; it only reads the package file here, so
+# root is harmless and is allowed.
 lintian_options=""
 [ "$(id -u)" -eq 0 ] && lintian_options=--allow-root
 report=$(lintian $lintian_options "$package" 2>&1)
