@@ -40,6 +40,8 @@ struct TCustomResult
     TCustomOutcome Outcome = TCustomOutcome::NotRun;
     std::string Text;
     int Base = 0; // the base read, once the command got that far
+
+    bool operator==(const TCustomResult&) const = default;
 };
 
 // Whether the base text lets the custom command run: it must sort after "0"

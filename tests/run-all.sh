@@ -1,11 +1,19 @@
 #!/bin/sh
 # Builds Radix and runs every test, headless: the test suite, the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
-# target for a bounded time. Run from the source tree's top.
+# target for a bounded time (RADIX_FUZZ_SECONDS, else the default of
+# tests/fuzz/CMakeLists.txt). Runs from any folder: the builds go to the
+# source tree's top.
 set -eu
+cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
-fuzz_seconds=${RADIX_FUZZ_SECONDS:-20}
+# An unset RADIX_FUZZ_SECONDS drops a value left in the cache by an earlier run.
+if [ -n "${RADIX_FUZZ_SECONDS:-}" ]; then
+    fuzz_time=-DRADIX_FUZZ_SECONDS=$RADIX_FUZZ_SECONDS
+else
+    fuzz_time=-URADIX_FUZZ_SECONDS
+fi
 
 echo "== Test suite"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -19,9 +27,9 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^packaging$'
 
-echo "== Fuzz targets, ${fuzz_seconds} s each"
+echo "== Fuzz targets"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DRADIX_BUILD_UI=OFF -DRADIX_BUILD_TESTS=OFF -DRADIX_BUILD_FUZZERS=ON \
-    -DRADIX_FUZZ_SECONDS="$fuzz_seconds"
+    -DRADIX_BUILD_UI=OFF -DRADIX_BUILD_TESTS=OFF -DRADIX_BUILD_FUZZERS=ON "$fuzz_time"
 cmake --build build-fuzz -j"$jobs"
+echo "== Each fuzz target for $(sed -n 's/^RADIX_FUZZ_SECONDS:STRING=//p' build-fuzz/CMakeCache.txt) s"
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"

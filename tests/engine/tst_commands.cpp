@@ -142,7 +142,15 @@ TEST_P(CustomCommand, GivesResultOrMessage)
     EXPECT_EQ(result.Text, c.Text);
 }
 
-const char* const Limit = "     степень  не  больше   16        ";
+// The limit message keeps its blanks: five before, two, two and three between
+// the words, eight after, each counted here rather than read off a literal.
+std::string Blanks(std::size_t count)
+{
+    return std::string(count, ' ');
+}
+const std::string LimitText =
+    Blanks(5) + "степень" + Blanks(2) + "не" + Blanks(2) + "больше" + Blanks(3) + "16" + Blanks(8);
+const char* const Limit = LimitText.c_str();
 const char* const BelowTwo = "основание системы не меньше 2";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,12 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
                       CustomCase{"", "5", TCustomOutcome::NotRun, ""},
                       CustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
-
-TEST(CustomCommandMessages, BaseLimitTextKeepsItsBlanks)
-{
-    EXPECT_EQ(BaseLimitMessage.size(), std::string_view(Limit).size());
-    EXPECT_EQ(std::u32string_view(U"     степень  не  больше   16        ").size(), 37u);
-}
 
 TEST(CustomCommandErrors, NumberIsReadBeforeTheBase)
 {

@@ -1,20 +1,24 @@
-// Both commands over a number text and a base text: results hold only valid
-// digits, failures are the system's messages, runs repeat exactly, and the
-// custom command agrees with the standard one in bases 2 and 8.
+// Both commands over a number text and a base text: results are the exact
+// digits of the number (checked by the exact reference), failures are the
+// system's messages, runs repeat exactly, and the custom command agrees with
+// the standard one in bases 2 and 8.
 
 #include "fuzz_invariants.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 struct Outcome
 {
-    std::string Standard[3];
-    bool StandardRan = false;
+    std::optional<std::array<std::string, 3>> Standard;
     radix::TCustomResult Custom;
     std::string StandardError;
     std::string CustomError;
+
+    bool operator==(const Outcome&) const = default;
 };
 
 Outcome Run(std::string_view number, std::string_view base, std::string_view separator)
@@ -22,11 +26,7 @@ Outcome Run(std::string_view number, std::string_view base, std::string_view sep
     Outcome outcome;
     radix::TConversionState state;
     try {
-        if (const auto results = radix::ConvertStandard(state, number, separator)) {
-            outcome.StandardRan = true;
-            for (int i = 0; i < 3; ++i)
-                outcome.Standard[i] = (*results)[static_cast<std::size_t>(i)];
-        }
+        outcome.Standard = radix::ConvertStandard(state, number, separator);
     } catch (const radix::TConversionError& error) {
         outcome.StandardError = error.Message();
     }
@@ -59,22 +59,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome first = Run(number, base, separator);
     const Outcome second = Run(number, base, separator);
 
-    if (first.StandardRan) {
-        for (int i = 0; i < 3; ++i)
-            fuzzing::CheckResult(first.Standard[i],
-                                 radix::StandardBases[static_cast<std::size_t>(i)]);
+    if (first.Standard) {
+        const double value = radix::ReadNumberText(number, separator);
+        for (std::size_t i = 0; i < radix::StandardBases.size(); ++i)
+            fuzzing::CheckDigits(value, radix::StandardBases[i], (*first.Standard)[i]);
     }
     fuzzing::Require(first.StandardError.empty() || NumberMessage(first.StandardError, number),
                      "standard command message", first.StandardError);
-    fuzzing::Require(first.StandardRan == !number.empty() || !first.StandardError.empty(),
+    fuzzing::Require(first.Standard.has_value() == !number.empty() || !first.StandardError.empty(),
                      "standard command ran on an empty text", number);
 
     switch (first.Custom.Outcome) {
     case radix::TCustomOutcome::Converted: {
         const int value = radix::ReadBaseText(base);
-        fuzzing::CheckResult(first.Custom.Text, value);
+        fuzzing::CheckDigits(radix::ReadNumberText(number, separator), value, first.Custom.Text);
         if (value == 2 || value == 8)
-            fuzzing::Require(first.Custom.Text == first.Standard[value == 2 ? 0 : 1],
+            fuzzing::Require(first.Standard &&
+                                 first.Custom.Text == (*first.Standard)[value == 2 ? 0 : 1],
                              "custom and standard disagree", first.Custom.Text);
         break;
     }
@@ -101,10 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::Require(first.CustomError == first.StandardError, "number error not first",
                          first.CustomError);
 
-    fuzzing::Require(
-        first.StandardError == second.StandardError && first.CustomError == second.CustomError &&
-            first.Custom.Text == second.Custom.Text && first.Standard[0] == second.Standard[0] &&
-            first.Standard[1] == second.Standard[1] && first.Standard[2] == second.Standard[2],
-        "runs differ", input);
+    fuzzing::Require(first == second, "runs differ", input);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "conversion_error.h"
+#include "exact_reference.h"
 #include "readers.h"
 
 #include <cstdio>
@@ -27,27 +28,13 @@ inline void Require(bool condition, const char* what, std::string_view detail = 
         Fail(what, detail);
 }
 
-// A result holds an optional "-", digits valid for the base, one ".", and at
-// most ten digits after it; the whole part has no leading zero.
-inline void CheckResult(std::string_view result, int base)
+// The result is number converted into base, as the exact reference checks it:
+// sign, digits of the base, one point, no leading zero, at most ten fraction
+// digits, and those digits the number's own, cut.
+inline void CheckDigits(double number, int base, std::string_view result)
 {
-    std::string_view rest = result;
-    if (rest.starts_with('-'))
-        rest.remove_prefix(1);
-    const auto point = rest.find('.');
-    Require(point != std::string_view::npos, "result without a point", result);
-    Require(rest.find('.', point + 1) == std::string_view::npos, "result with two points", result);
-    Require(rest.size() - point - 1 <= radix::MaxFractionDigits, "more than ten fraction digits",
-            result);
-    Require(!rest.starts_with('0'), "leading zero", result);
-    Require(!(result.starts_with('-') && rest == "."), "negative zero shown with a sign", result);
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (i == point)
-            continue;
-        const char c = rest[i];
-        const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-        Require(value < base, "digit not of the base", result);
-    }
+    const std::string wrong = reference::CheckConversion(number, base, result);
+    Require(wrong.empty(), wrong.c_str(), result);
 }
 
 // Picks the decimal separator from the first byte, so the fuzzer explores all three.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Validates the desktop entry and the metainfo, builds the Debian package and
-# checks its file list and dependencies.
+# checks its file list, dependencies, changelog and manual pages, and that
+# lintian reports nothing.
 # Usage: check-package.sh BUILD_DIR APP_ID
 set -u
 build=$1
@@ -34,7 +35,11 @@ for path in \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" \
     "./usr/share/icons/hicolor/128x128/apps/$id.png" \
-    "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+    "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+    ./usr/share/doc/radix/copyright \
+    ./usr/share/doc/radix/changelog.gz \
+    ./usr/share/man/man1/radix.1.gz \
+    ./usr/share/man/ru/man1/radix.1.gz; do
     check "package holds $path" sh -c "printf '%s\n' \"\$1\" | grep -qx \"\$2\"" sh "$files" "$path"
 done
 
@@ -43,6 +48,41 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     check "package depends on $library" sh -c "printf '%s' \"\$1\" | grep -q \"\$2\"" sh "$depends" "$library"
 done
+
+# The changelog's newest entry is the package's version and the metainfo's newest release.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$package" "$unpacked" 2>/dev/null
+version=$(dpkg-deb -f "$package" Version 2>/dev/null)
+newest() { # field of the changelog's newest entry
+    zcat "$unpacked/usr/share/doc/radix/changelog.gz" 2>/dev/null | dpkg-parsechangelog -l- -S "$1" 2>/dev/null
+}
+changelog_version=$(newest Version)
+release_date=$(date -u -d "@$(newest Timestamp)" +%F 2>/dev/null)
+check "changelog's newest version $changelog_version is the package's $version" \
+    test -n "$version" -a "$changelog_version" = "$version"
+check "metainfo's newest release is $version of $release_date" \
+    grep -q "<release version=\"$version\" date=\"$release_date\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml"
+
+check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -Eq '[(](RPATH|RUNPATH)[)]'"
+
+# Each manual page renders without a warning and names every option.
+for page in "$unpacked/usr/share/man/man1/radix.1.gz" "$unpacked/usr/share/man/ru/man1/radix.1.gz"; do
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 --warnings -l "$page" 2>&1 >/dev/null)
+    check "${page#"$unpacked"} renders without warnings" test -z "$rendered"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+    for option in --help --version --base --steps; do
+        check "${page#"$unpacked"} describes $option" sh -c "printf '%s' \"\$1\" | grep -q -e \"\$2\"" sh "$text" "$option"
+    done
+done
+
+# Lintian warns when it runs as root; it only reads the package file here, so
+# root is harmless and is allowed.
+lintian_options=""
+[ "$(id -u)" -eq 0 ] && lintian_options=--allow-root
+report=$(lintian $lintian_options "$package" 2>&1)
+[ -n "$report" ] && printf 'lintian:\n%s\n' "$report"
+check "lintian reports nothing" test -z "$report"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,5 +1,3 @@
-#include "Unit1.h"
-#include "Unit2.h"
 #include "platform/image.h"
 #include "platform/labelededit.h"
 #include "windowtesting.h"
@@ -7,16 +5,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <memory>
 
-class tst_AboutWindow : public QObject
+class tst_AboutWindow : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { UseClassicStyle(); }
-    void init();
-    void cleanup();
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
 
     void opensFromTheMenuAndBlocksTheConverter();
     void closingReturnsToTheConverter();
@@ -26,29 +23,11 @@ private Q_SLOTS:
 
 private:
     void open();
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
 };
-
-void tst_AboutWindow::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->SetAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void tst_AboutWindow::cleanup()
-{
-    about.reset();
-    form.reset();
-}
 
 void tst_AboutWindow::open()
 {
-    form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    find<QAction>("N1")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
 }
 
@@ -69,7 +48,7 @@ void tst_AboutWindow::opensFromTheMenuAndBlocksTheConverter()
     QCOMPARE(QApplication::activeModalWidget(), about.get());
     QVERIFY(form->isEnabled());
     // A click through the window system does not reach it.
-    auto* box = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    auto* box = find<QCheckBox>("CheckBox1");
     const QPoint onBox = box->mapTo(form.get(), QPoint(6, box->height() / 2));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onBox);
     QVERIFY(box->isChecked());
@@ -77,7 +56,7 @@ void tst_AboutWindow::opensFromTheMenuAndBlocksTheConverter()
 
 void tst_AboutWindow::closingReturnsToTheConverter()
 {
-    auto* number = form->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit1"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
     number->setText(QStringLiteral("10.5"));
     open();
     QVERIFY(about->close());
@@ -85,16 +64,16 @@ void tst_AboutWindow::closingReturnsToTheConverter()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(number->text(), QStringLiteral("10.5"));
-    auto* box = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    auto* box = find<QCheckBox>("CheckBox1");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                       box->mapTo(form.get(), QPoint(6, box->height() / 2)));
     QVERIFY(!box->isChecked());
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                       box->mapTo(form.get(), QPoint(6, box->height() / 2)));
-    QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
+    QVERIFY(find<QCheckBox>("CheckBox1")->isChecked());
     // The converter takes input again.
     QTest::keyClick(number, Qt::Key_Return);
-    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("A.8"));
+    QCOMPARE(find<QLabel>("Label6")->text(), QStringLiteral("A.8"));
 }
 
 void tst_AboutWindow::reopensWhereItWasClosed()
@@ -112,9 +91,8 @@ void tst_AboutWindow::reopensWhereItWasClosed()
 
 void tst_AboutWindow::showsBothPictures()
 {
-    auto* digits = about->findChild<TImage*>(QStringLiteral("Image1"));
-    auto* bases = about->findChild<TImage*>(QStringLiteral("Image2"));
-    QVERIFY(digits && bases);
+    auto* digits = FindChild<TImage>(about.get(), "Image1");
+    auto* bases = FindChild<TImage>(about.get(), "Image2");
     QCOMPARE(digits->picture().size(), QSize(325, 325));
     QCOMPARE(bases->picture().size(), QSize(482, 267));
     QCOMPARE(digits->geometry(), QRect(72, 8, 233, 233));

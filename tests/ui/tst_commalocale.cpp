@@ -1,6 +1,5 @@
 // Run under a Russian locale, whose decimal separator is the comma.
 
-#include "Unit1.h"
 #include "platform/bitbtn.h"
 #include "platform/labelededit.h"
 #include "windowtesting.h"
@@ -8,12 +7,14 @@
 #include <QLabel>
 #include <QLocale>
 
-class tst_CommaLocale : public QObject
+class tst_CommaLocale : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
     void readsTheCommaAndRefusesThePoint();
 };
 
@@ -25,17 +26,15 @@ void tst_CommaLocale::initTestCase()
 
 void tst_CommaLocale::readsTheCommaAndRefusesThePoint()
 {
-    TForm1 form;
-    form.show();
-    auto* number = form.findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit1"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
     number->setText(QStringLiteral("12,5"));
     QTest::keyClick(number, Qt::Key_Return);
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1100.1"));
+    QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1100.1"));
 
     number->setText(QStringLiteral("12.5"));
     const SeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
     QCOMPARE(box.Text, QStringLiteral("'12.5' is not a valid floating point value."));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1100.1"));
+    QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1100.1"));
 }
 
 QTEST_MAIN(tst_CommaLocale)

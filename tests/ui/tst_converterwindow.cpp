@@ -1,8 +1,5 @@
-#include "Unit1.h"
-#include "Unit2.h"
 #include "platform/bitbtn.h"
 #include "platform/labelededit.h"
-#include "platform/messages.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -10,16 +7,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <memory>
 
-class tst_ConverterWindow : public QObject
+class tst_ConverterWindow : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { UseClassicStyle(); }
-    void init();
-    void cleanup();
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
 
     void startsInStandardMode();
     void windowHasFixedOuterSize();
@@ -40,40 +36,11 @@ private Q_SLOTS:
     void silentBaseTextsShowNothing();
     void markupIsShownAsPlainText();
     void cutOffResultShowsWholeInTooltip();
-    void finalPointRule_data();
-    void finalPointRule();
-    void applicationTitle_data();
-    void applicationTitle();
 
 private:
-    template <typename T> T* find(const char* name) const
-    {
-        T* widget = form->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
     void setModes(bool standard, bool custom);
     QString text(const char* label) const { return find<QLabel>(label)->text(); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
 };
-
-void tst_ConverterWindow::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->SetAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void tst_ConverterWindow::cleanup()
-{
-    about.reset();
-    form.reset();
-}
 
 void tst_ConverterWindow::setModes(bool standard, bool custom)
 {
@@ -445,56 +412,6 @@ void tst_ConverterWindow::cutOffResultShowsWholeInTooltip()
     // The tooltip's first line is the whole result; one that fits is not repeated.
     QCOMPARE(find<QLabel>("Label4")->toolTip().section(QLatin1Char('\n'), 0, 0), ones);
     QVERIFY(!find<QLabel>("Label6")->toolTip().contains(QStringLiteral("7FFFFFFF")));
-}
-
-void tst_ConverterWindow::finalPointRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow"
-                            << "Floating point overflow.";
-    QTest::newRow("digit") << "base 16"
-                           << "base 16.";
-    QTest::newRow("quote") << "'a'"
-                           << "'a'"; // "'" sorts before "."
-    QTest::newRow("point") << "done."
-                           << "done.";
-    QTest::newRow("exclamation") << "stop!"
-                                 << "stop!";
-    QTest::newRow("blank") << "x "
-                           << "x ";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void tst_ConverterWindow::finalPointRule()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(WithFinalPoint(message), shown);
-}
-
-void tst_ConverterWindow::applicationTitle_data()
-{
-    QTest::addColumn<QString>("programFile");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/radix"
-                           << "radix";
-    QTest::newRow("upper case") << "/opt/RADIX.EXE"
-                                << "Radix";
-    QTest::newRow("mixed") << "rAdIx"
-                           << "radix";
-    QTest::newRow("two points") << "/tmp/My.Prog.exe"
-                                << "My";
-    QTest::newRow("Cyrillic") << "/tmp/ПЕРЕВОД"
-                              << "Перевод";
-}
-
-void tst_ConverterWindow::applicationTitle()
-{
-    QFETCH(QString, programFile);
-    QFETCH(QString, title);
-    QCOMPARE(ApplicationTitleFor(programFile), title);
 }
 
 QTEST_MAIN(tst_ConverterWindow)

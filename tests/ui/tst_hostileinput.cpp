@@ -1,7 +1,6 @@
 // Long, odd and malformed pastes into both boxes: each ends in a result or one
 // of the system's messages, in a box that fits the screen.
 
-#include "Unit1.h"
 #include "platform/bitbtn.h"
 #include "platform/labelededit.h"
 #include "windowtesting.h"
@@ -9,7 +8,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
-#include <memory>
 
 namespace {
 
@@ -26,27 +24,17 @@ QString Repeated(const QString& piece, int length)
 
 } // namespace
 
-class tst_HostileInput : public QObject
+class tst_HostileInput : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { UseClassicStyle(); }
-    void init();
-    void cleanup() { form.reset(); }
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
     void paste_data();
     void paste();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
-
-void tst_HostileInput::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
 
 void tst_HostileInput::paste_data()
 {
@@ -97,11 +85,11 @@ void tst_HostileInput::paste()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    auto* number = form->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit1"));
-    auto* base = form->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit2"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    auto* base = find<TLabeledEdit>("LabeledEdit2");
     if (intoBase) {
-        form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
-        form->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
+        find<QCheckBox>("CheckBox1")->setChecked(false);
+        find<QCheckBox>("CheckBox2")->setChecked(true);
         number->setText(QStringLiteral("10.5"));
     }
     TLabeledEdit* target = intoBase ? base : number;
@@ -129,12 +117,11 @@ void tst_HostileInput::paste()
     // Result labels hold results or nothing, never the pasted text.
     static const QRegularExpression result(QStringLiteral("^(-?[0-9A-F]*\\.[0-9A-F]{0,10})?$"));
     for (const char* name : {"Label4", "Label5", "Label6", "Label8"}) {
-        const QString shown = form->findChild<QLabel*>(QLatin1String(name))->text();
+        const QString shown = find<QLabel>(name)->text();
         QVERIFY2(result.match(shown).hasMatch(), qPrintable(shown.left(40)));
     }
     if (!intoBase && message.isEmpty())
-        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
-                 QStringLiteral(".0001110001"));
+        QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral(".0001110001"));
 }
 
 QTEST_MAIN(tst_HostileInput)

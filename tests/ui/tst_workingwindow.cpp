@@ -13,15 +13,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <memory>
 
-class tst_WorkingWindow : public QObject
+class tst_WorkingWindow : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { UseClassicStyle(); }
-    void init();
+    void init() { QVERIFY(OpenWindows()); }
     void cleanup();
 
     void resultMenuOpensTheWorking_data();
@@ -36,39 +35,19 @@ private Q_SLOTS:
     void aboutWindowBlocksTheWorkingWindowToo();
 
 private:
-    template <typename T> T* find(const char* name) const
-    {
-        T* widget = form->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
     void convertStandard(const QString& number);
     void convertCustom(const QString& number, const QString& base);
     // Opens the context menu of a widget, as the mouse or the keyboard does,
     // and returns its "Ход перевода…" item; the menu stays open.
     QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
     TForm3* workingWindow() const { return form->findChild<TForm3*>(); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
 };
-
-void tst_WorkingWindow::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->SetAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 void tst_WorkingWindow::cleanup()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    about.reset();
-    form.reset();
+    CloseWindows();
 }
 
 void tst_WorkingWindow::convertStandard(const QString& number)

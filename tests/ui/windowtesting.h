@@ -1,7 +1,11 @@
 #pragma once
 
-// Helpers for driving the windows from tests: the real widgets by object name,
-// and message boxes that are found and closed without blocking the test.
+// Helpers for driving the windows from tests: both windows made as start-up
+// makes them, the real widgets by object name, and message boxes that are
+// found and closed without blocking the test.
+
+#include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +14,46 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+
+// The child of parent with the object name; the test program stops when there
+// is none, so a renamed widget cannot pass a test unseen.
+template <typename T> T* FindChild(const QObject* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// Base of a window test (after QObject): OpenWindows() in init() makes the
+// converter and the hidden about window it opens from its menu, and shows the
+// converter; CloseWindows() in cleanup() destroys both.
+class TWindowFixture
+{
+protected:
+    // Whether the converter became the active window.
+    [[nodiscard]] bool OpenWindows()
+    {
+        form = std::make_unique<TForm1>();
+        about = std::make_unique<TForm2>();
+        form->SetAboutWindow(about.get());
+        form->show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    void CloseWindows()
+    {
+        about.reset();
+        form.reset();
+    }
+
+    // The converter's child with the object name.
+    template <typename T> T* find(const char* name) const { return FindChild<T>(form.get(), name); }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+};
 
 struct SeenBox
 {
