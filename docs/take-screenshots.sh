@@ -1,5 +1,5 @@
 #!/bin/sh
-# Takes the README's screenshots of both windows under a virtual screen.
+# Takes the README's screenshots of the windows under a virtual screen.
 # Usage: docs/take-screenshots.sh path/to/radix
 set -eu
 program=$(realpath "$1")
@@ -23,6 +23,14 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool mousemove $((X + 190)) $((Y + 430)) click 1  # its convert button
     sleep 0.3
     import -window "$window" converter-window.png
+    xdotool mousemove $((X + 60)) $((Y + 388)) click 3    # the custom result
+    sleep 0.3
+    xdotool key Up Return                                 # its working
+    sleep 0.8
+    working=$(xdotool search --name "^ход перевода\$" | head -n 1)
+    import -window "$working" working-window.png
+    xdotool key Escape
+    sleep 0.3
     xdotool mousemove $((X + 30)) $((Y + 8)) click 1     # the menu item
     sleep 0.5
     about=$(xdotool search --name "^о Программе\$" | head -n 1)

@@ -23,14 +23,22 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QTableView* StepsView(TStepsModel* model, QWidget* parent)
+// A table of steps whose value columns share the width; the narrow columns
+// (remainder, digit) keep the width of their heading.
+QTableView* StepsView(TStepsModel* model, QList<int> narrowColumns, QWidget* parent)
 {
     auto* view = new QTableView(parent);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setTextElideMode(Qt::ElideMiddle);
     view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column : narrowColumns) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, header->fontMetrics().horizontalAdvance(heading) + 16);
+    }
     // One row height for all rows, so long tables scroll without measuring each row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
@@ -65,13 +73,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
 
     DivisionsModel = new TStepsModel(TStepsModel::Kind::Divisions, this);
     DivisionsBox = new QGroupBox(this);
-    DivisionsView = StepsView(DivisionsModel, DivisionsBox);
+    DivisionsView = StepsView(DivisionsModel, {2, 3}, DivisionsBox);
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
     WholeDigitsLabel = new TShortenedLabel(DivisionsBox);
 
     MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
     MultiplicationsBox = new QGroupBox(this);
-    MultiplicationsView = StepsView(MultiplicationsModel, MultiplicationsBox);
+    MultiplicationsView = StepsView(MultiplicationsModel, {2}, MultiplicationsBox);
     MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
@@ -109,7 +117,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(copyButton);
     buttons->addWidget(closeButton);
 
-    auto* layout = new QVBoxLayout(this);
+    layout = new QVBoxLayout(this);
     layout->addWidget(NumberLabel);
     layout->addWidget(StoredLabel);
     layout->addWidget(SignLabel);
@@ -225,6 +233,9 @@ void TForm3::ShowSelectedBase()
     WholeDigitsLabel->setFullText(Text(radix::WholeDigitsLine(working)));
     MultiplicationsBox->setTitle(QStringLiteral("Дробная часть: умножение на ") + base);
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
+    // A table takes the room it needs; an empty one gives it to the other.
+    layout->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);
+    layout->setStretchFactor(MultiplicationsBox, working.Steps.Multiplications.empty() ? 0 : 2);
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
 
     ResultLabel->setFullText(Text(radix::ResultLine(working)));

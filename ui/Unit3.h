@@ -15,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QTableView;
+class QVBoxLayout;
 class TShortenedLabel;
 class TStepsModel;
 
@@ -63,6 +64,7 @@ private:
     std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
     const radix::TWorking* Shown = nullptr;
 
+    QVBoxLayout* layout;
     QLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
