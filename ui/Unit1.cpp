@@ -237,7 +237,7 @@ void TForm1::ShowResultHint(QLabel* label, const TConversionRecord& conversion, 
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (HandleDialogKey(this, event)) {
+    if (HandleDialogKey(this, event) || HandleContextMenuKey(this, event)) {
         event->accept();
         return;
     }

@@ -53,7 +53,7 @@ QString BaseText(int base)
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ход перевода"));
@@ -92,15 +92,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
     copyButton->setObjectName(QStringLiteral("CopyButton"));
     auto* closeButton = new QPushButton(QStringLiteral("&Закрыть"), this);
+    // Enter takes no button unless one has the focus.
+    copyButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
 
     // Ctrl+C copies the whole working from anywhere in the window.
     auto* copyAction = new QAction(QStringLiteral("Копировать"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAction);
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    addAction(closeAction);
 
     auto* baseRow = new QHBoxLayout;
     baseRow->addWidget(baseLabel);
@@ -137,7 +137,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(copyButton, &QPushButton::clicked, this, &TForm3::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TForm3::CopyWorking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
 }
 
 TForm3::~TForm3() = default;
@@ -179,7 +178,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
         CopyWorking();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm3::SetConversion(const TConversionRecord& conversion, int base)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +29,9 @@ struct TConversionRecord
 };
 
 // The working window: how the last conversion's digits come about, one base
-// at a time. It does not block the converter and follows its conversions.
-class TForm3 : public QWidget
+// at a time. It does not block the converter and follows its conversions. A
+// dialog, so screen readers announce it as one, with its title; Esc closes it.
+class TForm3 : public QDialog
 {
     Q_OBJECT
 

@@ -131,6 +131,30 @@ def main():
         result = wait_for(lambda: find(window, Atspi.Role.LABEL, prefix="пользовательские: "),
                           "the custom result")
         check("custom result", result.get_name(), "пользовательские: A.7777777777")
+
+        # The working, reached with the keyboard alone: Shift+F10 in the number box.
+        # Without a window manager the keyboard goes where the screen's focus is set.
+        subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
+                        "--sync"], check=True)
+        number.get_component_iface().grab_focus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+        # Qt keeps popup menus out of the application's tree; its last item is the working.
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+        working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
+                           "the working window")
+        tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
+        check("two tables", len(tables), 2)
+        cells = []
+        for table in tables:
+            iface = table.get_table_iface()
+            cells.append([text_of(iface.get_accessible_at(0, column)) for column in range(4)])
+        check("first division", cells[0], ["10", "0", "10", "A"])
+        check("first multiplication", cells[1], ["0.5", "7.5", "7", "0.5"])
+        check("result line", find(working, Atspi.Role.LABEL,
+                                  prefix="Результат: ").get_name(),
+              "Результат: A.7777777777 (основание 15)")
     finally:
         process.terminate()
         process.wait(10)

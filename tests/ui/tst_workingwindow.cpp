@@ -27,6 +27,7 @@ private Q_SLOTS:
     void resultMenuOpensTheWorking();
     void numberMenuKeepsEditActionsAndOpensTheWorking_data();
     void numberMenuKeepsEditActionsAndOpensTheWorking();
+    void shiftF10OpensTheFocusedControlsMenu();
     void itemIsDisabledWithoutAResult();
     void followsNewConversionsAndKeepsTheLastOnErrors();
     void copyGivesTheWholeWorking();
@@ -161,6 +162,24 @@ void tst_WorkingWindow::numberMenuKeepsEditActionsAndOpensTheWorking()
         QStringLiteral("хранится как 0.299999999999999988897769753748434595763683319091796875")));
 }
 
+void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
+{
+    convertStandard(QStringLiteral("5"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Ход перевода…"));
+    menu->close();
+    // F10 alone, or with another modifier, opens nothing.
+    for (Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QTest::keyClick(number, Qt::Key_F10, held);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+}
+
 void tst_WorkingWindow::itemIsDisabledWithoutAResult()
 {
     for (const char* name : {"LabeledEdit1", "Label4"}) {
@@ -229,6 +248,9 @@ void tst_WorkingWindow::copyGivesTheWholeWorking()
     table->setCurrentIndex(table->model()->index(0, 0));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!working->isVisible());
 }
 
 void tst_WorkingWindow::tablesHoldEveryStep()

@@ -2,6 +2,8 @@
 
 #include "bitbtn.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -39,4 +41,18 @@ bool HandleDialogKey(QWidget* window, QKeyEvent* event)
         }
     }
     return false;
+}
+
+bool HandleContextMenuKey(QWidget* window, QKeyEvent* event)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier || !focused ||
+        focused->window() != window)
+        return false;
+    // The menu opens at the text cursor where there is one, else mid-control.
+    const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+    QApplication::sendEvent(focused, &menuEvent);
+    return true;
 }

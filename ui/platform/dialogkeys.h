@@ -11,3 +11,7 @@ bool HandleDialogKey(QWidget* window, QKeyEvent* event);
 
 // Whether Enter is pressed with neither Shift, Ctrl nor Alt held.
 bool IsPlainEnter(const QKeyEvent* event);
+
+// Shift+F10 opens the context menu of the focused control, as the Menu key
+// does. Returns whether the key was taken.
+bool HandleContextMenuKey(QWidget* window, QKeyEvent* event);
