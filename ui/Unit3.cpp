@@ -139,7 +139,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-TForm3::~TForm3() = default;
+// The views outlive the workings while the base class closes the window, so
+// they let go of them first.
+TForm3::~TForm3()
+{
+    DivisionsModel->SetWorking(nullptr);
+    MultiplicationsModel->SetWorking(nullptr);
+}
 
 void TForm3::Open(const TConversionRecord& conversion, int base)
 {
