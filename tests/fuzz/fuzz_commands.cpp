@@ -1,7 +1,7 @@
 // Both commands over a number text and a base text: results are the exact
 // digits of the number (checked by the exact reference), failures are the
 // system's messages, runs repeat exactly, and the custom command agrees with
-// the standard one in bases 2 and 8.
+// the standard one in bases 2 and 8, and with the working behind its result.
 
 #include "fuzz_invariants.h"
 
@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case radix::TCustomOutcome::Converted: {
         const int value = radix::ReadBaseText(base);
         fuzzing::CheckDigits(radix::ReadNumberText(number, separator), value, first.Custom.Text);
+        fuzzing::CheckWorking(number, separator, value, first.Custom.Text);
         if (value == 2 || value == 8)
             fuzzing::Require(first.Standard &&
                                  first.Custom.Text == (*first.Standard)[value == 2 ? 0 : 1],

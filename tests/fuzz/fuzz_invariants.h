@@ -7,6 +7,7 @@
 #include "conversion_error.h"
 #include "exact_reference.h"
 #include "readers.h"
+#include "working.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,22 @@ inline void CheckDigits(double number, int base, std::string_view result)
 {
     const std::string wrong = reference::CheckConversion(number, base, result);
     Require(wrong.empty(), wrong.c_str(), result);
+}
+
+// The working of number text in base: its result is the command's, and its
+// stored value, check value and shortfall are exact.
+inline void CheckWorking(std::string_view number, std::string_view separator, int base,
+                         std::string_view result)
+{
+    const radix::TWorking working = radix::WorkOut(number, separator, base);
+    Require(working.Result == result, "working and result disagree", working.Result);
+    const double value = radix::ReadNumberText(number, separator);
+    for (const std::string& wrong :
+         {reference::CheckStoredValue(value, working.StoredText),
+          reference::CheckDigitsValue(result, base, radix::ExactText(working.CheckValue)),
+          reference::CheckShortfall(value, result, base, radix::ExactText(working.Shortfall))})
+        Require(wrong.empty(), wrong.c_str(), number);
+    Require(!radix::WorkingText(working).empty(), "working without text", number);
 }
 
 // Picks the decimal separator from the first byte, so the fuzzer explores all three.
