@@ -239,11 +239,13 @@ std::string CheckLine(const TWorking& working)
     return "Проверка: " + ExpansionText(working) + " = " + ExactText(working.CheckValue);
 }
 
+// The check is of the magnitude; for a number below zero the line says so.
 std::string ShortfallLine(const TWorking& working)
 {
+    const std::string stored = working.Negative ? "модуль хранимого числа" : "хранимое число";
     if (!working.Steps.FractionCut)
-        return "Это в точности хранимое число.";
-    return "Это меньше хранимого числа на " + ExactText(working.Shortfall) + ".";
+        return "Это в точности " + stored + ".";
+    return "Это меньше, чем " + stored + ", на " + ExactText(working.Shortfall) + ".";
 }
 
 std::string WorkingText(const TWorking& working)

@@ -152,8 +152,10 @@ void TForm1::FollowConversion(const TConversionRecord& conversion)
 
 void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
 {
-    if (!WorkingWindow)
-        WorkingWindow = new TForm3(this);
+    if (!WorkingWindow) {
+        WorkingWindow = std::make_unique<TForm3>();
+        WorkingWindow->PlaceBeside(this);
+    }
     WorkingWindow->Open(conversion, base);
 }
 

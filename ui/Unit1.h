@@ -63,7 +63,7 @@ private:
     radix::TConversionState ConversionState;
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
-    TForm3* WorkingWindow = nullptr; // made when first opened
+    std::unique_ptr<TForm3> WorkingWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     std::optional<TConversionRecord> LastConversion;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -32,6 +33,8 @@ QTableView* StepsView(TStepsModel* model, QList<int> narrowColumns, QWidget* par
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setTextElideMode(Qt::ElideMiddle);
     view->setWordWrap(false);
+    // Tab moves on to the next control, not from cell to cell.
+    view->setTabKeyNavigation(false);
     QHeaderView* header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     for (int column : narrowColumns) {
@@ -53,15 +56,14 @@ QString BaseText(int base)
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+TForm3::TForm3() : QDialog(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ход перевода"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 600);
 
-    NumberLabel = new QLabel(this);
-    NumberLabel->setTextFormat(Qt::PlainText);
+    NumberLabel = new TShortenedLabel(this);
     StoredLabel = new TShortenedLabel(this);
     SignLabel = new QLabel(this);
     SignLabel->setTextFormat(Qt::PlainText);
@@ -92,6 +94,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
     copyButton->setObjectName(QStringLiteral("CopyButton"));
     auto* closeButton = new QPushButton(QStringLiteral("&Закрыть"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter takes no button unless one has the focus.
     copyButton->setAutoDefault(false);
     closeButton->setAutoDefault(false);
@@ -187,9 +190,29 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TForm3::PlaceBeside(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = window->frameGeometry();
+    const QSize size = frameGeometry().size();
+    for (int left : {beside.right() + 1, beside.left() - size.width()}) {
+        const QRect place(QPoint(left, beside.top()), size);
+        if (area.contains(place)) {
+            move(place.topLeft());
+            return;
+        }
+    }
+}
+
 void TForm3::SetConversion(const TConversionRecord& conversion, int base)
 {
     Conversion = conversion;
+    // The views let go of the old workings before they go.
+    DivisionsModel->SetWorking(nullptr);
+    MultiplicationsModel->SetWorking(nullptr);
     Workings.clear();
     Shown = nullptr;
     const QSignalBlocker blocker(BaseBox);
@@ -228,15 +251,19 @@ void TForm3::ShowSelectedBase()
         return;
     const radix::TWorking& working = *Shown;
     const QString base = BaseText(working.Base);
-    NumberLabel->setText(QStringLiteral("Число: ") + Conversion.NumberText);
+    NumberLabel->setFullText(QStringLiteral("Число: ") + Conversion.NumberText);
     StoredLabel->setFullText(Text(radix::StoredLine(working)));
     SignLabel->setText(Text(radix::SignLine(working)));
     SignLabel->setVisible(working.Negative);
 
-    DivisionsBox->setTitle(QStringLiteral("Целая часть: деление на ") + base);
+    const bool divides = !working.Steps.Divisions.empty();
+    const bool multiplies = !working.Steps.Multiplications.empty();
+    DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + base
+                                   : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(!working.Steps.Divisions.empty());
     WholeDigitsLabel->setFullText(Text(radix::WholeDigitsLine(working)));
-    MultiplicationsBox->setTitle(QStringLiteral("Дробная часть: умножение на ") + base);
+    MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
+                                            : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
     // A table takes the room it needs; an empty one gives it to the other.
     layout->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);

@@ -36,8 +36,12 @@ class TForm3 : public QDialog
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // A window of its own, not kept above the converter, so either can be in front.
+    TForm3();
     ~TForm3() override;
+
+    // Moves the window next to another one, where the screen has room for it.
+    void PlaceBeside(const QWidget* window);
 
     // Shows the working of a conversion in one of its bases and brings the window up.
     void Open(const TConversionRecord& conversion, int base);
@@ -66,7 +70,7 @@ private:
     const radix::TWorking* Shown = nullptr;
 
     QVBoxLayout* layout;
-    QLabel* NumberLabel;
+    TShortenedLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
     QComboBox* BaseBox;

@@ -92,12 +92,61 @@ std::string ShortestText(double number)
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
+// What is wrong with the recorded steps, if anything: each division and
+// multiplication must hold, each step must go on from the last, and the steps
+// must give the working's digits.
+std::string StepsProblem(const TWorking& working, int base)
+{
+    const auto factor = static_cast<std::uint32_t>(base);
+    const auto& divisions = working.Steps.Divisions;
+    std::string wholeDigits;
+    for (std::size_t row = 0; row < divisions.size(); ++row) {
+        const TDivision& step = divisions[row];
+        TNatural back = step.Quotient;
+        back.MultiplyAdd(factor, static_cast<std::uint32_t>(step.Remainder));
+        if (!(back == step.Dividend) || step.Remainder < 0 || step.Remainder >= base)
+            return "division " + std::to_string(row) + " does not hold";
+        const TNatural next = row + 1 < divisions.size() ? divisions[row + 1].Dividend : TNatural();
+        if (!(step.Quotient == next))
+            return "quotient " + std::to_string(row) + " is not the next dividend";
+        wholeDigits.insert(wholeDigits.begin(), DigitSymbol(step.Remainder));
+    }
+    if (!divisions.empty() && !(divisions.front().Dividend == working.WholeMagnitude))
+        return "first dividend is not the whole part";
+    if (wholeDigits != working.WholeDigits)
+        return "remainders are not the whole digits";
+
+    const int scale = working.Steps.FractionScale;
+    const auto& multiplications = working.Steps.Multiplications;
+    std::string fractionDigits;
+    for (std::size_t row = 0; row < multiplications.size(); ++row) {
+        const TMultiplication& step = multiplications[row];
+        TNatural product = step.Fraction;
+        product.MultiplyAdd(factor);
+        TNatural back(static_cast<std::uint64_t>(step.Digit));
+        back.ShiftLeft(scale);
+        back.Add(step.Left);
+        if (!(product == step.Product) || !(back == step.Product) ||
+            step.Left.BitLength() > scale || step.Digit < 0 || step.Digit >= base)
+            return "multiplication " + std::to_string(row) + " does not hold";
+        if (row + 1 < multiplications.size() && !(multiplications[row + 1].Fraction == step.Left))
+            return "fraction " + std::to_string(row + 1) + " is not the one left";
+        fractionDigits += DigitSymbol(step.Digit);
+    }
+    if (fractionDigits != working.FractionDigits)
+        return "products are not the fraction digits";
+    const bool leftOver = !multiplications.empty() && !multiplications.back().Left.IsZero();
+    if (working.Steps.FractionCut != leftOver)
+        return "cut does not match what is left";
+    return {};
+}
+
 class WorkingAgainstExactReference : public ::testing::TestWithParam<int>
 {
 };
 
-// The same doubles as above: the working's digits are the result's, and its
-// stored value, check value and shortfall are exact.
+// The same doubles as above: the working's steps hold and give the result's
+// digits, and its stored value, check value and shortfall are exact.
 TEST_P(WorkingAgainstExactReference, RandomDoubles)
 {
     const int base = GetParam();
@@ -113,6 +162,7 @@ TEST_P(WorkingAgainstExactReference, RandomDoubles)
         const TWorking working = WorkOut(text, ".", base);
         const std::string shortfall = ExactText(working.Shortfall);
         std::string problem = working.Result != result ? "result " + working.Result : "";
+        problem += StepsProblem(working, base);
         for (const std::string& check :
              {reference::CheckStoredValue(number, working.StoredText),
               reference::CheckDigitsValue(result, base, ExactText(working.CheckValue)),

@@ -76,9 +76,13 @@ TEST_P(Working, ShowsEachStepExactly)
 
     // The text holds the result, the values and one line per division.
     const std::string text = WorkingText(working);
-    for (const std::string& part : {std::string(c.Result), working.StoredText,
-                                    std::string(c.CheckValue), std::string(c.Shortfall)})
-        EXPECT_NE(text.find(part), std::string::npos) << part;
+    for (const std::string& line :
+         {"Результат: " + std::string(c.Result) + " (основание " + std::to_string(c.Base) + ")\n",
+          (c.Stored ? "хранится как " + std::string(c.Stored) : std::string("хранится точно")) +
+              "\n",
+          " = " + std::string(c.CheckValue) + "\n",
+          c.Cut ? " на " + std::string(c.Shortfall) + ".\n" : std::string("в точности ")})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
     std::istringstream lines(text);
     std::size_t divisionLines = 0;
     const std::string divides = " : " + std::to_string(c.Base) + " = ";
@@ -170,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "0.0999999999994543031789362430572509765625",
                     "0.0000000000005457023721788800685317255556583404541015625"}));
+
+TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
+{
+    EXPECT_EQ(ShortfallLine(WorkOut("-10.5", ".", 3)),
+              "Это меньше, чем модуль хранимого числа, на 1/118098.");
+    EXPECT_EQ(ShortfallLine(WorkOut("-10.5", ".", 2)), "Это в точности модуль хранимого числа.");
+    EXPECT_EQ(ShortfallLine(WorkOut("10.5", ".", 2)), "Это в точности хранимое число.");
+    EXPECT_NE(SignLine(WorkOut("-1", ".", 2)), "");
+    EXPECT_EQ(SignLine(WorkOut("-0", ".", 2)), ""); // minus zero shows no sign
+}
 
 TEST(Working, TinyNumberKeepsEveryDigit)
 {

@@ -409,9 +409,10 @@ void tst_ConverterWindow::cutOffResultShowsWholeInTooltip()
     find<TBitBtn>("BitBtn1")->click();
     const QString ones = QString(31, QLatin1Char('1')) + QLatin1Char('.');
     QCOMPARE(text("Label4"), ones);
-    // The tooltip's first line is the whole result; one that fits is not repeated.
-    QCOMPARE(find<QLabel>("Label4")->toolTip().section(QLatin1Char('\n'), 0, 0), ones);
-    QVERIFY(!find<QLabel>("Label6")->toolTip().contains(QStringLiteral("7FFFFFFF")));
+    // The whole result, then where the working is; a result that fits is not repeated.
+    const QString hint = QStringLiteral("Перевод точный; ход перевода — правой кнопкой мыши");
+    QCOMPARE(find<QLabel>("Label4")->toolTip(), ones + QLatin1Char('\n') + hint);
+    QCOMPARE(find<QLabel>("Label6")->toolTip(), hint); // "7FFFFFFF." fits
 }
 
 QTEST_MAIN(tst_ConverterWindow)

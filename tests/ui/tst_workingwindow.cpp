@@ -34,6 +34,8 @@ private Q_SLOTS:
     void tablesHoldEveryStep();
     void tooltipTellsWhetherTheFractionWasCut();
     void aboutWindowBlocksTheWorkingWindowToo();
+    void tabGoesThroughEveryControl();
+    void opensBesideTheConverterWhereThereIsRoom();
 
 private:
     void convertStandard(const QString& number);
@@ -41,7 +43,14 @@ private:
     // Opens the context menu of a widget, as the mouse or the keyboard does,
     // and returns its "Ход перевода…" item; the menu stays open.
     QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
-    TForm3* workingWindow() const { return form->findChild<TForm3*>(); }
+    static TForm3* workingWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* working = qobject_cast<TForm3*>(window))
+                return working;
+        }
+        return nullptr;
+    }
 };
 
 void tst_WorkingWindow::cleanup()
@@ -311,6 +320,44 @@ void tst_WorkingWindow::aboutWindowBlocksTheWorkingWindowToo()
                       copy->mapTo(working, copy->rect().center()));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     about->close();
+}
+
+void tst_WorkingWindow::tabGoesThroughEveryControl()
+{
+    convertStandard(QStringLiteral("10.5"));
+    workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
+    TForm3* working = workingWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
+    baseBox->setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView", "CopyButton",
+                                 "CloseButton", "BaseBox"}));
+}
+
+void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget converter;
+    converter.setGeometry(area.left(), area.top(), 100, 100);
+    TForm3 working;
+    working.resize(200, 150);
+    working.PlaceBeside(&converter);
+    QCOMPARE(working.pos(), QPoint(converter.frameGeometry().right() + 1, area.top()));
+
+    converter.move(area.right() - converter.frameGeometry().width() + 1, area.top());
+    working.PlaceBeside(&converter);
+    QCOMPARE(working.pos(), QPoint(converter.frameGeometry().left() - 200, area.top()));
+
+    // No room on either side: it stays where it was.
+    const QPoint before = working.pos();
+    converter.setGeometry(area.left() + 100, area.top(), area.width() - 200, 100);
+    working.PlaceBeside(&converter);
+    QCOMPARE(working.pos(), before);
 }
 
 QTEST_MAIN(tst_WorkingWindow)
