@@ -38,8 +38,6 @@ private slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -53,5 +51,4 @@ private:
     radix::TConversionState ConversionState;
     char32_t DecimalSeparator = U'.';
     TForm2* AboutWindow = nullptr;
-    bool shownBefore = false;
 };

@@ -1,5 +1,8 @@
 #include "Unit2.h"
 
+#include "platform/accessibility.h"
+#include "platform/contrast.h"
+#include "platform/windowframe.h"
 #include "platform/windowmetrics.h"
 #include "ui_Unit2.h"
 
@@ -16,9 +19,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // input but keeps its look, which disabling it would grey.
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
+    SetAccessibleRole(this, QAccessible::Dialog);
     UsePixelFonts(this);
-    FixOuterSize(this, OuterSize);
+    KeepTextReadable(this);
     move(StoredPlace);
+    KeepOuterSize(this, OuterSize, TFirstPlace::Stored);
 }
 
 TForm2::~TForm2() = default;
@@ -39,18 +44,6 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event); // accepted: the window is hidden, not destroyed
     FormClose();
-}
-
-void TForm2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FixOuterSize(this, OuterSize);
-}
-
-void TForm2::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    FixOuterSize(this, OuterSize);
 }
 
 // Enter and Esc do nothing here.

@@ -3,6 +3,8 @@
 // Helpers for driving the windows from tests: the real widgets by object name,
 // and message boxes that are found and closed without blocking the test.
 
+#include "platform/windowmetrics.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -54,5 +56,5 @@ template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeK
 
 inline void UseClassicStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    UseClassicLook(); // the program's own look, fonts included
 }

@@ -1,0 +1,152 @@
+#include "windowframe.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <optional>
+
+namespace {
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The rectangle nearest to frame that lies inside area; where frame is larger
+// than area, its top left corner lies inside, so the caption bar stays reachable.
+QRect InsideArea(QRect frame, const QRect& area)
+{
+    frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+class TOuterSizeKeeper : public QObject
+{
+public:
+    TOuterSizeKeeper(QWidget* window, QSize outer, TFirstPlace place)
+        : QObject(window), window_(window), outer_(outer), place_(place)
+    {
+        window->installEventFilter(this);
+        Fix();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_) {
+            switch (event->type()) {
+            case QEvent::Show:
+                if (!shownBefore_) {
+                    shownBefore_ = true;
+                    PlaceFirst();
+                }
+                WatchPlatformWindow();
+                Fix();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+            case QEvent::WindowActivate:
+                Fix();
+                break;
+            default:
+                break;
+            }
+        } else if (event->type() == QEvent::Expose) {
+            // An X11 window manager announces its frame without a move or resize.
+            Fix();
+        }
+        return false;
+    }
+
+private:
+    void WatchPlatformWindow()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (handle && handle != watchedHandle_) {
+            watchedHandle_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+    QMargins Frame() const
+    {
+        const QWindow* handle = window_->windowHandle();
+        return handle ? handle->frameMargins() : QMargins();
+    }
+
+    void Fix()
+    {
+        const QMargins frame = Frame();
+        SettleFirstPlace(frame);
+        const QSize client = outer_.shrunkBy(frame);
+        const bool takesGivenSize =
+            window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (takesGivenSize) {
+            // A maximised configure must be obeyed to the pixel on Wayland.
+            SetLimits(QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        } else if (OnWayland()) {
+            // A fixed maximum would be enforced on the size a maximising
+            // compositor gives, which breaks the protocol; so only the minimum
+            // is fixed there and the size is kept by resizing back.
+            SetLimits(client, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            if (window_->size() != client)
+                window_->resize(client);
+        } else {
+            SetLimits(client, client);
+        }
+    }
+
+    void SetLimits(QSize minimum, QSize maximum)
+    {
+        if (window_->minimumSize() != minimum)
+            window_->setMinimumSize(minimum);
+        if (window_->maximumSize() != maximum)
+            window_->setMaximumSize(maximum);
+    }
+
+    void PlaceFirst()
+    {
+        const QScreen* screen = window_->screen();
+        if (!screen || OnWayland())
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect wanted =
+            place_ == TFirstPlace::ScreenCentre
+                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer_, area)
+                : QRect(window_->pos(), outer_);
+        firstPlace_ = InsideArea(wanted, area).topLeft();
+        window_->move(*firstPlace_);
+        if (!Frame().isNull())
+            firstPlace_.reset(); // the frame is known, so it went there
+    }
+
+    // Before an X11 window manager has framed the window, a place is taken for
+    // the client area; once the frame is known the frame is put there.
+    void SettleFirstPlace(const QMargins& frame)
+    {
+        QWindow* handle = window_->windowHandle();
+        if (!firstPlace_ || frame.isNull() || !handle || !handle->isVisible())
+            return;
+        if (handle->framePosition() != *firstPlace_)
+            window_->move(*firstPlace_);
+        firstPlace_.reset();
+    }
+
+    QWidget* window_;
+    QSize outer_;
+    TFirstPlace place_;
+    std::optional<QPoint> firstPlace_;
+    QWindow* watchedHandle_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+} // namespace
+
+void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place)
+{
+    new TOuterSizeKeeper(window, outer, place);
+}

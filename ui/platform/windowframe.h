@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Where a top-level window first opens: centred on its screen, or at the place
+// it was given with move() before it was first shown.
+enum class TFirstPlace
+{
+    ScreenCentre,
+    Stored,
+};
+
+// Keeps a top-level window at an outer size, frame, caption bar and menu bar
+// included, whatever the window system reports as its frame and whenever it
+// reports it; opens it at its first place, moved just enough that the whole
+// frame, or at least its caption bar, lies in the screen's available area.
+//
+// A maximised or full-screen window takes the size the window system gives it
+// and keeps its controls where they are; Wayland compositors require that.
+// Wayland lets no program place its windows, so there the place is the
+// compositor's.
+void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place);
