@@ -12,8 +12,9 @@
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // The system menu and a close button; no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // The system menu and a close button; no minimise or maximise button. A
+    // dialog, as X11 window managers keep only dialogs above their owner.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Application modal without a nested loop: the converter window takes no
     // input but keeps its look, which disabling it would grey.

@@ -44,13 +44,6 @@ QColor ReadableOn(const QColor& text, const QColor& background)
     return ContrastRatio(text, background) >= ReadableContrast ? text : QColor(Qt::black);
 }
 
-QPalette WithReadableTitles(QPalette palette)
-{
-    for (QPalette::ColorGroup group : ColourGroups)
-        MakeReadable(palette, group, QPalette::Text, QPalette::Window);
-    return palette;
-}
-
 void KeepTextReadable(QWidget* window)
 {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();

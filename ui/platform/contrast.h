@@ -16,10 +16,6 @@ constexpr double ReadableContrast = 4.5;
 // window text.
 QColor ReadableOn(const QColor& text, const QColor& background);
 
-// The palette with its Text colours, which some styles take for titles drawn on
-// the window background, readable on that background in every colour group.
-QPalette WithReadableTitles(QPalette palette);
-
 // Keeps the texts of a window that fixes its own background colour readable
 // under any colour scheme: every window text on its window colour, and every
 // text on a base colour that a widget fixes, gets the classic black where the

@@ -27,5 +27,5 @@ void TGroupBox::keepEnabledLook()
 void TGroupBox::initStyleOption(QStyleOptionGroupBox* option) const
 {
     QGroupBox::initStyleOption(option);
-    option->palette = WithReadableTitles(option->palette);
+    option->textColor = ReadableOn(option->textColor, option->palette.color(QPalette::Window));
 }
