@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
@@ -29,6 +30,7 @@ void TImage::paintEvent(QPaintEvent*)
     // Plain stretching at one device pixel per pixel; on a denser screen the
     // picture has more pixels to give than the control has at 100 %, so it is
     // filtered to look as fine as the screen allows.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() > 1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1.0);
     painter.drawPixmap(rect(), picture());
 }

@@ -15,15 +15,6 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The rectangle nearest to frame that lies inside area; where frame is larger
-// than area, its top left corner lies inside, so the caption bar stays reachable.
-QRect InsideArea(QRect frame, const QRect& area)
-{
-    frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
-    frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
-    return frame;
-}
-
 class TOuterSizeKeeper : public QObject
 {
 public:
@@ -118,7 +109,7 @@ private:
             place_ == TFirstPlace::ScreenCentre
                 ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer_, area)
                 : QRect(window_->pos(), outer_);
-        firstPlace_ = InsideArea(wanted, area).topLeft();
+        firstPlace_ = ReachableFrame(wanted, area).topLeft();
         window_->move(*firstPlace_);
         if (!Frame().isNull())
             firstPlace_.reset(); // the frame is known, so it went there
@@ -145,6 +136,13 @@ private:
 };
 
 } // namespace
+
+QRect ReachableFrame(QRect frame, const QRect& area)
+{
+    frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+    return frame;
+}
 
 void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place)
 {

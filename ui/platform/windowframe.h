@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QRect>
 
 class QWidget;
 
@@ -22,3 +22,7 @@ enum class TFirstPlace
 // Wayland lets no program place its windows, so there the place is the
 // compositor's.
 void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place);
+
+// The frame moved just enough to lie inside the area; where it is larger than
+// the area, its top left corner lies inside, so its caption bar stays reachable.
+QRect ReachableFrame(QRect frame, const QRect& area);
