@@ -121,10 +121,10 @@ void tst_DesktopLook::textsReadableUnderAnyScheme_data()
                                          QColor(20, 20, 20), QColor(220, 220, 220),
                                          QColor(45, 45, 45), QColor(230, 230, 230))
                                << false;
-    QTest::newRow("light, dark blue text") << Scheme(QColor(240, 240, 240), QColor(0, 0, 96),
-                                                     Qt::white, QColor(0, 0, 96),
-                                                     QColor(225, 225, 225), QColor(0, 0, 96))
-                                           << true;
+    QTest::newRow("light, dark blue text")
+        << Scheme(QColor(240, 240, 240), QColor(0, 0, 96), Qt::white, QColor(0, 0, 96),
+                  QColor(225, 225, 225), QColor(0, 0, 96))
+        << true;
 }
 
 void tst_DesktopLook::textsReadableUnderAnyScheme()
@@ -171,8 +171,7 @@ void tst_DesktopLook::textsReadableUnderAnyScheme()
     number->deselect();
     number->clearFocus(); // no text cursor over the digits
     const QImage edit = number->grab().toImage();
-    QVERIFY(TextContrast(edit, QRect(4, 4, 14, number->height() - 8), SkyBlue) >=
-            ReadableContrast);
+    QVERIFY(TextContrast(edit, QRect(4, 4, 14, number->height() - 8), SkyBlue) >= ReadableContrast);
 
     // A system colour that is readable stays; buttons follow the theme.
     const QColor labelText =
@@ -180,9 +179,9 @@ void tst_DesktopLook::textsReadableUnderAnyScheme()
     QCOMPARE(labelText == scheme.color(QPalette::WindowText), keepsSystemText);
     if (!keepsSystemText)
         QCOMPARE(labelText, QColor(Qt::black));
-    QCOMPARE(form->findChild<TBitBtn*>(QStringLiteral("BitBtn2"))->palette().color(
-                 QPalette::ButtonText),
-             scheme.color(QPalette::ButtonText));
+    QCOMPARE(
+        form->findChild<TBitBtn*>(QStringLiteral("BitBtn2"))->palette().color(QPalette::ButtonText),
+        scheme.color(QPalette::ButtonText));
 }
 
 void tst_DesktopLook::contrastRatio_data()
@@ -223,7 +222,8 @@ void tst_DesktopLook::glyphsDrawnAtTheDevicePixelRatio()
     QFETCH(qreal, ratio);
     QFETCH(int, mode);
     const QSize logical(TBitBtn::GlyphSize, TBitBtn::GlyphSize);
-    for (const QIcon& glyph : {CheckMarkGlyph(TBitBtn::GlyphSize), CrossGlyph(TBitBtn::GlyphSize)}) {
+    for (const QIcon& glyph :
+         {CheckMarkGlyph(TBitBtn::GlyphSize), CrossGlyph(TBitBtn::GlyphSize)}) {
         const QPixmap pixmap = glyph.pixmap(logical, ratio, QIcon::Mode(mode));
         // One pixmap pixel per device pixel, not a small picture scaled up.
         QCOMPARE(pixmap.size(), logical * ratio);
@@ -326,19 +326,19 @@ void tst_DesktopLook::reachableFrame_data()
     QTest::newRow("fits: stays") << QRect(QPoint(420, 291), about) << QRect(0, 0, 1280, 1024)
                                  << QPoint(420, 291);
     // 200 % on 2560 x 1600: 1280 x 800 logical pixels, so 9 pixels too low.
-    QTest::newRow("past the bottom") << QRect(QPoint(420, 291), about) << QRect(0, 0, 1280, 800)
-                                     << QPoint(420, 282);
+    QTest::newRow("past the bottom")
+        << QRect(QPoint(420, 291), about) << QRect(0, 0, 1280, 800) << QPoint(420, 282);
     // 150 % on 1366 x 768: 911 x 512, lower than the window; centring put it at -4.
     QTest::newRow("taller than the area")
         << QRect(QPoint(254, -4), converter) << QRect(0, 0, 911, 512) << QPoint(254, 0);
     QTest::newRow("past the right edge and a top panel")
         << QRect(QPoint(700, 10), converter) << QRect(0, 32, 1024, 736) << QPoint(621, 32);
-    QTest::newRow("past the left edge") << QRect(QPoint(-50, 100), converter)
-                                        << QRect(0, 0, 1024, 768) << QPoint(0, 100);
-    QTest::newRow("second screen") << QRect(QPoint(1500, 900), converter)
-                                   << QRect(1280, 0, 1920, 1080) << QPoint(1500, 560);
-    QTest::newRow("larger both ways") << QRect(QPoint(10, 10), converter)
-                                      << QRect(100, 50, 300, 400) << QPoint(100, 50);
+    QTest::newRow("past the left edge")
+        << QRect(QPoint(-50, 100), converter) << QRect(0, 0, 1024, 768) << QPoint(0, 100);
+    QTest::newRow("second screen")
+        << QRect(QPoint(1500, 900), converter) << QRect(1280, 0, 1920, 1080) << QPoint(1500, 560);
+    QTest::newRow("larger both ways")
+        << QRect(QPoint(10, 10), converter) << QRect(100, 50, 300, 400) << QPoint(100, 50);
 }
 
 void tst_DesktopLook::reachableFrame()
