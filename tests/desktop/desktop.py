@@ -6,6 +6,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -244,9 +245,9 @@ def x11_stacking():
 
 
 def start_openbox():
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 10
+    log = tempfile.NamedTemporaryFile("w+", prefix="openbox-", suffix=".log")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
             return wm
@@ -254,7 +255,8 @@ def start_openbox():
             break
         time.sleep(0.1)
     wm.kill()
-    skip("openbox could not start on the virtual screen")
+    log.seek(0)
+    skip("openbox could not start on the virtual screen: " + log.read())
 
 
 # Screenshots and contrast ------------------------------------------------

@@ -200,9 +200,14 @@ def main():
     at_spi = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     weston, runtime = start_weston()
     enter_compositor()
+    # Under AddressSanitizer, Qt's Wayland plugin and xkbcommon's compose tables
+    # leave allocations behind at exit; the program's own leaks are looked for
+    # by the offscreen and X11 runs, so here only memory errors count.
+    sanitizer = os.environ.get("ASAN_OPTIONS")
+    extra = {"ASAN_OPTIONS": sanitizer + ":detect_leaks=0"} if sanitizer else {}
     program = Program(PROGRAM, program_environment(
         QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="radix-test", XDG_RUNTIME_DIR=runtime,
-        WAYLAND_DEBUG="1"), os.path.join(workdir, "radix.log"))
+        WAYLAND_DEBUG="1", **extra), os.path.join(workdir, "radix.log"))
     try:
         scenario(program)
     finally:

@@ -4,7 +4,8 @@ what only a real window manager shows: outer sizes with the frame, places,
 the about window kept above the converter, its title-bar buttons, reachable windows when scaled, and readable texts under a
 dark colour scheme.
 
-Usage: x11_desktop.py CASE PROGRAM, CASE being frames, scaled or dark-scheme;
+Usage: x11_desktop.py CASE PROGRAM, CASE being frames, scaled-150, scaled-200 or
+dark-scheme;
 the screen size is the one xvfb-run was given."""
 
 import os
@@ -158,14 +159,23 @@ def frames():
     end(program)
 
 
-def scaled():
-    program, app, converter = start(QT_SCALE_FACTOR="1.5")
+def scaled(factor):
+    program, app, converter = start(QT_SCALE_FACTOR=str(factor))
     screen = screen_size()
     outer = x11_outer_geometry(converter)
-    checks.check("converter is 1.5 times its size", abs(outer[3] - 780) <= 2, str(outer))
+    checks.check(f"converter is {factor} times its size", abs(outer[3] - 520 * factor) <= 2,
+                 str(outer))
     on_screen("converter", outer, screen)
     about = open_about(app)
-    on_screen("about window", x11_outer_geometry(about), screen)
+    outer = x11_outer_geometry(about)
+    on_screen("about window", outer, screen)
+    x, y, width, height = outer
+    if width <= screen[0] and height <= screen[1]:
+        checks.check("about window wholly on the screen where it fits",
+                     x + width <= screen[0] and y + height <= screen[1], str(outer))
+        checks.check("about window moved no more than needed",
+                     abs(x - 420 * factor) <= 2 and
+                     abs(y - min(291 * factor, screen[1] - height)) <= 2, str(outer))
     close_window(about)
     settle(0.5)
     end(program)
@@ -231,7 +241,8 @@ def main():
     at_spi = start_at_spi()
     wm = start_openbox()
     try:
-        {"frames": frames, "scaled": scaled, "dark-scheme": dark_scheme}[CASE]()
+        {"frames": frames, "scaled-150": lambda: scaled(1.5), "scaled-200": lambda: scaled(2),
+         "dark-scheme": dark_scheme}[CASE]()
     finally:
         wm.terminate()
         at_spi.terminate()

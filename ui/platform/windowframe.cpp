@@ -116,21 +116,29 @@ private:
     }
 
     // Before an X11 window manager has framed the window, a place is taken for
-    // the client area; once the frame is known the frame is put there.
+    // the client area; once the frame is known the frame is put there. A window
+    // manager still busy mapping the window may miss the first move, so it is
+    // checked on the next events, a few times at most.
     void SettleFirstPlace(const QMargins& frame)
     {
         QWindow* handle = window_->windowHandle();
         if (!firstPlace_ || frame.isNull() || !handle || !handle->isVisible())
             return;
-        if (handle->framePosition() != *firstPlace_)
-            window_->move(*firstPlace_);
-        firstPlace_.reset();
+        if (handle->framePosition() == *firstPlace_ || settleMoves_ == MaxSettleMoves) {
+            firstPlace_.reset();
+            return;
+        }
+        ++settleMoves_;
+        window_->move(*firstPlace_);
     }
+
+    static constexpr int MaxSettleMoves = 3;
 
     QWidget* window_;
     QSize outer_;
     TFirstPlace place_;
     std::optional<QPoint> firstPlace_;
+    int settleMoves_ = 0;
     QWindow* watchedHandle_ = nullptr;
     bool shownBefore_ = false;
 };
