@@ -6,8 +6,9 @@ maximise binding (Super+Shift+M) and for the decorations' buttons.
 
 Converts a number, has the compositor maximise and restore the converter,
 opens the about window, maximises it and closes it with its close button,
-then closes the converter the same way: the program must stay connected all
-along and end with status 0. The client's protocol log (WAYLAND_DEBUG) shows
+restores it with its maximise button, then closes the converter the same way:
+the program must stay connected all along and end with status 0. A second run
+minimises the maximised converter with its minimise button. The client's protocol log (WAYLAND_DEBUG) shows
 the outer sizes the program commits and the about window's parent.
 
 Usage: wayland_desktop.py PROGRAM"""
@@ -111,11 +112,15 @@ def compositor_key(keys):
     run("xdotool", "mousemove", str(WIDTH // 2), str(HEIGHT // 2), "key", keys)
 
 
-def click_maximised_close_button():
-    """Qt's decoration draws the close button 8 pixels from the right edge, in
-    the middle of its 30-pixel caption; a maximised window lies below weston's
-    32-pixel panel."""
-    x, y = str(WIDTH - 8 - 9), str(32 + 15)
+CLOSE, MAXIMISE, MINIMISE = 0, 1, 2  # the caption buttons, from the right
+
+
+def click_maximised_button(button):
+    """Qt's decoration draws its 18-pixel caption buttons 5 pixels apart, the
+    close button 8 pixels from the right edge, in the middle of its 30-pixel
+    caption; a maximised window lies below weston's 32-pixel panel."""
+    x = str(WIDTH - 8 - 9 - button * (18 + 5))
+    y = str(32 + 15)
     run("xdotool", "mousemove", x, str(int(y) + 5), "sleep", "0.3", "mousemove", x, y, "sleep",
         "0.3", "mousedown", "1", "sleep", "0.1", "mouseup", "1")
 
@@ -177,7 +182,14 @@ def scenario(program):
     wait_geometry(protocol, about, (401, 518), "the about window's outer size of 401 x 518")
     checks.equal("about window's parent is the converter", protocol.parent(about), converter)
     maximise_and_check(protocol, program, about, "about window")
-    click_maximised_close_button()
+    # Qt 6.4's decoration draws a maximise button whatever the window's flags;
+    # restoring through it must keep the connection too.
+    click_maximised_button(MAXIMISE)
+    wait_geometry(protocol, about, (401, 518), "the about window restored by its button")
+    checks.check("still connected when restored by the button", program.running() and
+                 not protocol.fatal())
+    maximise_and_check(protocol, program, about, "about window")
+    click_maximised_button(CLOSE)
     wait_for(lambda: find(app, Atspi.Role.DIALOG, name=ABOUT, showing=True) is None or None,
              "the about window closing")
     checks.check("still connected after the about window", program.running() and
@@ -191,9 +203,24 @@ def scenario(program):
                           "the new result") is not None)
     focus_converter()
     maximise_and_check(protocol, program, converter, "converter")
-    click_maximised_close_button()
+    click_maximised_button(CLOSE)
     status = program.wait(10)
     checks.equal("program ends with status 0 when its window is closed", status, 0)
+
+
+def minimising(program):
+    """Qt's decoration also draws a minimise button on a maximised window."""
+    protocol = Protocol(program)
+    app = wait_for(application, "the program's registration over AT-SPI")
+    wait_for(lambda: find(app, Atspi.Role.FRAME, name=CONVERTER), "the converter window")
+    converter = wait_for(lambda: protocol.toplevel(CONVERTER), "the converter's toplevel")
+    wait_geometry(protocol, converter, (403, 520), "the converter's outer size of 403 x 520")
+    maximise_and_check(protocol, program, converter, "converter")
+    click_maximised_button(MINIMISE)
+    wait_for(lambda: "set_minimized()" in protocol.text() or None, "the converter minimising")
+    settle(1.0)
+    checks.check("still connected when minimised from maximised", program.running() and
+                 not protocol.fatal(), program.output()[-400:])
 
 
 def main():
@@ -205,16 +232,20 @@ def main():
     # by the offscreen and X11 runs, so here only memory errors count.
     sanitizer = os.environ.get("ASAN_OPTIONS")
     extra = {"ASAN_OPTIONS": sanitizer + ":detect_leaks=0"} if sanitizer else {}
-    program = Program(PROGRAM, program_environment(
+    environment = program_environment(
         QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="radix-test", XDG_RUNTIME_DIR=runtime,
-        WAYLAND_DEBUG="1", **extra), os.path.join(workdir, "radix.log"))
+        WAYLAND_DEBUG="1", **extra)
     try:
-        scenario(program)
+        for run_case in (scenario, minimising):
+            program = Program(PROGRAM, environment, os.path.join(workdir, "radix.log"))
+            try:
+                run_case(program)
+            finally:
+                running = program.running()
+                program.stop()
+                if (running and run_case is scenario) or checks.failures:
+                    print("\n".join(program.output().splitlines()[-15:]))
     finally:
-        running = program.running()
-        program.stop()
-        if running or checks.failures:
-            print("\n".join(program.output().splitlines()[-15:]))
         weston.terminate()
         weston.wait(10)
         at_spi.terminate()

@@ -72,19 +72,26 @@ private:
     void Fix()
     {
         const QMargins frame = Frame();
+        const bool frameChanged = frame != knownFrame_;
+        knownFrame_ = frame;
         SettleFirstPlace(frame);
+        const Qt::WindowStates state = window_->windowState();
+        if (state & Qt::WindowMinimized)
+            return; // nothing to keep while it is not shown
         const QSize client = outer_.shrunkBy(frame);
-        const bool takesGivenSize =
-            window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (takesGivenSize) {
+        const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             // A maximised configure must be obeyed to the pixel on Wayland.
-            SetLimits(QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            SetLimits(QSize(0, 0), unbounded);
         } else if (OnWayland()) {
             // A fixed maximum would be enforced on the size a maximising
             // compositor gives, which breaks the protocol; so only the minimum
-            // is fixed there and the size is kept by resizing back.
-            SetLimits(client, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-            if (window_->size() != client)
+            // is fixed there. The size is set once the decoration's frame is
+            // known, and only then: a resize while the compositor still holds
+            // the window maximised (just before it confirms a restore asked
+            // for by the decoration's button) would break the protocol too.
+            SetLimits(client, unbounded);
+            if (frameChanged && window_->size() != client)
                 window_->resize(client);
         } else {
             SetLimits(client, client);
@@ -137,6 +144,7 @@ private:
     QWidget* window_;
     QSize outer_;
     TFirstPlace place_;
+    QMargins knownFrame_;
     std::optional<QPoint> firstPlace_;
     int settleMoves_ = 0;
     QWindow* watchedHandle_ = nullptr;

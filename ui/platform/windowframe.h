@@ -20,7 +20,9 @@ enum class TFirstPlace
 // A maximised or full-screen window takes the size the window system gives it
 // and keeps its controls where they are; Wayland compositors require that.
 // Wayland lets no program place its windows, so there the place is the
-// compositor's.
+// compositor's; nor can a program there forbid resizing without breaking a
+// maximise, so only the least size is fixed and dragging an edge can enlarge
+// the window, its controls staying where they are.
 void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place);
 
 // The frame moved just enough to lie inside the area; where it is larger than
