@@ -139,11 +139,13 @@ def walk(node):
             yield from walk(child)
 
 
-def find(root, role, name=None, showing=None, enabled=None):
+def find(root, role, name=None, showing=None, enabled=None, prefix=None):
     for node in walk(root):
         if node.get_role() != role:
             continue
         if name is not None and (node.get_name() or "") != name:
+            continue
+        if prefix is not None and not (node.get_name() or "").startswith(prefix):
             continue
         if showing is not None and is_showing(node) != showing:
             continue
