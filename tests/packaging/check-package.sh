@@ -44,5 +44,9 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     check "package depends on $library" sh -c "printf '%s' \"\$1\" | grep -q \"\$2\"" sh "$depends" "$library"
 done
 
+recommends=$(dpkg-deb -f "$package" Recommends 2>/dev/null)
+echo "Recommends: $recommends"
+check "package recommends Qt's translations" sh -c "printf '%s' \"\$1\" | grep -q qt6-translations-l10n" sh "$recommends"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
