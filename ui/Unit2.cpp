@@ -23,7 +23,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetAccessibleRole(this, QAccessible::Dialog);
     UsePixelFonts(this);
     KeepTextReadable(this);
-    move(StoredPlace);
+    move(StoredPlace); // a Wayland compositor places windows itself and ignores this
     KeepOuterSize(this, OuterSize, TFirstPlace::Stored);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -80,10 +81,13 @@ private:
             return; // nothing to keep while it is not shown
         const QSize client = outer_.shrunkBy(frame);
         const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (!OnWayland()) {
+            // X11 lets a window keep its size, maximised or not.
+            SetLimits(client, client);
+        } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             // A maximised configure must be obeyed to the pixel on Wayland.
             SetLimits(QSize(0, 0), unbounded);
-        } else if (OnWayland()) {
+        } else {
             // A fixed maximum would be enforced on the size a maximising
             // compositor gives, which breaks the protocol; so only the minimum
             // is fixed there. The size is set once the decoration's frame is
@@ -93,8 +97,6 @@ private:
             SetLimits(client, unbounded);
             if (frameChanged && window_->size() != client)
                 window_->resize(client);
-        } else {
-            SetLimits(client, client);
         }
     }
 
@@ -147,7 +149,7 @@ private:
     QMargins knownFrame_;
     std::optional<QPoint> firstPlace_;
     int settleMoves_ = 0;
-    QWindow* watchedHandle_ = nullptr;
+    QPointer<QWindow> watchedHandle_;
     bool shownBefore_ = false;
 };
 

@@ -17,8 +17,9 @@ enum class TFirstPlace
 // reports it; opens it at its first place, moved just enough that the whole
 // frame, or at least its caption bar, lies in the screen's available area.
 //
-// A maximised or full-screen window takes the size the window system gives it
-// and keeps its controls where they are; Wayland compositors require that.
+// Maximising keeps the size where the window system allows it (X11); on
+// Wayland, which requires a maximised or full-screen window to take the size
+// the compositor gives, it takes that size and keeps its controls in place.
 // Wayland lets no program place its windows, so there the place is the
 // compositor's; nor can a program there forbid resizing without breaking a
 // maximise, so only the least size is fixed and dragging an edge can enlarge
