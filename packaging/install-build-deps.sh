@@ -10,6 +10,7 @@ packages="
   clang libclang-rt-dev
   fonts-liberation xvfb xauth x11-utils imagemagick
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
+  openbox wmctrl weston qt6-wayland qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db
 "
 

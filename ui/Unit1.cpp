@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "platform/contrast.h"
 #include "platform/dialogkeys.h"
 #include "platform/messages.h"
 #include "platform/regionalsettings.h"
+#include "platform/windowframe.h"
 #include "platform/windowmetrics.h"
 #include "ui_Unit1.h"
 #include "working.h"
@@ -19,7 +21,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     setCentralWidget(ui->ClientArea);
     UsePixelFonts(this);
-    FixOuterSize(this, OuterSize);
+    KeepTextReadable(this);
+    KeepOuterSize(this, OuterSize, TFirstPlace::ScreenCentre);
 
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
@@ -43,6 +46,8 @@ TForm1::~TForm1() = default;
 void TForm1::SetAboutWindow(TForm2* aboutWindow)
 {
     AboutWindow = aboutWindow;
+    // A window with a parent stays above it: transient for it on X11 and Wayland.
+    AboutWindow->setParent(this, AboutWindow->windowFlags());
     // Closing the about window makes this window the active one again.
     connect(AboutWindow, &TForm2::FormClosed, this, [this] { activateWindow(); });
 }
@@ -244,23 +249,6 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    FixOuterSize(this, OuterSize);
-    if (!shownBefore) {
-        shownBefore = true;
-        CentreOnScreen(this, OuterSize);
-    }
-}
-
-// The window system reports the frame only once the window is on screen.
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    FixOuterSize(this, OuterSize);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -1,5 +1,8 @@
 #include "Unit2.h"
 
+#include "platform/accessibility.h"
+#include "platform/contrast.h"
+#include "platform/windowframe.h"
 #include "platform/windowmetrics.h"
 #include "ui_Unit2.h"
 
@@ -9,16 +12,19 @@
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // The system menu and a close button; no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // The system menu and a close button; no minimise or maximise button. A
+    // dialog, as X11 window managers keep only dialogs above their owner.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Application modal without a nested loop: the converter window takes no
     // input but keeps its look, which disabling it would grey.
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
+    SetAccessibleRole(this, QAccessible::Dialog);
     UsePixelFonts(this);
-    FixOuterSize(this, OuterSize);
-    move(StoredPlace);
+    KeepTextReadable(this);
+    move(StoredPlace); // a Wayland compositor places windows itself and ignores this
+    KeepOuterSize(this, OuterSize, TFirstPlace::Stored);
 }
 
 TForm2::~TForm2() = default;
@@ -39,18 +45,6 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event); // accepted: the window is hidden, not destroyed
     FormClose();
-}
-
-void TForm2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FixOuterSize(this, OuterSize);
-}
-
-void TForm2::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    FixOuterSize(this, OuterSize);
 }
 
 // Enter and Esc do nothing here.

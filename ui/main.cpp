@@ -1,11 +1,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "commandline.h"
+#include "platform/translations.h"
 #include "platform/windowmetrics.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
@@ -14,14 +14,14 @@ int main(int argc, char* argv[])
         return RunCommandLine(argc, argv);
 
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    UseClassicLook();
+    LoadQtTranslations();
     // The window icon; launchers take the larger sizes from the installed theme.
     QIcon icon;
     for (int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(RADIX_APP_ID));
-    UseClassicFonts();
 
     // The window created first is the main window; the about window waits hidden.
     TForm1 Form1;

@@ -3,17 +3,14 @@
 finds the controls by their accessible names, types into the edit boxes,
 presses the buttons and reads the results and messages back."""
 
+import os
 import subprocess
 import sys
 import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-warnings.simplefilter("ignore", DeprecationWarning)
+# The AT-SPI helpers shared with the desktop runs.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+from desktop import Atspi, application, find, press, type_into, wait_for, walk  # noqa: E402
 
 PROGRAM = sys.argv[1]
 failures = []
@@ -25,60 +22,6 @@ def check(what, actual, expected):
     checks += 1
     if actual != expected:
         failures.append(f"{what}: got {actual!r}, expected {expected!r}")
-
-
-def wait_for(find, what, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise SystemExit(f"FAIL: {what} did not appear")
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "radix":
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name=None, prefix=None, enabled=None):
-    for node in walk(root):
-        if node.get_role() != role:
-            continue
-        label = node.get_name() or ""
-        if name is not None and label != name:
-            continue
-        if prefix is not None and not label.startswith(prefix):
-            continue
-        if enabled is not None:
-            states = node.get_state_set()
-            if states.contains(Atspi.StateType.ENABLED) != enabled:
-                continue
-        return node
-    return None
-
-
-def press(button):
-    action = button.get_action_iface()
-    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
-    action.do_action(names.index("Press") if "Press" in names else 0)
-
-
-def type_into(edit, text):
-    edit.get_editable_text_iface().set_text_contents(text)
 
 
 def text_of(node):

@@ -49,6 +49,10 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     check "package depends on $library" sh -c "printf '%s' \"\$1\" | grep -q \"\$2\"" sh "$depends" "$library"
 done
 
+recommends=$(dpkg-deb -f "$package" Recommends 2>/dev/null)
+echo "Recommends: $recommends"
+check "package recommends Qt's translations" sh -c "printf '%s' \"\$1\" | grep -q qt6-translations-l10n" sh "$recommends"
+
 # The changelog's newest entry is the package's version and the metainfo's newest release.
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

@@ -171,6 +171,10 @@ void tst_ConverterWindow::keyboard_data()
         const QByteArray name = "modifier " + QByteArray::number(held, 16);
         QTest::newRow(name + ", Enter") << true << false << "LabeledEdit1" << enter << held << "";
         QTest::newRow(name + ", Esc") << true << false << "LabeledEdit1" << esc << held << "";
+        // Nor does a focused button take Enter with a modifier.
+        for (const char* button : {"BitBtn1", "BitBtn2"})
+            QTest::newRow(name + ", Enter on focused " + button)
+                << true << false << button << enter << held << "";
     }
     // A focused button takes Enter and Space itself; Esc still goes to the cancel button.
     QTest::newRow("focused clear, Enter")

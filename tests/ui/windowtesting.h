@@ -7,6 +7,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include "platform/windowmetrics.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -98,5 +100,5 @@ template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeK
 
 inline void UseClassicStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    UseClassicLook(); // the program's own look, fonts included
 }

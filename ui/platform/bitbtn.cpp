@@ -32,12 +32,17 @@ void TBitBtn::setKind(Kind kind)
     setDefault(isDefaultKind());
 }
 
-// A focused button takes Enter as well as Space.
+// A focused button takes Enter as well as Space, but not while Shift, Ctrl or
+// Alt is held; QPushButton would click a default button for those too.
 void TBitBtn::keyPressEvent(QKeyEvent* event)
 {
-    if (IsPlainEnter(event) && isEnabled()) {
-        click();
-        event->accept();
+    if (IsEnter(event)) {
+        if (IsPlainEnter(event) && isEnabled()) {
+            click();
+            event->accept();
+        } else {
+            event->ignore();
+        }
         return;
     }
     QPushButton::keyPressEvent(event);

@@ -15,12 +15,12 @@ bool HoldsShiftCtrlOrAlt(const QKeyEvent* event)
            Qt::NoModifier;
 }
 
+} // namespace
+
 bool IsEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
-
-} // namespace
 
 bool IsPlainEnter(const QKeyEvent* event)
 {

@@ -9,6 +9,9 @@ class QWidget;
 // key was taken; a window calls it for the keys its controls leave unhandled.
 bool HandleDialogKey(QWidget* window, QKeyEvent* event);
 
+// Whether the key is Enter, on the main keys or the keypad.
+bool IsEnter(const QKeyEvent* event);
+
 // Whether Enter is pressed with neither Shift, Ctrl nor Alt held.
 bool IsPlainEnter(const QKeyEvent* event);
 

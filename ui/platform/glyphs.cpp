@@ -1,5 +1,6 @@
 #include "glyphs.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -7,35 +8,57 @@
 
 namespace {
 
+// Draws a glyph of the given size in the given colour.
 using Drawing = std::function<void(QPainter&, const QColor&)>;
 
-QPixmap Draw(int size, const QColor& color, const Drawing& draw)
+// A glyph drawn for every size and device pixel ratio it is asked for, so it
+// is as sharp as the text beside it on any screen. Disabled, it shows its
+// outline in dark grey over a white copy one pixel down and right.
+class TGlyphEngine : public QIconEngine
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, color);
-    return pixmap;
-}
+public:
+    TGlyphEngine(int size, const QColor& colour, Drawing draw)
+        : size_(size), colour_(colour), draw_(std::move(draw))
+    {
+    }
 
-// The outline in dark grey over a white copy one pixel down and right.
-QPixmap Embossed(int size, const Drawing& draw)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.drawPixmap(1, 1, Draw(size, Qt::white, draw));
-    painter.drawPixmap(0, 0, Draw(size, QColor(128, 128, 128), draw));
-    return pixmap;
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / qreal(size_), rect.height() / qreal(size_));
+        if (mode == QIcon::Disabled) {
+            painter->translate(1, 1);
+            draw_(*painter, Qt::white);
+            painter->translate(-1, -1);
+            draw_(*painter, QColor(128, 128, 128));
+        } else {
+            draw_(*painter, colour_);
+        }
+        painter->restore();
+    }
 
-QIcon Glyph(int size, const QColor& color, const Drawing& draw)
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new TGlyphEngine(*this); }
+
+private:
+    int size_;
+    QColor colour_;
+    Drawing draw_;
+};
+
+QIcon Glyph(int size, const QColor& colour, Drawing draw)
 {
-    QIcon icon;
-    icon.addPixmap(Draw(size, color, draw), QIcon::Normal);
-    icon.addPixmap(Embossed(size, draw), QIcon::Disabled);
-    return icon;
+    return QIcon(new TGlyphEngine(size, colour, std::move(draw)));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "groupbox.h"
 
+#include "contrast.h"
 #include "palettes.h"
 
 #include <QEvent>
+#include <QStyleOptionGroupBox>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
 {
@@ -20,4 +22,10 @@ void TGroupBox::changeEvent(QEvent* event)
 void TGroupBox::keepEnabledLook()
 {
     setPalette(WithDisabledColours(palette(), palette(), QPalette::Active));
+}
+
+void TGroupBox::initStyleOption(QStyleOptionGroupBox* option) const
+{
+    QGroupBox::initStyleOption(option);
+    option->textColor = ReadableOn(option->textColor, option->palette.color(QPalette::Window));
 }

@@ -5,7 +5,8 @@
 // A group box that, when disabled, passes no input to its controls and takes
 // them out of tab navigation, yet is not drawn greyed: it and the controls that
 // take its colours keep their enabled look. A control whose own enabled flag is
-// off (a TBitBtn) still looks disabled.
+// off (a TBitBtn) still looks disabled. Its title stays readable on the window
+// colour, whatever colour the style takes for titles.
 class TGroupBox : public QGroupBox
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
 
 private:
     void keepEnabledLook();

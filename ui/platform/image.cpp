@@ -1,8 +1,14 @@
 #include "image.h"
 
+#include "accessibility.h"
+
+#include <QPaintEngine>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    SetAccessibleRole(this, QAccessible::Graphic);
+}
 
 void TImage::setPictureFile(const QString& file)
 {
@@ -21,6 +27,10 @@ const QPixmap& TImage::picture() const
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Plain stretching at one device pixel per pixel; on a denser screen the
+    // picture has more pixels to give than the control has at 100 %, so it is
+    // filtered to look as fine as the screen allows.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1.0);
     painter.drawPixmap(rect(), picture());
 }

@@ -7,7 +7,8 @@
 // A picture control: shows its picture stretched to fill the control exactly,
 // without keeping the aspect ratio and without smoothing. The picture file is
 // decoded at full size the first time it is needed, so a window created hidden
-// costs no decoding at start-up.
+// costs no decoding at start-up. Screen readers announce it as an image with
+// its accessible name.
 class TImage : public QWidget
 {
     Q_OBJECT

@@ -2,29 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QScreen>
+#include <QStyleFactory>
 #include <QWidget>
 
-void FixOuterSize(QWidget* window, QSize outer)
+void UseClassicLook()
 {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QSize client = outer - frame;
-    if (window->minimumSize() != client || window->maximumSize() != client)
-        window->setFixedSize(client);
-}
-
-void CentreOnScreen(QWidget* window, QSize outer)
-{
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
-}
-
-void UseClassicFonts()
-{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     const QString classic = QStringLiteral("MS Sans Serif");
     QFont::insertSubstitutions(classic, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                          QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),

@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""Runs the real program under openbox on a virtual X11 screen and checks
+what only a real window manager shows: outer sizes with the frame, places,
+the about window kept above the converter, its title-bar buttons, reachable windows when scaled, and readable texts under a
+dark colour scheme.
+
+Usage: x11_desktop.py CASE PROGRAM, CASE being frames, scaled-150, scaled-200 or
+dark-scheme;
+the screen size is the one xvfb-run was given."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, find,
+                     find_all, is_showing, press, program_environment, run, screen_extents,
+                     screenshot, settle, start_at_spi, start_openbox, text_contrast, type_into,
+                     wait_for, x11_allowed_actions, x11_client_geometry, x11_frame_extents, x11_motif_hints,
+                     x11_outer_geometry,
+                     x11_stacking, x11_transient_for, x11_window)
+
+CASE, PROGRAM = sys.argv[1], sys.argv[2]
+checks = Checks()
+workdir = tempfile.mkdtemp(prefix="radix-x11-")
+
+BREEZE_DARK = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+BackgroundAlternate=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+
+[Colors:View]
+BackgroundNormal=35,38,41
+BackgroundAlternate=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+"""
+
+
+def screen_size():
+    width, height = run("xdotool", "getdisplaygeometry").split()
+    return int(width), int(height)
+
+
+def start(**env):
+    program = Program(PROGRAM, program_environment(**env), os.path.join(workdir, "radix.log"))
+    app = wait_for(application, "the program's registration over AT-SPI")
+    window = wait_for(lambda: x11_window(CONVERTER), "the converter window")
+    wait_for(lambda: x11_frame_extents(window), "the window manager's frame")
+    settle(1.0)  # the program answers the frame
+    return program, app, window
+
+
+def open_about(app):
+    converter = find(app, Atspi.Role.FRAME, name=CONVERTER)
+    press(find(converter, Atspi.Role.MENU_ITEM, name=ABOUT))
+    about = wait_for(lambda: x11_window(ABOUT), "the about window")
+    settle(1.0)
+    return about
+
+
+def close_window(window):
+    subprocess.run(["wmctrl", "-i", "-c", hex(window)], check=False)
+
+
+def end(program):
+    """Closes the converter as a user would; the program must end with 0."""
+    window = x11_window(CONVERTER)
+    if window:
+        close_window(window)
+    status = program.wait(10)
+    checks.equal("program ends with status 0 when its window is closed", status, 0)
+    program.stop()
+    if status != 0:
+        print(program.output(), end="")
+
+
+def on_screen(what, outer, screen):
+    x, y, width, height = outer
+    checks.check(f"{what}: caption bar on the screen", x >= 0 and y >= 0 and
+                 x + min(width, 100) <= screen[0] and y + 20 <= screen[1], f"frame at {outer}")
+
+
+def frames():
+    program, app, converter = start()
+    screen = screen_size()
+    outer = x11_outer_geometry(converter)
+    checks.equal("converter outer size, frame included", outer[2:], (403, 520))
+    checks.check("converter centred on the screen",
+                 abs(outer[0] - (screen[0] - 403) / 2) <= 1 and
+                 abs(outer[1] - (screen[1] - 520) / 2) <= 1, f"frame at {outer[:2]}")
+    checks.check("converter can be minimised",
+                 "_NET_WM_ACTION_MINIMIZE" in x11_allowed_actions(converter))
+
+    # Maximising keeps the size.
+    subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b", "add,maximized_vert,maximized_horz"])
+    settle(1.0)
+    checks.equal("maximising keeps the converter's outer size",
+                 x11_outer_geometry(converter)[2:], (403, 520))
+    subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b",
+                    "remove,maximized_vert,maximized_horz"])
+    settle(0.5)
+
+    about = open_about(app)
+    outer = x11_outer_geometry(about)
+    checks.equal("about window outer size, frame included", outer[2:], (401, 518))
+    checks.equal("about window at its stored place", outer[:2], (420, 291))
+    checks.equal("about window transient for the converter", x11_transient_for(about), converter)
+    actions = x11_allowed_actions(about)
+    checks.check("about window has a close button", "_NET_WM_ACTION_CLOSE" in actions)
+    checks.check("about window cannot be maximised",
+                 not actions & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"},
+                 str(sorted(actions)))
+    functions, decorations = x11_motif_hints(about) or (0x1, 0x1)  # "all" when not set
+    checks.check("about window asks for no minimise or maximise button",
+                 not functions & 0x19 and not decorations & 0x61,
+                 f"Motif functions {functions:#x}, decorations {decorations:#x}")
+
+    # A click on the blocked converter leaves the about window above it.
+    x, y, width, height = x11_client_geometry(converter)
+    run("xdotool", "mousemove", str(x + 30), str(y + height - 30), "click", "1")
+    settle(1.0)
+    stacking = x11_stacking()
+    checks.check("about window stays above the clicked converter",
+                 about in stacking and converter in stacking and
+                 stacking.index(about) > stacking.index(converter), str(stacking))
+
+    # Announced as a dialog with its title, its pictures as named images.
+    dialog = find(app, Atspi.Role.DIALOG, name=ABOUT)
+    checks.check("about window announced as a dialog with its title", dialog is not None)
+    if dialog is not None:
+        images = find_all(dialog, Atspi.Role.IMAGE)
+        checks.equal("about window's pictures are images", len(images), 2)
+        checks.check("each picture has a Russian name",
+                     all(any("а" <= c <= "я" for c in (i.get_name() or "")) for i in images),
+                     str([i.get_name() for i in images]))
+
+    close_window(about)
+    settle(1.0)
+    checks.check("about window hidden after closing", x11_window(ABOUT) is None)
+
+    end(program)
+
+
+def scaled(factor):
+    program, app, converter = start(QT_SCALE_FACTOR=str(factor))
+    screen = screen_size()
+    outer = x11_outer_geometry(converter)
+    checks.check(f"converter is {factor} times its size", abs(outer[3] - 520 * factor) <= 2,
+                 str(outer))
+    on_screen("converter", outer, screen)
+    about = open_about(app)
+    outer = x11_outer_geometry(about)
+    on_screen("about window", outer, screen)
+    x, y, width, height = outer
+    if width <= screen[0] and height <= screen[1]:
+        checks.check("about window wholly on the screen where it fits",
+                     x + width <= screen[0] and y + height <= screen[1], str(outer))
+        checks.check("about window moved no more than needed",
+                     abs(x - 420 * factor) <= 2 and
+                     abs(y - min(291 * factor, screen[1] - height)) <= 2, str(outer))
+    close_window(about)
+    settle(0.5)
+    end(program)
+
+
+def dark_scheme():
+    config = os.path.join(workdir, "config")
+    os.makedirs(config)
+    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+        kdeglobals.write(BREEZE_DARK)
+    program, app, converter = start(XDG_CONFIG_HOME=config, XDG_CURRENT_DESKTOP="KDE",
+                                    KDE_SESSION_VERSION="5")
+    frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
+    number = find(frame, Atspi.Role.TEXT, name="Введите основное число")
+    type_into(number, "10,5")  # the Russian decimal separator
+    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True))
+    wait_for(lambda: find(frame, Atspi.Role.LABEL, name="2-ичная: 1010.1"), "the binary result")
+    custom = find(frame, Atspi.Role.CHECK_BOX, name="пользовательский")
+    press(custom)  # the custom group enabled, its title and labels as the user sees them
+    settle(1.0)
+    left, top = x11_client_geometry(converter)[:2]
+    picture = screenshot(os.path.join(workdir, "dark.png"), converter)
+
+    def measured(node, inset=(0, 0, 0, 0)):
+        # The start of the text only, clear of the frames and buttons nearby.
+        x, y, width, height = screen_extents(node)
+        box = (x - left + inset[0], y - top + inset[1], min(width - inset[0] - inset[2], 40),
+               height - inset[1] - inset[3])
+        return text_contrast(picture, box, SKY_BLUE)
+
+    texts = []
+    for name in ("2-ичная", "8-ричная", "16-ричная", "основание системы"):
+        texts.append((f"label {name}", find(frame, Atspi.Role.LABEL, name=name), (0, 0, 0, 0)))
+    for prefix in ("2-ичная: ", "8-ричная: ", "16-ричная: "):
+        node = next((n for n in find_all(frame, Atspi.Role.LABEL)
+                     if (n.get_name() or "").startswith(prefix)), None)
+        texts.append((f"result {prefix.strip()}", node, (0, 0, 0, 0)))
+    for name in ("стандартный", "пользовательский"):
+        # The text right of the check box's square.
+        texts.append((f"check box {name}", find(frame, Atspi.Role.CHECK_BOX, name=name),
+                      (18, 0, 0, 0)))
+    for name in ("укажите тип перевода", "стандартные переводы", "пользовательские"):
+        node = find(frame, Atspi.Role.PANEL, name=name) or find(frame, Atspi.Role.FILLER, name=name)
+        if node is not None:
+            width, height = screen_extents(node)[2:]
+            # Inside the title, clear of the frame's lines.
+            texts.append((f"group box title {name}", node, (12, 1, width - 60, height - 11)))
+        else:
+            checks.check(f"group box {name} found", False)
+    # The first digits, left of the text cursor.
+    texts.append(("typed number", number, (4, 4, screen_extents(number)[2] - 20, 4)))
+    for what, node, inset in texts:
+        if not checks.check(f"{what} found", node is not None):
+            continue
+        ratio = measured(node, inset)
+        checks.check(f"{what} readable on sky blue under a dark scheme", ratio >= 4.5,
+                     f"contrast {ratio:.2f} : 1")
+        print(f"{what}: contrast {ratio:.2f} : 1")
+    end(program)
+
+
+def main():
+    at_spi = start_at_spi()
+    wm = start_openbox()
+    try:
+        {"frames": frames, "scaled-150": lambda: scaled(1.5), "scaled-200": lambda: scaled(2),
+         "dark-scheme": dark_scheme}[CASE]()
+    finally:
+        wm.terminate()
+        at_spi.terminate()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
