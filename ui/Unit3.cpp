@@ -196,6 +196,8 @@ void TForm3::PlaceBeside(const QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    // Never larger than the screen, so that its caption and buttons stay in reach.
+    resize(size().boundedTo(area.size() * 9 / 10));
     const QRect beside = window->frameGeometry();
     const QSize size = frameGeometry().size();
     for (int left : {beside.right() + 1, beside.left() - size.width()}) {

@@ -40,7 +40,8 @@ public:
     TForm3();
     ~TForm3() override;
 
-    // Moves the window next to another one, where the screen has room for it.
+    // Fits the window to the screen and moves it next to another one, where
+    // the screen has room for it.
     void PlaceBeside(const QWidget* window);
 
     // Shows the working of a conversion in one of its bases and brings the window up.

@@ -358,6 +358,11 @@ void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
     converter.setGeometry(area.left() + 100, area.top(), area.width() - 200, 100);
     working.PlaceBeside(&converter);
     QCOMPARE(working.pos(), before);
+
+    // Never larger than the screen.
+    working.resize(area.width() * 2, area.height() * 2);
+    working.PlaceBeside(&converter);
+    QVERIFY(working.width() <= area.width() && working.height() <= area.height());
 }
 
 QTEST_MAIN(tst_WorkingWindow)
