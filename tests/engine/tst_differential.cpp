@@ -57,6 +57,21 @@ double RandomDouble(std::mt19937_64& random)
     }
 }
 
+// Calls problem(number) for each of the random doubles of a base; a non-empty
+// answer is a failure. Stops after ten failures.
+template <typename Problem> void CheckRandomDoubles(int base, Problem problem)
+{
+    std::mt19937_64 random(0x5eed0000u + static_cast<unsigned>(base));
+    int failures = 0;
+    for (int i = 0; i < CasesPerBase && failures < 10; ++i) {
+        const double number = RandomDouble(random);
+        if (const std::string wrong = problem(number); !wrong.empty()) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << number << " in base " << base << ": " << wrong;
+        }
+    }
+}
+
 class DigitsAgainstExactReference : public ::testing::TestWithParam<int>
 {
 };
@@ -64,23 +79,16 @@ class DigitsAgainstExactReference : public ::testing::TestWithParam<int>
 TEST_P(DigitsAgainstExactReference, RandomDoubles)
 {
     const int base = GetParam();
-    std::mt19937_64 random(0x5eed0000u + static_cast<unsigned>(base));
     TConversionState state;
-    int failures = 0;
-    for (int i = 0; i < CasesPerBase && failures < 10; ++i) {
-        const double number = RandomDouble(random);
+    CheckRandomDoubles(base, [&](double number) {
         state.Number = number;
         state.WholePart = std::trunc(number);
         state.FractionPart = number - state.WholePart;
         ConvertToBase(state, base);
         const std::string result = ComposeResult(state);
         const std::string problem = reference::CheckConversion(number, base, result);
-        if (!problem.empty()) {
-            ++failures;
-            ADD_FAILURE() << std::hexfloat << number << " in base " << base << " gave " << result
-                          << ": " << problem;
-        }
-    }
+        return problem.empty() ? problem : result + ": " + problem;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBases, DigitsAgainstExactReference, ::testing::Range(2, 17));
@@ -150,11 +158,8 @@ class WorkingAgainstExactReference : public ::testing::TestWithParam<int>
 TEST_P(WorkingAgainstExactReference, RandomDoubles)
 {
     const int base = GetParam();
-    std::mt19937_64 random(0x5eed0000u + static_cast<unsigned>(base));
     TConversionState state;
-    int failures = 0;
-    for (int i = 0; i < CasesPerBase && failures < 10; ++i) {
-        const double number = RandomDouble(random);
+    CheckRandomDoubles(base, [&](double number) {
         const std::string text = ShortestText(number);
         LoadNumber(state, text, ".");
         ConvertToBase(state, base);
@@ -170,11 +175,8 @@ TEST_P(WorkingAgainstExactReference, RandomDoubles)
             problem += check;
         if (working.Steps.FractionCut == (shortfall == "0"))
             problem += "cut, yet nothing short, or the other way round";
-        if (!problem.empty()) {
-            ++failures;
-            ADD_FAILURE() << text << " in base " << base << " gave " << result << ": " << problem;
-        }
-    }
+        return problem.empty() ? problem : text + " gave " + result + ": " + problem;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBases, WorkingAgainstExactReference, ::testing::Range(2, 17));
