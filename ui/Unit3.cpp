@@ -199,9 +199,11 @@ void TForm3::PlaceBeside(const QWidget* window)
     // Never larger than the screen, so that its caption and buttons stay in reach.
     resize(size().boundedTo(area.size() * 9 / 10));
     const QRect beside = window->frameGeometry();
-    const QSize size = frameGeometry().size();
-    for (int left : {beside.right() + 1, beside.left() - size.width()}) {
-        const QRect place(QPoint(left, beside.top()), size);
+    // Before it is first shown the window has no frame yet: count one like the other's.
+    const QSize outer = isVisible() ? frameGeometry().size()
+                                    : size() + window->frameGeometry().size() - window->size();
+    for (int left : {beside.right() + 1, beside.left() - outer.width()}) {
+        const QRect place(QPoint(left, beside.top()), outer);
         if (area.contains(place)) {
             move(place.topLeft());
             return;

@@ -67,6 +67,16 @@ def wait_for(find, what, seconds=15.0):
     fail(f"{what} did not happen within {seconds:.0f} s")
 
 
+def wait_until(condition, seconds=10.0):
+    """Waits for condition() to hold, at most so long; says whether it did."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
 def settle(seconds=0.5):
     time.sleep(seconds)
 
@@ -229,6 +239,10 @@ def x11_transient_for(window):
     return int(match.group(1), 16) if match else None
 
 
+def x11_state(window):
+    return set(re.findall(r"_NET_WM_STATE_[A-Z_]+", x11_property(window, "_NET_WM_STATE")))
+
+
 def x11_allowed_actions(window):
     return set(re.findall(r"_NET_WM_ACTION_[A-Z_]+", x11_property(window, "_NET_WM_ALLOWED_ACTIONS")))
 
@@ -272,9 +286,10 @@ def read_ppm(path):
     """Reads a picture through ImageMagick as rows of (r, g, b)."""
     data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
                           capture_output=True).stdout
-    parts = data.split(maxsplit=4)
-    width, height = int(parts[1]), int(parts[2])
-    pixels = parts[4]
+    # The header is four fields and one blank; the pixels may begin with a blank byte.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    width, height = int(header.group(1)), int(header.group(2))
+    pixels = data[header.end():]
     return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
             for y in range(height)]
 

@@ -15,6 +15,7 @@ Usage: wayland_desktop.py PROGRAM"""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -79,7 +80,10 @@ class Protocol:
 
     def geometry(self, toplevel):
         """The last window geometry committed: the outer size, decorations included."""
-        found = re.findall(r"-> xdg_surface@" + self.surface_of(toplevel) +
+        surface = self.surface_of(toplevel)
+        if surface is None:
+            return None
+        found = re.findall(r"-> xdg_surface@" + surface +
                            r"\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", self.text())
         return (int(found[-1][2]), int(found[-1][3])) if found else None
 
@@ -249,7 +253,10 @@ def main():
         weston.terminate()
         weston.wait(10)
         at_spi.terminate()
-    return checks.finish()
+    status = checks.finish()
+    if status == 0:
+        shutil.rmtree(workdir, ignore_errors=True)  # kept to look at when a check failed
+    return status
 
 
 if __name__ == "__main__":

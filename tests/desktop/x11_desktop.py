@@ -9,6 +9,7 @@ dark-scheme;
 the screen size is the one xvfb-run was given."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -16,9 +17,9 @@ import tempfile
 from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, find,
                      find_all, is_showing, press, program_environment, run, screen_extents,
                      screenshot, settle, start_at_spi, start_openbox, text_contrast, type_into,
-                     wait_for, x11_allowed_actions, x11_client_geometry, x11_frame_extents, x11_motif_hints,
-                     x11_outer_geometry,
-                     x11_stacking, x11_transient_for, x11_window)
+                     wait_for, wait_until, x11_allowed_actions, x11_client_geometry,
+                     x11_frame_extents, x11_motif_hints, x11_outer_geometry, x11_stacking,
+                     x11_state, x11_transient_for, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 checks = Checks()
@@ -59,20 +60,30 @@ def screen_size():
     return int(width), int(height)
 
 
-def start(**env):
+def near_size(window, size, scale):
+    """Whether the window's outer size is size times scale, give or take rounding."""
+    width, height = x11_outer_geometry(window)[2:]
+    return abs(width - size[0] * scale) <= 2 and abs(height - size[1] * scale) <= 2
+
+
+def start(scale=1.0, **env):
     program = Program(PROGRAM, program_environment(**env), os.path.join(workdir, "radix.log"))
     app = wait_for(application, "the program's registration over AT-SPI")
     window = wait_for(lambda: x11_window(CONVERTER), "the converter window")
     wait_for(lambda: x11_frame_extents(window), "the window manager's frame")
-    settle(1.0)  # the program answers the frame
+    # The program answers the frame with a resize and a move; a slow machine
+    # takes its time, and the checks after this report what came of it.
+    wait_until(lambda: near_size(window, (403, 520), scale))
+    settle(0.3)
     return program, app, window
 
 
-def open_about(app):
+def open_about(app, scale=1.0):
     converter = find(app, Atspi.Role.FRAME, name=CONVERTER)
     press(find(converter, Atspi.Role.MENU_ITEM, name=ABOUT))
     about = wait_for(lambda: x11_window(ABOUT), "the about window")
-    settle(1.0)
+    wait_until(lambda: x11_frame_extents(about) and near_size(about, (401, 518), scale))
+    settle(0.3)
     return about
 
 
@@ -109,14 +120,30 @@ def frames():
     checks.check("converter can be minimised",
                  "_NET_WM_ACTION_MINIMIZE" in x11_allowed_actions(converter))
 
-    # Maximising keeps the size.
-    subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b", "add,maximized_vert,maximized_horz"])
-    settle(1.0)
-    checks.equal("maximising keeps the converter's outer size",
-                 x11_outer_geometry(converter)[2:], (403, 520))
-    subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b",
-                    "remove,maximized_vert,maximized_horz"])
-    settle(0.5)
+    # Maximising keeps the size. A window manager that offers no maximise for
+    # the fixed-size window keeps it by refusing; one that offers it must
+    # maximise, and the size must come back to the fixed one.
+    maximise = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+    if x11_allowed_actions(converter) & maximise:
+        subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b",
+                        "add,maximized_vert,maximized_horz"])
+        checks.check("the window manager maximises the converter",
+                     wait_until(lambda: "_NET_WM_STATE_MAXIMIZED_VERT" in x11_state(converter)))
+        checks.check("maximising keeps the converter's outer size",
+                     wait_until(lambda: x11_outer_geometry(converter)[2:] == (403, 520)),
+                     str(x11_outer_geometry(converter)))
+        subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b",
+                        "remove,maximized_vert,maximized_horz"])
+        settle(0.5)
+    else:
+        subprocess.run(["wmctrl", "-i", "-r", hex(converter), "-b",
+                        "add,maximized_vert,maximized_horz"])
+        settle(0.5)
+        checks.check("a maximise the window manager refuses leaves the converter as it was",
+                     not x11_state(converter) & {"_NET_WM_STATE_MAXIMIZED_VERT",
+                                                 "_NET_WM_STATE_MAXIMIZED_HORZ"} and
+                     x11_outer_geometry(converter)[2:] == (403, 520),
+                     f"{x11_state(converter)}, {x11_outer_geometry(converter)}")
 
     about = open_about(app)
     outer = x11_outer_geometry(about)
@@ -133,9 +160,16 @@ def frames():
                  not functions & 0x19 and not decorations & 0x61,
                  f"Motif functions {functions:#x}, decorations {decorations:#x}")
 
-    # A click on the blocked converter leaves the about window above it.
+    # A click on the blocked converter, where the about window does not cover
+    # it, leaves the about window above it.
     x, y, width, height = x11_client_geometry(converter)
-    run("xdotool", "mousemove", str(x + 30), str(y + height - 30), "click", "1")
+    ax, ay, awidth, aheight = x11_outer_geometry(about)
+    covered = lambda px, py: ax <= px < ax + awidth and ay <= py < ay + aheight  # noqa: E731
+    spots = [(px, py) for px in range(x + 5, x + width - 5, 10)
+             for py in range(y + 5, y + height - 5, 10) if not covered(px, py)]
+    checks.check("part of the converter shows beside the about window", bool(spots))
+    px, py = spots[len(spots) // 2] if spots else (x + 5, y + 5)
+    run("xdotool", "mousemove", str(px), str(py), "click", "1")
     settle(1.0)
     stacking = x11_stacking()
     checks.check("about window stays above the clicked converter",
@@ -160,13 +194,13 @@ def frames():
 
 
 def scaled(factor):
-    program, app, converter = start(QT_SCALE_FACTOR=str(factor))
+    program, app, converter = start(factor, QT_SCALE_FACTOR=str(factor))
     screen = screen_size()
     outer = x11_outer_geometry(converter)
     checks.check(f"converter is {factor} times its size", abs(outer[3] - 520 * factor) <= 2,
                  str(outer))
     on_screen("converter", outer, screen)
-    about = open_about(app)
+    about = open_about(app, factor)
     outer = x11_outer_geometry(about)
     on_screen("about window", outer, screen)
     x, y, width, height = outer
@@ -246,7 +280,10 @@ def main():
     finally:
         wm.terminate()
         at_spi.terminate()
-    return checks.finish()
+    status = checks.finish()
+    if status == 0:
+        shutil.rmtree(workdir, ignore_errors=True)  # kept to look at when a check failed
+    return status
 
 
 if __name__ == "__main__":
