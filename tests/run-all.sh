@@ -15,10 +15,16 @@ else
     fuzz_time=-URADIX_FUZZ_SECONDS
 fi
 
+# ctest shows the output of failed tests only; a skipped one says why here.
+show_skips() {
+    grep -h "^SKIP: " "$1/Testing/Temporary/LastTest.log" 2>/dev/null || true
+}
+
 echo "== Test suite"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+show_skips build
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_SANITIZE=ON
@@ -26,6 +32,7 @@ cmake --build build-sanitize -j"$jobs"
 # The package is checked once, above.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^packaging$'
+show_skips build-sanitize
 
 echo "== Fuzz targets"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -261,18 +261,25 @@ def x11_stacking():
 
 
 def start_openbox():
-    log = tempfile.NamedTemporaryFile("w+", prefix="openbox-", suffix=".log")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT)
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
-            return wm
-        if wm.poll() is not None:
-            break
-        time.sleep(0.1)
-    wm.kill()
-    log.seek(0)
-    skip("openbox could not start on the virtual screen: " + log.read())
+    """Starts openbox; a few tries, since one that exits at once may have met a
+    screen still settling."""
+    reasons = []
+    for _ in range(3):
+        log = tempfile.NamedTemporaryFile("w+", prefix="openbox-", suffix=".log")
+        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root",
+                                                         "_NET_SUPPORTING_WM_CHECK"):
+                return wm
+            if wm.poll() is not None:
+                break
+            time.sleep(0.1)
+        wm.kill()
+        log.seek(0)
+        reasons.append(f"exit {wm.wait()}: {log.read().strip()}")
+        time.sleep(1)
+    skip("openbox could not start on the virtual screen: " + " | ".join(reasons))
 
 
 # Screenshots and contrast ------------------------------------------------
