@@ -12,14 +12,6 @@ TNatural::TNatural(std::uint64_t value)
         limbs_.push_back(static_cast<std::uint32_t>(value));
 }
 
-std::uint64_t TNatural::Low64() const
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = std::min<std::size_t>(limbs_.size(), 2); i-- > 0;)
-        value = value << 32 | limbs_[i];
-    return value;
-}
-
 int TNatural::BitLength() const
 {
     if (limbs_.empty())

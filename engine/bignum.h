@@ -16,8 +16,6 @@ public:
     explicit TNatural(std::uint64_t value);
 
     bool IsZero() const { return limbs_.empty(); }
-    // The value, for a value below 2^64.
-    std::uint64_t Low64() const;
     // The number of bits up to the highest one (0 for zero).
     int BitLength() const;
 

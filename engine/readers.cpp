@@ -124,6 +124,33 @@ bool ParseNumber(std::string_view text, std::string_view separator, NumberParts&
     return rest.empty();
 }
 
+// The number text's parts, or TConversionError when it is not a number.
+NumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator)
+{
+    NumberParts parts;
+    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
+        throw TConversionError(InvalidNumberMessage(text));
+    return parts;
+}
+
+// The significant digits of a number, without leading zeros, and where the
+// point goes: value == 0.Digits * 10^PointPosition.
+struct Significand
+{
+    std::string Digits;
+    long long PointPosition;
+};
+
+Significand SignificandOf(const NumberParts& parts)
+{
+    std::string digits(parts.WholeDigits);
+    digits.append(parts.FractionDigits);
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, leadingZeros);
+    return {std::move(digits), static_cast<long long>(parts.WholeDigits.size()) + parts.Exponent -
+                                   static_cast<long long>(leadingZeros)};
+}
+
 // 'text' followed by the rest of the message.
 std::string QuotedMessage(std::string_view text, std::string_view rest)
 {
@@ -150,26 +177,13 @@ std::string InvalidIntegerMessage(std::string_view baseText)
 
 double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
 {
-    NumberParts parts;
-    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
-        throw TConversionError(InvalidNumberMessage(text));
-
-    // The mantissa digits, whole and fractional together.
-    std::string buffer(parts.WholeDigits);
-    buffer.append(parts.FractionDigits);
-    const std::size_t leadingZeros = std::min(buffer.find_first_not_of('0'), buffer.size());
-    const std::size_t significantDigits = buffer.size() - leadingZeros;
+    const NumberParts parts = ParseNumberText(text, decimalSeparator);
+    auto [buffer, pointPosition] = SignificandOf(parts);
     const double zero = parts.Negative ? -0.0 : 0.0;
-    if (significantDigits == 0)
+    if (buffer.empty())
         return zero;
-
-    // value == 0.significand * 10^pointPosition
-    const long long pointPosition = static_cast<long long>(significantDigits) -
-                                    static_cast<long long>(parts.FractionDigits.size()) +
-                                    parts.Exponent;
     if (pointPosition > ExtendedLimitDigitCount ||
-        (pointPosition == ExtendedLimitDigitCount &&
-         ReachesExtendedLimit(std::string_view(buffer).substr(leadingZeros))))
+        (pointPosition == ExtendedLimitDigitCount && ReachesExtendedLimit(buffer)))
         throw TConversionError(InvalidNumberMessage(text));
 
     // The significand read as an integer, times 10^scale.
@@ -180,7 +194,7 @@ double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
             .ptr;
     buffer.append(scale.data(), scaleEnd);
     double value = 0.0;
-    const char* const first = buffer.data() + leadingZeros;
+    const char* const first = buffer.data();
     const char* const last = buffer.data() + buffer.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range) {
@@ -195,16 +209,7 @@ double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
 
 std::string TypedMagnitudeText(std::string_view text, std::string_view decimalSeparator)
 {
-    NumberParts parts;
-    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
-        throw TConversionError(InvalidNumberMessage(text));
-    std::string digits(parts.WholeDigits);
-    digits.append(parts.FractionDigits);
-    // value == 0.digits * 10^pointPosition
-    long long pointPosition = static_cast<long long>(parts.WholeDigits.size()) + parts.Exponent;
-    const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
-    digits.erase(0, leading);
-    pointPosition -= static_cast<long long>(leading);
+    auto [digits, pointPosition] = SignificandOf(ParseNumberText(text, decimalSeparator));
     digits.erase(std::min(digits.find_last_not_of('0') + 1, digits.size()));
     if (digits.empty())
         return "0";

@@ -125,6 +125,15 @@ std::string FractionValueText(const TNatural& numerator, int scale)
     return ExactText(value);
 }
 
+bool FractionIsCut(double fraction, int base)
+{
+    TConversionState state;
+    state.FractionPart = fraction;
+    TDigitSteps steps;
+    ConvertToBase(state, base, &steps);
+    return steps.FractionCut;
+}
+
 TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base)
 {
     TConversionState state;
@@ -275,8 +284,9 @@ std::string WorkingText(const TWorking& working)
     text += "\n";
     const auto& multiplications = working.Steps.Multiplications;
     if (!multiplications.empty()) {
-        text += "Дробная часть " + MultiplicationTexts(working, 0).Fraction + ": умножаем на " +
-                base + ", целая часть произведения — очередная цифра\n";
+        text += "Дробная часть " +
+                FractionValueText(multiplications.front().Fraction, working.Steps.FractionScale) +
+                ": умножаем на " + base + ", целая часть произведения — очередная цифра\n";
         for (std::size_t row = 0; row < multiplications.size(); ++row) {
             const TMultiplicationTexts step = MultiplicationTexts(working, row);
             text += step.Fraction + " · " + base + " = " + step.Product + " → цифра " + step.Digit +

@@ -96,6 +96,10 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
 // 0·2⁰ + 1·2⁻¹", "15·16¹ + 15·16⁰"; "0" for none.
 std::string ExpansionText(const TWorking& working);
 
+// Whether the fraction loop cuts a fraction after the tenth digit in a base,
+// leaving something over; a fraction that ends within ten digits is not cut.
+bool FractionIsCut(double fraction, int base);
+
 // One row of a table as text: dividend, quotient, remainder, digit; and
 // fraction, product, digit, fraction left.
 struct TDivisionTexts

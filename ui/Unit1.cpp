@@ -98,9 +98,9 @@ void TForm1::BitBtn1Click()
         ShowResult(ui->Label5, ui->Label2->text(), QString::fromStdString((*results)[1]));
         ShowResult(ui->Label6, ui->Label3->text(), QString::fromStdString((*results)[2]));
         StandardConversion = RecordConversion({2, 8, 16});
-        ShowResultHint(ui->Label4, *StandardConversion, 2);
-        ShowResultHint(ui->Label5, *StandardConversion, 8);
-        ShowResultHint(ui->Label6, *StandardConversion, 16);
+        ShowResultHint(ui->Label4, 2);
+        ShowResultHint(ui->Label5, 8);
+        ShowResultHint(ui->Label6, 16);
         FollowConversion(*StandardConversion);
     });
 }
@@ -117,7 +117,7 @@ void TForm1::BitBtn3Click()
         case radix::TCustomOutcome::Converted: {
             ShowResult(ui->Label8, ui->GroupBox3->title(), QString::fromStdString(result.Text));
             CustomConversion = RecordConversion({result.Base});
-            ShowResultHint(ui->Label8, *CustomConversion, result.Base);
+            ShowResultHint(ui->Label8, result.Base);
             FollowConversion(*CustomConversion);
             break;
         }
@@ -150,7 +150,7 @@ TConversionRecord TForm1::RecordConversion(QList<int> bases) const
 // An open working window follows each new result.
 void TForm1::FollowConversion(const TConversionRecord& conversion)
 {
-    LastConversion = conversion;
+    LastConversion = &conversion;
     if (WorkingWindow && WorkingWindow->isVisible())
         WorkingWindow->Follow(conversion);
 }
@@ -229,12 +229,11 @@ void TForm1::ShowResult(QLabel* label, const QString& caption, const QString& re
     label->setAccessibleName(result.isEmpty() ? caption : caption + QStringLiteral(": ") + result);
 }
 
-// The tooltip tells whether the fraction ended and where the working is.
-void TForm1::ShowResultHint(QLabel* label, const TConversionRecord& conversion, int base)
+// The tooltip tells whether the fraction of the number just converted ended,
+// and where the working is.
+void TForm1::ShowResultHint(QLabel* label, int base)
 {
-    const radix::TWorking working =
-        radix::WorkOut(conversion.NumberText.toStdString(), conversion.DecimalSeparator, base);
-    const QString hint = working.Steps.FractionCut
+    const QString hint = radix::FractionIsCut(ConversionState.FractionPart, base)
                              ? QStringLiteral("Дробь оборвана после десятой цифры; ход перевода — "
                                               "правой кнопкой мыши")
                              : QStringLiteral("Перевод точный; ход перевода — правой кнопкой мыши");

@@ -50,7 +50,7 @@ private:
     void ApplyModeRules();
     void ClearResults();
     void ShowResult(QLabel* label, const QString& caption, const QString& result);
-    void ShowResultHint(QLabel* label, const TConversionRecord& conversion, int base);
+    void ShowResultHint(QLabel* label, int base);
     TConversionRecord RecordConversion(QList<int> bases) const;
     void FollowConversion(const TConversionRecord& conversion);
     void OpenWorking(const TConversionRecord& conversion, int base);
@@ -64,5 +64,5 @@ private:
     std::unique_ptr<TForm3> WorkingWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
-    std::optional<TConversionRecord> LastConversion;
+    const TConversionRecord* LastConversion = nullptr; // one of the two above
 };

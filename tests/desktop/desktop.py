@@ -4,6 +4,7 @@ AT-SPI and measuring text contrast in screenshots."""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -40,11 +41,19 @@ class Checks:
     def equal(self, what, actual, expected):
         return self.check(what, actual == expected, f"got {actual!r}, expected {expected!r}")
 
-    def finish(self):
+    def finish(self, workdir=None):
+        """Prints the outcome; a passing run removes its folder of logs and
+        screenshots, a failing one keeps it to look at."""
         for failure in self.failures:
             print("FAIL:", failure)
         print(f"{self.count - len(self.failures)} passed, {len(self.failures)} failed")
-        return 1 if self.failures else 0
+        if self.failures:
+            if workdir:
+                print("logs and screenshots:", workdir)
+            return 1
+        if workdir:
+            shutil.rmtree(workdir, ignore_errors=True)
+        return 0
 
 
 def skip(message):

@@ -15,7 +15,6 @@ Usage: wayland_desktop.py PROGRAM"""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -253,10 +252,7 @@ def main():
         weston.terminate()
         weston.wait(10)
         at_spi.terminate()
-    status = checks.finish()
-    if status == 0:
-        shutil.rmtree(workdir, ignore_errors=True)  # kept to look at when a check failed
-    return status
+    return checks.finish(workdir)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ dark-scheme;
 the screen size is the one xvfb-run was given."""
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -280,10 +279,7 @@ def main():
     finally:
         wm.terminate()
         at_spi.terminate()
-    status = checks.finish()
-    if status == 0:
-        shutil.rmtree(workdir, ignore_errors=True)  # kept to look at when a check failed
-    return status
+    return checks.finish(workdir)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "readers.h"
 #include "working.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -13,11 +14,25 @@ namespace {
 
 using namespace radix;
 
+using RowTexts = std::array<std::string, 4>;
+
 struct Row
 {
     std::size_t Index;
     std::string A, B, C, D; // the four texts of a table row
+
+    RowTexts Texts() const { return {A, B, C, D}; }
 };
+
+RowTexts TextsOf(const TDivisionTexts& t)
+{
+    return {t.Dividend, t.Quotient, t.Remainder, t.Digit};
+}
+
+RowTexts TextsOf(const TMultiplicationTexts& t)
+{
+    return {t.Fraction, t.Product, t.Digit, t.Left};
+}
 
 struct WorkingCase
 {
@@ -55,21 +70,13 @@ TEST_P(Working, ShowsEachStepExactly)
         EXPECT_EQ(working.StoredText, c.Stored);
     }
     ASSERT_EQ(working.Steps.Divisions.size(), c.Divisions);
-    for (const Row& row : c.DivisionRows) {
-        const TDivisionTexts texts = DivisionTexts(working, row.Index);
-        EXPECT_EQ(texts.Dividend, row.A) << "division " << row.Index;
-        EXPECT_EQ(texts.Quotient, row.B) << "division " << row.Index;
-        EXPECT_EQ(texts.Remainder, row.C) << "division " << row.Index;
-        EXPECT_EQ(texts.Digit, row.D) << "division " << row.Index;
-    }
+    for (const Row& row : c.DivisionRows)
+        EXPECT_EQ(TextsOf(DivisionTexts(working, row.Index)), row.Texts())
+            << "division " << row.Index;
     ASSERT_EQ(working.Steps.Multiplications.size(), c.Multiplications);
-    for (const Row& row : c.MultiplicationRows) {
-        const TMultiplicationTexts texts = MultiplicationTexts(working, row.Index);
-        EXPECT_EQ(texts.Fraction, row.A) << "multiplication " << row.Index;
-        EXPECT_EQ(texts.Product, row.B) << "multiplication " << row.Index;
-        EXPECT_EQ(texts.Digit, row.C) << "multiplication " << row.Index;
-        EXPECT_EQ(texts.Left, row.D) << "multiplication " << row.Index;
-    }
+    for (const Row& row : c.MultiplicationRows)
+        EXPECT_EQ(TextsOf(MultiplicationTexts(working, row.Index)), row.Texts())
+            << "multiplication " << row.Index;
     EXPECT_EQ(working.Steps.FractionCut, c.Cut);
     EXPECT_EQ(ExactText(working.CheckValue), c.CheckValue);
     EXPECT_EQ(ExactText(working.Shortfall), c.Shortfall);
@@ -183,6 +190,16 @@ TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
     EXPECT_EQ(ShortfallLine(WorkOut("10.5", ".", 2)), "Это в точности хранимое число.");
     EXPECT_NE(SignLine(WorkOut("-1", ".", 2)), "");
     EXPECT_EQ(SignLine(WorkOut("-0", ".", 2)), ""); // minus zero shows no sign
+}
+
+TEST(Working, FractionIsCutOnlyWhenSomethingIsLeftAfterTenDigits)
+{
+    EXPECT_TRUE(FractionIsCut(0.5, 3));
+    EXPECT_TRUE(FractionIsCut(-0.5, 3)); // the magnitude's digits
+    EXPECT_FALSE(FractionIsCut(0.5, 2));
+    EXPECT_FALSE(FractionIsCut(0.0, 3));
+    EXPECT_FALSE(FractionIsCut(0x1p-40, 16)); // ends exactly at the tenth digit
+    EXPECT_TRUE(FractionIsCut(0x1p-41, 16));
 }
 
 TEST(Working, TinyNumberKeepsEveryDigit)
