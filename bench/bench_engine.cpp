@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

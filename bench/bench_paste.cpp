@@ -3,7 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_paste
 
 #include "Unit1.h"
-#include "platform/labelededit.h"
+#include "controls/labelededit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Time to open the working window on the largest double in base 2: the window
 // made, the working worked out, its 1024 division rows laid out and painted.
 
-#include "Unit3.h"
+#include "workingwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -24,7 +24,7 @@ void bench_Working::openOnLargestDouble()
     const TConversionRecord conversion{QStringLiteral("1.7976931348623157e308"), ".", {2, 8, 16}};
     QBENCHMARK
     {
-        TForm3 window;
+        TWorkingWindow window;
         window.Open(conversion, 2);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.repaint();

@@ -15,16 +15,18 @@ void LoadNumber(TConversionState& state, std::string_view numberText,
     state.FractionPart = number - state.WholePart; // exact for every finite double
 }
 
-std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& state,
-                                                          std::string_view numberText,
-                                                          std::string_view decimalSeparator)
+std::optional<std::array<std::string, 3>>
+ConvertStandard(TConversionState& state, std::string_view numberText,
+                std::string_view decimalSeparator, std::array<bool, 3>* fractionCut)
 {
     if (numberText.empty())
         return std::nullopt;
     LoadNumber(state, numberText, decimalSeparator);
     std::optional<std::array<std::string, 3>> results(std::in_place);
     for (std::size_t i = 0; i < StandardBases.size(); ++i) {
-        ConvertToBase(state, StandardBases[i]);
+        const bool cut = ConvertToBase(state, StandardBases[i]);
+        if (fractionCut)
+            (*fractionCut)[i] = cut;
         (*results)[i] = ComposeResult(state);
     }
     return results;
@@ -46,8 +48,8 @@ TCustomResult ConvertCustom(TConversionState& state, std::string_view numberText
         return {TCustomOutcome::BaseAboveLimit, std::string(BaseLimitMessage), base};
     if (base < MinBase)
         return {TCustomOutcome::BaseBelowTwo, std::string(BaseBelowTwoMessage), base};
-    ConvertToBase(state, base);
-    return {TCustomOutcome::Converted, ComposeResult(state), base};
+    const bool cut = ConvertToBase(state, base);
+    return {TCustomOutcome::Converted, ComposeResult(state), base, cut};
 }
 
 } // namespace radix

@@ -21,11 +21,12 @@ inline constexpr std::string_view BaseBelowTwoMessage = "основание си
 void LoadNumber(TConversionState& state, std::string_view numberText,
                 std::string_view decimalSeparator);
 
-// The results in base 2, 8 and 16, or nothing for an empty number text.
-// Throws TConversionError from reading the number.
-std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& state,
-                                                          std::string_view numberText,
-                                                          std::string_view decimalSeparator);
+// The results in base 2, 8 and 16, or nothing for an empty number text; when
+// fractionCut is given, it tells for each base whether the fraction was cut
+// after the tenth digit. Throws TConversionError from reading the number.
+std::optional<std::array<std::string, 3>>
+ConvertStandard(TConversionState& state, std::string_view numberText,
+                std::string_view decimalSeparator, std::array<bool, 3>* fractionCut = nullptr);
 
 enum class TCustomOutcome
 {
@@ -39,7 +40,8 @@ struct TCustomResult
 {
     TCustomOutcome Outcome = TCustomOutcome::NotRun;
     std::string Text;
-    int Base = 0; // the base read, once the command got that far
+    int Base = 0;             // the base read, once the command got that far
+    bool FractionCut = false; // a converted fraction was cut after the tenth digit
 
     bool operator==(const TCustomResult&) const = default;
 };

@@ -1,13 +1,11 @@
 #include "positional.h"
 
-#include "bignum.h"
-#include "working.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace radix {
 namespace {
@@ -51,61 +49,97 @@ TDyadic FractionMagnitude(double fraction)
     return {TNatural(binary.Mantissa >> trailingZeros), -binary.Exponent - trailingZeros};
 }
 
-char DigitSymbol(int value)
+namespace {
+
+// Takes no steps down: the conversion alone.
+struct TNoSteps
 {
-    constexpr char Symbols[] = "0123456789ABCDEF";
-    if (value < 0 || value >= MaxBase)
-        throw std::out_of_range("digit value out of range");
-    return Symbols[value];
+    void Division(const TNatural& /*quotient*/, int /*remainder*/) {}
+    void Multiplication(int /*digit*/, const TNatural& /*left*/) {}
+};
+
+// Writes each step down. Each dividend is the quotient before it, each
+// fraction the one left before it, and each product its digit and what is
+// left, so the loops hand over only what they compute.
+class TStepRecorder
+{
+public:
+    TStepRecorder(TDigitSteps& steps, TNatural whole, TDyadic fraction)
+        : Steps(steps), Dividend(std::move(whole)), Fraction(std::move(fraction.Numerator))
+    {
+        Steps.FractionScale = fraction.Scale;
+    }
+
+    void Division(const TNatural& quotient, int remainder)
+    {
+        Steps.Divisions.push_back({Dividend, quotient, remainder});
+        Dividend = quotient;
+    }
+
+    void Multiplication(int digit, const TNatural& left)
+    {
+        TNatural product(static_cast<std::uint64_t>(digit));
+        product.ShiftLeft(Steps.FractionScale);
+        product.Add(left);
+        Steps.Multiplications.push_back({Fraction, std::move(product), digit, left});
+        Fraction = left;
+    }
+
+private:
+    TDigitSteps& Steps;
+    TNatural Dividend;
+    TNatural Fraction;
+};
+
+// The textbook loops over the exact magnitudes; returns whether the fraction was cut.
+template <typename TSteps>
+bool RunDigitLoops(TConversionState& state, TNatural whole, TDyadic fraction, std::uint32_t base,
+                   TSteps& steps)
+{
+    state.WholeDigits.clear();
+    state.FractionDigits.clear();
+
+    // Whole part, by repeated division until the quotient is 0. The remainders
+    // are the digits, least significant first.
+    while (!whole.IsZero()) {
+        const auto remainder = static_cast<int>(whole.Divide(base));
+        steps.Division(whole, remainder);
+        state.WholeDigits.push_back(DigitSymbol(remainder));
+    }
+    std::reverse(state.WholeDigits.begin(), state.WholeDigits.end());
+
+    // Fraction, by repeated multiplication: the whole part of each product is
+    // the next digit. The fraction is held exactly, as a numerator over 2^Scale.
+    auto& [left, scale] = fraction;
+    while (!left.IsZero() && state.FractionDigits.size() < MaxFractionDigits) {
+        left.MultiplyAdd(base);
+        const auto digit = static_cast<int>(left.SplitAt(scale));
+        steps.Multiplication(digit, left);
+        state.FractionDigits.push_back(DigitSymbol(digit));
+    }
+    return !left.IsZero();
 }
 
-void ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
+} // namespace
+
+bool ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
 {
     if (base < MinBase || base > MaxBase)
         throw std::out_of_range("base out of range");
     if (!std::isfinite(state.WholePart) || !std::isfinite(state.FractionPart))
         throw std::invalid_argument("number not finite");
     const auto divisor = static_cast<std::uint32_t>(base);
-    state.WholeDigits.clear();
-    state.FractionDigits.clear();
-
-    // Whole part, by repeated division until the quotient is 0. The remainders
-    // are the digits, least significant first.
-    TNatural WorkingWhole = WholeMagnitude(state.WholePart);
-    while (!WorkingWhole.IsZero()) {
-        if (steps)
-            steps->Divisions.push_back({WorkingWhole, {}, 0});
-        const auto remainder = static_cast<int>(WorkingWhole.Divide(divisor));
-        state.WholeDigits.push_back(DigitSymbol(remainder));
-        if (steps) {
-            steps->Divisions.back().Quotient = WorkingWhole;
-            steps->Divisions.back().Remainder = remainder;
-        }
+    TNatural whole = WholeMagnitude(state.WholePart);
+    TDyadic fraction = FractionMagnitude(state.FractionPart);
+    if (!steps) {
+        TNoSteps none;
+        return RunDigitLoops(state, std::move(whole), std::move(fraction), divisor, none);
     }
-    std::reverse(state.WholeDigits.begin(), state.WholeDigits.end());
-
-    // Fraction, by repeated multiplication: the whole part of each product is
-    // the next digit. The fraction is held exactly, as a numerator over 2^scale.
-    auto [WorkingFraction, scale] = FractionMagnitude(state.FractionPart);
-    if (steps)
-        steps->FractionScale = scale;
-    int FractionCount = 0;
-    while (!WorkingFraction.IsZero() && FractionCount < MaxFractionDigits) {
-        if (steps)
-            steps->Multiplications.push_back({WorkingFraction, {}, 0, {}});
-        WorkingFraction.MultiplyAdd(divisor);
-        if (steps)
-            steps->Multiplications.back().Product = WorkingFraction;
-        const auto digit = static_cast<int>(WorkingFraction.SplitAt(scale));
-        state.FractionDigits.push_back(DigitSymbol(digit));
-        ++FractionCount;
-        if (steps) {
-            steps->Multiplications.back().Digit = digit;
-            steps->Multiplications.back().Left = WorkingFraction;
-        }
-    }
-    if (steps)
-        steps->FractionCut = !WorkingFraction.IsZero();
+    *steps = {};
+    TStepRecorder recorder(*steps, whole, fraction);
+    steps->FractionCut =
+        RunDigitLoops(state, std::move(whole), std::move(fraction), divisor, recorder);
+    return steps->FractionCut;
 }
 
 std::string ComposeResult(const TConversionState& state)

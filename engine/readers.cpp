@@ -2,6 +2,7 @@
 
 #include "bignum.h"
 #include "conversion_error.h"
+#include "digits.h"
 
 #include <algorithm>
 #include <array>
@@ -16,17 +17,6 @@ namespace {
 constexpr bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-constexpr int HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Exponent digits are taken until the value reaches this; a digit after that
@@ -232,7 +222,7 @@ std::int32_t ReadBaseText(std::string_view text)
         digits.remove_prefix(digits.front() == '0' ? 2 : 1);
     // from_chars would also stop early or take a sign; the grammar allows neither.
     const auto isDigit = [hexadecimal](char c) {
-        return hexadecimal ? HexValue(c) >= 0 : IsDigit(c);
+        return hexadecimal ? DigitValue(c) >= 0 : IsDigit(c);
     };
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
         throw invalid();

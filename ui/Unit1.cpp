@@ -1,14 +1,14 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
-#include "platform/contrast.h"
-#include "platform/dialogkeys.h"
-#include "platform/messages.h"
-#include "platform/regionalsettings.h"
-#include "platform/windowframe.h"
-#include "platform/windowmetrics.h"
+#include "desktop/contrast.h"
+#include "controls/dialogkeys.h"
+#include "controls/messages.h"
+#include "desktop/regionalsettings.h"
+#include "desktop/windowframe.h"
+#include "desktop/windowmetrics.h"
 #include "ui_Unit1.h"
-#include "working.h"
+#include "workingwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +20,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 {
     ui->setupUi(this);
     setCentralWidget(ui->ClientArea);
+    ResultPlaces = {{{ui->Label4, ui->Label1->text(), radix::StandardBases[0]},
+                     {ui->Label5, ui->Label2->text(), radix::StandardBases[1]},
+                     {ui->Label6, ui->Label3->text(), radix::StandardBases[2]},
+                     {ui->Label8, ui->GroupBox3->title(), CustomBase}}};
     UsePixelFonts(this);
     KeepTextReadable(this);
     KeepOuterSize(this, OuterSize, TFirstPlace::ScreenCentre);
@@ -31,9 +35,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
     // The working is reached from context menus, so the window keeps its keys and tab order.
-    for (QLabel* label : {ui->Label4, ui->Label5, ui->Label6, ui->Label8}) {
-        label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QLabel::customContextMenuRequested, this, &TForm1::ShowResultMenu);
+    for (const TResultPlace& place : ResultPlaces) {
+        place.Label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(place.Label, &QLabel::customContextMenuRequested, this, &TForm1::ShowResultMenu);
     }
     ui->LabeledEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->LabeledEdit1, &QLineEdit::customContextMenuRequested, this,
@@ -62,10 +66,8 @@ void TForm1::FormCreate()
 
 void TForm1::ClearResults()
 {
-    ShowResult(ui->Label4, ui->Label1->text(), {});
-    ShowResult(ui->Label5, ui->Label2->text(), {});
-    ShowResult(ui->Label6, ui->Label3->text(), {});
-    ShowResult(ui->Label8, ui->GroupBox3->title(), {});
+    for (const TResultPlace& place : ResultPlaces)
+        ShowResult(place, {}, false);
 }
 
 void TForm1::ApplyModeRules()
@@ -90,17 +92,15 @@ void TForm1::CheckBox2Click()
 void TForm1::BitBtn1Click()
 {
     RunGuarded([this] {
-        const auto results = radix::ConvertStandard(
-            ConversionState, ui->LabeledEdit1->text().toStdString(), DecimalSeparator);
+        std::array<bool, 3> fractionCut{};
+        const auto results =
+            radix::ConvertStandard(ConversionState, ui->LabeledEdit1->text().toStdString(),
+                                   DecimalSeparator, &fractionCut);
         if (!results)
             return;
-        ShowResult(ui->Label4, ui->Label1->text(), QString::fromStdString((*results)[0]));
-        ShowResult(ui->Label5, ui->Label2->text(), QString::fromStdString((*results)[1]));
-        ShowResult(ui->Label6, ui->Label3->text(), QString::fromStdString((*results)[2]));
-        StandardConversion = RecordConversion({2, 8, 16});
-        ShowResultHint(ui->Label4, 2);
-        ShowResultHint(ui->Label5, 8);
-        ShowResultHint(ui->Label6, 16);
+        for (std::size_t i = 0; i < results->size(); ++i)
+            ShowResult(ResultPlaces[i], QString::fromStdString((*results)[i]), fractionCut[i]);
+        StandardConversion = RecordConversion({radix::StandardBases.begin(), radix::StandardBases.end()});
         FollowConversion(*StandardConversion);
     });
 }
@@ -115,9 +115,8 @@ void TForm1::BitBtn3Click()
         case radix::TCustomOutcome::NotRun:
             break;
         case radix::TCustomOutcome::Converted: {
-            ShowResult(ui->Label8, ui->GroupBox3->title(), QString::fromStdString(result.Text));
+            ShowResult(ResultPlaces.back(), QString::fromStdString(result.Text), result.FractionCut);
             CustomConversion = RecordConversion({result.Base});
-            ShowResultHint(ui->Label8, result.Base);
             FollowConversion(*CustomConversion);
             break;
         }
@@ -158,22 +157,32 @@ void TForm1::FollowConversion(const TConversionRecord& conversion)
 void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
 {
     if (!WorkingWindow) {
-        WorkingWindow = std::make_unique<TForm3>();
+        WorkingWindow = std::make_unique<TWorkingWindow>();
         WorkingWindow->PlaceBeside(this);
     }
     WorkingWindow->Open(conversion, base);
 }
 
+const TForm1::TResultPlace* TForm1::PlaceOf(const QLabel* label) const
+{
+    for (const TResultPlace& place : ResultPlaces) {
+        if (place.Label == label)
+            return &place;
+    }
+    return nullptr;
+}
+
 std::optional<std::pair<TConversionRecord, int>> TForm1::ResultSource(const QLabel* label) const
 {
-    if (label->text().isEmpty())
+    const TResultPlace* place = PlaceOf(label);
+    if (!place || label->text().isEmpty())
         return std::nullopt;
-    if (label == ui->Label8)
-        return CustomConversion
-                   ? std::optional(std::pair(*CustomConversion, CustomConversion->Bases.front()))
-                   : std::nullopt;
-    const int base = label == ui->Label4 ? 2 : label == ui->Label5 ? 8 : 16;
-    return StandardConversion ? std::optional(std::pair(*StandardConversion, base)) : std::nullopt;
+    const std::optional<TConversionRecord>& conversion =
+        place->Base == CustomBase ? CustomConversion : StandardConversion;
+    if (!conversion)
+        return std::nullopt;
+    return std::pair(*conversion,
+                     place->Base == CustomBase ? conversion->Bases.front() : place->Base);
 }
 
 // Copy, select all and the working of the base the label shows.
@@ -219,26 +228,25 @@ void TForm1::ShowNumberMenu(const QPoint& position)
     menu->popup(ui->LabeledEdit1->mapToGlobal(position));
 }
 
-// A result label keeps its size; a result it cuts off shows whole in its tooltip,
-// and screen readers hear the label's caption with the result.
-void TForm1::ShowResult(QLabel* label, const QString& caption, const QString& result)
+// A result label keeps its size; a result it cuts off shows whole in its
+// tooltip, which also tells whether the fraction ended and where the working
+// is. Screen readers hear the label's caption with the result.
+void TForm1::ShowResult(const TResultPlace& place, const QString& result, bool fractionCut)
 {
+    QLabel* label = place.Label;
     label->setText(result);
-    const bool cutOff = label->fontMetrics().horizontalAdvance(result) > label->width();
-    label->setToolTip(cutOff ? result : QString());
-    label->setAccessibleName(result.isEmpty() ? caption : caption + QStringLiteral(": ") + result);
-}
-
-// The tooltip tells whether the fraction of the number just converted ended,
-// and where the working is.
-void TForm1::ShowResultHint(QLabel* label, int base)
-{
-    const QString hint = radix::FractionIsCut(ConversionState.FractionPart, base)
+    label->setAccessibleName(result.isEmpty() ? place.Caption
+                                              : place.Caption + QStringLiteral(": ") + result);
+    if (result.isEmpty()) {
+        label->setToolTip({});
+        return;
+    }
+    const QString hint = fractionCut
                              ? QStringLiteral("Дробь оборвана после десятой цифры; ход перевода — "
                                               "правой кнопкой мыши")
                              : QStringLiteral("Перевод точный; ход перевода — правой кнопкой мыши");
-    const QString whole = label->toolTip();
-    label->setToolTip(whole.isEmpty() ? hint : whole + QLatin1Char('\n') + hint);
+    const bool cutOff = label->fontMetrics().horizontalAdvance(result) > label->width();
+    label->setToolTip(cutOff ? result + QLatin1Char('\n') + hint : hint);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

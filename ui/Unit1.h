@@ -1,15 +1,17 @@
 #pragma once
 
-#include "Unit3.h"
 #include "commands.h"
+#include "conversionrecord.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 class QLabel;
 class TForm2;
+class TWorkingWindow;
 
 namespace Ui {
 class TForm1;
@@ -27,7 +29,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The about window that the menu item opens.
+    // The about window that the menu item opens; this window becomes its parent and owns it.
     void SetAboutWindow(TForm2* aboutWindow);
 
 private slots:
@@ -46,11 +48,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A result label, the caption screen readers hear with it, and the base it
+    // shows: a standard base, or CustomBase for the custom result.
+    struct TResultPlace
+    {
+        QLabel* Label;
+        QString Caption;
+        int Base;
+    };
+    static constexpr int CustomBase = 0;
+
     void FormCreate();
     void ApplyModeRules();
     void ClearResults();
-    void ShowResult(QLabel* label, const QString& caption, const QString& result);
-    void ShowResultHint(QLabel* label, int base);
+    void ShowResult(const TResultPlace& place, const QString& result, bool fractionCut);
+    const TResultPlace* PlaceOf(const QLabel* label) const;
     TConversionRecord RecordConversion(QList<int> bases) const;
     void FollowConversion(const TConversionRecord& conversion);
     void OpenWorking(const TConversionRecord& conversion, int base);
@@ -58,10 +70,11 @@ private:
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::array<TResultPlace, 4> ResultPlaces; // base 2, 8, 16, then the custom base
     radix::TConversionState ConversionState;
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
-    std::unique_ptr<TForm3> WorkingWindow; // made when first opened
+    std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     const TConversionRecord* LastConversion = nullptr; // one of the two above

@@ -1,9 +1,9 @@
 #include "Unit2.h"
 
-#include "platform/accessibility.h"
-#include "platform/contrast.h"
-#include "platform/windowframe.h"
-#include "platform/windowmetrics.h"
+#include "desktop/accessibility.h"
+#include "desktop/contrast.h"
+#include "desktop/windowframe.h"
+#include "desktop/windowmetrics.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
@@ -12,10 +12,8 @@
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // The system menu and a close button; no minimise or maximise button. A
-    // dialog, as X11 window managers keep only dialogs above their owner.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The system menu and a close button; no minimise or maximise button.
+    UseDialogFrame(this);
     // Application modal without a nested loop: the converter window takes no
     // input but keeps its look, which disabling it would grey.
     setWindowModality(Qt::ApplicationModal);
@@ -23,7 +21,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetAccessibleRole(this, QAccessible::Dialog);
     UsePixelFonts(this);
     KeepTextReadable(this);
-    move(StoredPlace); // a Wayland compositor places windows itself and ignores this
+    move(StoredPlace); // where window systems let a program place it: see KeepOuterSize
     KeepOuterSize(this, OuterSize, TFirstPlace::Stored);
 }
 

@@ -2,10 +2,12 @@
 
 #include "commands.h"
 #include "conversion_error.h"
-#include "platform/messagetext.h"
-#include "platform/regionalsettings.h"
+#include "identity.h"
+#include "controls/messagetext.h"
+#include "desktop/regionalsettings.h"
 #include "readers.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -292,7 +294,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
         return ExitConverted;
     }
     if (parser.isSet(options.Version)) {
-        output << QStringLiteral("radix " RADIX_VERSION "\n");
+        output << QStringLiteral("radix ") << QLatin1String(RadixVersion) << QLatin1Char('\n');
         output.flush();
         return ExitConverted;
     }

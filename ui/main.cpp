@@ -1,8 +1,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "commandline.h"
-#include "platform/translations.h"
-#include "platform/windowmetrics.h"
+#include "identity.h"
+#include "desktop/translations.h"
+#include "desktop/windowmetrics.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,12 +22,12 @@ int main(int argc, char* argv[])
     for (int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral(RADIX_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(RadixAppId));
 
-    // The window created first is the main window; the about window waits hidden.
+    // The window created first is the main window; the about window waits
+    // hidden, owned by it.
     TForm1 Form1;
-    TForm2 Form2;
-    Form1.SetAboutWindow(&Form2);
+    Form1.SetAboutWindow(new TForm2);
     Form1.show();
     return application.exec();
 }

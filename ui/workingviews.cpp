@@ -1,6 +1,7 @@
 #include "workingviews.h"
 
 #include "working.h"
+#include "workingtext.h"
 
 namespace {
 
@@ -11,22 +12,22 @@ QString Text(const std::string& text)
 
 } // namespace
 
-TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), kind_(kind) {}
+TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind) {}
 
 void TStepsModel::SetWorking(const radix::TWorking* working)
 {
     beginResetModel();
-    working_ = working;
-    rows_.assign(static_cast<std::size_t>(rowCount()), QStringList());
+    Working = working;
+    Rows.assign(static_cast<std::size_t>(rowCount()), QStringList());
     endResetModel();
 }
 
 int TStepsModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !working_)
+    if (parent.isValid() || !Working)
         return 0;
-    const auto& steps = working_->Steps;
-    return static_cast<int>(kind_ == Kind::Divisions ? steps.Divisions.size()
+    const auto& steps = Working->Steps;
+    return static_cast<int>(StepsKind == Kind::Divisions ? steps.Divisions.size()
                                                      : steps.Multiplications.size());
 }
 
@@ -37,15 +38,15 @@ int TStepsModel::columnCount(const QModelIndex& parent) const
 
 const QStringList& TStepsModel::RowTexts(int row) const
 {
-    QStringList& texts = rows_.at(static_cast<std::size_t>(row));
+    QStringList& texts = Rows.at(static_cast<std::size_t>(row));
     if (texts.isEmpty()) {
         const auto at = static_cast<std::size_t>(row);
-        if (kind_ == Kind::Divisions) {
-            const radix::TDivisionTexts step = radix::DivisionTexts(*working_, at);
+        if (StepsKind == Kind::Divisions) {
+            const radix::TDivisionTexts step = radix::DivisionTexts(*Working, at);
             texts = {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder),
                      Text(step.Digit)};
         } else {
-            const radix::TMultiplicationTexts step = radix::MultiplicationTexts(*working_, at);
+            const radix::TMultiplicationTexts step = radix::MultiplicationTexts(*Working, at);
             texts = {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
         }
     }
@@ -70,7 +71,7 @@ QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int r
     static const QStringList multiplications = {
         QStringLiteral("Дробь"), QStringLiteral("Произведение"), QStringLiteral("Цифра"),
         QStringLiteral("Остаётся")};
-    return (kind_ == Kind::Divisions ? divisions : multiplications).value(section);
+    return (StepsKind == Kind::Divisions ? divisions : multiplications).value(section);
 }
 
 TShortenedLabel::TShortenedLabel(QWidget* parent) : QLabel(parent)
@@ -79,11 +80,11 @@ TShortenedLabel::TShortenedLabel(QWidget* parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void TShortenedLabel::setFullText(const QString& text)
+void TShortenedLabel::SetFullText(const QString& text)
 {
-    fullText_ = text;
+    WholeText = text;
     setAccessibleName(text);
-    shorten();
+    Shorten();
 }
 
 QSize TShortenedLabel::minimumSizeHint() const
@@ -99,12 +100,12 @@ QSize TShortenedLabel::sizeHint() const
 void TShortenedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    shorten();
+    Shorten();
 }
 
-void TShortenedLabel::shorten()
+void TShortenedLabel::Shorten()
 {
-    const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideMiddle, width());
+    const QString shown = fontMetrics().elidedText(WholeText, Qt::ElideMiddle, width());
     setText(shown);
-    setToolTip(shown == fullText_ ? QString() : fullText_);
+    setToolTip(shown == WholeText ? QString() : WholeText);
 }

@@ -39,9 +39,9 @@ public:
 private:
     const QStringList& RowTexts(int row) const;
 
-    Kind kind_;
-    const radix::TWorking* working_ = nullptr;
-    mutable std::vector<QStringList> rows_; // written out on first request
+    Kind StepsKind;
+    const radix::TWorking* Working = nullptr;
+    mutable std::vector<QStringList> Rows; // written out on first request
 };
 
 // A one-line plain-text label that shows a long text shortened in the middle
@@ -53,8 +53,8 @@ class TShortenedLabel : public QLabel
 public:
     explicit TShortenedLabel(QWidget* parent = nullptr);
 
-    void setFullText(const QString& text);
-    QString fullText() const { return fullText_; }
+    void SetFullText(const QString& text);
+    QString FullText() const { return WholeText; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -63,7 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void shorten();
+    void Shorten();
 
-    QString fullText_;
+    QString WholeText;
 };

@@ -1,7 +1,9 @@
 // The real program run with a command line, without any display: DISPLAY,
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of its environment.
 
+#include "identity.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <QFile>
 #include <QProcess>
@@ -128,7 +130,7 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("number read before the base")
         << QStringList{"-b", "abc", "x"} << QByteArray() << QStringList() << 1 << QString()
         << QStringLiteral("radix: 'x' is not a valid floating point value.\n");
-    const QString version = QStringLiteral("radix " RADIX_VERSION "\n");
+    const QString version = QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << QStringList() << 0
                                << version << QString();
     QTest::newRow("-v") << QStringList{"-v", "10.5"} << QByteArray() << QStringList() << 0

@@ -130,6 +130,34 @@ TEST(DigitSymbols, CoverSixteenValues)
     EXPECT_THROW(DigitSymbol(-1), std::out_of_range);
 }
 
+TEST(DigitSymbols, ReadBackInEitherCase)
+{
+    for (int value = 0; value < 16; ++value)
+        EXPECT_EQ(DigitValue(DigitSymbol(value)), value);
+    EXPECT_EQ(DigitValue('a'), 10);
+    EXPECT_EQ(DigitValue('f'), 15);
+    for (char other : {'G', 'g', '/', ':', '@', '`', ' ', '\0'})
+        EXPECT_EQ(DigitValue(other), -1) << other;
+}
+
+// Whether the conversion of a fraction alone cut it.
+bool FractionIsCut(double fraction, int base)
+{
+    TConversionState state;
+    state.FractionPart = fraction;
+    return ConvertToBase(state, base);
+}
+
+TEST(ConvertToBase, FractionIsCutOnlyWhenSomethingIsLeftAfterTenDigits)
+{
+    EXPECT_TRUE(FractionIsCut(0.5, 3));
+    EXPECT_TRUE(FractionIsCut(-0.5, 3)); // the magnitude's digits
+    EXPECT_FALSE(FractionIsCut(0.5, 2));
+    EXPECT_FALSE(FractionIsCut(0.0, 3));
+    EXPECT_FALSE(FractionIsCut(0x1p-40, 16)); // ends exactly at the tenth digit
+    EXPECT_TRUE(FractionIsCut(0x1p-41, 16));
+}
+
 TEST(ConvertToBasePreconditions, RefusesBadBasesAndNonFiniteNumbers)
 {
     TConversionState state;

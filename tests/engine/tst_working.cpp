@@ -4,6 +4,7 @@
 #include "conversion_error.h"
 #include "readers.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -190,16 +191,6 @@ TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
     EXPECT_EQ(ShortfallLine(WorkOut("10.5", ".", 2)), "Это в точности хранимое число.");
     EXPECT_NE(SignLine(WorkOut("-1", ".", 2)), "");
     EXPECT_EQ(SignLine(WorkOut("-0", ".", 2)), ""); // minus zero shows no sign
-}
-
-TEST(Working, FractionIsCutOnlyWhenSomethingIsLeftAfterTenDigits)
-{
-    EXPECT_TRUE(FractionIsCut(0.5, 3));
-    EXPECT_TRUE(FractionIsCut(-0.5, 3)); // the magnitude's digits
-    EXPECT_FALSE(FractionIsCut(0.5, 2));
-    EXPECT_FALSE(FractionIsCut(0.0, 3));
-    EXPECT_FALSE(FractionIsCut(0x1p-40, 16)); // ends exactly at the tenth digit
-    EXPECT_TRUE(FractionIsCut(0x1p-41, 16));
 }
 
 TEST(Working, TinyNumberKeepsEveryDigit)

@@ -8,6 +8,7 @@
 #include "exact_reference.h"
 #include "readers.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "platform/image.h"
-#include "platform/labelededit.h"
+#include "controls/image.h"
+#include "controls/labelededit.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@ private:
 void tst_AboutWindow::open()
 {
     find<QAction>("N1")->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QVERIFY(QTest::qWaitForWindowActive(about));
 }
 
 void tst_AboutWindow::opensFromTheMenuAndBlocksTheConverter()
@@ -45,7 +45,7 @@ void tst_AboutWindow::opensFromTheMenuAndBlocksTheConverter()
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
 
     // The converter takes no input, yet is not disabled (which would grey it).
-    QCOMPARE(QApplication::activeModalWidget(), about.get());
+    QCOMPARE(QApplication::activeModalWidget(), about);
     QVERIFY(form->isEnabled());
     // A click through the window system does not reach it.
     auto* box = find<QCheckBox>("CheckBox1");
@@ -91,8 +91,8 @@ void tst_AboutWindow::reopensWhereItWasClosed()
 
 void tst_AboutWindow::showsBothPictures()
 {
-    auto* digits = FindChild<TImage>(about.get(), "Image1");
-    auto* bases = FindChild<TImage>(about.get(), "Image2");
+    auto* digits = FindChild<TImage>(about, "Image1");
+    auto* bases = FindChild<TImage>(about, "Image2");
     QCOMPARE(digits->picture().size(), QSize(325, 325));
     QCOMPARE(bases->picture().size(), QSize(482, 267));
     QCOMPARE(digits->geometry(), QRect(72, 8, 233, 233));
@@ -111,8 +111,8 @@ void tst_AboutWindow::showsBothPictures()
 void tst_AboutWindow::enterAndEscDoNothing()
 {
     open();
-    QTest::keyClick(about.get(), Qt::Key_Escape);
-    QTest::keyClick(about.get(), Qt::Key_Return);
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTest::keyClick(about, Qt::Key_Return);
     QVERIFY(about->isVisible());
 }
 

@@ -1,7 +1,7 @@
 // Run under a Russian locale, whose decimal separator is the comma.
 
-#include "platform/bitbtn.h"
-#include "platform/labelededit.h"
+#include "controls/bitbtn.h"
+#include "controls/labelededit.h"
 #include "windowtesting.h"
 
 #include <QLabel>

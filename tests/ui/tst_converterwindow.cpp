@@ -1,5 +1,5 @@
-#include "platform/bitbtn.h"
-#include "platform/labelededit.h"
+#include "controls/bitbtn.h"
+#include "controls/labelededit.h"
 #include "windowtesting.h"
 
 #include <QAction>

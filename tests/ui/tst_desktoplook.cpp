@@ -7,13 +7,13 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "platform/bitbtn.h"
-#include "platform/contrast.h"
-#include "platform/glyphs.h"
-#include "platform/image.h"
-#include "platform/labelededit.h"
-#include "platform/translations.h"
-#include "platform/windowframe.h"
+#include "controls/bitbtn.h"
+#include "desktop/contrast.h"
+#include "controls/glyphs.h"
+#include "controls/image.h"
+#include "controls/labelededit.h"
+#include "desktop/translations.h"
+#include "desktop/windowframe.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
@@ -82,7 +82,7 @@ private:
     void createWindows();
 
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
+    TForm2* about = nullptr; // owned by form
     QPalette systemPalette;
 };
 
@@ -94,16 +94,16 @@ void tst_DesktopLook::initTestCase()
 
 void tst_DesktopLook::cleanup()
 {
-    about.reset();
     form.reset();
+    about = nullptr;
     QApplication::setPalette(systemPalette);
 }
 
 void tst_DesktopLook::createWindows()
 {
     form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->SetAboutWindow(about.get());
+    about = new TForm2;
+    form->SetAboutWindow(about); // the converter owns it
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -290,7 +290,7 @@ void tst_DesktopLook::qtTextsInTheUsersLanguage()
 void tst_DesktopLook::aboutWindowForScreenReaders()
 {
     createWindows();
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about.get());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("о Программе"));

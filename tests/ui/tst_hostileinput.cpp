@@ -1,8 +1,8 @@
 // Long, odd and malformed pastes into both boxes: each ends in a result or one
 // of the system's messages, in a box that fits the screen.
 
-#include "platform/bitbtn.h"
-#include "platform/labelededit.h"
+#include "controls/bitbtn.h"
+#include "controls/labelededit.h"
 #include "windowtesting.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The message functions of the platform layer: the application title, the
 // final point and the text a message box shows. Pure functions, no window.
 
-#include "platform/messages.h"
+#include "controls/messages.h"
 
 #include <QTest>
 

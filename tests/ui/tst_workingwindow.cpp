@@ -1,10 +1,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "Unit3.h"
-#include "platform/bitbtn.h"
-#include "platform/labelededit.h"
+#include "workingwindow.h"
+#include "controls/bitbtn.h"
+#include "controls/labelededit.h"
 #include "windowtesting.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,10 +44,10 @@ private:
     // Opens the context menu of a widget, as the mouse or the keyboard does,
     // and returns its "Ход перевода…" item; the menu stays open.
     QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
-    static TForm3* workingWindow()
+    static TWorkingWindow* workingWindow()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* working = qobject_cast<TForm3*>(window))
+            if (auto* working = qobject_cast<TWorkingWindow*>(window))
                 return working;
         }
         return nullptr;
@@ -126,7 +127,7 @@ void tst_WorkingWindow::resultMenuOpensTheWorking()
     QVERIFY(item->isEnabled());
     item->trigger();
 
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     QVERIFY(working);
     QVERIFY(QTest::qWaitForWindowExposed(working));
     QCOMPARE(working->windowTitle(), QStringLiteral("ход перевода"));
@@ -212,7 +213,7 @@ void tst_WorkingWindow::followsNewConversionsAndKeepsTheLastOnErrors()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label5"), QContextMenuEvent::Mouse)->trigger();
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     QVERIFY(working && working->isVisible());
     const auto shows = [&](const char* number, int base) {
         return working->ShownBase() == base &&
@@ -241,7 +242,7 @@ void tst_WorkingWindow::copyGivesTheWholeWorking()
 {
     convertStandard(QStringLiteral("-10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     QVERIFY(QTest::qWaitForWindowActive(working));
     const QString expected =
         QString::fromStdString(radix::WorkingText(radix::WorkOut("-10.5", ".", 2)));
@@ -266,7 +267,7 @@ void tst_WorkingWindow::tablesHoldEveryStep()
 {
     convertStandard(QStringLiteral("1.7976931348623157e308"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
     QCOMPARE(divisions->model()->rowCount(), 1024);
@@ -308,11 +309,11 @@ void tst_WorkingWindow::aboutWindowBlocksTheWorkingWindowToo()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(working));
     form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(about.get()));
-    QCOMPARE(QApplication::activeModalWidget(), about.get());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::activeModalWidget(), about);
 
     QGuiApplication::clipboard()->clear();
     auto* copy = working->findChild<QPushButton*>(QStringLiteral("CopyButton"));
@@ -326,7 +327,7 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TForm3* working = workingWindow();
+    TWorkingWindow* working = workingWindow();
     QVERIFY(QTest::qWaitForWindowActive(working));
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
@@ -344,7 +345,7 @@ void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget converter;
     converter.setGeometry(area.left(), area.top(), 100, 100);
-    TForm3 working;
+    TWorkingWindow working;
     working.resize(200, 150);
     working.PlaceBeside(&converter);
     QCOMPARE(working.pos(), QPoint(converter.frameGeometry().right() + 1, area.top()));

@@ -7,7 +7,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
-#include "platform/windowmetrics.h"
+#include "desktop/windowmetrics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,23 +38,23 @@ protected:
     [[nodiscard]] bool OpenWindows()
     {
         form = std::make_unique<TForm1>();
-        about = std::make_unique<TForm2>();
-        form->SetAboutWindow(about.get());
+        about = new TForm2;
+        form->SetAboutWindow(about); // the converter owns it
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }
 
     void CloseWindows()
     {
-        about.reset();
         form.reset();
+        about = nullptr;
     }
 
     // The converter's child with the object name.
     template <typename T> T* find(const char* name) const { return FindChild<T>(form.get(), name); }
 
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
+    TForm2* about = nullptr; // owned by form
 };
 
 struct SeenBox

@@ -20,7 +20,7 @@ class TOuterSizeKeeper : public QObject
 {
 public:
     TOuterSizeKeeper(QWidget* window, QSize outer, TFirstPlace place)
-        : QObject(window), window_(window), outer_(outer), place_(place)
+        : QObject(window), Window(window), Outer(outer), Place(place)
     {
         window->installEventFilter(this);
         Fix();
@@ -28,11 +28,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_) {
+        if (watched == Window) {
             switch (event->type()) {
             case QEvent::Show:
-                if (!shownBefore_) {
-                    shownBefore_ = true;
+                if (!ShownBefore) {
+                    ShownBefore = true;
                     PlaceFirst();
                 }
                 WatchPlatformWindow();
@@ -57,29 +57,29 @@ public:
 private:
     void WatchPlatformWindow()
     {
-        QWindow* handle = window_->windowHandle();
-        if (handle && handle != watchedHandle_) {
-            watchedHandle_ = handle;
+        QWindow* handle = Window->windowHandle();
+        if (handle && handle != WatchedHandle) {
+            WatchedHandle = handle;
             handle->installEventFilter(this);
         }
     }
 
     QMargins Frame() const
     {
-        const QWindow* handle = window_->windowHandle();
+        const QWindow* handle = Window->windowHandle();
         return handle ? handle->frameMargins() : QMargins();
     }
 
     void Fix()
     {
         const QMargins frame = Frame();
-        const bool frameChanged = frame != knownFrame_;
-        knownFrame_ = frame;
+        const bool frameChanged = frame != KnownFrame;
+        KnownFrame = frame;
         SettleFirstPlace(frame);
-        const Qt::WindowStates state = window_->windowState();
+        const Qt::WindowStates state = Window->windowState();
         if (state & Qt::WindowMinimized)
             return; // nothing to keep while it is not shown
-        const QSize client = outer_.shrunkBy(frame);
+        const QSize client = Outer.shrunkBy(frame);
         const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (!OnWayland()) {
             // X11 lets a window keep its size, maximised or not.
@@ -95,33 +95,33 @@ private:
             // the window maximised (just before it confirms a restore asked
             // for by the decoration's button) would break the protocol too.
             SetLimits(client, unbounded);
-            if (frameChanged && window_->size() != client)
-                window_->resize(client);
+            if (frameChanged && Window->size() != client)
+                Window->resize(client);
         }
     }
 
     void SetLimits(QSize minimum, QSize maximum)
     {
-        if (window_->minimumSize() != minimum)
-            window_->setMinimumSize(minimum);
-        if (window_->maximumSize() != maximum)
-            window_->setMaximumSize(maximum);
+        if (Window->minimumSize() != minimum)
+            Window->setMinimumSize(minimum);
+        if (Window->maximumSize() != maximum)
+            Window->setMaximumSize(maximum);
     }
 
     void PlaceFirst()
     {
-        const QScreen* screen = window_->screen();
+        const QScreen* screen = Window->screen();
         if (!screen || OnWayland())
             return;
         const QRect area = screen->availableGeometry();
         const QRect wanted =
-            place_ == TFirstPlace::ScreenCentre
-                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer_, area)
-                : QRect(window_->pos(), outer_);
-        firstPlace_ = ReachableFrame(wanted, area).topLeft();
-        window_->move(*firstPlace_);
+            Place == TFirstPlace::ScreenCentre
+                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Outer, area)
+                : QRect(Window->pos(), Outer);
+        FirstPlace = ReachableFrame(wanted, area).topLeft();
+        Window->move(*FirstPlace);
         if (!Frame().isNull())
-            firstPlace_.reset(); // the frame is known, so it went there
+            FirstPlace.reset(); // the frame is known, so it went there
     }
 
     // Before an X11 window manager has framed the window, a place is taken for
@@ -130,27 +130,27 @@ private:
     // checked on the next events, a few times at most.
     void SettleFirstPlace(const QMargins& frame)
     {
-        QWindow* handle = window_->windowHandle();
-        if (!firstPlace_ || frame.isNull() || !handle || !handle->isVisible())
+        QWindow* handle = Window->windowHandle();
+        if (!FirstPlace || frame.isNull() || !handle || !handle->isVisible())
             return;
-        if (handle->framePosition() == *firstPlace_ || settleMoves_ == MaxSettleMoves) {
-            firstPlace_.reset();
+        if (handle->framePosition() == *FirstPlace || SettleMoves == MaxSettleMoves) {
+            FirstPlace.reset();
             return;
         }
-        ++settleMoves_;
-        window_->move(*firstPlace_);
+        ++SettleMoves;
+        Window->move(*FirstPlace);
     }
 
     static constexpr int MaxSettleMoves = 3;
 
-    QWidget* window_;
-    QSize outer_;
-    TFirstPlace place_;
-    QMargins knownFrame_;
-    std::optional<QPoint> firstPlace_;
-    int settleMoves_ = 0;
-    QPointer<QWindow> watchedHandle_;
-    bool shownBefore_ = false;
+    QWidget* Window;
+    QSize Outer;
+    TFirstPlace Place;
+    QMargins KnownFrame;
+    std::optional<QPoint> FirstPlace;
+    int SettleMoves = 0;
+    QPointer<QWindow> WatchedHandle;
+    bool ShownBefore = false;
 };
 
 } // namespace
@@ -165,4 +165,10 @@ QRect ReachableFrame(QRect frame, const QRect& area)
 void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place)
 {
     new TOuterSizeKeeper(window, outer, place);
+}
+
+void UseDialogFrame(QWidget* window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }

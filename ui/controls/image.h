@@ -17,7 +17,7 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QString pictureFile() const { return pictureFile_; }
+    QString pictureFile() const { return PictureFile; }
     void setPictureFile(const QString& file);
     const QPixmap& picture() const;
 
@@ -25,6 +25,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString pictureFile_;
-    mutable QPixmap picture_;
+    QString PictureFile;
+    mutable QPixmap Picture;
 };

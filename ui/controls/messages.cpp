@@ -53,7 +53,7 @@ class TMessageBox : public QMessageBox
 {
 public:
     TMessageBox(Icon icon, const QString& text)
-        : QMessageBox(icon, ApplicationTitle(), DisplayedMessageText(text), Ok), fullText_(text)
+        : QMessageBox(icon, ApplicationTitle(), DisplayedMessageText(text), Ok), WholeText(text)
     {
         setTextFormat(Qt::PlainText);
         setEscapeButton(Ok);
@@ -66,7 +66,7 @@ protected:
         if (event->matches(QKeySequence::Copy)) {
             const QString rule = QStringLiteral("---------------------------\n");
             QGuiApplication::clipboard()->setText(rule + windowTitle() + QLatin1Char('\n') + rule +
-                                                  fullText_ + QLatin1Char('\n') + rule +
+                                                  WholeText + QLatin1Char('\n') + rule +
                                                   button(Ok)->text() + QLatin1Char('\n') + rule);
             event->accept();
             return;
@@ -75,7 +75,7 @@ protected:
     }
 
 private:
-    QString fullText_;
+    QString WholeText;
 };
 
 void ShowMessageBox(QMessageBox::Icon icon, const QString& text)

@@ -1,6 +1,6 @@
 #include "image.h"
 
-#include "accessibility.h"
+#include "desktop/accessibility.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,16 +12,16 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 
 void TImage::setPictureFile(const QString& file)
 {
-    pictureFile_ = file;
-    picture_ = QPixmap();
+    PictureFile = file;
+    Picture = QPixmap();
     update();
 }
 
 const QPixmap& TImage::picture() const
 {
-    if (picture_.isNull() && !pictureFile_.isEmpty())
-        picture_.load(pictureFile_);
-    return picture_;
+    if (Picture.isNull() && !PictureFile.isEmpty())
+        Picture.load(PictureFile);
+    return Picture;
 }
 
 void TImage::paintEvent(QPaintEvent*)

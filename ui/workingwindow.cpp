@@ -1,7 +1,8 @@
-#include "Unit3.h"
+#include "workingwindow.h"
 
-#include "platform/messages.h"
+#include "controls/messages.h"
 #include "working.h"
+#include "workingtext.h"
 #include "workingviews.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ QString BaseText(int base)
 
 } // namespace
 
-TForm3::TForm3() : QDialog(nullptr, Qt::Window)
+TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ход перевода"));
@@ -120,37 +121,37 @@ TForm3::TForm3() : QDialog(nullptr, Qt::Window)
     buttons->addWidget(copyButton);
     buttons->addWidget(closeButton);
 
-    layout = new QVBoxLayout(this);
-    layout->addWidget(NumberLabel);
-    layout->addWidget(StoredLabel);
-    layout->addWidget(SignLabel);
-    layout->addLayout(baseRow);
-    layout->addWidget(DivisionsBox, 3);
-    layout->addWidget(MultiplicationsBox, 2);
-    layout->addWidget(ResultLabel);
-    layout->addWidget(CheckLabel);
-    layout->addWidget(ShortfallLabel);
-    layout->addLayout(buttons);
+    Content = new QVBoxLayout(this);
+    Content->addWidget(NumberLabel);
+    Content->addWidget(StoredLabel);
+    Content->addWidget(SignLabel);
+    Content->addLayout(baseRow);
+    Content->addWidget(DivisionsBox, 3);
+    Content->addWidget(MultiplicationsBox, 2);
+    Content->addWidget(ResultLabel);
+    Content->addWidget(CheckLabel);
+    Content->addWidget(ShortfallLabel);
+    Content->addLayout(buttons);
 
     // A table view would copy its current cell; here Ctrl+C copies the working.
     DivisionsView->installEventFilter(this);
     MultiplicationsView->installEventFilter(this);
 
-    connect(BaseBox, &QComboBox::currentIndexChanged, this, &TForm3::ShowSelectedBase);
-    connect(copyButton, &QPushButton::clicked, this, &TForm3::CopyWorking);
-    connect(copyAction, &QAction::triggered, this, &TForm3::CopyWorking);
+    connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
+    connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
+    connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The views outlive the workings while the base class closes the window, so
 // they let go of them first.
-TForm3::~TForm3()
+TWorkingWindow::~TWorkingWindow()
 {
     DivisionsModel->SetWorking(nullptr);
     MultiplicationsModel->SetWorking(nullptr);
 }
 
-void TForm3::Open(const TConversionRecord& conversion, int base)
+void TWorkingWindow::Open(const TConversionRecord& conversion, int base)
 {
     SetConversion(conversion, base);
     show();
@@ -158,29 +159,29 @@ void TForm3::Open(const TConversionRecord& conversion, int base)
     activateWindow();
 }
 
-void TForm3::Follow(const TConversionRecord& conversion)
+void TWorkingWindow::Follow(const TConversionRecord& conversion)
 {
     const int base =
         conversion.Bases.contains(ShownBase()) ? ShownBase() : conversion.Bases.value(0);
     SetConversion(conversion, base);
 }
 
-int TForm3::ShownBase() const
+int TWorkingWindow::ShownBase() const
 {
     return Shown ? Shown->Base : 0;
 }
 
-QString TForm3::WorkingText() const
+QString TWorkingWindow::WorkingText() const
 {
     return Shown ? Text(radix::WorkingText(*Shown)) : QString();
 }
 
-void TForm3::CopyWorking()
+void TWorkingWindow::CopyWorking()
 {
     QGuiApplication::clipboard()->setText(WorkingText());
 }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
+bool TWorkingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -190,7 +191,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm3::PlaceBeside(const QWidget* window)
+void TWorkingWindow::PlaceBeside(const QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!screen)
@@ -211,7 +212,7 @@ void TForm3::PlaceBeside(const QWidget* window)
     }
 }
 
-void TForm3::SetConversion(const TConversionRecord& conversion, int base)
+void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base)
 {
     Conversion = conversion;
     // The views let go of the old workings before they go.
@@ -227,7 +228,7 @@ void TForm3::SetConversion(const TConversionRecord& conversion, int base)
     ShowSelectedBase();
 }
 
-const radix::TWorking* TForm3::WorkingFor(int base)
+const radix::TWorking* TWorkingWindow::WorkingFor(int base)
 {
     auto found = Workings.find(base);
     if (found == Workings.end()) {
@@ -246,7 +247,7 @@ const radix::TWorking* TForm3::WorkingFor(int base)
     return found->second.get();
 }
 
-void TForm3::ShowSelectedBase()
+void TWorkingWindow::ShowSelectedBase()
 {
     Shown = BaseBox->currentIndex() < 0 ? nullptr : WorkingFor(BaseBox->currentData().toInt());
     DivisionsModel->SetWorking(Shown);
@@ -255,8 +256,8 @@ void TForm3::ShowSelectedBase()
         return;
     const radix::TWorking& working = *Shown;
     const QString base = BaseText(working.Base);
-    NumberLabel->setFullText(QStringLiteral("Число: ") + Conversion.NumberText);
-    StoredLabel->setFullText(Text(radix::StoredLine(working)));
+    NumberLabel->SetFullText(QStringLiteral("Число: ") + Conversion.NumberText);
+    StoredLabel->SetFullText(Text(radix::StoredLine(working)));
     SignLabel->setText(Text(radix::SignLine(working)));
     SignLabel->setVisible(working.Negative);
 
@@ -265,16 +266,16 @@ void TForm3::ShowSelectedBase()
     DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + base
                                    : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(!working.Steps.Divisions.empty());
-    WholeDigitsLabel->setFullText(Text(radix::WholeDigitsLine(working)));
+    WholeDigitsLabel->SetFullText(Text(radix::WholeDigitsLine(working)));
     MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
                                             : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
     // A table takes the room it needs; an empty one gives it to the other.
-    layout->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);
-    layout->setStretchFactor(MultiplicationsBox, working.Steps.Multiplications.empty() ? 0 : 2);
+    Content->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);
+    Content->setStretchFactor(MultiplicationsBox, working.Steps.Multiplications.empty() ? 0 : 2);
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
 
-    ResultLabel->setFullText(Text(radix::ResultLine(working)));
-    CheckLabel->setFullText(Text(radix::CheckLine(working)));
-    ShortfallLabel->setFullText(Text(radix::ShortfallLine(working)));
+    ResultLabel->SetFullText(Text(radix::ResultLine(working)));
+    CheckLabel->SetFullText(Text(radix::CheckLine(working)));
+    ShortfallLabel->SetFullText(Text(radix::ShortfallLine(working)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversionrecord.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -19,26 +21,17 @@ class QVBoxLayout;
 class TShortenedLabel;
 class TStepsModel;
 
-// A conversion the working window can show: the number text as it was read,
-// with the separator it was read with, and the bases it was converted to.
-struct TConversionRecord
-{
-    QString NumberText;
-    std::string DecimalSeparator;
-    QList<int> Bases;
-};
-
 // The working window: how the last conversion's digits come about, one base
 // at a time. It does not block the converter and follows its conversions. A
 // dialog, so screen readers announce it as one, with its title; Esc closes it.
-class TForm3 : public QDialog
+class TWorkingWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // A window of its own, not kept above the converter, so either can be in front.
-    TForm3();
-    ~TForm3() override;
+    TWorkingWindow();
+    ~TWorkingWindow() override;
 
     // Fits the window to the screen and moves it next to another one, where
     // the screen has room for it.
@@ -70,7 +63,7 @@ private:
     std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
     const radix::TWorking* Shown = nullptr;
 
-    QVBoxLayout* layout;
+    QVBoxLayout* Content;
     TShortenedLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;

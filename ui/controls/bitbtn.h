@@ -23,10 +23,10 @@ public:
 
     explicit TBitBtn(QWidget* parent = nullptr);
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return ButtonKind; }
     void setKind(Kind kind);
-    bool isDefaultKind() const { return kind_ == Kind::OK; }
-    bool isCancelKind() const { return kind_ == Kind::Cancel; }
+    bool isDefaultKind() const { return ButtonKind == Kind::OK; }
+    bool isCancelKind() const { return ButtonKind == Kind::Cancel; }
 
     static constexpr int GlyphSize = 18;
 
@@ -39,7 +39,7 @@ protected:
 private:
     void useStandardDisabledLook();
 
-    Kind kind_ = Kind::Custom;
+    Kind ButtonKind = Kind::Custom;
 };
 
 // Shows the default-button frame on the focused button, or, while no button has

@@ -3,47 +3,47 @@
 #include <QEvent>
 #include <QLabel>
 
-TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new QLabel(parent))
+TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), Label(new QLabel(parent))
 {
-    label_->setTextFormat(Qt::PlainText);
-    label_->setBuddy(this);
-    label_->installEventFilter(this);
+    Label->setTextFormat(Qt::PlainText);
+    Label->setBuddy(this);
+    Label->installEventFilter(this);
 }
 
 // The label stays sized to its text when its font changes, whoever changes it.
 bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label_ && event->type() == QEvent::FontChange)
+    if (watched == Label && event->type() == QEvent::FontChange)
         placeLabel();
     return QLineEdit::eventFilter(watched, event);
 }
 
 QString TLabeledEdit::labelText() const
 {
-    return label_->text();
+    return Label->text();
 }
 
 void TLabeledEdit::setLabelText(const QString& text)
 {
-    label_->setText(text);
+    Label->setText(text);
     setAccessibleName(text);
     placeLabel();
 }
 
 QFont TLabeledEdit::labelFont() const
 {
-    return label_->font();
+    return Label->font();
 }
 
 void TLabeledEdit::setLabelFont(const QFont& font)
 {
-    label_->setFont(font);
+    Label->setFont(font);
 }
 
 void TLabeledEdit::placeLabel()
 {
-    label_->adjustSize();
-    label_->move(x(), y() - LabelSpacing - label_->height());
+    Label->adjustSize();
+    Label->move(x(), y() - LabelSpacing - Label->height());
 }
 
 void TLabeledEdit::moveEvent(QMoveEvent* event)
@@ -56,8 +56,8 @@ void TLabeledEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ParentChange) {
-        label_->setParent(parentWidget());
-        label_->show();
+        Label->setParent(parentWidget());
+        Label->show();
         placeLabel();
     }
 }

@@ -9,12 +9,6 @@ class QWidget;
 // key was taken; a window calls it for the keys its controls leave unhandled.
 bool HandleDialogKey(QWidget* window, QKeyEvent* event);
 
-// Whether the key is Enter, on the main keys or the keypad.
-bool IsEnter(const QKeyEvent* event);
-
-// Whether Enter is pressed with neither Shift, Ctrl nor Alt held.
-bool IsPlainEnter(const QKeyEvent* event);
-
 // Shift+F10 opens the context menu of the focused control, as the Menu key
 // does. Returns whether the key was taken.
 bool HandleContextMenuKey(QWidget* window, QKeyEvent* event);

@@ -1,6 +1,6 @@
 #include "bitbtn.h"
 
-#include "dialogkeys.h"
+#include "enterkey.h"
 #include "glyphs.h"
 #include "palettes.h"
 
@@ -17,7 +17,7 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent)
 
 void TBitBtn::setKind(Kind kind)
 {
-    kind_ = kind;
+    ButtonKind = kind;
     switch (kind) {
     case Kind::OK:
         setIcon(CheckMarkGlyph(GlyphSize));

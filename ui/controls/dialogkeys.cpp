@@ -1,31 +1,12 @@
 #include "dialogkeys.h"
 
 #include "bitbtn.h"
+#include "enterkey.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
-
-namespace {
-
-bool HoldsShiftCtrlOrAlt(const QKeyEvent* event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) !=
-           Qt::NoModifier;
-}
-
-} // namespace
-
-bool IsEnter(const QKeyEvent* event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-bool IsPlainEnter(const QKeyEvent* event)
-{
-    return IsEnter(event) && !HoldsShiftCtrlOrAlt(event);
-}
 
 bool HandleDialogKey(QWidget* window, QKeyEvent* event)
 {

@@ -18,7 +18,7 @@ class TGlyphEngine : public QIconEngine
 {
 public:
     TGlyphEngine(int size, const QColor& colour, Drawing draw)
-        : size_(size), colour_(colour), draw_(std::move(draw))
+        : Size(size), Colour(colour), Draw(std::move(draw))
     {
     }
 
@@ -27,14 +27,14 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
-        painter->scale(rect.width() / qreal(size_), rect.height() / qreal(size_));
+        painter->scale(rect.width() / qreal(Size), rect.height() / qreal(Size));
         if (mode == QIcon::Disabled) {
             painter->translate(1, 1);
-            draw_(*painter, Qt::white);
+            Draw(*painter, Qt::white);
             painter->translate(-1, -1);
-            draw_(*painter, QColor(128, 128, 128));
+            Draw(*painter, QColor(128, 128, 128));
         } else {
-            draw_(*painter, colour_);
+            Draw(*painter, Colour);
         }
         painter->restore();
     }
@@ -51,9 +51,9 @@ public:
     QIconEngine* clone() const override { return new TGlyphEngine(*this); }
 
 private:
-    int size_;
-    QColor colour_;
-    Drawing draw_;
+    int Size;
+    QColor Colour;
+    Drawing Draw;
 };
 
 QIcon Glyph(int size, const QColor& colour, Drawing draw)

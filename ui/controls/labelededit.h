@@ -19,7 +19,7 @@ public:
     void setLabelText(const QString& text);
     QFont labelFont() const;
     void setLabelFont(const QFont& font);
-    QLabel* editLabel() const { return label_; }
+    QLabel* editLabel() const { return Label; }
 
     static constexpr int LabelSpacing = 3;
 
@@ -31,5 +31,5 @@ protected:
 private:
     void placeLabel();
 
-    QLabel* label_;
+    QLabel* Label;
 };

@@ -1,6 +1,6 @@
 #include "groupbox.h"
 
-#include "contrast.h"
+#include "desktop/contrast.h"
 #include "palettes.h"
 
 #include <QEvent>

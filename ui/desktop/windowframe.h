@@ -26,6 +26,11 @@ enum class TFirstPlace
 // the window, its controls staying where they are.
 void KeepOuterSize(QWidget* window, QSize outer, TFirstPlace place);
 
+// Makes a window a dialog with the system menu and a close button only, no
+// minimise or maximise button: a dialog, as X11 window managers keep only
+// dialogs above their owner.
+void UseDialogFrame(QWidget* window);
+
 // The frame moved just enough to lie inside the area; where it is larger than
 // the area, its top left corner lies inside, so its caption bar stays reachable.
 QRect ReachableFrame(QRect frame, const QRect& area);

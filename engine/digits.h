@@ -1,0 +1,22 @@
+#pragma once
+
+// The one mapping between digit values and digit characters of the bases 2 to 16.
+
+namespace radix {
+
+// "0".."9", "A".."F" for the digit values 0..15; throws std::out_of_range otherwise.
+char DigitSymbol(int value);
+
+// The value of a digit character, "a".."f" read as "A".."F"; -1 for any other character.
+constexpr int DigitValue(char symbol)
+{
+    if (symbol >= '0' && symbol <= '9')
+        return symbol - '0';
+    if (symbol >= 'A' && symbol <= 'F')
+        return symbol - 'A' + 10;
+    if (symbol >= 'a' && symbol <= 'f')
+        return symbol - 'a' + 10;
+    return -1;
+}
+
+} // namespace radix
