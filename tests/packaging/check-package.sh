@@ -70,12 +70,15 @@ check "metainfo's newest release is $version of $release_date" \
 
 check "installed binary has no run path" sh -c "! readelf -d '$unpacked/usr/bin/radix' | grep -Eq '[(](RPATH|RUNPATH)[)]'"
 
-# Each manual page renders without a warning and names every option.
+# Each manual page renders without a warning and names every option that
+# --help lists.
+options=$("$unpacked/usr/bin/radix" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u)
+check "--help lists its options" test -n "$options"
 for page in "$unpacked/usr/share/man/man1/radix.1.gz" "$unpacked/usr/share/man/ru/man1/radix.1.gz"; do
     rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 --warnings -l "$page" 2>&1 >/dev/null)
     check "${page#"$unpacked"} renders without warnings" test -z "$rendered"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
-    for option in --help --version --base --steps; do
+    for option in $options; do
         check "${page#"$unpacked"} describes $option" sh -c "printf '%s' \"\$1\" | grep -q -e \"\$2\"" sh "$text" "$option"
     done
 done
