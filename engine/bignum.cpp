@@ -1,7 +1,6 @@
 #include "bignum.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace radix {
 
@@ -10,13 +9,6 @@ TNatural::TNatural(std::uint64_t value)
     limbs_.reserve(4); // room to grow by a few multiplications without moving
     for (; value > 0; value >>= 32)
         limbs_.push_back(static_cast<std::uint32_t>(value));
-}
-
-int TNatural::BitLength() const
-{
-    if (limbs_.empty())
-        return 0;
-    return static_cast<int>(limbs_.size() - 1) * 32 + std::bit_width(limbs_.back());
 }
 
 void TNatural::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)

@@ -16,8 +16,6 @@ public:
     explicit TNatural(std::uint64_t value);
 
     bool IsZero() const { return limbs_.empty(); }
-    // The number of bits up to the highest one (0 for zero).
-    int BitLength() const;
 
     // *this = *this * factor + addend.
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);

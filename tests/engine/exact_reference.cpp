@@ -1,112 +1,132 @@
 #include "exact_reference.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
+#include <gmpxx.h>
+#include <optional>
 #include <string>
-#include <vector>
+
+// All arithmetic here is GMP's: a double becomes a rational exactly
+// (mpq_class), digit texts are read by mpz_set_str, and values are compared
+// as canonical rationals. The code below only splits and validates texts.
 
 namespace reference {
 namespace {
 
-// Unsigned big integer, little-endian 32-bit words.
-class Natural
-{
-public:
-    explicit Natural(std::uint64_t value = 0)
-    {
-        for (; value > 0; value >>= 32)
-            words_.push_back(static_cast<std::uint32_t>(value));
-    }
-
-    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
-    {
-        std::uint64_t carry = addend;
-        for (std::uint32_t& word : words_) {
-            const std::uint64_t product = std::uint64_t{word} * factor + carry;
-            word = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry > 0)
-            words_.push_back(static_cast<std::uint32_t>(carry));
-        Trim();
-    }
-
-    void ShiftLeft(int bits)
-    {
-        for (; bits >= 32; bits -= 32)
-            words_.insert(words_.begin(), 0u);
-        if (bits > 0)
-            MultiplyAdd(std::uint32_t{1} << bits, 0);
-        Trim();
-    }
-
-    void Add(const Natural& other)
-    {
-        words_.resize(std::max(words_.size(), other.words_.size()) + 1, 0);
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < words_.size(); ++i) {
-            carry += words_[i];
-            if (i < other.words_.size())
-                carry += other.words_[i];
-            words_[i] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
-        }
-        Trim();
-    }
-
-    friend Natural operator*(const Natural& a, const Natural& b)
-    {
-        Natural product;
-        product.words_.assign(a.words_.size() + b.words_.size(), 0);
-        for (std::size_t i = 0; i < a.words_.size(); ++i) {
-            std::uint64_t carry = 0;
-            for (std::size_t j = 0; j < b.words_.size(); ++j) {
-                carry += std::uint64_t{a.words_[i]} * b.words_[j] + product.words_[i + j];
-                product.words_[i + j] = static_cast<std::uint32_t>(carry);
-                carry >>= 32;
-            }
-            product.words_[i + b.words_.size()] = static_cast<std::uint32_t>(carry);
-        }
-        product.Trim();
-        return product;
-    }
-
-    friend int Compare(const Natural& a, const Natural& b)
-    {
-        if (a.words_.size() != b.words_.size())
-            return a.words_.size() < b.words_.size() ? -1 : 1;
-        for (std::size_t i = a.words_.size(); i-- > 0;) {
-            if (a.words_[i] != b.words_[i])
-                return a.words_[i] < b.words_[i] ? -1 : 1;
-        }
-        return 0;
-    }
-
-private:
-    void Trim()
-    {
-        while (!words_.empty() && words_.back() == 0)
-            words_.pop_back();
-    }
-
-    std::vector<std::uint32_t> words_;
-};
-
+// The value of a digit character of the bases up to 16, or -1.
 int DigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    return 99;
+    return -1;
+}
+
+// The first character of digits that is not a digit of base, or npos.
+std::size_t FirstNonDigit(std::string_view digits, int base)
+{
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int value = DigitValue(digits[i]);
+        if (value < 0 || value >= base)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// digits, already checked to be digits of base, read as one whole number.
+mpz_class WholeNumberOf(std::string_view digits, int base)
+{
+    if (digits.empty())
+        return 0;
+    return mpz_class(std::string(digits), base);
+}
+
+mpz_class Power(int base, std::size_t exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(base),
+                  static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// |number| exactly; a double is a dyadic rational, and mpq_set_d does not round.
+mpq_class MagnitudeOf(double number)
+{
+    return mpq_class(std::fabs(number));
+}
+
+// The value of a result's digits read in base, without its sign: "-", the
+// whole digits, "." and the fraction digits. None when it is not such a text.
+std::optional<mpq_class> DigitsOf(std::string_view result, int base)
+{
+    if (result.starts_with('-'))
+        result.remove_prefix(1);
+    const auto point = result.find('.');
+    const std::string_view whole = result.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : result.substr(point + 1);
+    const std::string digits = std::string(whole) + std::string(fraction);
+    if (FirstNonDigit(digits, base) != std::string_view::npos)
+        return std::nullopt;
+    mpq_class value(WholeNumberOf(digits, base), Power(base, fraction.size()));
+    value.canonicalize();
+    return value;
+}
+
+// A non-empty run of decimal digits, read as a whole number.
+std::optional<mpz_class> ReadInteger(std::string_view text)
+{
+    if (text.empty() || FirstNonDigit(text, 10) != std::string_view::npos)
+        return std::nullopt;
+    return WholeNumberOf(text, 10);
+}
+
+// Reads "12", "12.5", ".5", "3/7" or "12 + 3/7"; a zero denominator is no value.
+std::optional<mpq_class> ReadExact(std::string_view text)
+{
+    mpz_class whole;
+    if (const auto plus = text.find(" + "); plus != std::string_view::npos) {
+        const auto integer = ReadInteger(text.substr(0, plus));
+        if (!integer)
+            return std::nullopt;
+        whole = *integer;
+        text.remove_prefix(plus + 3);
+    }
+    if (const auto slash = text.find('/'); slash != std::string_view::npos) {
+        const auto numerator = ReadInteger(text.substr(0, slash));
+        const auto denominator = ReadInteger(text.substr(slash + 1));
+        if (!numerator || !denominator || *denominator == 0)
+            return std::nullopt;
+        mpq_class fraction(*numerator, *denominator);
+        fraction.canonicalize();
+        return mpq_class(mpq_class(whole) + fraction);
+    }
+    const auto point = text.find('.');
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = ReadInteger(std::string(text.substr(0, point)) + std::string(decimals));
+    if (!digits)
+        return std::nullopt;
+    mpq_class value(*digits, Power(10, decimals.size()));
+    value.canonicalize();
+    return mpq_class(mpq_class(whole) + value);
+}
+
+std::string Compared(std::string_view text, const mpq_class& expected)
+{
+    const auto value = ReadExact(text);
+    if (!value)
+        return "not an exact value: " + std::string(text);
+    return *value == expected ? "" : "wrong value: " + std::string(text);
 }
 
 } // namespace
 
 std::string CheckConversion(double number, int base, std::string_view result)
 {
+    if (!std::isfinite(number))
+        return "not a finite number";
     std::string_view rest = result;
     const bool minus = rest.starts_with('-');
     if (minus)
@@ -122,40 +142,17 @@ std::string CheckConversion(double number, int base, std::string_view result)
         return "leading zero";
     if (fraction.size() > 10)
         return "more than ten fraction digits";
+    const std::string allDigits = std::string(whole) + std::string(fraction);
+    if (const auto wrong = FirstNonDigit(allDigits, base); wrong != std::string_view::npos)
+        return std::string("digit '") + allDigits[wrong] + "' not of the base";
 
-    // digits == whole and fraction digits read as one integer.
-    Natural digits;
-    for (char c : std::string(whole) + std::string(fraction)) {
-        const int value = DigitValue(c);
-        if (value >= base)
-            return std::string("digit '") + c + "' not of the base";
-        digits.MultiplyAdd(static_cast<std::uint32_t>(base), static_cast<std::uint32_t>(value));
-    }
-
-    // |number| == mantissa * 2^exponent
-    int exponent = 0;
-    const double significand = std::frexp(std::fabs(number), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(significand, 64));
-    exponent -= 64;
-
-    // Compare digits / base^n with mantissa * 2^exponent, both scaled to integers:
-    // low == digits * 2^-exponent, high == (digits + 1) * 2^-exponent, exact == mantissa * base^n.
-    Natural exact(mantissa);
-    for (std::size_t i = 0; i < fraction.size(); ++i)
-        exact.MultiplyAdd(static_cast<std::uint32_t>(base), 0);
-    Natural low = digits;
-    Natural high = digits;
-    high.MultiplyAdd(1, 1);
-    if (exponent >= 0) {
-        exact.ShiftLeft(exponent);
-    } else {
-        low.ShiftLeft(-exponent);
-        high.ShiftLeft(-exponent);
-    }
-    const int lowOrder = Compare(low, exact);
-    if (lowOrder > 0 || Compare(exact, high) >= 0)
+    // The digits are the leading ones when digits <= |number| * base^n < digits + 1,
+    // n being the number of fraction digits; they end exactly when the two are equal.
+    const mpz_class digits = WholeNumberOf(allDigits, base);
+    const mpq_class scaled = MagnitudeOf(number) * Power(base, fraction.size());
+    if (scaled < digits || scaled >= digits + 1)
         return "digits are not the leading digits of the number";
-    if (lowOrder == 0) {
+    if (scaled == digits) {
         if (fraction.ends_with('0'))
             return "trailing zero after an exact end";
         return {};
@@ -165,113 +162,10 @@ std::string CheckConversion(double number, int base, std::string_view result)
     return {};
 }
 
-namespace {
-
-// A non-negative rational number.
-struct Rational
-{
-    Natural Numerator;
-    Natural Denominator{1};
-};
-
-bool operator==(const Rational& a, const Rational& b)
-{
-    return Compare(a.Numerator * b.Denominator, b.Numerator * a.Denominator) == 0;
-}
-
-Rational operator+(const Rational& a, const Rational& b)
-{
-    Natural numerator = a.Numerator * b.Denominator;
-    numerator.Add(b.Numerator * a.Denominator);
-    return {numerator, a.Denominator * b.Denominator};
-}
-
-Rational MagnitudeOf(double number)
-{
-    int exponent = 0;
-    const double significand = std::frexp(std::fabs(number), &exponent);
-    Rational value{Natural(static_cast<std::uint64_t>(std::ldexp(significand, 64)))};
-    exponent -= 64;
-    if (exponent >= 0)
-        value.Numerator.ShiftLeft(exponent);
-    else
-        value.Denominator.ShiftLeft(-exponent);
-    return value;
-}
-
-bool ReadInteger(std::string_view text, Natural& value)
-{
-    if (text.empty())
-        return false;
-    value = Natural();
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-    }
-    return true;
-}
-
-// Reads "12", "12.5", "3/7" or "12 + 3/7".
-bool ReadExact(std::string_view text, Rational& value)
-{
-    Natural whole;
-    if (const auto plus = text.find(" + "); plus != std::string_view::npos) {
-        if (!ReadInteger(text.substr(0, plus), whole))
-            return false;
-        text.remove_prefix(plus + 3);
-    }
-    if (const auto slash = text.find('/'); slash != std::string_view::npos) {
-        Rational fraction;
-        if (!ReadInteger(text.substr(0, slash), fraction.Numerator) ||
-            !ReadInteger(text.substr(slash + 1), fraction.Denominator))
-            return false;
-        value = Rational{whole} + fraction;
-        return true;
-    }
-    const auto point = text.find('.');
-    const std::string_view integer = text.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (!ReadInteger(std::string(integer) + std::string(decimals), value.Numerator))
-        return false;
-    value.Denominator = Natural(1);
-    for (std::size_t i = 0; i < decimals.size(); ++i)
-        value.Denominator.MultiplyAdd(10, 0);
-    value = Rational{whole} + value;
-    return true;
-}
-
-// The value of a result's digits, without its sign.
-Rational DigitsOf(std::string_view result, int base)
-{
-    Rational value;
-    bool afterPoint = false;
-    for (char c : result) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c != '-') {
-            value.Numerator.MultiplyAdd(static_cast<std::uint32_t>(base),
-                                        static_cast<std::uint32_t>(DigitValue(c)));
-            if (afterPoint)
-                value.Denominator.MultiplyAdd(static_cast<std::uint32_t>(base), 0);
-        }
-    }
-    return value;
-}
-
-std::string Compared(std::string_view text, const Rational& expected)
-{
-    Rational value;
-    if (!ReadExact(text, value))
-        return "not an exact value: " + std::string(text);
-    return value == expected ? "" : "wrong value: " + std::string(text);
-}
-
-} // namespace
-
 std::string CheckStoredValue(double number, std::string_view text)
 {
+    if (!std::isfinite(number))
+        return "not a finite number";
     const bool minus = text.starts_with('-');
     if (minus != (number < 0))
         return "wrong sign";
@@ -280,17 +174,24 @@ std::string CheckStoredValue(double number, std::string_view text)
 
 std::string CheckDigitsValue(std::string_view result, int base, std::string_view text)
 {
-    return Compared(text, DigitsOf(result, base));
+    const auto digits = DigitsOf(result, base);
+    if (!digits)
+        return "not a result in base " + std::to_string(base) + ": " + std::string(result);
+    return Compared(text, *digits);
 }
 
 std::string CheckShortfall(double number, std::string_view result, int base, std::string_view text)
 {
-    Rational shortfall;
-    if (!ReadExact(text, shortfall))
+    if (!std::isfinite(number))
+        return "not a finite number";
+    const auto digits = DigitsOf(result, base);
+    if (!digits)
+        return "not a result in base " + std::to_string(base) + ": " + std::string(result);
+    const auto shortfall = ReadExact(text);
+    if (!shortfall)
         return "not an exact value: " + std::string(text);
-    return DigitsOf(result, base) + shortfall == MagnitudeOf(number)
-               ? ""
-               : "wrong shortfall: " + std::string(text);
+    return *digits + *shortfall == MagnitudeOf(number) ? ""
+                                                        : "wrong shortfall: " + std::string(text);
 }
 
 } // namespace reference

@@ -2,7 +2,7 @@
 
 // An exact check of conversion results, independent of how the engine works:
 // it reads a result text back as a rational number and compares it with the
-// double by big integer cross-multiplication.
+// double, all in GMP's arithmetic, none of the engine's.
 
 #include <string>
 #include <string_view>

@@ -125,6 +125,8 @@ std::string StepsProblem(const TWorking& working, int base)
         return "remainders are not the whole digits";
 
     const int scale = working.Steps.FractionScale;
+    TNatural one(1); // 1 in the fixed point of the fraction loop, 2^scale
+    one.ShiftLeft(scale);
     const auto& multiplications = working.Steps.Multiplications;
     std::string fractionDigits;
     for (std::size_t row = 0; row < multiplications.size(); ++row) {
@@ -135,7 +137,7 @@ std::string StepsProblem(const TWorking& working, int base)
         back.ShiftLeft(scale);
         back.Add(step.Left);
         if (!(product == step.Product) || !(back == step.Product) ||
-            step.Left.BitLength() > scale || step.Digit < 0 || step.Digit >= base)
+            !(one > step.Left) || step.Digit < 0 || step.Digit >= base)
             return "multiplication " + std::to_string(row) + " does not hold";
         if (row + 1 < multiplications.size() && !(multiplications[row + 1].Fraction == step.Left))
             return "fraction " + std::to_string(row + 1) + " is not the one left";
@@ -216,6 +218,8 @@ TEST(ExactReference, RejectsWrongResults)
     EXPECT_NE(reference::CheckConversion(0.3333333333333333, 3, ".03"), "");
     EXPECT_NE(reference::CheckConversion(5, 2, "0101."), "");
     EXPECT_NE(reference::CheckConversion(5, 2, "121."), "");
+    EXPECT_NE(reference::CheckConversion(10.5, 16, "a.8"), "");
+    EXPECT_NE(reference::CheckConversion(std::numeric_limits<double>::infinity(), 2, "."), "");
 
     EXPECT_EQ(reference::CheckStoredValue(
                   -0.3, "-0.299999999999999988897769753748434595763683319091796875"),
@@ -228,6 +232,10 @@ TEST(ExactReference, RejectsWrongResults)
     EXPECT_EQ(reference::CheckShortfall(10.5, "101.1111111111", 3, "1/118098"), "");
     EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "1/118097"), "");
     EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "x"), "");
+    // A zero denominator is no value, not one equal to every other.
+    EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "0/0"), "");
+    EXPECT_NE(reference::CheckDigitsValue("101.1", 3, "0/0"), "");
+    EXPECT_NE(reference::CheckStoredValue(0.5, "1/0"), "");
 }
 
 // The number grammar, written as a regular expression: blanks, sign, digits
