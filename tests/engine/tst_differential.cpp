@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -103,45 +104,57 @@ std::string ShortestText(double number)
 // What is wrong with the recorded steps, if anything: each division and
 // multiplication must hold, each step must go on from the last, and the steps
 // must give the working's digits.
+// A big integer of the working, read by GMP from its decimal digits.
+mpz_class Gmp(const TNatural& value)
+{
+    return mpz_class(value.DecimalText());
+}
+
+// Whether each step of the working holds, checked in GMP's arithmetic.
 std::string StepsProblem(const TWorking& working, int base)
 {
-    const auto factor = static_cast<std::uint32_t>(base);
+    // Each quotient must be the next dividend (compared as stored), so each
+    // value is read into GMP once.
     const auto& divisions = working.Steps.Divisions;
     std::string wholeDigits;
+    mpz_class dividend = divisions.empty() ? mpz_class(0) : Gmp(divisions.front().Dividend);
     for (std::size_t row = 0; row < divisions.size(); ++row) {
         const TDivision& step = divisions[row];
-        TNatural back = step.Quotient;
-        back.MultiplyAdd(factor, static_cast<std::uint32_t>(step.Remainder));
-        if (!(back == step.Dividend) || step.Remainder < 0 || step.Remainder >= base)
-            return "division " + std::to_string(row) + " does not hold";
-        const TNatural next = row + 1 < divisions.size() ? divisions[row + 1].Dividend : TNatural();
-        if (!(step.Quotient == next))
+        const bool last = row + 1 == divisions.size();
+        if (!last && !(step.Quotient == divisions[row + 1].Dividend))
             return "quotient " + std::to_string(row) + " is not the next dividend";
+        const mpz_class quotient = last ? Gmp(step.Quotient) : Gmp(divisions[row + 1].Dividend);
+        if (last && quotient != 0)
+            return "quotient " + std::to_string(row) + " is not the next dividend";
+        if (quotient * base + step.Remainder != dividend || step.Remainder < 0 ||
+            step.Remainder >= base)
+            return "division " + std::to_string(row) + " does not hold";
         wholeDigits.insert(wholeDigits.begin(), DigitSymbol(step.Remainder));
+        dividend = quotient;
     }
-    if (!divisions.empty() && !(divisions.front().Dividend == working.WholeMagnitude))
+    if (!divisions.empty() && Gmp(divisions.front().Dividend) != Gmp(working.WholeMagnitude))
         return "first dividend is not the whole part";
     if (wholeDigits != working.WholeDigits)
         return "remainders are not the whole digits";
 
     const int scale = working.Steps.FractionScale;
-    TNatural one(1); // 1 in the fixed point of the fraction loop, 2^scale
-    one.ShiftLeft(scale);
+    mpz_class one; // 1 in the fixed point of the fraction loop, 2^scale
+    mpz_ui_pow_ui(one.get_mpz_t(), 2, static_cast<unsigned long>(scale));
     const auto& multiplications = working.Steps.Multiplications;
     std::string fractionDigits;
+    mpz_class fraction =
+        multiplications.empty() ? mpz_class(0) : Gmp(multiplications.front().Fraction);
     for (std::size_t row = 0; row < multiplications.size(); ++row) {
         const TMultiplication& step = multiplications[row];
-        TNatural product = step.Fraction;
-        product.MultiplyAdd(factor);
-        TNatural back(static_cast<std::uint64_t>(step.Digit));
-        back.ShiftLeft(scale);
-        back.Add(step.Left);
-        if (!(product == step.Product) || !(back == step.Product) ||
-            !(one > step.Left) || step.Digit < 0 || step.Digit >= base)
+        const mpz_class product = Gmp(step.Product);
+        const mpz_class left = Gmp(step.Left);
+        if (fraction * base != product || step.Digit * one + left != product || left >= one ||
+            step.Digit < 0 || step.Digit >= base)
             return "multiplication " + std::to_string(row) + " does not hold";
         if (row + 1 < multiplications.size() && !(multiplications[row + 1].Fraction == step.Left))
             return "fraction " + std::to_string(row + 1) + " is not the one left";
         fractionDigits += DigitSymbol(step.Digit);
+        fraction = left;
     }
     if (fractionDigits != working.FractionDigits)
         return "products are not the fraction digits";
