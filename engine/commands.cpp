@@ -15,9 +15,10 @@ void LoadNumber(TConversionState& state, std::string_view numberText,
     state.FractionPart = number - state.WholePart; // exact for every finite double
 }
 
-std::optional<std::array<std::string, 3>>
-ConvertStandard(TConversionState& state, std::string_view numberText,
-                std::string_view decimalSeparator, std::array<bool, 3>* fractionCut)
+std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& state,
+                                                          std::string_view numberText,
+                                                          std::string_view decimalSeparator,
+                                                          std::array<bool, 3>* fractionCut)
 {
     if (numberText.empty())
         return std::nullopt;

@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
-#include "desktop/contrast.h"
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
+#include "desktop/contrast.h"
 #include "desktop/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "desktop/windowmetrics.h"
@@ -100,7 +100,8 @@ void TForm1::BitBtn1Click()
             return;
         for (std::size_t i = 0; i < results->size(); ++i)
             ShowResult(ResultPlaces[i], QString::fromStdString((*results)[i]), fractionCut[i]);
-        StandardConversion = RecordConversion({radix::StandardBases.begin(), radix::StandardBases.end()});
+        StandardConversion =
+            RecordConversion({radix::StandardBases.begin(), radix::StandardBases.end()});
         FollowConversion(*StandardConversion);
     });
 }
@@ -115,7 +116,8 @@ void TForm1::BitBtn3Click()
         case radix::TCustomOutcome::NotRun:
             break;
         case radix::TCustomOutcome::Converted: {
-            ShowResult(ResultPlaces.back(), QString::fromStdString(result.Text), result.FractionCut);
+            ShowResult(ResultPlaces.back(), QString::fromStdString(result.Text),
+                       result.FractionCut);
             CustomConversion = RecordConversion({result.Base});
             FollowConversion(*CustomConversion);
             break;

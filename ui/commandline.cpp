@@ -1,10 +1,10 @@
 #include "commandline.h"
 
 #include "commands.h"
-#include "conversion_error.h"
-#include "identity.h"
 #include "controls/messagetext.h"
+#include "conversion_error.h"
 #include "desktop/regionalsettings.h"
+#include "identity.h"
 #include "readers.h"
 #include "working.h"
 #include "workingtext.h"

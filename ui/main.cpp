@@ -1,9 +1,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "commandline.h"
-#include "identity.h"
 #include "desktop/translations.h"
 #include "desktop/windowmetrics.h"
+#include "identity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -12,7 +12,9 @@ QString Text(const std::string& text)
 
 } // namespace
 
-TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind) {}
+TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind)
+{
+}
 
 void TStepsModel::SetWorking(const radix::TWorking* working)
 {
@@ -28,7 +30,7 @@ int TStepsModel::rowCount(const QModelIndex& parent) const
         return 0;
     const auto& steps = Working->Steps;
     return static_cast<int>(StepsKind == Kind::Divisions ? steps.Divisions.size()
-                                                     : steps.Multiplications.size());
+                                                         : steps.Multiplications.size());
 }
 
 int TStepsModel::columnCount(const QModelIndex& parent) const

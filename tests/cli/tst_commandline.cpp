@@ -130,7 +130,8 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("number read before the base")
         << QStringList{"-b", "abc", "x"} << QByteArray() << QStringList() << 1 << QString()
         << QStringLiteral("radix: 'x' is not a valid floating point value.\n");
-    const QString version = QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
+    const QString version =
+        QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << QStringList() << 0
                                << version << QString();
     QTest::newRow("-v") << QStringList{"-v", "10.5"} << QByteArray() << QStringList() << 0

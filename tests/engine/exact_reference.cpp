@@ -191,7 +191,7 @@ std::string CheckShortfall(double number, std::string_view result, int base, std
     if (!shortfall)
         return "not an exact value: " + std::string(text);
     return *digits + *shortfall == MagnitudeOf(number) ? ""
-                                                        : "wrong shortfall: " + std::string(text);
+                                                       : "wrong shortfall: " + std::string(text);
 }
 
 } // namespace reference

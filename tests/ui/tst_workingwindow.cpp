@@ -1,11 +1,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "workingwindow.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "windowtesting.h"
 #include "working.h"
 #include "workingtext.h"
+#include "workingwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,7 +6,6 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-
 #include "desktop/windowmetrics.h"
 
 #include <QApplication>
