@@ -138,6 +138,12 @@ struct PinnedCase
     const char* Worksheet;
 };
 
+void PrintTo(const PinnedCase& c, std::ostream* os)
+{
+    *os << "variant " << c.Variant << ", " << static_cast<int>(c.Kind) << ", "
+        << static_cast<int>(c.Level);
+}
+
 class PinnedVariants : public ::testing::TestWithParam<PinnedCase>
 {
 };
@@ -290,6 +296,11 @@ struct TextCase
     const char* Answer;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    PrintTo(c.Exercise, os);
+}
+
 class Texts : public ::testing::TestWithParam<TextCase>
 {
 };
@@ -395,6 +406,11 @@ struct LineCase
     ExerciseCase Exercise;
     const char* Line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    PrintTo(c.Exercise, os);
+}
 
 class SolutionLines : public ::testing::TestWithParam<LineCase>
 {
