@@ -1,0 +1,92 @@
+#pragma once
+
+// Exercises that Radix sets a learner: three kinds at two levels, ten to a
+// variant, each with one exact answer. A variant gives the same exercises on
+// every machine and build, so a teacher can name it to a whole class.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radix {
+
+enum class TExerciseKind
+{
+    FromDecimal, // a decimal number into base 2..16
+    ToDecimal,   // a number in base 2..16 into decimal
+    Groups,      // base 2 into 8 or 16 and back, by groups of three or four digits
+};
+
+enum class TExerciseLevel
+{
+    Whole,    // whole numbers
+    Fraction, // numbers with a fractional part
+};
+
+inline constexpr int MinVariant = 1;
+inline constexpr int MaxVariant = 9999;
+inline constexpr int ExercisesPerVariant = 10;
+// No answer, and no number set, has more digits than this, "0" before the
+// point counted.
+inline constexpr int MaxExerciseDigits = 12;
+
+// One exercise. Number and Answer are digit texts: the digits of their base,
+// most significant first, "." before any fraction digits, "0" for a whole
+// part below one ("45", "0.375", "1A.8"). An answer that ends has no trailing
+// zero after the point; one that does not end is cut, never rounded.
+struct TExercise
+{
+    TExerciseKind Kind = TExerciseKind::FromDecimal;
+    TExerciseLevel Level = TExerciseLevel::Whole;
+    int FromBase = 10;
+    int ToBase = 2;
+    std::string Number;
+    std::string Answer;
+    int CutDigits = 0; // digits after the point the answer is cut to; 0 when it ends
+
+    bool IsCut() const { return CutDigits > 0; }
+    bool operator==(const TExercise&) const = default;
+};
+
+// The exercise that converts number (a digit text of fromBase) into toBase,
+// its answer worked out exactly. The level follows from the number. An answer
+// that ends needs cutDigits 0; one that never ends needs cutDigits > 0 and is
+// cut after that many digits. Throws std::invalid_argument for bases the kind
+// does not use, a malformed number, an answer longer than MaxExerciseDigits,
+// or a cut that does not fit the answer.
+TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string_view number,
+                       int cutDigits = 0);
+
+// The ten exercises of a variant (MinVariant..MaxVariant) of a kind and level.
+// Throws std::out_of_range for a variant outside that range.
+std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level);
+
+// The small exact arithmetic the exercises are built with: a non-negative
+// number Whole + Numerator / Denominator, the fraction below one.
+struct TSmallFraction
+{
+    std::uint64_t Whole = 0;
+    std::uint64_t Numerator = 0;
+    std::uint64_t Denominator = 1;
+};
+
+// Reads a digit text of base (2..16), at most MaxExerciseDigits digits.
+// Throws std::invalid_argument when it is not one.
+TSmallFraction ReadDigitText(std::string_view digits, int base);
+
+// Whether the value's expansion in base ends after finitely many digits.
+bool ExpansionEnds(const TSmallFraction& value, int base);
+
+// The digits of the value in base: the whole part ("0" for none) and at most
+// maxFractionDigits digits after the point, cut; Ends when nothing is left.
+struct TBaseDigits
+{
+    std::string Whole;
+    std::string Fraction;
+    bool Ends = true;
+};
+TBaseDigits ExpandInBase(const TSmallFraction& value, int base, int maxFractionDigits);
+
+
+} // namespace radix

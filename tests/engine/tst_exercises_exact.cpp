@@ -1,0 +1,293 @@
+// Every exercise of every variant, kind and level against exact arithmetic
+// done here with GMP: the number and its answer, the cut, the checker on the
+// answer itself, and the solution's terms and groups.
+
+#include "answers.h"
+#include "exercises.h"
+#include "exercisetexts.h"
+#include "positional.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using namespace radix;
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+mpz_class PowerOf(int base, unsigned long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(base), exponent);
+    return power;
+}
+
+// A text of digits with at most one point, read by GMP; an empty part reads as
+// zero. Throws std::invalid_argument when GMP does not take the digits.
+mpq_class ValueOf(const std::string& text, int base)
+{
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::size_t fractionDigits = 0;
+    if (point != std::string::npos) {
+        fractionDigits = text.size() - point - 1;
+        digits += text.substr(point + 1);
+    }
+    mpq_class value(digits.empty() ? mpz_class(0) : mpz_class(digits, base),
+                    PowerOf(base, fractionDigits));
+    value.canonicalize();
+    return value;
+}
+
+// Whether the value has a finite expansion in base: its denominator divides a
+// high power of the base (every denominator here is below 16^12).
+bool Ends(const mpq_class& value, int base)
+{
+    return mpz_divisible_p(PowerOf(base, 64).get_mpz_t(), value.get_den_mpz_t()) != 0;
+}
+
+// The value in base with `digits` digits after the point, cut.
+std::string CutDigitsText(const mpq_class& value, int base, std::size_t digits)
+{
+    mpz_class scaled = value.get_num() * PowerOf(base, digits);
+    mpz_fdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
+    std::string text = Upper(scaled.get_str(base));
+    if (text.size() < digits + 1)
+        text.insert(0, digits + 1 - text.size(), '0');
+    if (digits == 0)
+        return text;
+    return text.substr(0, text.size() - digits) + "." + text.substr(text.size() - digits);
+}
+
+// The exact answer: all the digits of an expansion that ends (the fewest
+// that give the value), or the first cutDigits of one that does not.
+std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigits)
+{
+    if (cutDigits > 0)
+        return CutDigitsText(value, base, static_cast<std::size_t>(cutDigits));
+    std::size_t digits = 0;
+    for (mpz_class scaled = value.get_num();
+         !mpz_divisible_p(scaled.get_mpz_t(), value.get_den_mpz_t()); scaled *= base)
+        ++digits;
+    return CutDigitsText(value, base, digits);
+}
+
+std::size_t DigitCount(const std::string& text)
+{
+    return text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
+}
+
+bool KindUses(TExerciseKind kind, int fromBase, int toBase)
+{
+    const std::set<std::pair<int, int>> groups = {{2, 8}, {2, 16}, {8, 2}, {16, 2}};
+    const auto usual = [](int base) { return base >= 2 && base <= 16 && base != 10; };
+    switch (kind) {
+    case TExerciseKind::FromDecimal:
+        return fromBase == 10 && usual(toBase);
+    case TExerciseKind::ToDecimal:
+        return usual(fromBase) && toBase == 10;
+    case TExerciseKind::Groups:
+        return groups.count({fromBase, toBase}) == 1;
+    }
+    return false;
+}
+
+// A term or total of the decimal expansion: "32", "0,25", "2/9", "5 + 7/9".
+mpq_class ExpansionValue(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t plus = text.find(" + ");
+    if (plus != std::string::npos)
+        return ExpansionValue(text.substr(0, plus)) + ExpansionValue(text.substr(plus + 3));
+    const std::size_t slash = text.find('/');
+    if (slash != std::string::npos) {
+        mpq_class value(mpz_class(text.substr(0, slash)), mpz_class(text.substr(slash + 1)));
+        value.canonicalize();
+        return value;
+    }
+    return ValueOf(text, 10);
+}
+
+void CheckExpansion(const TExercise& exercise, const mpq_class& value)
+{
+    const TDecimalExpansion expansion = ExpandToDecimal(exercise, ",");
+    std::string digits;
+    mpq_class sum = 0;
+    for (const TExpansionTerm& term : expansion.Terms) {
+        digits += DigitSymbol(term.Digit);
+        mpq_class expected = term.Digit;
+        if (term.Power >= 0)
+            expected *= PowerOf(exercise.FromBase, static_cast<unsigned long>(term.Power));
+        else
+            expected /= PowerOf(exercise.FromBase, static_cast<unsigned long>(-term.Power));
+        EXPECT_EQ(ExpansionValue(term.ValueText), expected) << term.ValueText;
+        sum += expected;
+    }
+    std::string numberDigits = exercise.Number;
+    std::erase(numberDigits, '.');
+    if (numberDigits.size() > 1 && exercise.Number.starts_with("0."))
+        numberDigits.erase(0, 1); // the terms leave out a whole part of zero
+    EXPECT_EQ(digits, numberDigits);
+    EXPECT_EQ(sum, value);
+    EXPECT_EQ(ExpansionValue(expansion.TotalText), value) << expansion.TotalText;
+}
+
+void CheckGroups(const TExercise& exercise)
+{
+    const TDigitGrouping grouping = GroupDigits(exercise);
+    const bool fromBinary = exercise.FromBase == 2;
+    const int otherBase = fromBinary ? exercise.ToBase : exercise.FromBase;
+    ASSERT_EQ(grouping.GroupSize, otherBase == 8 ? 3 : 4);
+    std::string bits;
+    std::string digits;
+    for (std::size_t i = 0; i < grouping.Groups.size(); ++i) {
+        if (i == grouping.WholeGroups) {
+            bits += '.';
+            digits += '.';
+        }
+        const TDigitGroup& group = grouping.Groups[i];
+        ASSERT_EQ(group.Bits.size(), static_cast<std::size_t>(grouping.GroupSize));
+        EXPECT_EQ(mpz_class(group.Bits, 2), mpz_class(std::string(1, group.Digit), otherBase));
+        bits += group.Bits;
+        digits += group.Digit;
+    }
+    const std::string& binary = fromBinary ? exercise.Number : exercise.Answer;
+    const std::string& other = fromBinary ? exercise.Answer : exercise.Number;
+    EXPECT_EQ(ValueOf(bits, 2), ValueOf(binary, 2));
+    EXPECT_EQ(ValueOf(digits, otherBase), ValueOf(other, otherBase));
+    // No more groups than the binary digits fill, each side of the point.
+    const std::size_t point = std::min(binary.find('.'), binary.size());
+    const std::size_t fractionBits = binary.size() - std::min(point + 1, binary.size());
+    const auto size = static_cast<std::size_t>(grouping.GroupSize);
+    EXPECT_EQ(grouping.WholeGroups, (point + size - 1) / size);
+    EXPECT_EQ(grouping.Groups.size() - grouping.WholeGroups, (fractionBits + size - 1) / size);
+}
+
+// The checker takes the answer in its plain, comma and lower-case forms, and
+// finds a last digit that is one off.
+void CheckTheChecker(const TExercise& exercise)
+{
+    std::string comma = exercise.Answer;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    std::string lower = exercise.Answer;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& text : {exercise.Answer, comma, lower})
+        EXPECT_TRUE(CheckAnswer(text, exercise).IsRight()) << text;
+
+    // The last digit one up (within the base) is a wrong digit there.
+    std::string wrong = exercise.Answer;
+    const std::size_t point = exercise.Answer.find('.');
+    const int raised = (DigitValue(wrong.back()) + 1) % exercise.ToBase;
+    wrong.back() = DigitSymbol(raised);
+    const TVerdict verdict = CheckAnswer(wrong, exercise);
+    EXPECT_EQ(verdict.Kind, TVerdictKind::WrongDigit) << wrong;
+    EXPECT_EQ(verdict.Part,
+              point == std::string::npos ? TNumberPart::Whole : TNumberPart::Fraction);
+    EXPECT_EQ(verdict.Digit, point == std::string::npos ? exercise.Answer.size()
+                                                        : exercise.Answer.size() - point - 1);
+}
+
+void CheckExercise(const TExercise& exercise, TExerciseKind kind, TExerciseLevel level)
+{
+    ASSERT_EQ(exercise.Kind, kind);
+    ASSERT_EQ(exercise.Level, level);
+    ASSERT_TRUE(KindUses(kind, exercise.FromBase, exercise.ToBase));
+    EXPECT_EQ(exercise.Number.find('.') != std::string::npos, level == TExerciseLevel::Fraction);
+
+    const mpq_class value = ValueOf(exercise.Number, exercise.FromBase);
+    // The number in its plain form: the digits of its own value.
+    EXPECT_EQ(ReferenceAnswer(value, exercise.FromBase, 0), exercise.Number);
+    // Neither 0, 1 nor a base other than ten (10 itself is a number like others).
+    for (int trivial : {0, 1, exercise.FromBase, exercise.ToBase}) {
+        if (trivial != 10 || kind == TExerciseKind::Groups) {
+            EXPECT_NE(value, trivial);
+        }
+    }
+
+    EXPECT_EQ(exercise.Answer, ReferenceAnswer(value, exercise.ToBase, exercise.CutDigits));
+    EXPECT_EQ(Ends(value, exercise.ToBase), !exercise.IsCut());
+    EXPECT_GE(exercise.CutDigits, 0);
+    EXPECT_LE(DigitCount(exercise.Answer), static_cast<std::size_t>(MaxExerciseDigits));
+    EXPECT_LE(DigitCount(exercise.Number), static_cast<std::size_t>(MaxExerciseDigits));
+
+    CheckTheChecker(exercise);
+    if (kind == TExerciseKind::ToDecimal)
+        CheckExpansion(exercise, value);
+    if (kind == TExerciseKind::Groups)
+        CheckGroups(exercise);
+}
+
+// Ten different exercises, in different bases (directions for the groups).
+void CheckVariety(const std::vector<TExercise>& exercises, TExerciseKind kind)
+{
+    std::set<std::tuple<int, int, std::string>> tasks;
+    std::set<int> bases;
+    std::set<std::pair<int, int>> directions;
+    for (const TExercise& exercise : exercises) {
+        tasks.insert({exercise.FromBase, exercise.ToBase, exercise.Number});
+        bases.insert(kind == TExerciseKind::FromDecimal ? exercise.ToBase : exercise.FromBase);
+        directions.insert({exercise.FromBase, exercise.ToBase});
+    }
+    EXPECT_EQ(tasks.size(), static_cast<std::size_t>(ExercisesPerVariant));
+    if (kind == TExerciseKind::Groups)
+        EXPECT_EQ(directions.size(), 4u);
+    else
+        EXPECT_EQ(bases.size(), static_cast<std::size_t>(ExercisesPerVariant));
+}
+
+class EveryVariant : public ::testing::TestWithParam<std::tuple<TExerciseKind, TExerciseLevel>>
+{
+};
+
+TEST_P(EveryVariant, HasExactAnswers)
+{
+    const auto [kind, level] = GetParam();
+    int cut = 0;
+    for (int variant = MinVariant; variant <= MaxVariant; ++variant) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        const std::vector<TExercise> exercises = VariantExercises(variant, kind, level);
+        ASSERT_EQ(exercises.size(), static_cast<std::size_t>(ExercisesPerVariant));
+        for (const TExercise& exercise : exercises) {
+            SCOPED_TRACE(exercise.Number + " from " + std::to_string(exercise.FromBase) + " to " +
+                         std::to_string(exercise.ToBase));
+            CheckExercise(exercise, kind, level);
+            cut += exercise.IsCut() ? 1 : 0;
+            if (HasFailure())
+                return;
+        }
+        CheckVariety(exercises, kind);
+        if (HasFailure())
+            return;
+    }
+    // Whole numbers and the groups always end; the fractions from and into
+    // decimal set both kinds of exercise.
+    const bool mixed = level == TExerciseLevel::Fraction && kind != TExerciseKind::Groups;
+    const int all = (MaxVariant - MinVariant + 1) * ExercisesPerVariant;
+    if (mixed) {
+        EXPECT_GT(cut, all / 5);
+        EXPECT_LT(cut, all * 4 / 5);
+    } else {
+        EXPECT_EQ(cut, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndLevels, EveryVariant,
+    ::testing::Combine(::testing::Values(TExerciseKind::FromDecimal, TExerciseKind::ToDecimal,
+                                         TExerciseKind::Groups),
+                       ::testing::Values(TExerciseLevel::Whole, TExerciseLevel::Fraction)));
+
+} // namespace
