@@ -5,15 +5,13 @@
 // label says when the peak is above the 64 MB budget.
 //   build/bench/bench_streams
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cerrno>
 #include <csignal>
-#include <string>
-
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -9,10 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <functional>
-
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace clitesting;
@@ -170,8 +169,9 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QString() << InvalidNumber(QStringLiteral("12\u2400abc"));
     const QByteArray megabytes = QByteArray(8'000'000, '1') + "2";
     QTest::newRow("line of megabytes, then a number")
-        << QStringList{"-b", "2", "-"} << megabytes + "\r\n5\n" << QStringList() << 1
-        << QStringLiteral("2: 101.\n") << TooLongLine(QString::fromLatin1(megabytes));
+        << QStringList{"-b", "2", "-"} << megabytes + "\r\n5\n"
+        << QStringList() << 1 << QStringLiteral("2: 101.\n")
+        << TooLongLine(QString::fromLatin1(megabytes));
     QTest::newRow("line of megabytes, no line end")
         << QStringList{"-b", "2", "-"} << "5\n" + megabytes << QStringList() << 1
         << QStringLiteral("2: 101.\n") << TooLongLine(QString::fromLatin1(megabytes));
@@ -203,8 +203,8 @@ void tst_CommandLine::reportsFailedStreams_data()
 
     const QString full = QStringLiteral("/dev/full");
     const std::function<void()> none;
-    QTest::newRow("results > /dev/full") << QStringList{"10.5"} << full << none << QString()
-                                         << WriteFailed;
+    QTest::newRow("results > /dev/full")
+        << QStringList{"10.5"} << full << none << QString() << WriteFailed;
     QTest::newRow("--help > /dev/full")
         << QStringList{"--help"} << full << none << QString() << WriteFailed;
     QTest::newRow("--version > /dev/full")

@@ -153,9 +153,8 @@ void tst_CommandLineStreams::printsResultsAndMessages_data()
         << QStringLiteral("radix: '12,5' is not a valid floating point value.\n");
     QTest::newRow("base limit") << QStringList{"-b", "16", "1"} << 1 << QString()
                                 << QStringLiteral("radix:      степень  не  больше   16        \n");
-    QTest::newRow("base below two")
-        << QStringList{"-b", "1", "5"} << 1 << QString()
-        << QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("base below two") << QStringList{"-b", "1", "5"} << 1 << QString()
+                                    << QStringLiteral("radix: основание системы не меньше 2\n");
     QTest::newRow("base not an integer")
         << QStringList{"-b", "abc", "5"} << 1 << QString()
         << QStringLiteral("radix: 'abc' is not a valid integer value.\n");
@@ -289,13 +288,14 @@ void tst_CommandLineStreams::readsLinesOfInput_data()
     QTest::newRow("as long as the box holds, CR LF") << longest + "\r\n" << 0 << one << QString();
     QTest::newRow("as long as the box holds, no line end") << longest << 0 << one << QString();
     const QByteArray tooLong = '0' + longest;
-    QTest::newRow("one character more") << tooLong + "\r\n5\n" << 1 << QStringLiteral("2: 101.\n")
-                                         << TooLongLine(QString::fromLatin1(tooLong));
+    QTest::newRow("one character more")
+        << tooLong + "\r\n5\n"
+        << 1 << QStringLiteral("2: 101.\n") << TooLongLine(QString::fromLatin1(tooLong));
     const QByteArray far = QByteArray(100000, '7') + '9';
-    QTest::newRow("far longer, then a number")
-        << far + "\n1\n" << 1 << one << TooLongLine(QString::fromLatin1(far));
-    QTest::newRow("far longer, CR LF") << far + "\r\n" << 1 << QString()
-                                       << TooLongLine(QString::fromLatin1(far));
+    QTest::newRow("far longer, then a number") << far + "\n1\n"
+                                               << 1 << one << TooLongLine(QString::fromLatin1(far));
+    QTest::newRow("far longer, CR LF") << far + "\r\n"
+                                       << 1 << QString() << TooLongLine(QString::fromLatin1(far));
     QTest::newRow("far longer, no line end")
         << "1\n" + far << 1 << one << TooLongLine(QString::fromLatin1(far));
 
@@ -315,7 +315,8 @@ void tst_CommandLineStreams::readsLinesOfInput()
 {
     QFETCH(QByteArray, input);
 
-    const TRun run = RunRadix({QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("-")}, input);
+    const TRun run =
+        RunRadix({QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("-")}, input);
     QTEST(run.Output, "output");
     QTEST(run.Errors, "errors");
     QTEST(run.ExitCode, "exitCode");
@@ -335,9 +336,9 @@ void tst_CommandLineStreams::showsMessagesWithoutControlCodes_data()
         << QStringList{"1\n2\t\u007f"} << InvalidNumber(QStringLiteral("1\u240a2\u2409\u2421"));
     QTest::newRow("C1 control and reordering")
         << QStringList{"\u009b2J\u202e1"} << InvalidNumber(QStringLiteral("\ufffd2J\ufffd1"));
-    QTest::newRow("in a base")
-        << QStringList{"-b", "1\u001b[2J", "1"}
-        << QStringLiteral("radix: '1\u241b[2J' is not a valid integer value.\n");
+    QTest::newRow("in a base") << QStringList{"-b", "1\u001b[2J", "1"}
+                               << QStringLiteral(
+                                      "radix: '1\u241b[2J' is not a valid integer value.\n");
     QTest::newRow("in an option")
         << QStringList{"--\u001b[2J", "1"}
         << QStringLiteral("radix: Неизвестный параметр «\u241b[2J».\nСправка: radix --help\n");
@@ -367,8 +368,8 @@ void tst_CommandLineStreams::stopsAtTheFirstFailedWrite_data()
     const QStringList standardInput{QStringLiteral("-")};
     QTest::newRow("no room") << standardInput << qint64(0) << WriteFailed;
     QTest::newRow("room for some results") << standardInput << qint64(100) << WriteFailed;
-    QTest::newRow("a bad number first")
-        << QStringList{"abc", "-"} << qint64(0) << InvalidNumber(QStringLiteral("abc")) + WriteFailed;
+    QTest::newRow("a bad number first") << QStringList{"abc", "-"} << qint64(0)
+                                        << InvalidNumber(QStringLiteral("abc")) + WriteFailed;
     QTest::newRow("--help") << QStringList{"--help"} << qint64(0) << WriteFailed;
     QTest::newRow("--version") << QStringList{"--version"} << qint64(0) << WriteFailed;
 }
@@ -414,9 +415,9 @@ void tst_CommandLineStreams::reportsFailedReads()
     QIODevice& input = opened ? static_cast<QIODevice&>(failing) : closed;
     QString output;
     QTextStream outputStream(&output);
-    const TRun run = RunOnDevices({QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("1"),
-                                   QStringLiteral("-")},
-                                  input, outputStream);
+    const TRun run = RunOnDevices(
+        {QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-")},
+        input, outputStream);
     outputStream.flush();
     QTEST(output, "output");
     QCOMPARE(run.Errors, ReadFailed);

@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.NextLine(line)) {
         // The memory a line holds stays within the limits, whatever came before.
         Require(line.Text.size() <= maxLine, "line held beyond its limit");
-        Require(line.Text.capacity() <= 2 * (maxLine + 1) + 64, "line buffer grew beyond its limit");
+        Require(line.Text.capacity() <= 2 * (maxLine + 1) + 64,
+                "line buffer grew beyond its limit");
         Require(line.Head.size() <= kept && line.Tail.size() <= kept, "ends longer than kept");
         Require(line.Tail.capacity() <= 8 * (kept + 1) + 64, "tail buffer grew beyond its limit");
         lines.push_back(line);
