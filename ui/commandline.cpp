@@ -32,8 +32,8 @@ enum TExitStatus
 // length). A line of standard input longer than that is refused without being
 // held whole, so memory stays bounded whatever the stream.
 constexpr qsizetype MaxNumberCharacters = 32767;
-// A UTF-16 character takes at most three bytes of UTF-8: a line of more bytes
-// is too long before it is decoded.
+// Each UTF-16 unit the box counts takes at most three bytes of UTF-8: a line of
+// more bytes is too long before it is decoded.
 constexpr std::size_t MaxLineBytes = 3 * MaxNumberCharacters;
 // What is kept of each end of a longer line: the characters a message quotes
 // (half of MaxShownCharacters each), at up to four bytes a character.
@@ -387,8 +387,8 @@ int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)
     TStandardInput input;
     if (!closed.Input)
         input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    TRefusingOutput closedOutput; // outlives the stream that writes to it
     QTextStream output(stdout);
-    TRefusingOutput closedOutput;
     if (closed.Output) {
         closedOutput.open(QIODevice::WriteOnly);
         output.setDevice(&closedOutput);
