@@ -132,9 +132,11 @@ void TForm1::BitBtn3Click()
 
 void TForm1::BitBtn2Click()
 {
-    ui->LabeledEdit1->clear();
+    // setText, unlike clear(), leaves no undo step: the cleared text (up to a
+    // whole box of it) is not kept, and Ctrl+Z does not bring it back.
+    ui->LabeledEdit1->setText(QString());
     ClearResults();
-    ui->LabeledEdit2->clear();
+    ui->LabeledEdit2->setText(QString());
 }
 
 void TForm1::N1Click()

@@ -5,14 +5,15 @@
 #include "conversion_error.h"
 #include "desktop/regionalsettings.h"
 #include "identity.h"
+#include "linereader.h"
 #include "readers.h"
+#include "standardstreams.h"
 #include "working.h"
 #include "workingtext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 #include <QTranslator>
 #include <algorithm>
@@ -26,9 +27,36 @@ namespace {
 enum TExitStatus
 {
     ExitConverted = 0,
-    ExitNumberFailed = 1,
+    ExitFailed = 1, // a number refused, or standard input or output failed
     ExitUsageError = 2,
 };
+
+// The most characters the window's number box holds (a line edit's maximum
+// length). A line of standard input longer than that is refused without being
+// held whole, so memory stays bounded whatever the stream.
+constexpr qsizetype MaxNumberCharacters = 32767;
+// Each UTF-16 unit the box counts takes at most three bytes of UTF-8: a line of
+// more bytes is too long before it is decoded.
+constexpr std::size_t MaxLineBytes = 3 * MaxNumberCharacters;
+// What is kept of each end of a longer line: the characters a message quotes
+// (half of MaxShownCharacters each), at up to four bytes a character.
+constexpr std::size_t QuotedEndBytes = 4 * (MaxShownCharacters / 2);
+
+QString ReadFailedText()
+{
+    return QStringLiteral("Не удалось прочитать стандартный ввод.");
+}
+
+QString WriteFailedText()
+{
+    return QStringLiteral("Не удалось вывести результаты.");
+}
+
+QString TooLongLineText(const QString& line)
+{
+    return QStringLiteral("Строка длиннее %1 символов не переводится: «").arg(MaxNumberCharacters) +
+           line + QStringLiteral("».");
+}
 
 // Qt's own texts of the parser (the usage line, the headings, the parse errors)
 // in Russian, like the rest of the help.
@@ -98,7 +126,8 @@ QString HelpText(const QCommandLineParser& parser)
 {
     return parser.helpText() +
            QStringLiteral("\nКод возврата: 0 — все числа переведены, 1 — какое-то число не "
-                          "переведено,\n2 — ошибка в параметрах.\n");
+                          "переведено\nили не удалось прочитать ввод или вывести результаты, "
+                          "2 — ошибка в параметрах.\n");
 }
 
 // An unknown option that begins like a number is most likely a negative number
@@ -119,10 +148,30 @@ QString ParseErrorText(const QCommandLineParser& parser)
     return text;
 }
 
-void PrintMessage(QTextStream& errors, const QString& message)
+// The message as a terminal shows it: shortened as in a message box, and its
+// control characters as visible symbols, so no text of the user's reaches the
+// terminal as a code that moves, colours or retitles it.
+QString TerminalText(const QString& message)
 {
-    errors << QStringLiteral("radix: ") << message << '\n';
-    errors.flush();
+    QString shown = ShortenedMessageText(message);
+    for (QChar& c : shown)
+        c = VisibleCharacter(c);
+    return shown;
+}
+
+void PrintMessage(QTextStream& errors, const QString& message) noexcept
+{
+    try {
+        errors << QStringLiteral("radix: ") << TerminalText(message) << '\n';
+        errors.flush();
+    } catch (...) {
+        // No memory left to build the message: a fixed text needs none.
+        try {
+            errors << QStringLiteral("radix: std::bad_alloc.\n");
+            errors.flush();
+        } catch (...) {
+        }
+    }
 }
 
 int UsageError(QTextStream& errors, const QString& message)
@@ -151,35 +200,61 @@ public:
                 ConvertCustom(numberText.toStdString());
             else
                 ConvertStandard(numberText.toStdString());
-        } catch (const radix::TConversionError& error) {
-            Fail(WithFinalPoint(QString::fromStdString(error.Message())));
-        } catch (const std::exception& error) {
-            Fail(WithFinalPoint(QString::fromUtf8(error.what())));
+        } catch (...) {
+            Fail(ExceptionMessageText(std::current_exception()));
         }
-        output_.flush();
+        FlushOutput();
     }
 
     // Converts each line of input; the line break is no part of the number and
-    // empty lines are skipped.
+    // empty lines are skipped. Reading stops when the output fails.
     void ConvertLines(QIODevice& input)
     {
         if (!input.isReadable()) {
-            Fail(QStringLiteral("Не удалось прочитать стандартный ввод."));
+            Fail(ReadFailedText());
             return;
         }
-        for (QByteArray line = input.readLine(); !line.isEmpty(); line = input.readLine()) {
-            if (line.endsWith('\n'))
-                line.chop(1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (!line.isEmpty())
-                Convert(QString::fromUtf8(line));
+        radix::TLineReader reader(
+            [&input](char* buffer, std::size_t size) {
+                return static_cast<std::ptrdiff_t>(input.read(buffer, static_cast<qint64>(size)));
+            },
+            MaxLineBytes, QuotedEndBytes);
+        radix::TLine line;
+        while (!outputFailed_ && reader.NextLine(line)) {
+            if (line.TooLong)
+                Fail(TooLongLineText(QString::fromStdString(line.Head) + QChar(0x2026) +
+                                     QString::fromStdString(line.Tail)));
+            else if (!line.Text.empty())
+                ConvertLine(QString::fromStdString(line.Text));
         }
+        if (reader.Failed())
+            Fail(ReadFailedText());
     }
 
+    // Flushes the results; the first write that fails is reported once and
+    // ends the conversions.
+    void FlushOutput()
+    {
+        output_.flush();
+        if (output_.status() == QTextStream::Ok || outputFailed_)
+            return;
+        outputFailed_ = true;
+        anyFailed_ = true;
+        PrintMessage(errors_, WriteFailedText());
+    }
+
+    bool OutputFailed() const { return outputFailed_; }
     bool AnyFailed() const { return anyFailed_; }
 
 private:
+    void ConvertLine(const QString& text)
+    {
+        if (text.size() > MaxNumberCharacters)
+            Fail(TooLongLineText(text));
+        else
+            Convert(text);
+    }
+
     void ConvertStandard(const std::string& numberText)
     {
         const auto results = radix::ConvertStandard(state_, numberText, decimalSeparator_);
@@ -233,7 +308,7 @@ private:
     void Fail(const QString& message)
     {
         anyFailed_ = true;
-        output_.flush(); // the results so far come before the message
+        FlushOutput(); // the results so far come before the message
         PrintMessage(errors_, message);
     }
 
@@ -246,6 +321,7 @@ private:
     bool printedResults_ = false;
     bool printedSteps_ = false;
     bool anyFailed_ = false;
+    bool outputFailed_ = false;
 };
 
 int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText, bool steps,
@@ -262,17 +338,26 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
     TConverter converter(output, errors,
                          baseText ? std::optional(baseText->toStdString()) : std::nullopt, steps);
     for (const QString& number : numbers) {
+        if (converter.OutputFailed())
+            break;
         if (number == QLatin1Char('-'))
             converter.ConvertLines(input);
         else
             converter.Convert(number);
     }
+    converter.FlushOutput();
+    return converter.AnyFailed() ? ExitFailed : ExitConverted;
+}
+
+// Prints the help or the version; output that cannot be written is a failure.
+int PrintText(const QString& text, QTextStream& output, QTextStream& errors)
+{
+    output << text;
     output.flush();
-    if (output.status() != QTextStream::Ok) {
-        PrintMessage(errors, QStringLiteral("Не удалось вывести результаты."));
-        return ExitNumberFailed;
-    }
-    return converter.AnyFailed() ? ExitNumberFailed : ExitConverted;
+    if (output.status() == QTextStream::Ok)
+        return ExitConverted;
+    PrintMessage(errors, WriteFailedText());
+    return ExitFailed;
 }
 
 } // namespace
@@ -288,28 +373,29 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
 
     if (!parser.parse(arguments))
         return UsageError(errors, ParseErrorText(parser));
-    if (parser.isSet(options.Help)) {
-        output << HelpText(parser);
-        output.flush();
-        return ExitConverted;
-    }
-    if (parser.isSet(options.Version)) {
-        output << QStringLiteral("radix ") << QLatin1String(RadixVersion) << QLatin1Char('\n');
-        output.flush();
-        return ExitConverted;
-    }
+    if (parser.isSet(options.Help))
+        return PrintText(HelpText(parser), output, errors);
+    if (parser.isSet(options.Version))
+        return PrintText(QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n'), output, errors);
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
     return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),
                           input, output, errors);
 }
 
-int RunCommandLine(int argc, char* argv[])
+int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)
 {
     QCoreApplication application(argc, argv);
-    QFile input;
-    input.open(stdin, QIODevice::ReadOnly); // checked where "-" reads it
+    // A closed standard input stays unopened, and reading it fails where "-" reads it.
+    TStandardInput input;
+    if (!closed.Input)
+        input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    TRefusingOutput closedOutput; // outlives the stream that writes to it
     QTextStream output(stdout);
+    if (closed.Output) {
+        closedOutput.open(QIODevice::WriteOnly);
+        output.setDevice(&closedOutput);
+    }
     QTextStream errors(stderr);
     output.setEncoding(QStringConverter::Utf8);
     errors.setEncoding(QStringConverter::Utf8);

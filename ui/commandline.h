@@ -4,6 +4,8 @@
 // standard input and prints the results. It needs Qt Core and the engine only,
 // never a window or a display.
 
+#include "standardstreams.h"
+
 #include <QStringList>
 
 class QIODevice;
@@ -11,12 +13,15 @@ class QTextStream;
 
 // Runs the command line over arguments (the program's name first): each number
 // is converted and its results written to output; "-" reads numbers from input,
-// one per line. Messages go to errors, prefixed "radix: ". Returns the exit
-// status: 2 for a usage error, else 1 when a number failed, else 0.
-// Needs a QCoreApplication.
+// one per line, with memory bounded whatever the lines. Messages go to errors,
+// prefixed "radix: ", shortened and with control characters made visible. The
+// first write to output that fails ends the run, with nothing more read.
+// Returns the exit status: 2 for a usage error, else 1 when a number failed or
+// input or output did, else 0. Needs a QCoreApplication.
 int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& output,
                    QTextStream& errors);
 
 // The same over the program's own arguments and standard streams, in UTF-8,
-// under a QCoreApplication it creates.
-int RunCommandLine(int argc, char* argv[]);
+// under a QCoreApplication it creates; a standard stream that was closed at
+// start (see HoldClosedStandardStreams) fails when it is read or written.
+int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed);

@@ -10,9 +10,12 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all, before Qt or a display connection opens a descriptor that
+    // could take the number of a closed standard one.
+    const TClosedStandardStreams closedStreams = HoldClosedStandardStreams();
     // Any argument means the command line, which makes no window.
     if (argc > 1)
-        return RunCommandLine(argc, argv);
+        return RunCommandLine(argc, argv, closedStreams);
 
     QApplication application(argc, argv);
     UseClassicLook();

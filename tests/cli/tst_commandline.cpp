@@ -1,13 +1,20 @@
 // The real program run with a command line, without any display: DISPLAY,
-// WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of its environment.
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of its environment. What
+// needs the process itself is checked here: the exit status, the environment,
+// the standard descriptors; the tables of results and messages run in
+// process in tst_commandlinestreams.
 
-#include "identity.h"
-#include "working.h"
-#include "workingtext.h"
+#include "commandlinetesting.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+using namespace clitesting;
 
 namespace {
 
@@ -17,13 +24,16 @@ struct TRun
     int ExitCode = -1;
     QString Output;
     QString Errors;
+    qint64 InputLeft = 0; // bytes of the input the program did not take
 };
 
 // Runs the program with the arguments and input on its standard input; each
 // setting is NAME=value, added to the environment. The standard output goes to
-// outputFile when one is given.
+// outputFile when one is given. inChild runs in the child process before the
+// program starts, after its standard descriptors are set up.
 TRun RunRadix(const QStringList& arguments, const QByteArray& input = {},
-              const QStringList& settings = {}, const QString& outputFile = {})
+              const QStringList& settings = {}, const QString& outputFile = {},
+              const std::function<void()>& inChild = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -39,6 +49,8 @@ TRun RunRadix(const QStringList& arguments, const QByteArray& input = {},
     process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(RADIX_PROGRAM), arguments);
     TRun run;
     if (!process.waitForStarted())
@@ -49,13 +61,53 @@ TRun RunRadix(const QStringList& arguments, const QByteArray& input = {},
     run.ExitCode = process.exitCode();
     run.Output = QString::fromUtf8(process.readAllStandardOutput());
     run.Errors = QString::fromUtf8(process.readAllStandardError());
+    run.InputLeft = process.bytesToWrite();
     return run;
 }
 
 const QStringList RussianLocale = {QStringLiteral("LC_ALL=ru_RU.UTF-8"),
                                    QStringLiteral("LANG=ru_RU.UTF-8")};
 
+// What the child does to its standard descriptors before the program starts,
+// as a shell would for the redirection of the same name.
+void CloseInput()
+{
+    close(STDIN_FILENO);
+}
+
+void CloseOutput()
+{
+    close(STDOUT_FILENO);
+}
+
+void CloseErrors()
+{
+    close(STDERR_FILENO);
+}
+
+void ReadDirectory() // < /
+{
+    const int directory = open("/", O_RDONLY);
+    dup2(directory, STDIN_FILENO);
+    close(directory);
+}
+
+// Standard output into a pipe that nobody reads, SIGPIPE ignored: writes fail
+// with EPIPE instead of ending the program.
+void WriteToClosedPipe()
+{
+    int ends[2];
+    if (pipe(ends) == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+    }
+    signal(SIGPIPE, SIG_IGN);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class tst_CommandLine : public QObject
 {
@@ -64,13 +116,10 @@ class tst_CommandLine : public QObject
 private Q_SLOTS:
     void printsResultsAndMessages_data();
     void printsResultsAndMessages();
-    void printsRussianHelp_data();
-    void printsRussianHelp();
-    void refusesUsageErrors_data();
-    void refusesUsageErrors();
-    void reportsLostOutput();
-    void printsTheWorking_data();
-    void printsTheWorking();
+    void reportsFailedStreams_data();
+    void reportsFailedStreams();
+    void stopsReadingAfterAFailedWrite_data();
+    void stopsReadingAfterAFailedWrite();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -83,65 +132,49 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::addColumn<QString>("errors");
 
     const QString standard = QStringLiteral("2: 1010.1\n8: 12.4\n16: A.8\n");
-    QTest::newRow("three bases") << QStringList{"10.5"} << QByteArray() << QStringList() << 0
-                                 << standard << QString();
-    QTest::newRow("one base, two numbers")
-        << QStringList{"--base", "3", "10.5", "0.25"} << QByteArray() << QStringList() << 0
-        << QStringLiteral("3: 101.1111111111\n\n3: .0202020202\n") << QString();
-    QTest::newRow("base x5, printed in decimal")
-        << QStringList{"-b", "x5", "7"} << QByteArray() << QStringList() << 0
-        << QStringLiteral("5: 12.\n") << QString();
-    QTest::newRow("base 0x0F, printed in decimal")
-        << QStringList{"--base=0x0F", "10.5"} << QByteArray() << QStringList() << 0
-        << QStringLiteral("15: A.7777777777\n") << QString();
     QTest::newRow("standard input, CR LF")
         << QStringList{"-"} << QByteArray("1\n2\r\n") << QStringList() << 0
         << QStringLiteral("2: 1.\n8: 1.\n16: 1.\n\n2: 10.\n8: 2.\n16: 2.\n") << QString();
     QTest::newRow("standard input at its place, empty lines and texts skipped")
         << QStringList{"-b", "2", "1", "-", "", "5"} << QByteArray("\n2\n\r\n3") << QStringList()
         << 0 << QStringLiteral("2: 1.\n\n2: 10.\n\n2: 11.\n\n2: 101.\n") << QString();
-    QTest::newRow("negative number after --")
-        << QStringList{"--", "-10.5"} << QByteArray() << QStringList() << 0
-        << QStringLiteral("2: -1010.1\n8: -12.4\n16: -A.8\n") << QString();
     QTest::newRow("comma locale reads the comma")
         << QStringList{"12,5"} << QByteArray() << RussianLocale << 0
         << QStringLiteral("2: 1100.1\n8: 14.4\n16: C.8\n") << QString();
     QTest::newRow("comma locale refuses the point")
         << QStringList{"12.5"} << QByteArray() << RussianLocale << 1 << QString()
         << QStringLiteral("radix: '12.5' is not a valid floating point value.\n");
-    QTest::newRow("point locale refuses the comma")
-        << QStringList{"12,5"} << QByteArray() << QStringList() << 1 << QString()
-        << QStringLiteral("radix: '12,5' is not a valid floating point value.\n");
     QTest::newRow("bad numbers among good ones")
         << QStringList{"-b", "8", "1", "abc", "-", "1e309"} << QByteArray("9\n \n") << QStringList()
         << 1 << QStringLiteral("8: 1.\n\n8: 11.\n")
         << QStringLiteral("radix: 'abc' is not a valid floating point value.\n"
                           "radix: ' ' is not a valid floating point value.\n"
                           "radix: Floating point overflow.\n");
-    QTest::newRow("base limit") << QStringList{"-b", "16", "1"} << QByteArray() << QStringList()
-                                << 1 << QString()
-                                << QStringLiteral("radix:      степень  не  больше   16        \n");
-    QTest::newRow("base below two")
-        << QStringList{"-b", "1", "5"} << QByteArray() << QStringList() << 1 << QString()
-        << QStringLiteral("radix: основание системы не меньше 2\n");
-    QTest::newRow("base not an integer")
-        << QStringList{"-b", "abc", "5"} << QByteArray() << QStringList() << 1 << QString()
-        << QStringLiteral("radix: 'abc' is not a valid integer value.\n");
-    QTest::newRow("number read before the base")
-        << QStringList{"-b", "abc", "x"} << QByteArray() << QStringList() << 1 << QString()
-        << QStringLiteral("radix: 'x' is not a valid floating point value.\n");
-    const QString version =
-        QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
-    QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << QStringList() << 0
-                               << version << QString();
-    QTest::newRow("-v") << QStringList{"-v", "10.5"} << QByteArray() << QStringList() << 0
-                        << version << QString();
+    QTest::newRow("usage error")
+        << QStringList{"--foo", "1"} << QByteArray() << QStringList() << 2 << QString()
+        << QStringLiteral("radix: Неизвестный параметр «foo».\nСправка: radix --help\n");
     // A window would abort on a platform that does not exist, and the plugin
     // loader would report every plugin it looked at.
     QTest::newRow("no platform plugin loaded")
         << QStringList{"10.5"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 0
         << standard << QString();
+
+    // Hostile standard input: control codes, NUL through a pipe, lines of megabytes.
+    QTest::newRow("control characters in a bad number")
+        << QStringList{"-"} << QByteArray("\x1b]0;title\a\x1b[31mRED\x7f\n") << QStringList() << 1
+        << QString() << InvalidNumber(QStringLiteral("\u241b]0;title\u2407\u241b[31mRED\u2421"));
+    QTest::newRow("NUL inside a line")
+        << QStringList{"-b", "2", "-"} << QByteArray("12\0abc\n", 7) << QStringList() << 1
+        << QString() << InvalidNumber(QStringLiteral("12\u2400abc"));
+    const QByteArray megabytes = QByteArray(8'000'000, '1') + "2";
+    QTest::newRow("line of megabytes, then a number")
+        << QStringList{"-b", "2", "-"} << megabytes + "\r\n5\n"
+        << QStringList() << 1 << QStringLiteral("2: 101.\n")
+        << TooLongLine(QString::fromLatin1(megabytes));
+    QTest::newRow("line of megabytes, no line end")
+        << QStringList{"-b", "2", "-"} << "5\n" + megabytes << QStringList() << 1
+        << QStringLiteral("2: 101.\n") << TooLongLine(QString::fromLatin1(megabytes));
 }
 
 void tst_CommandLine::printsResultsAndMessages()
@@ -155,118 +188,84 @@ void tst_CommandLine::printsResultsAndMessages()
     QTEST(run.Output, "output");
     QTEST(run.Errors, "errors");
     QTEST(run.ExitCode, "exitCode");
+    QVERIFY(!HoldsControlCode(run.Errors));
 }
 
-void tst_CommandLine::printsRussianHelp_data()
-{
-    QTest::addColumn<QString>("option");
-    QTest::newRow("--help") << QStringLiteral("--help");
-    QTest::newRow("-h") << QStringLiteral("-h");
-}
-
-void tst_CommandLine::printsRussianHelp()
-{
-    QFETCH(QString, option);
-
-    const TRun run = RunRadix({option, QStringLiteral("10.5")});
-    QVERIFY2(run.Finished, qPrintable(run.Errors));
-    QCOMPARE(run.ExitCode, 0);
-    QCOMPARE(run.Errors, QString());
-    for (const char* part :
-         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа", "Параметры:\n",
-          "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
-          "после «--»", "Код возврата:"})
-        QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
-    for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
-        QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);
-}
-
-void tst_CommandLine::refusesUsageErrors_data()
+// A standard stream that is closed, full or unreadable is a failure with its
+// message, never a success.
+void tst_CommandLine::reportsFailedStreams_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("outputFile");
+    QTest::addColumn<std::function<void()>>("inChild");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
 
-    QTest::newRow("unknown option")
-        << QStringList{"--foo", "1"} << QStringLiteral("Неизвестный параметр «foo».");
-    QTest::newRow("negative number without --")
-        << QStringList{"-10.5"} << QStringLiteral("Отрицательное число пишется после «--»");
-    QTest::newRow("base without value")
-        << QStringList{"1", "--base"} << QStringLiteral("Нет значения после «--base».");
-    QTest::newRow("version with a value")
-        << QStringList{"--version=2"} << QStringLiteral("Лишнее значение после «--version».");
-    const QString refusedBase = QStringLiteral("Основание системы «%1» не принято");
-    for (const char* base : {"", "0", "-2", " 5", "+5", "$A"})
-        QTest::addRow("gated base '%s'", base)
-            << QStringList{"--base", QString::fromUtf8(base), "1"}
-            << refusedBase.arg(QString::fromUtf8(base));
-    const QString noNumber = QStringLiteral("Не задано число для перевода.");
-    QTest::newRow("base without number") << QStringList{"--base", "3"} << noNumber;
-    QTest::newRow("nothing after --") << QStringList{"--"} << noNumber;
-    QTest::newRow("option and -- without number") << QStringList{"-b", "5", "--"} << noNumber;
+    const QString full = QStringLiteral("/dev/full");
+    const std::function<void()> none;
+    QTest::newRow("results > /dev/full")
+        << QStringList{"10.5"} << full << none << QString() << WriteFailed;
+    QTest::newRow("--help > /dev/full")
+        << QStringList{"--help"} << full << none << QString() << WriteFailed;
+    QTest::newRow("--version > /dev/full")
+        << QStringList{"--version"} << full << none << QString() << WriteFailed;
+    QTest::newRow(">&-") << QStringList{"--base", "2", "5"} << QString()
+                         << std::function<void()>(CloseOutput) << QString() << WriteFailed;
+    QTest::newRow("--help >&-") << QStringList{"--help"} << QString()
+                                << std::function<void()>(CloseOutput) << QString() << WriteFailed;
+    QTest::newRow("<&-") << QStringList{"-b", "2", "1", "-"} << QString()
+                         << std::function<void()>(CloseInput) << QStringLiteral("2: 1.\n")
+                         << ReadFailed;
+    QTest::newRow("< /") << QStringList{"-b", "2", "1", "-"} << QString()
+                         << std::function<void()>(ReadDirectory) << QStringLiteral("2: 1.\n")
+                         << ReadFailed;
+    // The message has nowhere to go; the results still arrive, and the status tells.
+    QTest::newRow("2>&-") << QStringList{"-b", "2", "abc", "5"} << QString()
+                          << std::function<void()>(CloseErrors) << QStringLiteral("2: 101.\n")
+                          << QString();
 }
 
-void tst_CommandLine::refusesUsageErrors()
+void tst_CommandLine::reportsFailedStreams()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
+    QFETCH(QString, outputFile);
+    QFETCH(std::function<void()>, inChild);
 
-    const TRun run = RunRadix(arguments, QByteArray("1\n"));
-    QVERIFY2(run.Finished, qPrintable(run.Errors));
-    QCOMPARE(run.ExitCode, 2);
-    QCOMPARE(run.Output, QString());
-    QVERIFY2(run.Errors.startsWith(QStringLiteral("radix: ")), qPrintable(run.Errors));
-    QVERIFY2(run.Errors.contains(message), qPrintable(run.Errors));
-    QVERIFY2(run.Errors.endsWith(QStringLiteral("\nСправка: radix --help\n")),
-             qPrintable(run.Errors));
-}
-
-// Results that cannot be written are a failure, not a success.
-void tst_CommandLine::reportsLostOutput()
-{
-    const QString full = QStringLiteral("/dev/full");
-    if (!QFile::exists(full))
+    if (!outputFile.isEmpty() && !QFile::exists(outputFile))
         QSKIP("This system has no /dev/full to write to.");
-    const TRun run = RunRadix({QStringLiteral("10.5")}, {}, {}, full);
+    const TRun run = RunRadix(arguments, QByteArray("10\n"), {}, outputFile, inChild);
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 1);
-    QCOMPARE(run.Errors, QStringLiteral("radix: Не удалось вывести результаты.\n"));
+    QTEST(run.Output, "output");
+    QTEST(run.Errors, "errors");
 }
 
-void tst_CommandLine::printsTheWorking_data()
+// After the first write that fails the program reads no more of its input:
+// of megabytes of numbers it takes little more than a pipe holds.
+void tst_CommandLine::stopsReadingAfterAFailedWrite_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("numbers");
-    QTest::addColumn<QList<int>>("bases");
-    QTest::newRow("one base") << QStringList{"--steps", "--base", "10", "0.3"} << QStringList{"0.3"}
-                              << QList<int>{10};
-    QTest::newRow("two numbers, short option") << QStringList{"-s", "-b", "x3", "--", "-10.5", "0"}
-                                               << QStringList{"-10.5", "0"} << QList<int>{3};
-    QTest::newRow("three bases") << QStringList{"--steps", "255"} << QStringList{"255"}
-                                 << QList<int>{2, 8, 16};
+    QTest::addColumn<QString>("outputFile");
+    QTest::addColumn<std::function<void()>>("inChild");
+
+    QTest::newRow("> /dev/full") << QStringLiteral("/dev/full") << std::function<void()>();
+    QTest::newRow("closed pipe, SIGPIPE ignored")
+        << QString() << std::function<void()>(WriteToClosedPipe);
 }
 
-// Each result line is followed by the working as the working window copies it,
-// each block apart from the next by an empty line.
-void tst_CommandLine::printsTheWorking()
+void tst_CommandLine::stopsReadingAfterAFailedWrite()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, numbers);
-    QFETCH(QList<int>, bases);
-    QStringList blocks;
-    for (const QString& number : numbers) {
-        for (int base : bases) {
-            const radix::TWorking working = radix::WorkOut(number.toStdString(), ".", base);
-            blocks << QString::number(base) + QStringLiteral(": ") +
-                          QString::fromStdString(working.Result) + QStringLiteral("\n\n") +
-                          QString::fromStdString(radix::WorkingText(working));
-        }
-    }
-    const TRun run = RunRadix(arguments);
-    QVERIFY(run.Finished);
-    QCOMPARE(run.Errors, QString());
-    QCOMPARE(run.ExitCode, 0);
-    QCOMPARE(run.Output, blocks.join(QLatin1Char('\n')));
-    QVERIFY(run.Output.contains(QStringLiteral("Проверка: ")));
+    QFETCH(QString, outputFile);
+    QFETCH(std::function<void()>, inChild);
+
+    if (!outputFile.isEmpty() && !QFile::exists(outputFile))
+        QSKIP("This system has no /dev/full to write to.");
+    const QByteArray numbers = QByteArray("10.5\n").repeated(4'000'000); // 20 MB
+    const TRun run = RunRadix({QStringLiteral("-")}, numbers, {}, outputFile, inChild);
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Errors, WriteFailed);
+    const qint64 taken = numbers.size() - run.InputLeft;
+    QVERIFY2(taken < 1024 * 1024, qPrintable(QString::number(taken)));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

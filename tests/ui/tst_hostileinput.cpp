@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cleanup() { CloseWindows(); }
     void paste_data();
     void paste();
+    void clearKeepsNoUndoHistory_data();
+    void clearKeepsNoUndoHistory();
 };
 
 void tst_HostileInput::paste_data()
@@ -122,6 +124,43 @@ void tst_HostileInput::paste()
     }
     if (!intoBase && message.isEmpty())
         QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral(".0001110001"));
+}
+
+void tst_HostileInput::clearKeepsNoUndoHistory_data()
+{
+    QTest::addColumn<bool>("byButton"); // else by Esc
+    QTest::newRow("Esc") << false;
+    QTest::newRow("clear button") << true;
+}
+
+// Each clear after a full paste leaves both boxes empty with no undo history,
+// so the cleared texts are not kept and Ctrl+Z brings none back.
+void tst_HostileInput::clearKeepsNoUndoHistory()
+{
+    QFETCH(bool, byButton);
+    find<QCheckBox>("CheckBox2")->setChecked(true);
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    auto* base = find<TLabeledEdit>("LabeledEdit2");
+    const QString digits = Repeated(QStringLiteral("1234567890"), MaxPaste);
+    QGuiApplication::clipboard()->setText(digits);
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        for (TLabeledEdit* box : {number, base}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), digits);
+            QVERIFY(box->isUndoAvailable()); // the paste itself can be undone
+        }
+        if (byButton)
+            find<TBitBtn>("BitBtn2")->click();
+        else
+            QTest::keyClick(number, Qt::Key_Escape);
+        for (TLabeledEdit* box : {number, base}) {
+            QCOMPARE(box->text(), QString());
+            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+        }
+    }
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(number->text(), QString());
 }
 
 QTEST_MAIN(tst_HostileInput)

@@ -2,8 +2,11 @@
 // final point and the text a message box shows. Pure functions, no window.
 
 #include "controls/messages.h"
+#include "conversion_error.h"
 
 #include <QTest>
+#include <new>
+#include <stdexcept>
 
 class tst_Messages : public QObject
 {
@@ -12,6 +15,8 @@ class tst_Messages : public QObject
 private Q_SLOTS:
     void finalPointRule_data();
     void finalPointRule();
+    void exceptionMessage_data();
+    void exceptionMessage();
     void applicationTitle_data();
     void applicationTitle();
     void displayedText_data();
@@ -44,6 +49,35 @@ void tst_Messages::finalPointRule()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(WithFinalPoint(message), shown);
+}
+
+void tst_Messages::exceptionMessage_data()
+{
+    QTest::addColumn<std::exception_ptr>("exception");
+    QTest::addColumn<QString>("text");
+    using radix::TConversionError;
+    QTest::newRow("conversion error")
+        << std::make_exception_ptr(TConversionError("'x' is not a valid floating point value"))
+        << "'x' is not a valid floating point value.";
+    QTest::newRow("conversion error with NUL")
+        << std::make_exception_ptr(TConversionError(std::string("'1\0' is bad", 11)))
+        << QString::fromUtf8("'1\0' is bad.", 12);
+    QTest::newRow("conversion error with its point")
+        << std::make_exception_ptr(TConversionError("done.")) << "done.";
+    QTest::newRow("standard exception")
+        << std::make_exception_ptr(std::runtime_error("Floating point overflow"))
+        << "Floating point overflow.";
+    QTest::newRow("UTF-8 what()") << std::make_exception_ptr(std::logic_error("основание 1"))
+                                  << "основание 1.";
+    QTest::newRow("no memory") << std::make_exception_ptr(std::bad_alloc()) << "std::bad_alloc.";
+    QTest::newRow("not a standard exception") << std::make_exception_ptr(42) << "Unknown error.";
+}
+
+// The one way from an exception to the text the window and the command line show.
+void tst_Messages::exceptionMessage()
+{
+    QFETCH(std::exception_ptr, exception);
+    QTEST(ExceptionMessageText(exception), "text");
 }
 
 void tst_Messages::applicationTitle_data()

@@ -21,33 +21,6 @@ QString ApplicationTitleFor(const QString& programFile)
 
 namespace {
 
-// Longest text a box shows whole; a longer one keeps its beginning and end.
-constexpr qsizetype MaxShownCharacters = 400;
-
-bool ReordersText(char16_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
-QChar Visible(QChar c)
-{
-    const char16_t code = c.unicode();
-    if (code < 0x20)
-        return QChar(char16_t(0x2400 + code)); // the Control Pictures block
-    if (code == 0x7F)
-        return QChar(char16_t(0x2421));
-    if ((code >= 0x80 && code < 0xA0) || ReordersText(code))
-        return QChar(QChar::ReplacementCharacter);
-    return c;
-}
-
-// Moves a cut off the middle of a surrogate pair.
-qsizetype CutBefore(const QString& text, qsizetype at)
-{
-    return at > 0 && text.at(at).isLowSurrogate() ? at - 1 : at;
-}
-
 // A message box whose Ctrl+C copies the whole text, also when it shows it shortened.
 class TMessageBox : public QMessageBox
 {
@@ -89,13 +62,7 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& text)
 
 QString DisplayedMessageText(const QString& text)
 {
-    QString shown = text;
-    if (shown.size() > MaxShownCharacters) {
-        const qsizetype keep = MaxShownCharacters / 2;
-        const qsizetype headEnd = CutBefore(shown, keep);
-        const qsizetype tailStart = CutBefore(shown, shown.size() - keep);
-        shown = shown.left(headEnd) + QChar(0x2026) + shown.mid(tailStart);
-    }
+    const QString shown = ShortenedMessageText(text);
     // Long runs without a blank get break opportunities, so the box wraps them
     // within half the screen's width.
     constexpr qsizetype MaxUnbrokenRun = 32;
@@ -108,7 +75,7 @@ QString DisplayedMessageText(const QString& text)
             wrapped += QChar(0x200B); // zero width space
             run = 1;
         }
-        wrapped += Visible(c);
+        wrapped += VisibleCharacter(c);
     }
     return wrapped;
 }
@@ -120,5 +87,5 @@ void ShowPlainMessage(const QString& text)
 
 void ShowError(const QString& message)
 {
-    ShowMessageBox(QMessageBox::Critical, WithFinalPoint(message));
+    ShowMessageBox(QMessageBox::Critical, message);
 }

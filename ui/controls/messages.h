@@ -1,6 +1,5 @@
 #pragma once
 
-#include "conversion_error.h"
 #include "messagetext.h"
 
 #include <QString>
@@ -14,15 +13,16 @@ QString ApplicationTitleFor(const QString& programFile);
 
 // The text as a message box shows it: control characters as visible symbols,
 // characters that would reorder the text as U+FFFD, and a text too long for
-// the screen cut in the middle. Copying the box still gives the whole text.
+// the screen cut in the middle (ShortenedMessageText, VisibleCharacter), with
+// places to wrap long runs. Copying the box still gives the whole text.
 QString DisplayedMessageText(const QString& text);
 
 // A modal box with the message as plain text and one OK button, no icon,
 // centred on the screen; Enter and Esc close it, Ctrl+C copies its text.
 void ShowPlainMessage(const QString& text);
 
-// The application's error display: a critical box with the message and the
-// final point, after which the event loop goes on.
+// The application's error display: a critical box with the message as
+// ExceptionMessageText gives it, after which the event loop goes on.
 void ShowError(const QString& message);
 
 // Runs an event handler; an exception that leaves it goes to the error display,
@@ -31,11 +31,7 @@ template <typename Handler> void RunGuarded(Handler&& handler) noexcept
 {
     try {
         handler();
-    } catch (const radix::TConversionError& error) {
-        ShowError(QString::fromStdString(error.Message()));
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Unknown error"));
+        ShowError(ExceptionMessageText(std::current_exception()));
     }
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+// Expected texts shared by the command-line tests, written out by hand.
+
+#include <QChar>
+#include <QString>
+
+namespace clitesting {
+
+// The most characters a line of standard input may have: the number box's.
+inline constexpr int MaxNumberCharacters = 32767;
+
+// A message as the command line prints it: whole up to 400 characters, else
+// its first and last 200 around "…" (for texts without surrogate pairs).
+inline QString Shown(const QString& message)
+{
+    if (message.size() <= 400)
+        return message;
+    return message.left(200) + QChar(0x2026) + message.right(200);
+}
+
+inline QString Printed(const QString& message)
+{
+    return QStringLiteral("radix: ") + Shown(message) + QLatin1Char('\n');
+}
+
+inline QString InvalidNumber(const QString& text)
+{
+    return Printed(QLatin1Char('\'') + text +
+                   QStringLiteral("' is not a valid floating point value."));
+}
+
+inline QString TooLongLine(const QString& line)
+{
+    return Printed(QStringLiteral("Строка длиннее 32767 символов не переводится: «") + line +
+                   QStringLiteral("»."));
+}
+
+inline const QString ReadFailed = QStringLiteral("radix: Не удалось прочитать стандартный ввод.\n");
+inline const QString WriteFailed = QStringLiteral("radix: Не удалось вывести результаты.\n");
+
+// Whether a text could reach a terminal as a control code: a character below
+// U+0020 other than the line feed, DEL, or a C1 control.
+inline bool HoldsControlCode(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if ((code < 0x20 && code != u'\n') || (code >= 0x7F && code < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace clitesting

@@ -1,0 +1,430 @@
+// The command line run in this process through the stream overload of
+// RunCommandLine: arguments, an input device, and the output and messages
+// caught in strings. The test runs under C.UTF-8, so numbers read with ".".
+
+#include "commandline.h"
+#include "commandlinetesting.h"
+#include "identity.h"
+#include "working.h"
+#include "workingtext.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QTextStream>
+#include <algorithm>
+
+using namespace clitesting;
+
+namespace {
+
+struct TRun
+{
+    int ExitCode = -1;
+    QString Output;
+    QString Errors;
+};
+
+// Runs the command line on these devices, its messages caught in TRun::Errors.
+TRun RunOnDevices(const QStringList& arguments, QIODevice& input, QTextStream& output)
+{
+    TRun run;
+    QTextStream errors(&run.Errors);
+    run.ExitCode =
+        RunCommandLine(QStringList{QStringLiteral("radix")} + arguments, input, output, errors);
+    errors.flush();
+    return run;
+}
+
+// Runs the command line with the bytes of input on its input.
+TRun RunRadix(const QStringList& arguments, const QByteArray& input = {})
+{
+    QBuffer inputDevice;
+    inputDevice.setData(input);
+    inputDevice.open(QIODevice::ReadOnly);
+    QString output;
+    QTextStream outputStream(&output);
+    TRun run = RunOnDevices(arguments, inputDevice, outputStream);
+    outputStream.flush();
+    run.Output = output;
+    return run;
+}
+
+// An output that takes its first bytes and then refuses every write.
+class TFillingOutput : public QIODevice
+{
+public:
+    explicit TFillingOutput(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    qint64 Written() const { return written_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        const qint64 taken = std::min(size, room_ - written_);
+        if (taken <= 0)
+            return -1;
+        written_ += taken;
+        return taken;
+    }
+
+private:
+    const qint64 room_;
+    qint64 written_ = 0;
+};
+
+// An input that gives its bytes and then fails to read.
+class TFailingInput : public QIODevice
+{
+public:
+    explicit TFailingInput(QByteArray bytes) : bytes_(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (given_ == bytes_.size())
+            return -1;
+        const qint64 count = std::min(size, bytes_.size() - given_);
+        std::copy_n(bytes_.constData() + given_, count, data);
+        given_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes_;
+    qint64 given_ = 0;
+};
+
+QByteArray Lines(const QByteArray& line, int count)
+{
+    return (line + '\n').repeated(count);
+}
+
+} // namespace
+
+class tst_CommandLineStreams : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printsResultsAndMessages_data();
+    void printsResultsAndMessages();
+    void printsRussianHelp_data();
+    void printsRussianHelp();
+    void refusesUsageErrors_data();
+    void refusesUsageErrors();
+    void printsTheWorking_data();
+    void printsTheWorking();
+    void readsLinesOfInput_data();
+    void readsLinesOfInput();
+    void showsMessagesWithoutControlCodes_data();
+    void showsMessagesWithoutControlCodes();
+    void stopsAtTheFirstFailedWrite_data();
+    void stopsAtTheFirstFailedWrite();
+    void reportsFailedReads_data();
+    void reportsFailedReads();
+};
+
+void tst_CommandLineStreams::printsResultsAndMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString standard = QStringLiteral("2: 1010.1\n8: 12.4\n16: A.8\n");
+    QTest::newRow("three bases") << QStringList{"10.5"} << 0 << standard << QString();
+    QTest::newRow("one base, two numbers")
+        << QStringList{"--base", "3", "10.5", "0.25"} << 0
+        << QStringLiteral("3: 101.1111111111\n\n3: .0202020202\n") << QString();
+    QTest::newRow("base x5, printed in decimal")
+        << QStringList{"-b", "x5", "7"} << 0 << QStringLiteral("5: 12.\n") << QString();
+    QTest::newRow("base 0x0F, printed in decimal")
+        << QStringList{"--base=0x0F", "10.5"} << 0 << QStringLiteral("15: A.7777777777\n")
+        << QString();
+    QTest::newRow("negative number after --")
+        << QStringList{"--", "-10.5"} << 0 << QStringLiteral("2: -1010.1\n8: -12.4\n16: -A.8\n")
+        << QString();
+    QTest::newRow("point locale refuses the comma")
+        << QStringList{"12,5"} << 1 << QString()
+        << QStringLiteral("radix: '12,5' is not a valid floating point value.\n");
+    QTest::newRow("base limit") << QStringList{"-b", "16", "1"} << 1 << QString()
+                                << QStringLiteral("radix:      степень  не  больше   16        \n");
+    QTest::newRow("base below two") << QStringList{"-b", "1", "5"} << 1 << QString()
+                                    << QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("base not an integer")
+        << QStringList{"-b", "abc", "5"} << 1 << QString()
+        << QStringLiteral("radix: 'abc' is not a valid integer value.\n");
+    QTest::newRow("number read before the base")
+        << QStringList{"-b", "abc", "x"} << 1 << QString()
+        << QStringLiteral("radix: 'x' is not a valid floating point value.\n");
+    const QString version = QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v", "10.5"} << 0 << version << QString();
+}
+
+void tst_CommandLineStreams::printsResultsAndMessages()
+{
+    QFETCH(QStringList, arguments);
+
+    const TRun run = RunRadix(arguments);
+    QTEST(run.Output, "output");
+    QTEST(run.Errors, "errors");
+    QTEST(run.ExitCode, "exitCode");
+}
+
+void tst_CommandLineStreams::printsRussianHelp_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("-h") << QStringLiteral("-h");
+}
+
+void tst_CommandLineStreams::printsRussianHelp()
+{
+    QFETCH(QString, option);
+
+    const TRun run = RunRadix({option, QStringLiteral("10.5")});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Errors, QString());
+    for (const char* part :
+         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа", "Параметры:\n",
+          "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
+          "после «--»", "Код возврата:"})
+        QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
+    for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
+        QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);
+}
+
+void tst_CommandLineStreams::refusesUsageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option")
+        << QStringList{"--foo", "1"} << QStringLiteral("Неизвестный параметр «foo».");
+    QTest::newRow("negative number without --")
+        << QStringList{"-10.5"} << QStringLiteral("Отрицательное число пишется после «--»");
+    QTest::newRow("base without value")
+        << QStringList{"1", "--base"} << QStringLiteral("Нет значения после «--base».");
+    QTest::newRow("version with a value")
+        << QStringList{"--version=2"} << QStringLiteral("Лишнее значение после «--version».");
+    const QString refusedBase = QStringLiteral("Основание системы «%1» не принято");
+    for (const char* base : {"", "0", "-2", " 5", "+5", "$A"})
+        QTest::addRow("gated base '%s'", base)
+            << QStringList{"--base", QString::fromUtf8(base), "1"}
+            << refusedBase.arg(QString::fromUtf8(base));
+    const QString noNumber = QStringLiteral("Не задано число для перевода.");
+    QTest::newRow("base without number") << QStringList{"--base", "3"} << noNumber;
+    QTest::newRow("nothing after --") << QStringList{"--"} << noNumber;
+    QTest::newRow("option and -- without number") << QStringList{"-b", "5", "--"} << noNumber;
+}
+
+void tst_CommandLineStreams::refusesUsageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const TRun run = RunRadix(arguments, QByteArray("1\n"));
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.Output, QString());
+    QVERIFY2(run.Errors.startsWith(QStringLiteral("radix: ")), qPrintable(run.Errors));
+    QVERIFY2(run.Errors.contains(message), qPrintable(run.Errors));
+    QVERIFY2(run.Errors.endsWith(QStringLiteral("\nСправка: radix --help\n")),
+             qPrintable(run.Errors));
+}
+
+void tst_CommandLineStreams::printsTheWorking_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QList<int>>("bases");
+    QTest::newRow("one base") << QStringList{"--steps", "--base", "10", "0.3"} << QStringList{"0.3"}
+                              << QList<int>{10};
+    QTest::newRow("two numbers, short option") << QStringList{"-s", "-b", "x3", "--", "-10.5", "0"}
+                                               << QStringList{"-10.5", "0"} << QList<int>{3};
+    QTest::newRow("three bases") << QStringList{"--steps", "255"} << QStringList{"255"}
+                                 << QList<int>{2, 8, 16};
+}
+
+// Each result line is followed by the working as the working window copies it,
+// each block apart from the next by an empty line.
+void tst_CommandLineStreams::printsTheWorking()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, numbers);
+    QFETCH(QList<int>, bases);
+    QStringList blocks;
+    for (const QString& number : numbers) {
+        for (int base : bases) {
+            const radix::TWorking working = radix::WorkOut(number.toStdString(), ".", base);
+            blocks << QString::number(base) + QStringLiteral(": ") +
+                          QString::fromStdString(working.Result) + QStringLiteral("\n\n") +
+                          QString::fromStdString(radix::WorkingText(working));
+        }
+    }
+    const TRun run = RunRadix(arguments);
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Output, blocks.join(QLatin1Char('\n')));
+    QVERIFY(run.Output.contains(QStringLiteral("Проверка: ")));
+}
+
+// Lines up to the number box's length are converted, longer ones refused with
+// their two ends quoted; the limit counts characters, not bytes.
+void tst_CommandLineStreams::readsLinesOfInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString one = QStringLiteral("2: 1.\n");
+    const QByteArray longest = QByteArray(MaxNumberCharacters - 1, '0') + '1';
+    QTest::newRow("as long as the box holds") << longest + '\n' << 0 << one << QString();
+    QTest::newRow("as long as the box holds, CR LF") << longest + "\r\n" << 0 << one << QString();
+    QTest::newRow("as long as the box holds, no line end") << longest << 0 << one << QString();
+    const QByteArray tooLong = '0' + longest;
+    QTest::newRow("one character more")
+        << tooLong + "\r\n5\n"
+        << 1 << QStringLiteral("2: 101.\n") << TooLongLine(QString::fromLatin1(tooLong));
+    const QByteArray far = QByteArray(100000, '7') + '9';
+    QTest::newRow("far longer, then a number") << far + "\n1\n"
+                                               << 1 << one << TooLongLine(QString::fromLatin1(far));
+    QTest::newRow("far longer, CR LF") << far + "\r\n"
+                                       << 1 << QString() << TooLongLine(QString::fromLatin1(far));
+    QTest::newRow("far longer, no line end")
+        << "1\n" + far << 1 << one << TooLongLine(QString::fromLatin1(far));
+
+    // Two bytes a character: as many characters as the box holds are read whole.
+    const QString cyrillic(MaxNumberCharacters, QChar(u'я'));
+    QTest::newRow("two-byte characters, as many as the box holds")
+        << cyrillic.toUtf8() << 1 << QString() << InvalidNumber(cyrillic);
+    QTest::newRow("two-byte characters, one more")
+        << (cyrillic + QChar(u'я')).toUtf8() << 1 << QString()
+        << TooLongLine(cyrillic + QChar(u'я'));
+    QTest::newRow("NUL inside a line")
+        << QByteArray("12\0abc\n7", 8) << 1 << QStringLiteral("2: 111.\n")
+        << InvalidNumber(QStringLiteral("12\u2400abc"));
+}
+
+void tst_CommandLineStreams::readsLinesOfInput()
+{
+    QFETCH(QByteArray, input);
+
+    const TRun run =
+        RunRadix({QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("-")}, input);
+    QTEST(run.Output, "output");
+    QTEST(run.Errors, "errors");
+    QTEST(run.ExitCode, "exitCode");
+}
+
+// What the user typed reaches the messages with its control characters as
+// visible symbols and shortened as a message box shortens it.
+void tst_CommandLineStreams::showsMessagesWithoutControlCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("terminal title and colour")
+        << QStringList{"\u001b]0;title\u0007\u001b[31mRED"}
+        << InvalidNumber(QStringLiteral("\u241b]0;title\u2407\u241b[31mRED"));
+    QTest::newRow("line feed, tab, DEL")
+        << QStringList{"1\n2\t\u007f"} << InvalidNumber(QStringLiteral("1\u240a2\u2409\u2421"));
+    QTest::newRow("C1 control and reordering")
+        << QStringList{"\u009b2J\u202e1"} << InvalidNumber(QStringLiteral("\ufffd2J\ufffd1"));
+    QTest::newRow("in a base") << QStringList{"-b", "1\u001b[2J", "1"}
+                               << QStringLiteral(
+                                      "radix: '1\u241b[2J' is not a valid integer value.\n");
+    QTest::newRow("in an option")
+        << QStringList{"--\u001b[2J", "1"}
+        << QStringLiteral("radix: Неизвестный параметр «\u241b[2J».\nСправка: radix --help\n");
+    const QString letters = QStringLiteral("abc").repeated(1000);
+    QTest::newRow("long text") << QStringList{letters} << InvalidNumber(letters);
+}
+
+void tst_CommandLineStreams::showsMessagesWithoutControlCodes()
+{
+    QFETCH(QStringList, arguments);
+
+    const TRun run = RunRadix(arguments);
+    QTEST(run.Errors, "errors");
+    QVERIFY(!HoldsControlCode(run.Errors));
+    QVERIFY(run.Errors.size() <= 400 + 40);
+    QVERIFY(run.ExitCode != 0);
+}
+
+// After the first write that fails, one message, and nothing more is read than
+// one chunk of input.
+void tst_CommandLineStreams::stopsAtTheFirstFailedWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<qint64>("room"); // bytes the output takes before it fails
+    QTest::addColumn<QString>("errors");
+
+    const QStringList standardInput{QStringLiteral("-")};
+    QTest::newRow("no room") << standardInput << qint64(0) << WriteFailed;
+    QTest::newRow("room for some results") << standardInput << qint64(100) << WriteFailed;
+    QTest::newRow("a bad number first") << QStringList{"abc", "-"} << qint64(0)
+                                        << InvalidNumber(QStringLiteral("abc")) + WriteFailed;
+    QTest::newRow("--help") << QStringList{"--help"} << qint64(0) << WriteFailed;
+    QTest::newRow("--version") << QStringList{"--version"} << qint64(0) << WriteFailed;
+}
+
+void tst_CommandLineStreams::stopsAtTheFirstFailedWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(qint64, room);
+
+    QBuffer input;
+    input.setData(Lines("10.5", 1'000'000)); // 5 MB
+    input.open(QIODevice::ReadOnly);
+    TFillingOutput output(room);
+    QTextStream outputStream(&output);
+    const TRun run = RunOnDevices(arguments, input, outputStream);
+    QCOMPARE(run.ExitCode, 1);
+    QTEST(run.Errors, "errors");
+    QCOMPARE(output.Written(), room);
+    QVERIFY2(input.pos() <= 64 * 1024, qPrintable(QString::number(input.pos())));
+}
+
+void tst_CommandLineStreams::reportsFailedReads_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QByteArray>("given"); // before the read fails
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("not open") << false << QByteArray() << QStringLiteral("2: 1.\n");
+    QTest::newRow("fails at once") << true << QByteArray() << QStringLiteral("2: 1.\n");
+    QTest::newRow("fails after two lines")
+        << true << QByteArray("10\n11\n10") << QStringLiteral("2: 1.\n\n2: 1010.\n\n2: 1011.\n");
+}
+
+// A read error is no end of input: the numbers before it are converted, the
+// cut line is dropped, and the run fails with the reading message.
+void tst_CommandLineStreams::reportsFailedReads()
+{
+    QFETCH(bool, opened);
+    QFETCH(QByteArray, given);
+
+    TFailingInput failing(given);
+    QBuffer closed;
+    QIODevice& input = opened ? static_cast<QIODevice&>(failing) : closed;
+    QString output;
+    QTextStream outputStream(&output);
+    const TRun run = RunOnDevices(
+        {QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-")},
+        input, outputStream);
+    outputStream.flush();
+    QTEST(output, "output");
+    QCOMPARE(run.Errors, ReadFailed);
+    QCOMPARE(run.ExitCode, 1);
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLineStreams)
+#include "tst_commandlinestreams.moc"
