@@ -6,28 +6,28 @@ namespace radix {
 
 TNatural::TNatural(std::uint64_t value)
 {
-    limbs_.reserve(4); // room to grow by a few multiplications without moving
+    Limbs.reserve(4); // room to grow by a few multiplications without moving
     for (; value > 0; value >>= 32)
-        limbs_.push_back(static_cast<std::uint32_t>(value));
+        Limbs.push_back(static_cast<std::uint32_t>(value));
 }
 
 void TNatural::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
 {
     std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
+    for (std::uint32_t& limb : Limbs) {
         const std::uint64_t product = std::uint64_t{limb} * factor + carry;
         limb = static_cast<std::uint32_t>(product);
         carry = product >> 32;
     }
     if (carry > 0)
-        limbs_.push_back(static_cast<std::uint32_t>(carry));
+        Limbs.push_back(static_cast<std::uint32_t>(carry));
     Trim();
 }
 
 std::uint32_t TNatural::Divide(std::uint32_t divisor)
 {
     std::uint64_t remainder = 0;
-    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+    for (auto limb = Limbs.rbegin(); limb != Limbs.rend(); ++limb) {
         const std::uint64_t current = remainder << 32 | *limb;
         *limb = static_cast<std::uint32_t>(current / divisor);
         remainder = current % divisor;
@@ -39,19 +39,19 @@ std::uint32_t TNatural::Divide(std::uint32_t divisor)
 std::uint32_t TNatural::Remainder(std::uint32_t divisor) const
 {
     std::uint64_t remainder = 0;
-    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb)
+    for (auto limb = Limbs.rbegin(); limb != Limbs.rend(); ++limb)
         remainder = (remainder << 32 | *limb) % divisor;
     return static_cast<std::uint32_t>(remainder);
 }
 
 void TNatural::ShiftLeft(int bits)
 {
-    if (limbs_.empty() || bits <= 0)
+    if (Limbs.empty() || bits <= 0)
         return;
     const int bitShift = bits % 32;
     if (bitShift > 0)
         MultiplyAdd(std::uint32_t{1} << bitShift);
-    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0u);
+    Limbs.insert(Limbs.begin(), static_cast<std::size_t>(bits / 32), 0u);
 }
 
 std::uint32_t TNatural::SplitAt(int bits)
@@ -59,13 +59,13 @@ std::uint32_t TNatural::SplitAt(int bits)
     const auto limb = static_cast<std::size_t>(bits / 32);
     const int bitShift = bits % 32;
     std::uint64_t high = 0; // the bits from `bits` up, at most 32 of them
-    for (std::size_t i = limbs_.size(); i-- > limb;) {
-        high = high << 32 | limbs_[i];
+    for (std::size_t i = Limbs.size(); i-- > limb;) {
+        high = high << 32 | Limbs[i];
         if (i > limb)
-            limbs_[i] = 0;
+            Limbs[i] = 0;
     }
-    if (limb < limbs_.size()) {
-        limbs_[limb] &= (std::uint32_t{1} << bitShift) - 1;
+    if (limb < Limbs.size()) {
+        Limbs[limb] &= (std::uint32_t{1} << bitShift) - 1;
         high >>= bitShift;
     }
     Trim();
@@ -74,34 +74,34 @@ std::uint32_t TNatural::SplitAt(int bits)
 
 void TNatural::Add(const TNatural& other)
 {
-    if (limbs_.size() < other.limbs_.size())
-        limbs_.resize(other.limbs_.size(), 0);
+    if (Limbs.size() < other.Limbs.size())
+        Limbs.resize(other.Limbs.size(), 0);
     std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    for (std::size_t i = 0; i < Limbs.size(); ++i) {
         const std::uint64_t sum =
-            std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
-        limbs_[i] = static_cast<std::uint32_t>(sum);
+            std::uint64_t{Limbs[i]} + (i < other.Limbs.size() ? other.Limbs[i] : 0) + carry;
+        Limbs[i] = static_cast<std::uint32_t>(sum);
         carry = sum >> 32;
     }
     if (carry > 0)
-        limbs_.push_back(static_cast<std::uint32_t>(carry));
+        Limbs.push_back(static_cast<std::uint32_t>(carry));
 }
 
 void TNatural::Subtract(const TNatural& other)
 {
     std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        std::int64_t difference = std::int64_t{limbs_[i]} - borrow -
-                                  (i < other.limbs_.size() ? std::int64_t{other.limbs_[i]} : 0);
+    for (std::size_t i = 0; i < Limbs.size(); ++i) {
+        std::int64_t difference = std::int64_t{Limbs[i]} - borrow -
+                                  (i < other.Limbs.size() ? std::int64_t{other.Limbs[i]} : 0);
         borrow = difference < 0 ? 1 : 0;
-        limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
+        Limbs[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
     }
     Trim();
 }
 
 std::string TNatural::DecimalText() const
 {
-    if (limbs_.empty())
+    if (Limbs.empty())
         return "0";
     constexpr std::uint32_t ChunkDivisor = 1000000000u; // nine decimal digits a division
     TNatural rest = *this;
@@ -119,19 +119,19 @@ std::string TNatural::DecimalText() const
 
 int Compare(const TNatural& a, const TNatural& b)
 {
-    if (a.limbs_.size() != b.limbs_.size())
-        return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
-        if (a.limbs_[i] != b.limbs_[i])
-            return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    if (a.Limbs.size() != b.Limbs.size())
+        return a.Limbs.size() < b.Limbs.size() ? -1 : 1;
+    for (std::size_t i = a.Limbs.size(); i-- > 0;) {
+        if (a.Limbs[i] != b.Limbs[i])
+            return a.Limbs[i] < b.Limbs[i] ? -1 : 1;
     }
     return 0;
 }
 
 void TNatural::Trim()
 {
-    while (!limbs_.empty() && limbs_.back() == 0)
-        limbs_.pop_back();
+    while (!Limbs.empty() && Limbs.back() == 0)
+        Limbs.pop_back();
 }
 
 } // namespace radix

@@ -15,7 +15,7 @@ public:
     TNatural() = default;
     explicit TNatural(std::uint64_t value);
 
-    bool IsZero() const { return limbs_.empty(); }
+    bool IsZero() const { return Limbs.empty(); }
 
     // *this = *this * factor + addend.
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
@@ -35,13 +35,13 @@ public:
 
     // -1, 0 or 1 as a is below, equal to or above b.
     friend int Compare(const TNatural& a, const TNatural& b);
-    friend bool operator==(const TNatural& a, const TNatural& b) { return a.limbs_ == b.limbs_; }
+    friend bool operator==(const TNatural& a, const TNatural& b) { return a.Limbs == b.Limbs; }
     friend bool operator>(const TNatural& a, const TNatural& b) { return Compare(a, b) > 0; }
 
 private:
     void Trim();
 
-    std::vector<std::uint32_t> limbs_; // little-endian, no high zero limbs
+    std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
 
 } // namespace radix

@@ -12,14 +12,14 @@ class TConversionError : public std::runtime_error
 {
 public:
     explicit TConversionError(std::string message)
-        : std::runtime_error(message), message_(std::move(message))
+        : std::runtime_error(message), MessageText(std::move(message))
     {
     }
 
-    const std::string& Message() const noexcept { return message_; }
+    const std::string& Message() const noexcept { return MessageText; }
 
 private:
-    std::string message_;
+    std::string MessageText;
 };
 
 } // namespace radix

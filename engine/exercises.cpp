@@ -22,7 +22,7 @@ namespace {
 class TDraw
 {
 public:
-    explicit TDraw(std::uint32_t seed) : generator_(seed) {}
+    explicit TDraw(std::uint32_t seed) : Generator(seed) {}
 
     // A whole number from low to high (at most 2^32 values), each equally
     // likely: outputs at or above the largest multiple of the range's size
@@ -32,7 +32,7 @@ public:
         const std::uint64_t size = high - low + 1;
         const std::uint64_t accepted = (std::uint64_t{1} << 32) / size * size;
         for (;;) {
-            const std::uint64_t value = generator_() & 0xFFFFFFFFu;
+            const std::uint64_t value = Generator() & 0xFFFFFFFFu;
             if (value < accepted)
                 return low + value % size;
         }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    std::mt19937 generator_;
+    std::mt19937 Generator;
 };
 
 struct TRange

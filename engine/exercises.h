@@ -88,5 +88,4 @@ struct TBaseDigits
 };
 TBaseDigits ExpandInBase(const TSmallFraction& value, int base, int maxFractionDigits);
 
-
 } // namespace radix

@@ -7,8 +7,8 @@
 namespace radix {
 
 TLineReader::TLineReader(TReadChunk readChunk, std::size_t maxLineBytes, std::size_t keptEndBytes)
-    : readChunk_(std::move(readChunk)), maxLineBytes_(maxLineBytes), keptEndBytes_(keptEndBytes),
-      buffer_(ChunkBytes)
+    : ReadChunk(std::move(readChunk)), MaxLineBytes(maxLineBytes), KeptEndBytes(keptEndBytes),
+      Buffer(ChunkBytes)
 {
 }
 
@@ -21,21 +21,21 @@ bool TLineReader::NextLine(TLine& line)
     line.Length = 0;
     bool started = false;
     for (;;) {
-        if (start_ == end_ && !FillBuffer()) {
-            if (failed_ || !started)
+        if (Start == End && !FillBuffer()) {
+            if (ReadFailed || !started)
                 return false;
             Finish(line); // the last line, without a line end
             return true;
         }
-        const char* const from = buffer_.data() + start_;
-        const std::size_t available = end_ - start_;
+        const char* const from = Buffer.data() + Start;
+        const std::size_t available = End - Start;
         const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', available));
         const std::size_t count = lineEnd ? static_cast<std::size_t>(lineEnd - from) : available;
         Append(line, from, count);
         started = true;
-        start_ += count;
+        Start += count;
         if (lineEnd) {
-            ++start_;
+            ++Start;
             Finish(line);
             return true;
         }
@@ -44,19 +44,19 @@ bool TLineReader::NextLine(TLine& line)
 
 bool TLineReader::FillBuffer()
 {
-    if (ended_ || failed_)
+    if (Ended || ReadFailed)
         return false;
-    const std::ptrdiff_t count = readChunk_(buffer_.data(), buffer_.size());
-    if (count < 0 || static_cast<std::size_t>(count) > buffer_.size()) {
-        failed_ = true;
+    const std::ptrdiff_t count = ReadChunk(Buffer.data(), Buffer.size());
+    if (count < 0 || static_cast<std::size_t>(count) > Buffer.size()) {
+        ReadFailed = true;
         return false;
     }
     if (count == 0) {
-        ended_ = true;
+        Ended = true;
         return false;
     }
-    start_ = 0;
-    end_ = static_cast<std::size_t>(count);
+    Start = 0;
+    End = static_cast<std::size_t>(count);
     return true;
 }
 
@@ -65,7 +65,7 @@ void TLineReader::Append(TLine& line, const char* bytes, std::size_t count) cons
     line.Length += count;
     if (!line.TooLong) {
         // One byte beyond the limit may still be the CR of a CR LF end.
-        const std::size_t room = maxLineBytes_ + 1 - line.Text.size();
+        const std::size_t room = MaxLineBytes + 1 - line.Text.size();
         if (count <= room) {
             line.Text.append(bytes, count);
             return;
@@ -75,15 +75,15 @@ void TLineReader::Append(TLine& line, const char* bytes, std::size_t count) cons
         bytes += room;
         count -= room;
     }
-    if (line.Head.size() < keptEndBytes_)
-        line.Head.append(bytes, std::min(count, keptEndBytes_ - line.Head.size()));
+    if (line.Head.size() < KeptEndBytes)
+        line.Head.append(bytes, std::min(count, KeptEndBytes - line.Head.size()));
     KeepTail(line.Tail, bytes, count);
 }
 
 // Keeps one byte more than the tail needs, for a CR that the line end may take.
 void TLineReader::KeepTail(std::string& tail, const char* bytes, std::size_t count) const
 {
-    const std::size_t keep = keptEndBytes_ + 1;
+    const std::size_t keep = KeptEndBytes + 1;
     if (count >= keep) {
         tail.assign(bytes + (count - keep), keep);
         return;
@@ -96,8 +96,8 @@ void TLineReader::KeepTail(std::string& tail, const char* bytes, std::size_t cou
 void TLineReader::MakeTooLong(TLine& line) const
 {
     line.TooLong = true;
-    line.Head.assign(line.Text, 0, std::min(keptEndBytes_, line.Text.size()));
-    const std::size_t tail = std::min(keptEndBytes_ + 1, line.Text.size());
+    line.Head.assign(line.Text, 0, std::min(KeptEndBytes, line.Text.size()));
+    const std::size_t tail = std::min(KeptEndBytes + 1, line.Text.size());
     line.Tail.assign(line.Text, line.Text.size() - tail, tail);
     std::string().swap(line.Text); // gives its memory back
 }
@@ -110,14 +110,14 @@ void TLineReader::Finish(TLine& line) const
         --line.Length;
     }
     if (!line.TooLong) {
-        if (line.Text.size() <= maxLineBytes_)
+        if (line.Text.size() <= MaxLineBytes)
             return;
         MakeTooLong(line);
     }
     if (line.Head.size() > line.Length)
         line.Head.resize(static_cast<std::size_t>(line.Length));
-    if (line.Tail.size() > keptEndBytes_)
-        line.Tail.erase(0, line.Tail.size() - keptEndBytes_);
+    if (line.Tail.size() > KeptEndBytes)
+        line.Tail.erase(0, line.Tail.size() - KeptEndBytes);
 }
 
 } // namespace radix

@@ -38,7 +38,7 @@ public:
     bool NextLine(TLine& line);
 
     // Whether reading stopped on a read error rather than at the end.
-    bool Failed() const { return failed_; }
+    bool Failed() const { return ReadFailed; }
 
 private:
     bool FillBuffer();
@@ -47,14 +47,14 @@ private:
     void Finish(TLine& line) const;
     void MakeTooLong(TLine& line) const;
 
-    TReadChunk readChunk_;
-    const std::size_t maxLineBytes_;
-    const std::size_t keptEndBytes_;
-    std::vector<char> buffer_;
-    std::size_t start_ = 0; // the unread bytes of buffer_ are [start_, end_)
-    std::size_t end_ = 0;
-    bool ended_ = false;
-    bool failed_ = false;
+    TReadChunk ReadChunk;
+    const std::size_t MaxLineBytes;
+    const std::size_t KeptEndBytes;
+    std::vector<char> Buffer;
+    std::size_t Start = 0; // the unread bytes of Buffer are [Start, End)
+    std::size_t End = 0;
+    bool Ended = false;
+    bool ReadFailed = false;
 };
 
 } // namespace radix

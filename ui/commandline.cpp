@@ -189,14 +189,14 @@ class TConverter
 public:
     TConverter(QTextStream& output, QTextStream& errors, std::optional<std::string> baseText,
                bool steps)
-        : output_(output), errors_(errors), baseText_(std::move(baseText)), steps_(steps)
+        : Output(output), Errors(errors), BaseText(std::move(baseText)), Steps(steps)
     {
     }
 
     void Convert(const QString& numberText)
     {
         try {
-            if (baseText_)
+            if (BaseText)
                 ConvertCustom(numberText.toStdString());
             else
                 ConvertStandard(numberText.toStdString());
@@ -220,7 +220,7 @@ public:
             },
             MaxLineBytes, QuotedEndBytes);
         radix::TLine line;
-        while (!outputFailed_ && reader.NextLine(line)) {
+        while (!WriteFailed && reader.NextLine(line)) {
             if (line.TooLong)
                 Fail(TooLongLineText(QString::fromStdString(line.Head) + QChar(0x2026) +
                                      QString::fromStdString(line.Tail)));
@@ -235,16 +235,16 @@ public:
     // ends the conversions.
     void FlushOutput()
     {
-        output_.flush();
-        if (output_.status() == QTextStream::Ok || outputFailed_)
+        Output.flush();
+        if (Output.status() == QTextStream::Ok || WriteFailed)
             return;
-        outputFailed_ = true;
-        anyFailed_ = true;
-        PrintMessage(errors_, WriteFailedText());
+        WriteFailed = true;
+        SomethingFailed = true;
+        PrintMessage(Errors, WriteFailedText());
     }
 
-    bool OutputFailed() const { return outputFailed_; }
-    bool AnyFailed() const { return anyFailed_; }
+    bool OutputFailed() const { return WriteFailed; }
+    bool AnyFailed() const { return SomethingFailed; }
 
 private:
     void ConvertLine(const QString& text)
@@ -257,7 +257,7 @@ private:
 
     void ConvertStandard(const std::string& numberText)
     {
-        const auto results = radix::ConvertStandard(state_, numberText, decimalSeparator_);
+        const auto results = radix::ConvertStandard(State, numberText, DecimalSeparator);
         if (!results)
             return;
         StartResults();
@@ -268,7 +268,7 @@ private:
     void ConvertCustom(const std::string& numberText)
     {
         const radix::TCustomResult result =
-            radix::ConvertCustom(state_, numberText, *baseText_, decimalSeparator_);
+            radix::ConvertCustom(State, numberText, *BaseText, DecimalSeparator);
         switch (result.Outcome) {
         case radix::TCustomOutcome::NotRun:
             break;
@@ -287,41 +287,41 @@ private:
     // The results of each number after the first stand after an empty line.
     void StartResults()
     {
-        if (printedResults_ && !steps_)
-            output_ << '\n';
-        printedResults_ = true;
+        if (PrintedResults && !Steps)
+            Output << '\n';
+        PrintedResults = true;
     }
 
     // With the working, every result and its working stand apart by empty lines.
     void PrintResultLine(const std::string& numberText, int base, const std::string& result)
     {
-        if (steps_ && printedSteps_)
-            output_ << '\n';
-        output_ << base << QStringLiteral(": ") << QString::fromStdString(result) << '\n';
-        if (steps_) {
-            const radix::TWorking working = radix::WorkOut(numberText, decimalSeparator_, base);
-            output_ << '\n' << QString::fromStdString(radix::WorkingText(working));
-            printedSteps_ = true;
+        if (Steps && PrintedSteps)
+            Output << '\n';
+        Output << base << QStringLiteral(": ") << QString::fromStdString(result) << '\n';
+        if (Steps) {
+            const radix::TWorking working = radix::WorkOut(numberText, DecimalSeparator, base);
+            Output << '\n' << QString::fromStdString(radix::WorkingText(working));
+            PrintedSteps = true;
         }
     }
 
     void Fail(const QString& message)
     {
-        anyFailed_ = true;
+        SomethingFailed = true;
         FlushOutput(); // the results so far come before the message
-        PrintMessage(errors_, message);
+        PrintMessage(Errors, message);
     }
 
-    QTextStream& output_;
-    QTextStream& errors_;
-    const std::optional<std::string> baseText_;
-    const bool steps_;
-    const std::string decimalSeparator_ = SystemDecimalSeparator();
-    radix::TConversionState state_;
-    bool printedResults_ = false;
-    bool printedSteps_ = false;
-    bool anyFailed_ = false;
-    bool outputFailed_ = false;
+    QTextStream& Output;
+    QTextStream& Errors;
+    const std::optional<std::string> BaseText;
+    const bool Steps;
+    const std::string DecimalSeparator = SystemDecimalSeparator();
+    radix::TConversionState State;
+    bool PrintedResults = false;
+    bool PrintedSteps = false;
+    bool SomethingFailed = false;
+    bool WriteFailed = false;
 };
 
 int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText, bool steps,
@@ -376,7 +376,8 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
     if (parser.isSet(options.Help))
         return PrintText(HelpText(parser), output, errors);
     if (parser.isSet(options.Version))
-        return PrintText(QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n'), output, errors);
+        return PrintText(QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n'),
+                         output, errors);
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
     return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),
