@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <utility>
 
 namespace radix {
 
@@ -105,6 +107,89 @@ void TNatural::Subtract(const TNatural& other)
         limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
     }
     Trim();
+}
+
+int TNatural::TrailingZeroBits() const
+{
+    int bits = 0;
+    for (std::uint32_t limb : limbs_) {
+        if (limb != 0)
+            return bits + std::countr_zero(limb);
+        bits += 32;
+    }
+    return 0;
+}
+
+void TNatural::ShiftRight(int bits)
+{
+    if (bits <= 0)
+        return;
+    const auto whole = static_cast<std::size_t>(bits / 32);
+    if (whole >= limbs_.size()) {
+        limbs_.clear();
+        return;
+    }
+    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
+    const int bitShift = bits % 32;
+    if (bitShift > 0) {
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] : 0;
+            limbs_[i] = limbs_[i] >> bitShift | high << (32 - bitShift);
+        }
+    }
+    Trim();
+}
+
+namespace {
+
+// The largest power of factor that fits 32 bits, and its exponent.
+std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
+{
+    std::uint64_t power = factor;
+    int exponent = 1;
+    while (power * factor <= 0xFFFFFFFFu) {
+        power *= factor;
+        ++exponent;
+    }
+    return {static_cast<std::uint32_t>(power), exponent};
+}
+
+} // namespace
+
+void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
+{
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    for (; exponent >= chunkExponent; exponent -= chunkExponent)
+        MultiplyAdd(chunk);
+    for (; exponent > 0; --exponent)
+        MultiplyAdd(factor);
+}
+
+void TNatural::DivideByPower(std::uint32_t factor, std::int64_t exponent)
+{
+    // floor(floor(n / a) / b) == floor(n / (a * b)), so the chunks may go one by one.
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    for (; exponent >= chunkExponent && !IsZero(); exponent -= chunkExponent)
+        Divide(chunk);
+    for (; exponent > 0 && !IsZero(); --exponent)
+        Divide(factor);
+}
+
+std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
+{
+    if (IsZero())
+        return 0;
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(prime);
+    std::int64_t count = 0;
+    while (limit - count >= chunkExponent && Remainder(chunk) == 0) {
+        Divide(chunk);
+        count += chunkExponent;
+    }
+    while (count < limit && Remainder(prime) == 0) {
+        Divide(prime);
+        ++count;
+    }
+    return count;
 }
 
 std::string TNatural::DecimalText() const
