@@ -45,8 +45,6 @@ void BM_ReasonText(benchmark::State& bench)
 BENCHMARK(BM_ExactExpansion)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReasonText)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReasonText)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 namespace radix {
@@ -145,6 +146,8 @@ namespace {
 // The largest power of factor that fits 32 bits, and its exponent.
 std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
 {
+    if (factor < 2)
+        throw std::invalid_argument("power of a factor below 2");
     std::uint64_t power = factor;
     int exponent = 1;
     while (power * factor <= 0xFFFFFFFFu) {

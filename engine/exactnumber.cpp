@@ -43,8 +43,8 @@ void ReduceFraction(TDecimalFraction& fraction)
         fraction.FivePower = 0;
         fraction.Negative = false;
     }
-    const std::int64_t twos = std::min<std::int64_t>(fraction.TwoPower,
-                                                     fraction.Numerator.TrailingZeroBits());
+    const std::int64_t twos =
+        std::min<std::int64_t>(fraction.TwoPower, fraction.Numerator.TrailingZeroBits());
     fraction.Numerator.ShiftRight(static_cast<int>(twos));
     fraction.TwoPower -= twos;
     fraction.FivePower -= fraction.Numerator.RemoveFactor(5, fraction.FivePower);

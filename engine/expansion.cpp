@@ -97,7 +97,8 @@ std::string WholeDigitsOf(TNatural whole, int base)
 {
     std::string digits;
     while (!whole.IsZero())
-        digits.push_back(DigitSymbol(static_cast<int>(whole.Divide(static_cast<std::uint32_t>(base)))));
+        digits.push_back(
+            DigitSymbol(static_cast<int>(whole.Divide(static_cast<std::uint32_t>(base)))));
     std::reverse(digits.begin(), digits.end());
     return digits;
 }
@@ -125,8 +126,8 @@ void RunFractionLoop(const TExactNumber& number, TExpansion& expansion, std::int
         // A length up to MaxListedPeriodDigits is its own remainder.
         periodDigits = Compare(expansion.PeriodLength, TNatural(MaxListedPeriodDigits)) > 0
                            ? static_cast<std::int64_t>(MaxListedPeriodDigits)
-                           : static_cast<std::int64_t>(expansion.PeriodLength.Remainder(
-                                 MaxListedPeriodDigits + 1));
+                           : static_cast<std::int64_t>(
+                                 expansion.PeriodLength.Remainder(MaxListedPeriodDigits + 1));
     }
     TNatural fraction = number.FractionNumerator;
     for (std::int64_t step = 0; step < preperiod + periodDigits; ++step) {
@@ -250,8 +251,7 @@ TExpansion ExpandExactly(const TExactNumber& number, int base)
     expansion.Negative = number.Value.Negative;
     expansion.WholeDigits = WholeDigitsOf(number.Whole, base);
     expansion.Denominator = number.Value.Denominator;
-    const TLengths lengths =
-        ExpansionLengths(number.Value.TwoPower, number.Value.FivePower, base);
+    const TLengths lengths = ExpansionLengths(number.Value.TwoPower, number.Value.FivePower, base);
     expansion.PreperiodLength = TNatural(static_cast<std::uint64_t>(lengths.Preperiod));
     expansion.PeriodLength = lengths.Period;
     RunFractionLoop(number, expansion, lengths.Preperiod);
@@ -284,8 +284,7 @@ TStoredNearness StoredNearness(const TExactNumber& number)
     nearness.Binary = ExpandExactly(number, 2);
     const TDecimalFraction& typed = number.Value;
     if (typed.FivePower == 0) {
-        nearness.SignificantBits =
-            typed.Numerator.BitLength() - typed.Numerator.TrailingZeroBits();
+        nearness.SignificantBits = typed.Numerator.BitLength() - typed.Numerator.TrailingZeroBits();
     }
     nearness.Difference = Difference(StoredFraction(number.Stored), typed);
     if (nearness.Difference.IsZero()) {

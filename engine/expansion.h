@@ -39,11 +39,11 @@ struct TExpansion
     std::string PreperiodDigits; // all of them
     std::string PeriodDigits;    // the first MaxListedPeriodDigits at most
     TNatural PreperiodLength;
-    TNatural PeriodLength;   // 0 when the expansion ends
-    TNatural Denominator;    // q, below every value of Rows
+    TNatural PeriodLength;       // 0 when the expansion ends
+    TNatural Denominator;        // q, the typed number's, below every value of Rows
     std::vector<TExactRow> Rows; // the first MaxListedRows of the fraction loop
-    // When the rows reach the repeat: the row whose Fraction the last row's
-    // Left is again (the first row of the period).
+    // When the rows reach the repeat: the index of the row (the first of the
+    // period) whose Fraction the last row's Left is again.
     std::optional<std::size_t> RepeatedRow;
 
     bool Ends() const { return PeriodLength.IsZero(); }
@@ -62,7 +62,7 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // The expansion in the results' format: sign, whole digits, ".", preperiod,
 // period in parentheses: ".0(0011)", "101.(1)", "30.", "-.(3)". A period
 // longer than MaxListedPeriodDigits shows its first digits, then "…)" and its
-// length: ".(0022…0022…) — период из 5000000000000000 цифр".
+// length: ".(<60 digits>…) — период из 5000000000000000 цифр".
 std::string ExactResultText(const TExpansion& expansion);
 
 // "период из 4 цифр", "период из 61 цифры": the period's length in words.
@@ -84,7 +84,7 @@ struct TStoredNearness
     // The binary digits from the highest 1 to the last one, when the binary
     // expansion ends (0 for zero).
     std::int64_t SignificantBits = 0;
-    int Sign = 0; // of stored - typed: -1 the stored number is smaller, 1 larger
+    int Sign = 0;                // of stored - typed: -1 the stored number is smaller, 1 larger
     TDecimalFraction Difference; // stored - typed, exact
 };
 
@@ -112,6 +112,7 @@ struct TResultAgreement
     bool Differs() const { return Place != TDifferencePlace::None; }
 };
 
+// The number's result in the exact expansion's base against that expansion.
 TResultAgreement CompareWithResult(const TExactNumber& number, const TExpansion& exact);
 
 } // namespace radix

@@ -104,7 +104,8 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
         // The smaller power in decimal before the larger prime's power.
         const std::string small = PowerText(moreTwos ? 5 : 2, tens);
         if (small.size() <= LongestShortFactor)
-            return withFactor(small, std::to_string(extraPrime) + Superscript(moreTwos ? twos : fives));
+            return withFactor(small,
+                              std::to_string(extraPrime) + Superscript(moreTwos ? twos : fives));
     }
     return withFactor(extraText, "10" + Superscript(tens));
 }
@@ -218,7 +219,7 @@ std::string StoredLine(const TExplanation& explanation)
         break;
     default:
         why = std::string(pronoun.Subject) +
-              " слишком мала: у хранимого числа нет двоичных знаков дальше 1074-го после запятой";
+              " слишком мала — у хранимого числа нет двоичных знаков дальше 1074-го после запятой";
         break;
     }
     return number + ". В двоичной системе это " + binaryText + ": " + why +
@@ -255,10 +256,16 @@ std::string ResultLine(const TExplanation& explanation)
            " цифры после точки.";
 }
 
+std::string OverDenominator(const TNatural& numerator, const TExpansion& expansion)
+{
+    if (numerator.IsZero())
+        return "0";
+    return numerator.DecimalText() + "/" + expansion.Denominator.DecimalText();
+}
+
 } // namespace
 
-TExplanation ExplainNumber(std::string_view numberText, std::string_view decimalSeparator,
-                           int base)
+TExplanation ExplainNumber(std::string_view numberText, std::string_view decimalSeparator, int base)
 {
     if (base < MinBase || base > MaxBase)
         throw std::out_of_range("base out of range");
@@ -275,6 +282,21 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
 std::vector<std::string> ReasonLines(const TExplanation& explanation)
 {
     return {StoredLine(explanation), ExactLine(explanation), ResultLine(explanation)};
+}
+
+TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row)
+{
+    const TExactRow& step = expansion.Rows.at(row);
+    return {OverDenominator(step.Fraction, expansion), OverDenominator(step.Product, expansion),
+            std::string(1, DigitSymbol(step.Digit)), OverDenominator(step.Left, expansion)};
+}
+
+std::string RepeatText(const TExpansion& expansion)
+{
+    if (!expansion.RepeatedRow)
+        return "";
+    return OverDenominator(expansion.Rows.back().Left, expansion) + " уже было в строке " +
+           std::to_string(*expansion.RepeatedRow + 1) + ": дальше цифры повторяются";
 }
 
 std::string SchoolFormText(const TExpansion& expansion, std::string_view decimalSeparator)
@@ -296,10 +318,9 @@ std::string ShortenedPartsText(const TExpansion& expansion)
 {
     std::vector<std::string> parts;
     if (expansion.WholeDigits.size() > MaxListedPeriodDigits)
-        parts.push_back("целая часть из " +
-                        DigitCountText(TNatural(expansion.WholeDigits.size())));
+        parts.push_back("целая часть из " + DigitCountText(TNatural(expansion.WholeDigits.size())));
     if (expansion.PreperiodDigits.size() > MaxListedPeriodDigits)
-        parts.push_back("предпериод из " +
+        parts.push_back((expansion.Ends() ? "дробная часть из " : "предпериод из ") +
                         DigitCountText(TNatural(expansion.PreperiodDigits.size())));
     if (expansion.PeriodCut())
         parts.push_back("период из " + DigitCountText(expansion.PeriodLength));

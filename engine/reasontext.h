@@ -32,6 +32,19 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
 // expansion in the base; how the result compares with that expansion.
 std::vector<std::string> ReasonLines(const TExplanation& explanation);
 
+// One row of the exact fraction loop as text, every value over the typed
+// number's denominator as the table writes it: "3/10", "9/10", "0", "9/10";
+// a zero value is "0". Throws std::out_of_range past the rows listed.
+struct TExactRowTexts
+{
+    std::string Fraction, Product, Digit, Left;
+};
+TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row);
+
+// Where the rows come back, rows counted from 1: "3/10 уже было в строке 1:
+// дальше цифры повторяются"; "" when the rows do not reach the repeat.
+std::string RepeatText(const TExpansion& expansion);
+
 // The expansion as Russian school textbooks write it, the period in
 // parentheses and the base below (none for 10): "0,0(1001)₂", "101,(1)₃",
 // "0,3", "−10₇". Parts longer than MaxListedPeriodDigits digits show their
@@ -39,7 +52,8 @@ std::vector<std::string> ReasonLines(const TExplanation& explanation);
 std::string SchoolFormText(const TExpansion& expansion, std::string_view decimalSeparator);
 
 // The lengths of the parts SchoolFormText shortens, in words, or "":
-// "период из 5000000000000000 цифр", "целая часть из 997 цифр, …".
+// "период из 5000000000000000 цифр", "целая часть из 997 цифр",
+// "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр", "дробная часть из 400 цифр".
 std::string ShortenedPartsText(const TExpansion& expansion);
 
 // The value in decimal with the separator: plain ("0,3", "−10,5",

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         FractionCase{"10.5", ".", "21/2", "10"}, FractionCase{"-10.5", ".", "-21/2", "10"},
         FractionCase{"0.75", ".", "3/4", "0"}, FractionCase{"0.333", ".", "333/1000", "0"},
         FractionCase{"  +2.50e1 ", ".", "25", "25"}, FractionCase{"125e-3", ".", "1/8", "0"},
-        FractionCase{"0.0625", ".", "1/16", "0"}, FractionCase{"1e20", ".", "100000000000000000000",
-                                                             "100000000000000000000"},
+        FractionCase{"0.0625", ".", "1/16", "0"},
+        FractionCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
         FractionCase{"1e-20", ".", "1/100000000000000000000", "0"},
         FractionCase{"-0", ".", "0", "0"}, FractionCase{"-.", ".", "0", "0"},
         FractionCase{"0e4999", ".", "0", "0"}, FractionCase{"000.000", ".", "0", "0"},
@@ -104,10 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadingCase{"", "."}, ReadingCase{"   ", "."}, ReadingCase{"abc", "."},
                       ReadingCase{"-", "."}, ReadingCase{".", "."}, ReadingCase{"-.", "."},
                       ReadingCase{"1e+-3", "."}, ReadingCase{"1.2.3", "."},
-                      ReadingCase{"12,5", "."}, ReadingCase{"12,5", ","},
-                      ReadingCase{"12.5", ","}, ReadingCase{"\t12", "."},
-                      ReadingCase{"1e309", "."}, ReadingCase{"-1e309", "."},
-                      ReadingCase{"1.7976931348623158e308", "."},
+                      ReadingCase{"12,5", "."}, ReadingCase{"12,5", ","}, ReadingCase{"12.5", ","},
+                      ReadingCase{"\t12", "."}, ReadingCase{"1e309", "."},
+                      ReadingCase{"-1e309", "."}, ReadingCase{"1.7976931348623158e308", "."},
                       ReadingCase{"1.7976931348623159e308", "."}, ReadingCase{"1e4999", "."},
                       ReadingCase{"1e-4999", "."}, ReadingCase{"1e-5000", "."},
                       ReadingCase{"1.2e4932", "."}, ReadingCase{"3\xD9", "\u066B"}));
@@ -154,19 +153,19 @@ TEST_P(Expansion, EndsOrRepeatsWithItsLengths)
 INSTANTIATE_TEST_SUITE_P(
     Short, Expansion,
     ::testing::Values(
-        ExpansionCase{"0.1", 2, ".0(0011)", "1", "4"}, ExpansionCase{"0.1", 8, ".0(6314)", "1", "4"},
-        ExpansionCase{"0.1", 16, ".1(9)", "1", "1"}, ExpansionCase{"0.1", 3, ".(0022)", "0", "4"},
-        ExpansionCase{"0.1", 11, ".(1)", "0", "1"}, ExpansionCase{"0.1", 15, ".1(7)", "1", "1"},
-        ExpansionCase{"0.3", 2, ".0(1001)", "1", "4"}, ExpansionCase{"0.3", 10, ".3", "1", "0"},
-        ExpansionCase{"0.3", 3, ".(0220)", "0", "4"}, ExpansionCase{"0.3", 6, ".1(4)", "1", "1"},
-        ExpansionCase{"0.6", 2, ".(1001)", "0", "4"}, ExpansionCase{"0.6", 5, ".3", "1", "0"},
-        ExpansionCase{"0.6", 7, ".(4125)", "0", "4"}, ExpansionCase{"0.6", 12, ".(7249)", "0", "4"},
-        ExpansionCase{"0.75", 2, ".11", "2", "0"}, ExpansionCase{"0.75", 3, ".(20)", "0", "2"},
-        ExpansionCase{"0.75", 4, ".3", "1", "0"}, ExpansionCase{"0.75", 5, ".(3)", "0", "1"},
-        ExpansionCase{"10.5", 2, "1010.1", "1", "0"}, ExpansionCase{"10.5", 3, "101.(1)", "0", "1"},
-        ExpansionCase{"10.5", 7, "13.(3)", "0", "1"}, ExpansionCase{"10.5", 16, "A.8", "1", "0"},
-        ExpansionCase{"21", 7, "30.", "0", "0"}, ExpansionCase{"0", 2, ".", "0", "0"},
-        ExpansionCase{"-0", 3, ".", "0", "0"}));
+        ExpansionCase{"0.1", 2, ".0(0011)", "1", "4"},
+        ExpansionCase{"0.1", 8, ".0(6314)", "1", "4"}, ExpansionCase{"0.1", 16, ".1(9)", "1", "1"},
+        ExpansionCase{"0.1", 3, ".(0022)", "0", "4"}, ExpansionCase{"0.1", 11, ".(1)", "0", "1"},
+        ExpansionCase{"0.1", 15, ".1(7)", "1", "1"}, ExpansionCase{"0.3", 2, ".0(1001)", "1", "4"},
+        ExpansionCase{"0.3", 10, ".3", "1", "0"}, ExpansionCase{"0.3", 3, ".(0220)", "0", "4"},
+        ExpansionCase{"0.3", 6, ".1(4)", "1", "1"}, ExpansionCase{"0.6", 2, ".(1001)", "0", "4"},
+        ExpansionCase{"0.6", 5, ".3", "1", "0"}, ExpansionCase{"0.6", 7, ".(4125)", "0", "4"},
+        ExpansionCase{"0.6", 12, ".(7249)", "0", "4"}, ExpansionCase{"0.75", 2, ".11", "2", "0"},
+        ExpansionCase{"0.75", 3, ".(20)", "0", "2"}, ExpansionCase{"0.75", 4, ".3", "1", "0"},
+        ExpansionCase{"0.75", 5, ".(3)", "0", "1"}, ExpansionCase{"10.5", 2, "1010.1", "1", "0"},
+        ExpansionCase{"10.5", 3, "101.(1)", "0", "1"}, ExpansionCase{"10.5", 7, "13.(3)", "0", "1"},
+        ExpansionCase{"10.5", 16, "A.8", "1", "0"}, ExpansionCase{"21", 7, "30.", "0", "0"},
+        ExpansionCase{"0", 2, ".", "0", "0"}, ExpansionCase{"-0", 3, ".", "0", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OneThirdLike, Expansion,
@@ -182,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Negative, Expansion,
                          ::testing::Values(ExpansionCase{"-0.1", 3, "-.(0022)", "0", "4"},
                                            ExpansionCase{"-10.5", 3, "-101.(1)", "0", "1"},
                                            ExpansionCase{"-0.75", 2, "-.11", "2", "0"},
-                                           ExpansionCase{"-1e-20", 10,
-                                                         "-.00000000000000000001", "20", "0"}));
+                                           ExpansionCase{"-1e-20", 10, "-.00000000000000000001",
+                                                         "20", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PowersOfTen, Expansion,
@@ -248,13 +247,36 @@ TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExactRows,
-    ::testing::Values(RowsCase{"0.3", 2, {"3", "6", "2", "4", "8"}, 1},
-                      RowsCase{"0.1", 3, {"1", "3", "9", "7"}, 0},
-                      RowsCase{"0.75", 2, {"3", "2"}, std::nullopt},
-                      RowsCase{"10.5", 3, {"1"}, 0}, RowsCase{"0.1", 16, {"1", "6"}, 1},
-                      RowsCase{"7", 2, {}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Table, ExactRows,
+                         ::testing::Values(RowsCase{"0.3", 2, {"3", "6", "2", "4", "8"}, 1},
+                                           RowsCase{"0.1", 3, {"1", "3", "9", "7"}, 0},
+                                           RowsCase{"0.75", 2, {"3", "2"}, std::nullopt},
+                                           RowsCase{"10.5", 3, {"1"}, 0},
+                                           RowsCase{"0.1", 16, {"1", "6"}, 1},
+                                           RowsCase{"7", 2, {}, std::nullopt}));
+
+TEST(ExactRows, WriteEachValueOverTheDenominatorAndNameTheRepeat)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("0.3", "."), 3);
+    const TExactRowTexts first = ExactRowTexts(expansion, 0);
+    EXPECT_EQ(first.Fraction, "3/10");
+    EXPECT_EQ(first.Product, "9/10");
+    EXPECT_EQ(first.Digit, "0");
+    EXPECT_EQ(first.Left, "9/10");
+    const TExactRowTexts second = ExactRowTexts(expansion, 1);
+    EXPECT_EQ(second.Product, "27/10");
+    EXPECT_EQ(second.Digit, "2");
+    EXPECT_EQ(second.Left, "7/10");
+    EXPECT_EQ(RepeatText(expansion), "3/10 уже было в строке 1: дальше цифры повторяются");
+    EXPECT_THROW(ExactRowTexts(expansion, 4), std::out_of_range);
+
+    const TExpansion ended = ExpandExactly(ReadExactNumber("0.75", "."), 16);
+    EXPECT_EQ(ExactRowTexts(ended, 0).Left, "0");
+    EXPECT_EQ(ExactRowTexts(ended, 0).Digit, "C");
+    EXPECT_EQ(RepeatText(ended), "");
+    EXPECT_EQ(RepeatText(ExpandExactly(ReadExactNumber("0.1", "."), 2)),
+              "2/10 уже было в строке 2: дальше цифры повторяются");
+}
 
 TEST(ExactRows, StopAtTheListLimitWhenThePeriodIsLong)
 {
@@ -332,8 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         NearnessCase{"0.333", TStoring::Periodic, 1, "41/2251799813685248000", 0},
         NearnessCase{"1e-20", TStoring::Periodic, -1,
                      "-34763244180813/63382530011411470074835160268800000000000000000000", 0},
-        NearnessCase{"0.99999999999999999999", TStoring::Periodic, 1,
-                     "1/100000000000000000000", 0},
+        NearnessCase{"0.99999999999999999999", TStoring::Periodic, 1, "1/100000000000000000000", 0},
         NearnessCase{"12345678901234567891", TStoring::TooManyBits, -1, "-723", 64},
         NearnessCase{"10.5", TStoring::Exactly, 0, "0", 5},
         NearnessCase{"0.75", TStoring::Exactly, 0, "0", 2},
@@ -381,19 +402,18 @@ TEST_P(Approximate, RoundsToTwoSignificantDigits)
     EXPECT_EQ(ApproximateMagnitudeText(value, c.Separator), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Approximate,
-    ::testing::Values(ApproximateCase{"1", 54, 1, ",", "1,1·10⁻¹⁷"},
-                      ApproximateCase{"1", 55, 1, ".", "5.6·10⁻¹⁸"},
-                      ApproximateCase{"25", 1, 1, ",", "2,5"},
-                      ApproximateCase{"996", 2, 2, ".", "1.0·10¹"},
-                      ApproximateCase{"995", 3, 3, ".", "1.0"},
-                      ApproximateCase{"994", 3, 3, ".", "9.9·10⁻¹"},
-                      ApproximateCase{"1", 10, 0, ".", "9.8·10⁻⁴"},
-                      ApproximateCase{"723", 0, 0, ".", "7.2·10²"},
-                      ApproximateCase{"1", 400, 400, ".", "1.0·10⁻⁴⁰⁰"},
-                      ApproximateCase{"0", 3, 0, ".", "0"},
-                      ApproximateCase{"15", 0, 0, "", "1.5·10¹"}));
+INSTANTIATE_TEST_SUITE_P(Table, Approximate,
+                         ::testing::Values(ApproximateCase{"1", 54, 1, ",", "1,1·10⁻¹⁷"},
+                                           ApproximateCase{"1", 55, 1, ".", "5.6·10⁻¹⁸"},
+                                           ApproximateCase{"25", 1, 1, ",", "2,5"},
+                                           ApproximateCase{"996", 2, 2, ".", "1.0·10¹"},
+                                           ApproximateCase{"995", 3, 3, ".", "1.0"},
+                                           ApproximateCase{"994", 3, 3, ".", "9.9·10⁻¹"},
+                                           ApproximateCase{"1", 10, 0, ".", "9.8·10⁻⁴"},
+                                           ApproximateCase{"723", 0, 0, ".", "7.2·10²"},
+                                           ApproximateCase{"1", 400, 400, ".", "1.0·10⁻⁴⁰⁰"},
+                                           ApproximateCase{"0", 3, 0, ".", "0"},
+                                           ApproximateCase{"15", 0, 0, "", "1.5·10¹"}));
 
 // --- The result against the exact expansion -------------------------------
 
@@ -427,19 +447,19 @@ TEST_P(Agreement, FindsTheFirstDigitThatDiffers)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Agreement,
-    ::testing::Values(
-        AgreementCase{"0.3", 10, ".2999999999", TDifferencePlace::FractionPart, 1},
-        AgreementCase{"0.29", 10, ".2899999999", TDifferencePlace::FractionPart, 2},
-        AgreementCase{"-0.7", 10, "-.6999999999", TDifferencePlace::FractionPart, 1},
-        AgreementCase{"0.1", 3, ".0022002200", TDifferencePlace::None, 0},
-        AgreementCase{"0.1", 2, ".0001100110", TDifferencePlace::None, 0},
-        AgreementCase{"0.01", 10, ".0100000000", TDifferencePlace::None, 0},
-        AgreementCase{"10.5", 3, "101.1111111111", TDifferencePlace::None, 0},
-        AgreementCase{"0.5000000000000000000001", 2, ".1", TDifferencePlace::None, 0},
-        AgreementCase{"0.99999999999999999999", 10, "1.", TDifferencePlace::WholePart, 1},
-        AgreementCase{"12345678901234567891", 16, "AB54A98CEB1F0800.",
-                      TDifferencePlace::WholePart, 14},
-        AgreementCase{"-1e-400", 10, ".", TDifferencePlace::Sign, 0}));
+    ::testing::Values(AgreementCase{"0.3", 10, ".2999999999", TDifferencePlace::FractionPart, 1},
+                      AgreementCase{"0.29", 10, ".2899999999", TDifferencePlace::FractionPart, 2},
+                      AgreementCase{"-0.7", 10, "-.6999999999", TDifferencePlace::FractionPart, 1},
+                      AgreementCase{"0.1", 3, ".0022002200", TDifferencePlace::None, 0},
+                      AgreementCase{"0.1", 2, ".0001100110", TDifferencePlace::None, 0},
+                      AgreementCase{"0.01", 10, ".0100000000", TDifferencePlace::None, 0},
+                      AgreementCase{"10.5", 3, "101.1111111111", TDifferencePlace::None, 0},
+                      AgreementCase{"0.5000000000000000000001", 2, ".1", TDifferencePlace::None, 0},
+                      AgreementCase{"0.99999999999999999999", 10, "1.", TDifferencePlace::WholePart,
+                                    1},
+                      AgreementCase{"12345678901234567891", 16, "AB54A98CEB1F0800.",
+                                    TDifferencePlace::WholePart, 14},
+                      AgreementCase{"-1e-400", 10, ".", TDifferencePlace::Sign, 0}));
 
 // --- Texts ----------------------------------------------------------------
 
@@ -473,17 +493,17 @@ TEST_P(SchoolForm, PutsThePeriodInParentheses)
     EXPECT_EQ(SchoolFormText(expansion, c.Separator), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SchoolForm,
-    ::testing::Values(SchoolFormCase{"0,1", 2, ",", "0,0(0011)₂"},
-                      SchoolFormCase{"0,1", 3, ",", "0,(0022)₃"},
-                      SchoolFormCase{"10,5", 3, ",", "101,(1)₃"},
-                      SchoolFormCase{"0.3", 2, ".", "0.0(1001)₂"},
-                      SchoolFormCase{"0.3", 10, "", "0.3"},
-                      SchoolFormCase{"-0,3", 10, ",", "−0,3"},
-                      SchoolFormCase{"21", 7, ".", "30₇"}, SchoolFormCase{"0", 2, ".", "0₂"},
-                      SchoolFormCase{"10.5", 16, ".", "A.8₁₆"},
-                      SchoolFormCase{"1e-100", 10, ".", Sixty0s("0.")}));
+INSTANTIATE_TEST_SUITE_P(Table, SchoolForm,
+                         ::testing::Values(SchoolFormCase{"0,1", 2, ",", "0,0(0011)₂"},
+                                           SchoolFormCase{"0,1", 3, ",", "0,(0022)₃"},
+                                           SchoolFormCase{"10,5", 3, ",", "101,(1)₃"},
+                                           SchoolFormCase{"0.3", 2, ".", "0.0(1001)₂"},
+                                           SchoolFormCase{"0.3", 10, "", "0.3"},
+                                           SchoolFormCase{"-0,3", 10, ",", "−0,3"},
+                                           SchoolFormCase{"21", 7, ".", "30₇"},
+                                           SchoolFormCase{"0", 2, ".", "0₂"},
+                                           SchoolFormCase{"10.5", 16, ".", "A.8₁₆"},
+                                           SchoolFormCase{"1e-100", 10, ".", Sixty0s("0.")}));
 
 TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
 {
@@ -494,6 +514,8 @@ TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
     EXPECT_EQ(ShortenedPartsText(tiny), "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр");
     const TExpansion huge = ExpandExactly(ReadExactNumber("1e300", "."), 2);
     EXPECT_EQ(ShortenedPartsText(huge), "целая часть из 997 цифр");
+    EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("1e-100", "."), 10)),
+              "дробная часть из 100 цифр");
     EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("0.1", "."), 3)), "");
 }
 
@@ -608,18 +630,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Точно в системе с основанием 16: 20000000000001₁₆.",
                     "Результат 20000000000000. переводит хранимое число, поэтому отличается "
                     "уже в целой части, с 14-й цифры."}},
-        ReasonCase{"-1e-400",
-                   ".",
-                   10,
-                   {"−1·10⁻⁴⁰⁰ = −1/10⁴⁰⁰. В двоичной системе это бесконечная периодическая "
-                    "дробь " + Sixty0s("−0.") + "(" + Sixty0s("") + ")₂ "
-                    "(предпериод из 400 цифр, период из 4·5³⁹⁹ цифр): в 53 двоичных знака она "
-                    "не помещается, поэтому хранится ближайшее число, оно больше на ≈ "
-                    "1.0·10⁻⁴⁰⁰.",
-                    "Точно в системе с основанием 10: " + Sixty0s("−0.") +
-                        " (предпериод из 400 цифр).",
-                    "Результат . переводит хранимое число, а это 0, поэтому у него нет знака "
-                    "«минус»."}}));
+        ReasonCase{
+            "-1e-400",
+            ".",
+            10,
+            {"−1·10⁻⁴⁰⁰ = −1/10⁴⁰⁰. В двоичной системе это бесконечная периодическая "
+             "дробь " +
+                 Sixty0s("−0.") + "(" + Sixty0s("") +
+                 ")₂ "
+                 "(предпериод из 400 цифр, период из 4·5³⁹⁹ цифр): в 53 двоичных знака она "
+                 "не помещается, поэтому хранится ближайшее число, оно больше на ≈ "
+                 "1.0·10⁻⁴⁰⁰.",
+             "Точно в системе с основанием 10: " + Sixty0s("−0.") + " (дробная часть из 400 цифр).",
+             "Результат . переводит хранимое число, а это 0, поэтому у него нет знака "
+             "«минус»."}}));
 
 TEST(Reason, NamesTheLongPeriodsLength)
 {

@@ -6,6 +6,7 @@
 
 #include "exactnumber.h"
 #include "expansion.h"
+#include "reasontext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,8 +86,7 @@ mpz_class MultiplicativeOrder(int base, unsigned long twos, unsigned long fives)
         while (mpz_divisible_ui_p(order.get_mpz_t(), prime)) {
             const mpz_class candidate = order / prime;
             mpz_class power;
-            mpz_powm(power.get_mpz_t(), b.get_mpz_t(), candidate.get_mpz_t(),
-                     modulus.get_mpz_t());
+            mpz_powm(power.get_mpz_t(), b.get_mpz_t(), candidate.get_mpz_t(), modulus.get_mpz_t());
             if (power != 1)
                 break;
             order = candidate;
@@ -141,9 +141,9 @@ ReferenceExpansion ReferenceOf(const mpq_class& value, int base)
     reference.PreperiodLength = preperiod;
     const unsigned long periodTwos = sharesTwo ? 0 : twos;
     const unsigned long periodFives = sharesFive ? 0 : fives;
-    reference.PeriodLength =
-        periodTwos == 0 && periodFives == 0 ? mpz_class(0)
-                                            : MultiplicativeOrder(base, periodTwos, periodFives);
+    reference.PeriodLength = periodTwos == 0 && periodFives == 0
+                                 ? mpz_class(0)
+                                 : MultiplicativeOrder(base, periodTwos, periodFives);
 
     const unsigned long periodListed =
         reference.PeriodLength > 60 ? 60ul : reference.PeriodLength.get_ui();
@@ -181,7 +181,8 @@ std::pair<long, long> SimulatedLengths(const mpq_class& value, int base)
 
 std::string ReferenceResultText(const ReferenceExpansion& reference)
 {
-    std::string text = (reference.Negative ? "-" : "") + reference.Whole + "." + reference.Preperiod;
+    std::string text =
+        (reference.Negative ? "-" : "") + reference.Whole + "." + reference.Preperiod;
     if (reference.PeriodLength == 0)
         return text;
     if (reference.PeriodLength <= 60)
@@ -331,17 +332,18 @@ TEST_P(LongPeriod, IsTheBasesMultiplicativeOrder)
                         ReferenceOf(value, c.Base));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LongPeriod,
-    ::testing::Values(LongPeriodCase{"1e-17", 3}, LongPeriodCase{"1e-17", 7},
-                      LongPeriodCase{"1e-17", 9}, LongPeriodCase{"1e-17", 13},
-                      LongPeriodCase{"1e-300", 3}, LongPeriodCase{"1e-300", 7},
-                      LongPeriodCase{"1e-300", 11}, LongPeriodCase{"1e-300", 2},
-                      LongPeriodCase{"1e-300", 15}, LongPeriodCase{"2.5e-324", 3},
-                      LongPeriodCase{"4.9406564584124654e-324", 12},
-                      LongPeriodCase{"1.2345678901234567891e-300", 16},
-                      LongPeriodCase{"9.8765432109876543219e300", 7},
-                      LongPeriodCase{"1e-4999", 3}));
+INSTANTIATE_TEST_SUITE_P(Table, LongPeriod,
+                         ::testing::Values(LongPeriodCase{"1e-17", 3}, LongPeriodCase{"1e-17", 7},
+                                           LongPeriodCase{"1e-17", 9}, LongPeriodCase{"1e-17", 13},
+                                           LongPeriodCase{"1e-300", 3}, LongPeriodCase{"1e-300", 7},
+                                           LongPeriodCase{"1e-300", 11},
+                                           LongPeriodCase{"1e-300", 2},
+                                           LongPeriodCase{"1e-300", 15},
+                                           LongPeriodCase{"2.5e-324", 3},
+                                           LongPeriodCase{"4.9406564584124654e-324", 12},
+                                           LongPeriodCase{"1.2345678901234567891e-300", 16},
+                                           LongPeriodCase{"9.8765432109876543219e300", 7},
+                                           LongPeriodCase{"1e-4999", 3}));
 
 TEST(LongPeriod, OfOneEMinusSeventeenInBaseThreeIsFiveTimesTenToTheFifteenth)
 {
@@ -414,6 +416,8 @@ TEST(StoredNearness, OfABinaryFractionBelowTheSmallestDoubleIsTooSmall)
         const std::string text = BelowSmallestDouble(odd, power);
         ExpectNearness(text);
         EXPECT_EQ(StoredNearness(ReadExactNumber(text, ".")).Storing, TStoring::TooSmall);
+        EXPECT_NE(ReasonLines(ExplainNumber(text, ".", 10))[0].find("слишком мала"),
+                  std::string::npos);
     }
 }
 
@@ -423,6 +427,55 @@ TEST(StoredNearness, OfLongBinaryIntegersIsTooManyBits)
                              "1e300", "1.7976931348623158e308"}) {
         ExpectNearness(text);
         EXPECT_EQ(StoredNearness(ReadExactNumber(text, ".")).Storing, TStoring::TooManyBits);
+    }
+}
+
+// --- The big-integer steps the exact expansion adds ---------------------------
+
+TNatural NaturalOf(const mpz_class& value)
+{
+    TNatural natural;
+    for (char digit : value.get_str())
+        natural.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
+    return natural;
+}
+
+TEST(BigIntegerSteps, AgreeWithGmpOnRandomValues)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2024u);
+    std::mt19937 small(99u);
+    std::uniform_int_distribution<int> bits(0, 700);
+    std::uniform_int_distribution<int> exponent(0, 60);
+    for (int i = 0; i < 300; ++i) {
+        // Values with runs of low zero bits and factors of 5 now and then.
+        mpz_class value = random.get_z_bits(bits(small)) << exponent(small);
+        if (i % 3 == 0)
+            value *= Power(5, static_cast<unsigned long>(exponent(small)));
+        SCOPED_TRACE(value.get_str());
+        const int shift = exponent(small) * 7;
+        const unsigned long power = static_cast<unsigned long>(exponent(small));
+
+        EXPECT_EQ(NaturalOf(value).TrailingZeroBits(),
+                  value == 0 ? 0 : static_cast<int>(mpz_scan1(value.get_mpz_t(), 0)));
+        TNatural shifted = NaturalOf(value);
+        shifted.ShiftRight(shift);
+        EXPECT_EQ(shifted.DecimalText(), mpz_class(value >> shift).get_str());
+        TNatural multiplied = NaturalOf(value);
+        multiplied.MultiplyByPower(7, static_cast<std::int64_t>(power));
+        EXPECT_EQ(multiplied.DecimalText(), mpz_class(value * Power(7, power)).get_str());
+        TNatural divided = NaturalOf(value);
+        divided.DivideByPower(5, static_cast<std::int64_t>(power));
+        EXPECT_EQ(divided.DecimalText(), mpz_class(value / Power(5, power)).get_str());
+
+        mpz_class theirs = value;
+        const unsigned long fives = RemovePrime(theirs, 5);
+        TNatural ours = NaturalOf(value);
+        const std::int64_t limit = i % 2 == 0 ? 1000 : 3;
+        const std::int64_t removed = ours.RemoveFactor(5, limit);
+        EXPECT_EQ(removed, std::min<std::int64_t>(static_cast<std::int64_t>(fives), limit));
+        EXPECT_EQ(ours.DecimalText(),
+                  mpz_class(value / Power(5, static_cast<unsigned long>(removed))).get_str());
     }
 }
 
