@@ -67,13 +67,26 @@ std::string CompactWholeText(const TNatural& value)
         return digits;
     const std::size_t significant = digits.find_last_not_of('0') + 1;
     const auto tens = static_cast<long long>(digits.size() - significant);
-    digits.erase(significant);
-    return (digits == "1" ? "" : digits + "·") + "10" + Superscript(tens);
+    std::string compact = (significant == 1 && digits.front() == '1')
+                              ? "10" + Superscript(tens)
+                              : digits.substr(0, significant) + "·10" + Superscript(tens);
+    return compact.size() < digits.size() ? compact : digits;
+}
+
+// Whether 2^twos * 5^fives has more decimal digits than a plain text shows;
+// judged from the logarithm, so that no long value is written out for nothing.
+bool TooLongForPlainText(std::int64_t twos, std::int64_t fives)
+{
+    const double digits =
+        static_cast<double>(twos) * std::log10(2.0) + static_cast<double>(fives) * std::log10(5.0);
+    return digits > static_cast<double>(LongestPlainText);
 }
 
 // prime^exponent in decimal, or as a power when too long.
 std::string PowerText(std::uint32_t prime, std::int64_t exponent)
 {
+    if (TooLongForPlainText(prime == 2 ? exponent : 0, prime == 5 ? exponent : 0))
+        return std::to_string(prime) + Superscript(exponent);
     TNatural value(1);
     value.MultiplyByPower(prime, exponent);
     std::string digits = value.DecimalText();
@@ -86,12 +99,14 @@ std::string PowerText(std::uint32_t prime, std::int64_t exponent)
 // factor in decimal, the rest as powers.
 std::string PowersText(std::int64_t twos, std::int64_t fives)
 {
-    TNatural value(1);
-    value.MultiplyByPower(5, fives);
-    value.ShiftLeft(static_cast<int>(twos));
-    std::string plain = value.DecimalText();
-    if (plain.size() <= LongestPlainText)
-        return plain;
+    if (!TooLongForPlainText(twos, fives)) {
+        TNatural value(1);
+        value.MultiplyByPower(5, fives);
+        value.ShiftLeft(static_cast<int>(twos));
+        std::string plain = value.DecimalText();
+        if (plain.size() <= LongestPlainText)
+            return plain;
+    }
     const std::int64_t tens = std::min(twos, fives);
     const bool moreTwos = twos > fives;
     const std::uint32_t extraPrime = moreTwos ? 2 : 5;
