@@ -1,6 +1,10 @@
 #include "bignum.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
 
 namespace radix {
 
@@ -9,6 +13,13 @@ TNatural::TNatural(std::uint64_t value)
     Limbs.reserve(4); // room to grow by a few multiplications without moving
     for (; value > 0; value >>= 32)
         Limbs.push_back(static_cast<std::uint32_t>(value));
+}
+
+int TNatural::BitLength() const
+{
+    if (Limbs.empty())
+        return 0;
+    return static_cast<int>(Limbs.size() - 1) * 32 + std::bit_width(Limbs.back());
 }
 
 void TNatural::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
@@ -97,6 +108,91 @@ void TNatural::Subtract(const TNatural& other)
         Limbs[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
     }
     Trim();
+}
+
+int TNatural::TrailingZeroBits() const
+{
+    int bits = 0;
+    for (std::uint32_t limb : Limbs) {
+        if (limb != 0)
+            return bits + std::countr_zero(limb);
+        bits += 32;
+    }
+    return 0;
+}
+
+void TNatural::ShiftRight(int bits)
+{
+    if (bits <= 0)
+        return;
+    const auto whole = static_cast<std::size_t>(bits / 32);
+    if (whole >= Limbs.size()) {
+        Limbs.clear();
+        return;
+    }
+    Limbs.erase(Limbs.begin(), Limbs.begin() + static_cast<std::ptrdiff_t>(whole));
+    const int bitShift = bits % 32;
+    if (bitShift > 0) {
+        for (std::size_t i = 0; i < Limbs.size(); ++i) {
+            const std::uint32_t high = i + 1 < Limbs.size() ? Limbs[i + 1] : 0;
+            Limbs[i] = Limbs[i] >> bitShift | high << (32 - bitShift);
+        }
+    }
+    Trim();
+}
+
+namespace {
+
+// The largest power of factor that fits 32 bits, and its exponent.
+std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
+{
+    if (factor < 2)
+        throw std::invalid_argument("power of a factor below 2");
+    std::uint64_t power = factor;
+    int exponent = 1;
+    while (power * factor <= 0xFFFFFFFFu) {
+        power *= factor;
+        ++exponent;
+    }
+    return {static_cast<std::uint32_t>(power), exponent};
+}
+
+} // namespace
+
+void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
+{
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    for (; exponent >= chunkExponent; exponent -= chunkExponent)
+        MultiplyAdd(chunk);
+    for (; exponent > 0; --exponent)
+        MultiplyAdd(factor);
+}
+
+void TNatural::DivideByPower(std::uint32_t factor, std::int64_t exponent)
+{
+    // floor(floor(n / a) / b) == floor(n / (a * b)), so the chunks may go one by one.
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    for (; exponent >= chunkExponent && !IsZero(); exponent -= chunkExponent)
+        Divide(chunk);
+    for (; exponent > 0 && !IsZero(); --exponent)
+        Divide(factor);
+}
+
+std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
+{
+    if (IsZero())
+        return 0;
+    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(prime);
+    std::int64_t count = 0;
+    while (limit - count >= chunkExponent && Remainder(chunk) == 0) {
+        Divide(chunk);
+        count += chunkExponent;
+    }
+    while (count < limit && Remainder(prime) == 0) {
+        Divide(prime);
+        ++count;
+    }
+    return count;
 }
 
 std::string TNatural::DecimalText() const

@@ -31,6 +31,20 @@ public:
     // *this = *this - other, for other <= *this.
     void Subtract(const TNatural& other);
 
+    // The number of bits up to the highest one (0 for zero).
+    int BitLength() const;
+    // The number of zero bits below the lowest one (0 for zero).
+    int TrailingZeroBits() const;
+    // Drops the low `bits` bits: *this = floor(*this / 2^bits).
+    void ShiftRight(int bits);
+    // *this = *this * factor^exponent, for a factor from 2 to 2^32 - 1.
+    void MultiplyByPower(std::uint32_t factor, std::int64_t exponent);
+    // *this = floor(*this / factor^exponent), for a factor from 2 to 2^32 - 1.
+    void DivideByPower(std::uint32_t factor, std::int64_t exponent);
+    // How many times the prime divides the value, counting at most `limit`
+    // times, and divides them out (nothing for zero).
+    std::int64_t RemoveFactor(std::uint32_t prime, std::int64_t limit);
+
     std::string DecimalText() const;
 
     // -1, 0 or 1 as a is below, equal to or above b.

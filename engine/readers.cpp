@@ -52,15 +52,6 @@ bool ReachesExtendedLimit(std::string_view significand)
     return true; // the midpoint itself rounds to even, which is infinity
 }
 
-// The parts of a number text that passed the grammar.
-struct NumberParts
-{
-    bool Negative = false;
-    std::string_view WholeDigits;
-    std::string_view FractionDigits;
-    int Exponent = 0;
-};
-
 std::string_view TrimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -89,7 +80,7 @@ bool TakeSign(std::string_view& rest)
 }
 
 // Returns false when the text does not follow the number grammar.
-bool ParseNumber(std::string_view text, std::string_view separator, NumberParts& parts)
+bool ParseNumber(std::string_view text, std::string_view separator, TNumberParts& parts)
 {
     std::string_view rest = TrimBlanks(text);
     parts.Negative = TakeSign(rest);
@@ -114,33 +105,6 @@ bool ParseNumber(std::string_view text, std::string_view separator, NumberParts&
     return rest.empty();
 }
 
-// The number text's parts, or TConversionError when it is not a number.
-NumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator)
-{
-    NumberParts parts;
-    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
-        throw TConversionError(InvalidNumberMessage(text));
-    return parts;
-}
-
-// The significant digits of a number, without leading zeros, and where the
-// point goes: value == 0.Digits * 10^PointPosition.
-struct Significand
-{
-    std::string Digits;
-    long long PointPosition;
-};
-
-Significand SignificandOf(const NumberParts& parts)
-{
-    std::string digits(parts.WholeDigits);
-    digits.append(parts.FractionDigits);
-    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
-    digits.erase(0, leadingZeros);
-    return {std::move(digits), static_cast<long long>(parts.WholeDigits.size()) + parts.Exponent -
-                                   static_cast<long long>(leadingZeros)};
-}
-
 // 'text' followed by the rest of the message.
 std::string QuotedMessage(std::string_view text, std::string_view rest)
 {
@@ -155,6 +119,24 @@ std::string QuotedMessage(std::string_view text, std::string_view rest)
 
 } // namespace
 
+TNumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator)
+{
+    TNumberParts parts;
+    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
+        throw TConversionError(InvalidNumberMessage(text));
+    return parts;
+}
+
+TSignificand SignificandOf(const TNumberParts& parts)
+{
+    std::string digits(parts.WholeDigits);
+    digits.append(parts.FractionDigits);
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, leadingZeros);
+    return {std::move(digits), static_cast<long long>(parts.WholeDigits.size()) + parts.Exponent -
+                                   static_cast<long long>(leadingZeros)};
+}
+
 std::string InvalidNumberMessage(std::string_view numberText)
 {
     return QuotedMessage(numberText, " is not a valid floating point value");
@@ -167,7 +149,7 @@ std::string InvalidIntegerMessage(std::string_view baseText)
 
 double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
 {
-    const NumberParts parts = ParseNumberText(text, decimalSeparator);
+    const TNumberParts parts = ParseNumberText(text, decimalSeparator);
     auto [buffer, pointPosition] = SignificandOf(parts);
     const double zero = parts.Negative ? -0.0 : 0.0;
     if (buffer.empty())

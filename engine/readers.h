@@ -11,6 +11,30 @@ std::string InvalidNumberMessage(std::string_view numberText);
 std::string InvalidIntegerMessage(std::string_view baseText);
 inline constexpr std::string_view OverflowMessage = "Floating point overflow";
 
+// The parts of a number text that follows the number grammar (below); the
+// digit views point into the text read.
+struct TNumberParts
+{
+    bool Negative = false;
+    std::string_view WholeDigits;
+    std::string_view FractionDigits;
+    int Exponent = 0;
+};
+
+// The parts of a number text, read with the grammar of ReadNumberText, range
+// unchecked. Throws TConversionError with InvalidNumberMessage when the text
+// does not follow the grammar.
+TNumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator);
+
+// The significant digits of a number, without leading zeros, and where the
+// point goes: value == 0.Digits * 10^PointPosition.
+struct TSignificand
+{
+    std::string Digits;
+    long long PointPosition = 0;
+};
+TSignificand SignificandOf(const TNumberParts& parts);
+
 // Reads a decimal number, the separator given as UTF-8 text (an empty one
 // stands for "."): blanks around it, an optional sign, digits with at
 // most one decimal separator (a lone separator reads as 0), an optional

@@ -1,0 +1,670 @@
+// The typed number exactly: its fraction, its expansion with preperiod and
+// period in each base, how the stored double stands to it, and the lines that
+// explain the result.
+
+#include "conversion_error.h"
+#include "exactnumber.h"
+#include "expansion.h"
+#include "positional.h"
+#include "readers.h"
+#include "reasontext.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace radix;
+
+// --- The typed number as a fraction ---------------------------------------
+
+struct FractionCase
+{
+    const char* Text;
+    std::string_view Separator;
+    std::string Fraction; // lowest terms
+    std::string Whole;
+};
+
+void PrintTo(const FractionCase& c, std::ostream* os)
+{
+    *os << '"' << c.Text << '"';
+}
+
+class TypedFraction : public ::testing::TestWithParam<FractionCase>
+{
+};
+
+TEST_P(TypedFraction, IsTheExactValueInLowestTerms)
+{
+    const FractionCase& c = GetParam();
+    const TExactNumber number = ReadExactNumber(c.Text, c.Separator);
+    EXPECT_EQ(FractionText(number.Value), c.Fraction);
+    EXPECT_EQ(number.Whole.DecimalText(), c.Whole);
+    EXPECT_EQ(number.Stored, ReadNumberText(c.Text, c.Separator));
+    // Numerator == Whole * Denominator + FractionNumerator, the fraction below 1.
+    EXPECT_TRUE(Compare(number.FractionNumerator, number.Value.Denominator) < 0 ||
+                number.Value.Denominator == TNatural(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedFraction,
+    ::testing::Values(
+        FractionCase{"0.3", ".", "3/10", "0"}, FractionCase{"0,3", ",", "3/10", "0"},
+        FractionCase{"10.5", ".", "21/2", "10"}, FractionCase{"-10.5", ".", "-21/2", "10"},
+        FractionCase{"0.75", ".", "3/4", "0"}, FractionCase{"0.333", ".", "333/1000", "0"},
+        FractionCase{"  +2.50e1 ", ".", "25", "25"}, FractionCase{"125e-3", ".", "1/8", "0"},
+        FractionCase{"0.0625", ".", "1/16", "0"},
+        FractionCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
+        FractionCase{"1e-20", ".", "1/100000000000000000000", "0"},
+        FractionCase{"-0", ".", "0", "0"}, FractionCase{"-.", ".", "0", "0"},
+        FractionCase{"0e4999", ".", "0", "0"}, FractionCase{"000.000", ".", "0", "0"},
+        FractionCase{"1e", ".", "1", "1"},
+        FractionCase{"1e-300", ".", "1/1" + std::string(300, '0'), "0"},
+        FractionCase{"1e300", ".", "1" + std::string(300, '0'), "1" + std::string(300, '0')},
+        // Below the smallest double: stored as 0, kept exactly.
+        FractionCase{"1e-400", ".", "1/1" + std::string(400, '0'), "0"},
+        FractionCase{"3\u066B25", "\u066B", "13/4", "3"}));
+
+std::optional<std::string> ReadingError(std::string_view text, std::string_view separator,
+                                        bool exact)
+{
+    try {
+        if (exact)
+            ReadExactNumber(text, separator);
+        else
+            ReadNumberText(text, separator);
+    } catch (const TConversionError& e) {
+        return e.Message();
+    }
+    return std::nullopt;
+}
+
+struct ReadingCase
+{
+    const char* Text;
+    std::string_view Separator;
+};
+
+class ExactReading : public ::testing::TestWithParam<ReadingCase>
+{
+};
+
+// Whatever the commands refuse, with their message, and nothing else.
+TEST_P(ExactReading, AcceptsAndRefusesAsTheCommands)
+{
+    const ReadingCase& c = GetParam();
+    EXPECT_EQ(ReadingError(c.Text, c.Separator, true), ReadingError(c.Text, c.Separator, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ExactReading,
+    ::testing::Values(ReadingCase{"", "."}, ReadingCase{"   ", "."}, ReadingCase{"abc", "."},
+                      ReadingCase{"-", "."}, ReadingCase{".", "."}, ReadingCase{"-.", "."},
+                      ReadingCase{"1e+-3", "."}, ReadingCase{"1.2.3", "."},
+                      ReadingCase{"12,5", "."}, ReadingCase{"12,5", ","}, ReadingCase{"12.5", ","},
+                      ReadingCase{"\t12", "."}, ReadingCase{"1e309", "."},
+                      ReadingCase{"-1e309", "."}, ReadingCase{"1.7976931348623158e308", "."},
+                      ReadingCase{"1.7976931348623159e308", "."}, ReadingCase{"1e4999", "."},
+                      ReadingCase{"1e-4999", "."}, ReadingCase{"1e-5000", "."},
+                      ReadingCase{"1.2e4932", "."}, ReadingCase{"3\xD9", "\u066B"}));
+
+TEST(ExactReading, RefusesAnOverflowWithTheCommandsMessage)
+{
+    EXPECT_EQ(ReadingError("1e309", ".", true), std::string(OverflowMessage));
+    EXPECT_EQ(ReadingError("x1", ".", true), InvalidNumberMessage("x1"));
+}
+
+// --- The expansion in a base ----------------------------------------------
+
+struct ExpansionCase
+{
+    const char* Number;
+    int Base;
+    const char* Result; // ExactResultText
+    const char* Preperiod;
+    const char* Period;
+};
+
+void PrintTo(const ExpansionCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class Expansion : public ::testing::TestWithParam<ExpansionCase>
+{
+};
+
+TEST_P(Expansion, EndsOrRepeatsWithItsLengths)
+{
+    const ExpansionCase& c = GetParam();
+    const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, "."), c.Base);
+    if (c.Result) {
+        EXPECT_EQ(ExactResultText(expansion), c.Result);
+    }
+    EXPECT_EQ(expansion.PreperiodLength.DecimalText(), c.Preperiod);
+    EXPECT_EQ(expansion.PeriodLength.DecimalText(), c.Period);
+    EXPECT_EQ(std::to_string(expansion.PreperiodDigits.size()), c.Preperiod);
+    EXPECT_EQ(expansion.Ends(), std::string(c.Period) == "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Short, Expansion,
+    ::testing::Values(
+        ExpansionCase{"0.1", 2, ".0(0011)", "1", "4"},
+        ExpansionCase{"0.1", 8, ".0(6314)", "1", "4"}, ExpansionCase{"0.1", 16, ".1(9)", "1", "1"},
+        ExpansionCase{"0.1", 3, ".(0022)", "0", "4"}, ExpansionCase{"0.1", 11, ".(1)", "0", "1"},
+        ExpansionCase{"0.1", 15, ".1(7)", "1", "1"}, ExpansionCase{"0.3", 2, ".0(1001)", "1", "4"},
+        ExpansionCase{"0.3", 10, ".3", "1", "0"}, ExpansionCase{"0.3", 3, ".(0220)", "0", "4"},
+        ExpansionCase{"0.3", 6, ".1(4)", "1", "1"}, ExpansionCase{"0.6", 2, ".(1001)", "0", "4"},
+        ExpansionCase{"0.6", 5, ".3", "1", "0"}, ExpansionCase{"0.6", 7, ".(4125)", "0", "4"},
+        ExpansionCase{"0.6", 12, ".(7249)", "0", "4"}, ExpansionCase{"0.75", 2, ".11", "2", "0"},
+        ExpansionCase{"0.75", 3, ".(20)", "0", "2"}, ExpansionCase{"0.75", 4, ".3", "1", "0"},
+        ExpansionCase{"0.75", 5, ".(3)", "0", "1"}, ExpansionCase{"10.5", 2, "1010.1", "1", "0"},
+        ExpansionCase{"10.5", 3, "101.(1)", "0", "1"}, ExpansionCase{"10.5", 7, "13.(3)", "0", "1"},
+        ExpansionCase{"10.5", 16, "A.8", "1", "0"}, ExpansionCase{"21", 7, "30.", "0", "0"},
+        ExpansionCase{"0", 2, ".", "0", "0"}, ExpansionCase{"-0", 3, ".", "0", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OneThirdLike, Expansion,
+    ::testing::Values(ExpansionCase{"0.333", 10, ".333", "3", "0"},
+                      ExpansionCase{"0.333", 2, nullptr, "3", "100"},
+                      ExpansionCase{"0.333", 3, nullptr, "0", "100"},
+                      ExpansionCase{"0.333", 9,
+                                    ".(28867276074715010425653318224383513640621168545780)", "0",
+                                    "50"},
+                      ExpansionCase{"3.3333", 4, nullptr, "2", "250"}));
+
+INSTANTIATE_TEST_SUITE_P(Negative, Expansion,
+                         ::testing::Values(ExpansionCase{"-0.1", 3, "-.(0022)", "0", "4"},
+                                           ExpansionCase{"-10.5", 3, "-101.(1)", "0", "1"},
+                                           ExpansionCase{"-0.75", 2, "-.11", "2", "0"},
+                                           ExpansionCase{"-1e-20", 10, "-.00000000000000000001",
+                                                         "20", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PowersOfTen, Expansion,
+    ::testing::Values(ExpansionCase{"1e20", 16, "56BC75E2D63100000.", "0", "0"},
+                      ExpansionCase{"1e20", 7, "344015313561621001452562.", "0", "0"},
+                      ExpansionCase{"1e20", 3, "220200020122120112010222022122002000100201.", "0",
+                                    "0"},
+                      ExpansionCase{"1e-20", 10, ".00000000000000000001", "20", "0"},
+                      ExpansionCase{"1e-20", 2, nullptr, "20", "76293945312500"},
+                      ExpansionCase{"1e-20", 16, nullptr, "5", "19073486328125"},
+                      ExpansionCase{"1e-20", 5, nullptr, "20", "262144"},
+                      ExpansionCase{"1e-20", 3, nullptr, "0", "5000000000000000000"},
+                      ExpansionCase{"1e-17", 3, nullptr, "0", "5000000000000000"},
+                      ExpansionCase{"1e-17", 7, nullptr, "0", "500000000000000"}));
+
+struct RowsCase
+{
+    const char* Number;
+    int Base;
+    std::vector<const char*> Fractions; // every row's fraction numerator
+    std::optional<std::size_t> RepeatedRow;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class ExactRows : public ::testing::TestWithParam<RowsCase>
+{
+};
+
+TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
+{
+    const RowsCase& c = GetParam();
+    const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, "."), c.Base);
+    ASSERT_EQ(expansion.Rows.size(), c.Fractions.size());
+    EXPECT_EQ(expansion.RepeatedRow, c.RepeatedRow);
+    EXPECT_FALSE(expansion.RowsCut());
+    const std::string fractionDigits = expansion.PreperiodDigits + expansion.PeriodDigits;
+    for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
+        const TExactRow& row = expansion.Rows[i];
+        EXPECT_EQ(row.Fraction.DecimalText(), c.Fractions[i]) << "row " << i;
+        // Fraction * base = Product = Digit * q + Left, Left below q.
+        TNatural product = row.Fraction;
+        product.MultiplyAdd(static_cast<std::uint32_t>(c.Base));
+        EXPECT_EQ(row.Product, product) << "row " << i;
+        TNatural recombined = expansion.Denominator;
+        recombined.MultiplyAdd(static_cast<std::uint32_t>(row.Digit));
+        recombined.Add(row.Left);
+        EXPECT_EQ(recombined, row.Product) << "row " << i;
+        EXPECT_LT(Compare(row.Left, expansion.Denominator), 0) << "row " << i;
+        EXPECT_EQ(DigitSymbol(row.Digit), fractionDigits[i]) << "row " << i;
+        if (i + 1 < expansion.Rows.size()) {
+            EXPECT_EQ(row.Left, expansion.Rows[i + 1].Fraction) << "row " << i;
+        }
+    }
+    if (c.RepeatedRow) {
+        EXPECT_EQ(expansion.Rows.back().Left, expansion.Rows[*c.RepeatedRow].Fraction);
+    } else if (!expansion.Rows.empty()) {
+        EXPECT_TRUE(expansion.Rows.back().Left.IsZero());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExactRows,
+                         ::testing::Values(RowsCase{"0.3", 2, {"3", "6", "2", "4", "8"}, 1},
+                                           RowsCase{"0.1", 3, {"1", "3", "9", "7"}, 0},
+                                           RowsCase{"0.75", 2, {"3", "2"}, std::nullopt},
+                                           RowsCase{"10.5", 3, {"1"}, 0},
+                                           RowsCase{"0.1", 16, {"1", "6"}, 1},
+                                           RowsCase{"7", 2, {}, std::nullopt}));
+
+TEST(ExactRows, WriteEachValueOverTheDenominatorAndNameTheRepeat)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("0.3", "."), 3);
+    const TExactRowTexts first = ExactRowTexts(expansion, 0);
+    EXPECT_EQ(first.Fraction, "3/10");
+    EXPECT_EQ(first.Product, "9/10");
+    EXPECT_EQ(first.Digit, "0");
+    EXPECT_EQ(first.Left, "9/10");
+    const TExactRowTexts second = ExactRowTexts(expansion, 1);
+    EXPECT_EQ(second.Product, "27/10");
+    EXPECT_EQ(second.Digit, "2");
+    EXPECT_EQ(second.Left, "7/10");
+    EXPECT_EQ(RepeatText(expansion), "3/10 уже было в строке 1: дальше цифры повторяются");
+    EXPECT_THROW(ExactRowTexts(expansion, 4), std::out_of_range);
+
+    const TExpansion ended = ExpandExactly(ReadExactNumber("0.75", "."), 16);
+    EXPECT_EQ(ExactRowTexts(ended, 0).Left, "0");
+    EXPECT_EQ(ExactRowTexts(ended, 0).Digit, "C");
+    EXPECT_EQ(RepeatText(ended), "");
+    EXPECT_EQ(RepeatText(ExpandExactly(ReadExactNumber("0.1", "."), 2)),
+              "2/10 уже было в строке 2: дальше цифры повторяются");
+}
+
+TEST(ExactRows, StopAtTheListLimitWhenThePeriodIsLong)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("1e-17", "."), 3);
+    EXPECT_EQ(expansion.Rows.size(), MaxListedRows);
+    EXPECT_EQ(expansion.PeriodDigits.size(), MaxListedPeriodDigits);
+    EXPECT_TRUE(expansion.RowsCut());
+    EXPECT_TRUE(expansion.PeriodCut());
+    EXPECT_FALSE(expansion.RepeatedRow.has_value());
+    const std::string text = ExactResultText(expansion);
+    EXPECT_EQ(text, ".(" + expansion.PeriodDigits + "…) — период из 5000000000000000 цифр");
+}
+
+TEST(ExactRows, ListTheWholePreperiodButSixtyRows)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("1e-100", "."), 10);
+    EXPECT_EQ(expansion.PreperiodDigits, std::string(99, '0') + "1");
+    EXPECT_EQ(expansion.Rows.size(), MaxListedRows);
+    EXPECT_TRUE(expansion.RowsCut());
+    EXPECT_FALSE(expansion.PeriodCut());
+}
+
+TEST(PeriodLength, NamesTheCountInWords)
+{
+    EXPECT_EQ(PeriodLengthText(TNatural(61)), "период из 61 цифры");
+    EXPECT_EQ(PeriodLengthText(TNatural(111)), "период из 111 цифр");
+    EXPECT_EQ(PeriodLengthText(TNatural(62)), "период из 62 цифр");
+}
+
+TEST(ExactExpansion, RefusesABaseOutsideTwoToSixteen)
+{
+    const TExactNumber number = ReadExactNumber("0.5", ".");
+    EXPECT_THROW(ExpandExactly(number, 1), std::out_of_range);
+    EXPECT_THROW(ExpandExactly(number, 17), std::out_of_range);
+}
+
+// --- The stored double ----------------------------------------------------
+
+struct NearnessCase
+{
+    const char* Number;
+    TStoring Storing;
+    int Sign;
+    std::string Difference; // stored - typed
+    std::int64_t SignificantBits;
+};
+
+void PrintTo(const NearnessCase& c, std::ostream* os)
+{
+    *os << c.Number;
+}
+
+class Nearness : public ::testing::TestWithParam<NearnessCase>
+{
+};
+
+TEST_P(Nearness, SaysHowTheDoubleStandsToTheTypedNumber)
+{
+    const NearnessCase& c = GetParam();
+    const TStoredNearness nearness = StoredNearness(ReadExactNumber(c.Number, "."));
+    EXPECT_EQ(nearness.Storing, c.Storing);
+    EXPECT_EQ(nearness.Sign, c.Sign);
+    EXPECT_EQ(FractionText(nearness.Difference), c.Difference);
+    EXPECT_EQ(nearness.SignificantBits, c.SignificantBits);
+    EXPECT_EQ(nearness.Binary.Base, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Nearness,
+    ::testing::Values(
+        NearnessCase{"0.3", TStoring::Periodic, -1, "-1/90071992547409920", 0},
+        NearnessCase{"0.1", TStoring::Periodic, 1, "1/180143985094819840", 0},
+        NearnessCase{"-0.3", TStoring::Periodic, 1, "1/90071992547409920", 0},
+        NearnessCase{"0.6", TStoring::Periodic, -1, "-1/45035996273704960", 0},
+        NearnessCase{"0.333", TStoring::Periodic, 1, "41/2251799813685248000", 0},
+        NearnessCase{"1e-20", TStoring::Periodic, -1,
+                     "-34763244180813/63382530011411470074835160268800000000000000000000", 0},
+        NearnessCase{"0.99999999999999999999", TStoring::Periodic, 1, "1/100000000000000000000", 0},
+        NearnessCase{"12345678901234567891", TStoring::TooManyBits, -1, "-723", 64},
+        NearnessCase{"10.5", TStoring::Exactly, 0, "0", 5},
+        NearnessCase{"0.75", TStoring::Exactly, 0, "0", 2},
+        NearnessCase{"-0.75", TStoring::Exactly, 0, "0", 2},
+        NearnessCase{"1e20", TStoring::Exactly, 0, "0", 47},
+        NearnessCase{"0", TStoring::Exactly, 0, "0", 0},
+        NearnessCase{"9007199254740993", TStoring::TooManyBits, -1, "-1", 54},
+        NearnessCase{"9007199254740995", TStoring::TooManyBits, 1, "1", 54},
+        NearnessCase{"1e-400", TStoring::Periodic, -1, "-1/1" + std::string(400, '0'), 0}));
+
+TEST(Nearness, AStoredZeroBelowANegativeNumberIsLarger)
+{
+    const TStoredNearness nearness = StoredNearness(ReadExactNumber("-1e-400", "."));
+    EXPECT_EQ(nearness.Sign, 1);
+    EXPECT_EQ(FractionText(nearness.Difference), "1/1" + std::string(400, '0'));
+}
+
+// --- Approximate values ---------------------------------------------------
+
+struct ApproximateCase
+{
+    const char* Numerator;
+    std::int64_t TwoPower, FivePower;
+    std::string_view Separator;
+    const char* Text;
+};
+
+void PrintTo(const ApproximateCase& c, std::ostream* os)
+{
+    *os << c.Numerator << " / (2^" << c.TwoPower << " 5^" << c.FivePower << ")";
+}
+
+class Approximate : public ::testing::TestWithParam<ApproximateCase>
+{
+};
+
+TEST_P(Approximate, RoundsToTwoSignificantDigits)
+{
+    const ApproximateCase& c = GetParam();
+    TDecimalFraction value;
+    value.Numerator = ReadExactNumber(c.Numerator, ".").Whole;
+    value.TwoPower = c.TwoPower;
+    value.FivePower = c.FivePower;
+    ReduceFraction(value);
+    EXPECT_EQ(ApproximateMagnitudeText(value, c.Separator), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Approximate,
+                         ::testing::Values(ApproximateCase{"1", 54, 1, ",", "1,1·10⁻¹⁷"},
+                                           ApproximateCase{"1", 55, 1, ".", "5.6·10⁻¹⁸"},
+                                           ApproximateCase{"25", 1, 1, ",", "2,5"},
+                                           ApproximateCase{"996", 2, 2, ".", "1.0·10¹"},
+                                           ApproximateCase{"995", 3, 3, ".", "1.0"},
+                                           ApproximateCase{"994", 3, 3, ".", "9.9·10⁻¹"},
+                                           ApproximateCase{"1", 10, 0, ".", "9.8·10⁻⁴"},
+                                           ApproximateCase{"723", 0, 0, ".", "7.2·10²"},
+                                           ApproximateCase{"1", 400, 400, ".", "1.0·10⁻⁴⁰⁰"},
+                                           ApproximateCase{"0", 3, 0, ".", "0"},
+                                           ApproximateCase{"15", 0, 0, "", "1.5·10¹"}));
+
+// --- The result against the exact expansion -------------------------------
+
+struct AgreementCase
+{
+    const char* Number;
+    int Base;
+    const char* Result;
+    TDifferencePlace Place;
+    std::size_t DigitNumber;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class Agreement : public ::testing::TestWithParam<AgreementCase>
+{
+};
+
+TEST_P(Agreement, FindsTheFirstDigitThatDiffers)
+{
+    const AgreementCase& c = GetParam();
+    const TExactNumber number = ReadExactNumber(c.Number, ".");
+    const TResultAgreement agreement = CompareWithResult(number, ExpandExactly(number, c.Base));
+    EXPECT_EQ(agreement.Result, c.Result);
+    EXPECT_EQ(agreement.Place, c.Place);
+    EXPECT_EQ(agreement.DigitNumber, c.DigitNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Agreement,
+    ::testing::Values(AgreementCase{"0.3", 10, ".2999999999", TDifferencePlace::FractionPart, 1},
+                      AgreementCase{"0.29", 10, ".2899999999", TDifferencePlace::FractionPart, 2},
+                      AgreementCase{"-0.7", 10, "-.6999999999", TDifferencePlace::FractionPart, 1},
+                      AgreementCase{"0.1", 3, ".0022002200", TDifferencePlace::None, 0},
+                      AgreementCase{"0.1", 2, ".0001100110", TDifferencePlace::None, 0},
+                      AgreementCase{"0.01", 10, ".0100000000", TDifferencePlace::None, 0},
+                      AgreementCase{"10.5", 3, "101.1111111111", TDifferencePlace::None, 0},
+                      AgreementCase{"0.5000000000000000000001", 2, ".1", TDifferencePlace::None, 0},
+                      AgreementCase{"0.99999999999999999999", 10, "1.", TDifferencePlace::WholePart,
+                                    1},
+                      AgreementCase{"12345678901234567891", 16, "AB54A98CEB1F0800.",
+                                    TDifferencePlace::WholePart, 14},
+                      AgreementCase{"-1e-400", 10, ".", TDifferencePlace::Sign, 0}));
+
+// --- Texts ----------------------------------------------------------------
+
+// The first sixty zeros of a long run and the mark that it goes on.
+std::string Sixty0s(const std::string& before)
+{
+    return before + std::string(60, '0') + "…";
+}
+
+struct SchoolFormCase
+{
+    const char* Number;
+    int Base;
+    std::string_view Separator;
+    std::string Text;
+};
+
+void PrintTo(const SchoolFormCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class SchoolForm : public ::testing::TestWithParam<SchoolFormCase>
+{
+};
+
+TEST_P(SchoolForm, PutsThePeriodInParentheses)
+{
+    const SchoolFormCase& c = GetParam();
+    const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, c.Separator), c.Base);
+    EXPECT_EQ(SchoolFormText(expansion, c.Separator), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SchoolForm,
+                         ::testing::Values(SchoolFormCase{"0,1", 2, ",", "0,0(0011)₂"},
+                                           SchoolFormCase{"0,1", 3, ",", "0,(0022)₃"},
+                                           SchoolFormCase{"10,5", 3, ",", "101,(1)₃"},
+                                           SchoolFormCase{"0.3", 2, ".", "0.0(1001)₂"},
+                                           SchoolFormCase{"0.3", 10, "", "0.3"},
+                                           SchoolFormCase{"-0,3", 10, ",", "−0,3"},
+                                           SchoolFormCase{"21", 7, ".", "30₇"},
+                                           SchoolFormCase{"0", 2, ".", "0₂"},
+                                           SchoolFormCase{"10.5", 16, ".", "A.8₁₆"},
+                                           SchoolFormCase{"1e-100", 10, ".", Sixty0s("0.")}));
+
+TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("1e-17", "."), 3);
+    EXPECT_EQ(SchoolFormText(expansion, ","), "0,(" + expansion.PeriodDigits + "…)₃");
+    EXPECT_EQ(ShortenedPartsText(expansion), "период из 5000000000000000 цифр");
+    const TExpansion tiny = ExpandExactly(ReadExactNumber("1e-300", "."), 2);
+    EXPECT_EQ(ShortenedPartsText(tiny), "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр");
+    const TExpansion huge = ExpandExactly(ReadExactNumber("1e300", "."), 2);
+    EXPECT_EQ(ShortenedPartsText(huge), "целая часть из 997 цифр");
+    EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("1e-100", "."), 10)),
+              "дробная часть из 100 цифр");
+    EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("0.1", "."), 3)), "");
+}
+
+struct ValueTextCase
+{
+    const char* Number;
+    std::string_view Separator;
+    const char* Decimal;
+    const char* Fraction;
+};
+
+void PrintTo(const ValueTextCase& c, std::ostream* os)
+{
+    *os << c.Number;
+}
+
+class ValueTexts : public ::testing::TestWithParam<ValueTextCase>
+{
+};
+
+TEST_P(ValueTexts, WriteLongValuesWithPowers)
+{
+    const ValueTextCase& c = GetParam();
+    const TExactNumber number = ReadExactNumber(c.Number, c.Separator);
+    EXPECT_EQ(DecimalValueText(number.Value, c.Separator), c.Decimal);
+    EXPECT_EQ(CompactFractionText(number.Value), c.Fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValueTexts,
+    ::testing::Values(
+        ValueTextCase{"0,3", ",", "0,3", "3/10"}, ValueTextCase{"-10.5", ".", "−10.5", "−21/2"},
+        ValueTextCase{"  7 ", ".", "7", "7"}, ValueTextCase{"0", ".", "0", "0"},
+        ValueTextCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
+        ValueTextCase{"1e-20", ",", "0,00000000000000000001", "1/100000000000000000000"},
+        ValueTextCase{"1e-300", ".", "1·10⁻³⁰⁰", "1/10³⁰⁰"},
+        ValueTextCase{"1e300", ".", "1·10³⁰⁰", "10³⁰⁰"},
+        ValueTextCase{"12345678901234567890123456789012345", ".",
+                      "12345678901234567890123456789012345", "12345678901234567890123456789012345"},
+        ValueTextCase{"1234567890123456789012345678901234e2", ".",
+                      "123456789012345678901234567890123400",
+                      "123456789012345678901234567890123400"},
+        ValueTextCase{"2e-100", ".", "2·10⁻¹⁰⁰", "1/(5·10⁹⁹)"},
+        ValueTextCase{"0.0009765625", ".", "0.0009765625", "1/1024"},
+        ValueTextCase{"1,25e300", ",", "1,25·10³⁰⁰", "125·10²⁹⁸"},
+        ValueTextCase{"2.5e-324", ".", "2.5·10⁻³²⁴", "1/(4·10³²³)"},
+        ValueTextCase{"1.2345678901234567891e-300", ".", "1.2345678901234567891·10⁻³⁰⁰",
+                      "12345678901234567891/10³¹⁹"},
+        ValueTextCase{"1234567890.123456789012345678901234567890", ".",
+                      "1234567890.12345678901234567890123456789",
+                      "123456789012345678901234567890123456789/100000000000000000000000000000"}));
+
+struct ReasonCase
+{
+    const char* Number;
+    std::string_view Separator;
+    int Base;
+    std::vector<std::string> Lines;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class Reason : public ::testing::TestWithParam<ReasonCase>
+{
+};
+
+TEST_P(Reason, TellsWhyInThreeLines)
+{
+    const ReasonCase& c = GetParam();
+    EXPECT_EQ(ReasonLines(ExplainNumber(c.Number, c.Separator, c.Base)), c.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reason,
+    ::testing::Values(
+        ReasonCase{"0,3",
+                   ",",
+                   10,
+                   {"0,3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
+                    "0,0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
+                    "ближайшее число, оно меньше на ≈ 1,1·10⁻¹⁷.",
+                    "Точно в системе с основанием 10: 0,3.",
+                    "Результат .2999999999 переводит хранимое число, поэтому отличается с "
+                    "первой цифры после точки."}},
+        ReasonCase{"0.3",
+                   "",
+                   2,
+                   {"0.3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
+                    "0.0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
+                    "ближайшее число, оно меньше на ≈ 1.1·10⁻¹⁷.",
+                    "Точно в системе с основанием 2: 0.0(1001)₂.",
+                    "Результат .0100110011 переводит хранимое число, но во всех показанных "
+                    "цифрах совпадает с точной записью."}},
+        ReasonCase{"10,5",
+                   ",",
+                   3,
+                   {"10,5 = 21/2 хранится точно: в двоичной системе это конечная дробь 1010,1₂, "
+                    "она помещается в 53 двоичных знака.",
+                    "Точно в системе с основанием 3: 101,(1)₃.",
+                    "Результат 101.1111111111 совпадает с точной записью во всех показанных "
+                    "цифрах."}},
+        ReasonCase{"12",
+                   ".",
+                   7,
+                   {"12 хранится точно: в двоичной системе это целое число 1100₂, значащих "
+                    "двоичных знаков в нём 2 (дальше нули), они помещаются в 53.",
+                    "Точно в системе с основанием 7: 15₇.",
+                    "Результат 15. совпадает с точной записью во всех показанных цифрах."}},
+        ReasonCase{"9007199254740993",
+                   ".",
+                   16,
+                   {"9007199254740993. В двоичной системе это целое число "
+                    "100000000000000000000000000000000000000000000000000001₂: значащих "
+                    "двоичных знаков в нём 54, а в хранимом числе их 53, поэтому хранится "
+                    "ближайшее число, оно меньше на ≈ 1.0.",
+                    "Точно в системе с основанием 16: 20000000000001₁₆.",
+                    "Результат 20000000000000. переводит хранимое число, поэтому отличается "
+                    "уже в целой части, с 14-й цифры."}},
+        ReasonCase{
+            "-1e-400",
+            ".",
+            10,
+            {"−1·10⁻⁴⁰⁰ = −1/10⁴⁰⁰. В двоичной системе это бесконечная периодическая "
+             "дробь " +
+                 Sixty0s("−0.") + "(" + Sixty0s("") +
+                 ")₂ "
+                 "(предпериод из 400 цифр, период из 4·5³⁹⁹ цифр): в 53 двоичных знака она "
+                 "не помещается, поэтому хранится ближайшее число, оно больше на ≈ "
+                 "1.0·10⁻⁴⁰⁰.",
+             "Точно в системе с основанием 10: " + Sixty0s("−0.") + " (дробная часть из 400 цифр).",
+             "Результат . переводит хранимое число, а это 0, поэтому у него нет знака "
+             "«минус»."}}));
+
+TEST(Reason, NamesTheLongPeriodsLength)
+{
+    const std::vector<std::string> lines = ReasonLines(ExplainNumber("1e-17", ".", 3));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("(период из 5000000000000000 цифр)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find("(период из 610351562500 цифр)"), std::string::npos) << lines[0];
+}
+
+TEST(Reason, RefusesWhatTheCommandsRefuse)
+{
+    EXPECT_THROW(ExplainNumber("1e309", ".", 10), TConversionError);
+    EXPECT_THROW(ExplainNumber("0,3", ".", 10), TConversionError);
+    EXPECT_THROW(ExplainNumber("0.3", ".", 17), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,482 @@
+// The exact expansions, their lengths and the stored double's nearness checked
+// against GMP: the reference reads the typed value as a rational of its own,
+// runs the fraction loop with GMP integers, finds periods by the remainders
+// coming back, and long periods as multiplicative orders from Carmichael's
+// function and modular powers.
+
+#include "exactnumber.h"
+#include "expansion.h"
+#include "reasontext.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace radix;
+
+// --- The reference ----------------------------------------------------------
+
+// The value of a number text of the form [-]digits[.digits][e[-]digits].
+mpq_class ReferenceValue(const std::string& text)
+{
+    std::string rest = text;
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (negative)
+        rest.erase(0, 1);
+    long exponent = 0;
+    const auto e = rest.find('e');
+    if (e != std::string::npos) {
+        exponent = std::stol(rest.substr(e + 1));
+        rest.erase(e);
+    }
+    const auto point = rest.find('.');
+    if (point != std::string::npos) {
+        exponent -= static_cast<long>(rest.size() - point - 1);
+        rest.erase(point, 1);
+    }
+    mpz_class digits(rest.empty() ? "0" : rest, 10);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
+    mpq_class value = exponent >= 0 ? mpq_class(digits * scale) : mpq_class(digits, scale);
+    value.canonicalize();
+    return negative ? mpq_class(-value) : value;
+}
+
+mpz_class Power(const mpz_class& base, unsigned long exponent)
+{
+    mpz_class result;
+    mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), exponent);
+    return result;
+}
+
+unsigned long RemovePrime(mpz_class& value, unsigned long prime)
+{
+    unsigned long count = 0;
+    while (value != 0 && mpz_divisible_ui_p(value.get_mpz_t(), prime)) {
+        value /= prime;
+        ++count;
+    }
+    return count;
+}
+
+// Carmichael's function of 2^twos * 5^fives.
+mpz_class Carmichael(unsigned long twos, unsigned long fives)
+{
+    mpz_class ofTwos = twos <= 1 ? 1 : (twos == 2 ? 2 : Power(2, twos - 2));
+    mpz_class ofFives = fives == 0 ? mpz_class(1) : mpz_class(4 * Power(5, fives - 1));
+    mpz_class result;
+    mpz_lcm(result.get_mpz_t(), ofTwos.get_mpz_t(), ofFives.get_mpz_t());
+    return result;
+}
+
+// The multiplicative order of base modulo a modulus 2^twos * 5^fives prime to
+// it: it divides Carmichael's function, whose primes are 2 and 5 alone.
+mpz_class MultiplicativeOrder(int base, unsigned long twos, unsigned long fives)
+{
+    const mpz_class modulus = Power(2, twos) * Power(5, fives);
+    mpz_class order = Carmichael(twos, fives);
+    const mpz_class b(base);
+    for (unsigned long prime : {2ul, 5ul}) {
+        while (mpz_divisible_ui_p(order.get_mpz_t(), prime)) {
+            const mpz_class candidate = order / prime;
+            mpz_class power;
+            mpz_powm(power.get_mpz_t(), b.get_mpz_t(), candidate.get_mpz_t(), modulus.get_mpz_t());
+            if (power != 1)
+                break;
+            order = candidate;
+        }
+    }
+    return order;
+}
+
+struct ReferenceRow
+{
+    mpz_class Fraction, Product, Left;
+    int Digit;
+};
+
+struct ReferenceExpansion
+{
+    bool Negative = false;
+    std::string Whole, Preperiod, Period; // Period: its first 60 digits at most
+    mpz_class PreperiodLength, PeriodLength;
+    std::vector<ReferenceRow> Rows; // the first 60
+};
+
+char Symbol(int digit)
+{
+    return "0123456789ABCDEF"[digit];
+}
+
+// Lengths from the denominator's primes: the preperiod is the least n with
+// the base's shared part of q dividing base^n, the period an order.
+ReferenceExpansion ReferenceOf(const mpq_class& value, int base)
+{
+    ReferenceExpansion reference;
+    reference.Negative = value < 0;
+    const mpq_class magnitude = abs(value);
+    const mpz_class q = magnitude.get_den();
+    const mpz_class whole = magnitude.get_num() / q;
+    if (whole != 0) {
+        reference.Whole = whole.get_str(base);
+        std::transform(reference.Whole.begin(), reference.Whole.end(), reference.Whole.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+    mpz_class rest = q;
+    const unsigned long twos = RemovePrime(rest, 2);
+    const unsigned long fives = RemovePrime(rest, 5);
+    EXPECT_EQ(rest, 1) << "a decimal's denominator has no other primes";
+    const bool sharesTwo = base % 2 == 0;
+    const bool sharesFive = base % 5 == 0;
+    const mpz_class shared = Power(2, sharesTwo ? twos : 0) * Power(5, sharesFive ? fives : 0);
+    unsigned long preperiod = 0;
+    while (!mpz_divisible_p(Power(base, preperiod).get_mpz_t(), shared.get_mpz_t()))
+        ++preperiod;
+    reference.PreperiodLength = preperiod;
+    const unsigned long periodTwos = sharesTwo ? 0 : twos;
+    const unsigned long periodFives = sharesFive ? 0 : fives;
+    reference.PeriodLength = periodTwos == 0 && periodFives == 0
+                                 ? mpz_class(0)
+                                 : MultiplicativeOrder(base, periodTwos, periodFives);
+
+    const unsigned long periodListed =
+        reference.PeriodLength > 60 ? 60ul : reference.PeriodLength.get_ui();
+    mpz_class fraction = magnitude.get_num() - whole * q;
+    for (unsigned long step = 0; step < preperiod + periodListed; ++step) {
+        const mpz_class product = fraction * base;
+        const int digit = static_cast<int>(mpz_class(product / q).get_si());
+        const mpz_class left = product - digit * q;
+        (step < preperiod ? reference.Preperiod : reference.Period).push_back(Symbol(digit));
+        if (reference.Rows.size() < 60)
+            reference.Rows.push_back({fraction, product, left, digit});
+        fraction = left;
+    }
+    return reference;
+}
+
+// The preperiod and period found by running the loop until a remainder comes
+// back, for small denominators.
+std::pair<long, long> SimulatedLengths(const mpq_class& value, int base)
+{
+    const mpq_class magnitude = abs(value);
+    const mpz_class q = magnitude.get_den();
+    mpz_class remainder = magnitude.get_num() % q;
+    std::vector<long> seenAt(q.get_ui(), -1);
+    for (long step = 0;; ++step) {
+        if (remainder == 0)
+            return {step, 0};
+        long& seen = seenAt[remainder.get_ui()];
+        if (seen >= 0)
+            return {seen, step - seen};
+        seen = step;
+        remainder = remainder * base % q;
+    }
+}
+
+std::string ReferenceResultText(const ReferenceExpansion& reference)
+{
+    std::string text =
+        (reference.Negative ? "-" : "") + reference.Whole + "." + reference.Preperiod;
+    if (reference.PeriodLength == 0)
+        return text;
+    if (reference.PeriodLength <= 60)
+        return text + "(" + reference.Period + ")";
+    const unsigned long lastTwo = mpz_class(reference.PeriodLength % 100).get_ui();
+    const char* word = lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+    return text + "(" + reference.Period + "…) — период из " + reference.PeriodLength.get_str() +
+           word;
+}
+
+void ExpectSameExpansion(const TExpansion& expansion, const ReferenceExpansion& reference)
+{
+    EXPECT_EQ(expansion.Negative, reference.Negative);
+    EXPECT_EQ(expansion.WholeDigits, reference.Whole);
+    EXPECT_EQ(expansion.PreperiodDigits, reference.Preperiod);
+    EXPECT_EQ(expansion.PeriodDigits, reference.Period);
+    EXPECT_EQ(expansion.PreperiodLength.DecimalText(), reference.PreperiodLength.get_str());
+    EXPECT_EQ(expansion.PeriodLength.DecimalText(), reference.PeriodLength.get_str());
+    EXPECT_EQ(ExactResultText(expansion), ReferenceResultText(reference));
+    ASSERT_EQ(expansion.Rows.size(), reference.Rows.size());
+    for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
+        const TExactRow& row = expansion.Rows[i];
+        const ReferenceRow& theirs = reference.Rows[i];
+        EXPECT_EQ(row.Fraction.DecimalText(), theirs.Fraction.get_str()) << "row " << i;
+        EXPECT_EQ(row.Product.DecimalText(), theirs.Product.get_str()) << "row " << i;
+        EXPECT_EQ(row.Digit, theirs.Digit) << "row " << i;
+        EXPECT_EQ(row.Left.DecimalText(), theirs.Left.get_str()) << "row " << i;
+    }
+    // The loop comes back to the first period row within the rows listed
+    // exactly when preperiod and period fit them.
+    const mpz_class toRepeat = reference.PreperiodLength + reference.PeriodLength;
+    if (reference.PeriodLength != 0 && toRepeat <= 60) {
+        ASSERT_TRUE(expansion.RepeatedRow.has_value());
+        EXPECT_EQ(*expansion.RepeatedRow, reference.PreperiodLength.get_ui());
+        EXPECT_EQ(reference.Rows.back().Left, reference.Rows[*expansion.RepeatedRow].Fraction);
+    } else {
+        EXPECT_FALSE(expansion.RepeatedRow.has_value());
+    }
+}
+
+std::string RandomDigits(std::mt19937& random, int count)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits.push_back(static_cast<char>('0' + digit(random)));
+    return digits;
+}
+
+// A short decimal: at most five places after the point once the exponent is
+// applied, so every period can be found by running the loop.
+std::string RandomShortDecimal(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> upTo4(0, 4);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::string text = coin(random) ? "-" : "";
+    const int wholeCount = upTo4(random);
+    const int fractionCount = upTo4(random);
+    text += RandomDigits(random, wholeCount);
+    if (fractionCount > 0 || wholeCount == 0)
+        text += "." + RandomDigits(random, std::max(fractionCount, 1));
+    const int places = std::max(fractionCount, wholeCount == 0 ? 1 : 0);
+    if (coin(random)) {
+        std::uniform_int_distribution<int> exponent(-(5 - places), 3);
+        text += "e" + std::to_string(exponent(random));
+    }
+    return text;
+}
+
+// The hardest typed numbers: twenty significant digits, exponents far out.
+std::string RandomLongDecimal(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    std::uniform_int_distribution<int> first(1, 9);
+    std::string text = std::string(1, static_cast<char>('0' + first(random))) + "." +
+                       RandomDigits(random, 19) + "e" + std::to_string(exponent(random));
+    return text;
+}
+
+// --- Tests ------------------------------------------------------------------
+
+class ShortDecimals : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ShortDecimals, ExpandAsTheReferenceRunsThem)
+{
+    const int base = GetParam();
+    std::mt19937 random(20240616u + static_cast<unsigned>(base));
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = RandomShortDecimal(random);
+        SCOPED_TRACE(text);
+        const mpq_class value = ReferenceValue(text);
+        const TExactNumber number = ReadExactNumber(text, ".");
+        ASSERT_EQ(FractionText(number.Value), value.get_str());
+        const TExpansion expansion = ExpandExactly(number, base);
+        const ReferenceExpansion reference = ReferenceOf(value, base);
+        ExpectSameExpansion(expansion, reference);
+        const auto [preperiod, period] = SimulatedLengths(value, base);
+        EXPECT_EQ(expansion.PreperiodLength.DecimalText(), std::to_string(preperiod));
+        EXPECT_EQ(expansion.PeriodLength.DecimalText(), std::to_string(period));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, ShortDecimals, ::testing::Range(2, 17));
+
+class LongDecimals : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(LongDecimals, HaveTheReferencesLengthsAndFirstDigits)
+{
+    const int base = GetParam();
+    std::mt19937 random(6161u + static_cast<unsigned>(base));
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = RandomLongDecimal(random);
+        SCOPED_TRACE(text);
+        const mpq_class value = ReferenceValue(text);
+        const TExactNumber number = ReadExactNumber(text, ".");
+        ASSERT_EQ(FractionText(number.Value), value.get_str());
+        ExpectSameExpansion(ExpandExactly(number, base), ReferenceOf(value, base));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, LongDecimals, ::testing::Range(2, 17));
+
+struct LongPeriodCase
+{
+    const char* Number;
+    int Base;
+};
+
+void PrintTo(const LongPeriodCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class LongPeriod : public ::testing::TestWithParam<LongPeriodCase>
+{
+};
+
+TEST_P(LongPeriod, IsTheBasesMultiplicativeOrder)
+{
+    const LongPeriodCase& c = GetParam();
+    const mpq_class value = ReferenceValue(c.Number);
+    ExpectSameExpansion(ExpandExactly(ReadExactNumber(c.Number, "."), c.Base),
+                        ReferenceOf(value, c.Base));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongPeriod,
+                         ::testing::Values(LongPeriodCase{"1e-17", 3}, LongPeriodCase{"1e-17", 7},
+                                           LongPeriodCase{"1e-17", 9}, LongPeriodCase{"1e-17", 13},
+                                           LongPeriodCase{"1e-300", 3}, LongPeriodCase{"1e-300", 7},
+                                           LongPeriodCase{"1e-300", 11},
+                                           LongPeriodCase{"1e-300", 2},
+                                           LongPeriodCase{"1e-300", 15},
+                                           LongPeriodCase{"2.5e-324", 3},
+                                           LongPeriodCase{"4.9406564584124654e-324", 12},
+                                           LongPeriodCase{"1.2345678901234567891e-300", 16},
+                                           LongPeriodCase{"9.8765432109876543219e300", 7},
+                                           LongPeriodCase{"1e-4999", 3}));
+
+TEST(LongPeriod, OfOneEMinusSeventeenInBaseThreeIsFiveTimesTenToTheFifteenth)
+{
+    const TExpansion expansion = ExpandExactly(ReadExactNumber("1e-17", "."), 3);
+    EXPECT_EQ(expansion.PeriodLength.DecimalText(), MultiplicativeOrder(3, 17, 17).get_str());
+    EXPECT_EQ(expansion.PeriodLength.DecimalText(), mpz_class(5 * Power(10, 15)).get_str());
+}
+
+// --- The stored double --------------------------------------------------------
+
+struct TReferenceNearness
+{
+    mpq_class Difference;
+    TStoring Storing;
+};
+
+TReferenceNearness ReferenceNearness(const mpq_class& typed, double stored)
+{
+    const mpq_class difference = mpq_class(stored) - typed; // exact: GMP reads a double exactly
+    mpz_class denominator = typed.get_den();
+    const unsigned long twos = RemovePrime(denominator, 2);
+    const bool periodic = denominator != 1; // a factor 5 left
+    // The significant bits: a whole number's trailing zeros do not count.
+    mpz_class numerator = abs(typed.get_num());
+    if (twos == 0)
+        RemovePrime(numerator, 2);
+    const std::size_t bits = numerator == 0 ? 0 : mpz_sizeinbase(numerator.get_mpz_t(), 2);
+    TStoring storing = TStoring::Exactly;
+    if (difference != 0)
+        storing = periodic ? TStoring::Periodic
+                           : (bits > 53 ? TStoring::TooManyBits : TStoring::TooSmall);
+    return {difference, storing};
+}
+
+void ExpectNearness(const std::string& text)
+{
+    SCOPED_TRACE(text);
+    const TExactNumber number = ReadExactNumber(text, ".");
+    const TReferenceNearness reference = ReferenceNearness(ReferenceValue(text), number.Stored);
+    const TStoredNearness nearness = StoredNearness(number);
+    EXPECT_EQ(FractionText(nearness.Difference), reference.Difference.get_str());
+    EXPECT_EQ(nearness.Sign, sgn(reference.Difference));
+    EXPECT_EQ(nearness.Storing, reference.Storing);
+}
+
+TEST(StoredNearness, IsTheExactDifferenceOfRandomDecimals)
+{
+    std::mt19937 random(1075u);
+    for (int i = 0; i < 500; ++i) {
+        ExpectNearness(RandomShortDecimal(random));
+        ExpectNearness(RandomLongDecimal(random));
+    }
+}
+
+// 2^-1075 * odd, written out exactly in decimal: it ends in base 2, but its
+// last binary digit is below the smallest double's.
+std::string BelowSmallestDouble(unsigned long odd, unsigned long power)
+{
+    const mpz_class digits = odd * Power(5, power); // odd / 2^power == odd * 5^power / 10^power
+    std::string text = digits.get_str();
+    text.insert(0, power + 1 - std::min<std::size_t>(text.size(), power + 1), '0');
+    text.insert(text.size() - power, ".");
+    return text;
+}
+
+TEST(StoredNearness, OfABinaryFractionBelowTheSmallestDoubleIsTooSmall)
+{
+    for (const auto& [odd, power] : {std::pair{1ul, 1075ul}, std::pair{3ul, 1075ul},
+                                     std::pair{1ul, 1076ul}, std::pair{1099511627777ul, 1100ul}}) {
+        const std::string text = BelowSmallestDouble(odd, power);
+        ExpectNearness(text);
+        EXPECT_EQ(StoredNearness(ReadExactNumber(text, ".")).Storing, TStoring::TooSmall);
+        EXPECT_NE(ReasonLines(ExplainNumber(text, ".", 10))[0].find("слишком мала"),
+                  std::string::npos);
+    }
+}
+
+TEST(StoredNearness, OfLongBinaryIntegersIsTooManyBits)
+{
+    for (const char* text : {"9007199254740993", "18014398509481985", "12345678901234567891",
+                             "1e300", "1.7976931348623158e308"}) {
+        ExpectNearness(text);
+        EXPECT_EQ(StoredNearness(ReadExactNumber(text, ".")).Storing, TStoring::TooManyBits);
+    }
+}
+
+// --- The big-integer steps the exact expansion adds ---------------------------
+
+TNatural NaturalOf(const mpz_class& value)
+{
+    TNatural natural;
+    for (char digit : value.get_str())
+        natural.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
+    return natural;
+}
+
+TEST(BigIntegerSteps, AgreeWithGmpOnRandomValues)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2024u);
+    std::mt19937 small(99u);
+    std::uniform_int_distribution<int> bits(0, 700);
+    std::uniform_int_distribution<int> exponent(0, 60);
+    for (int i = 0; i < 300; ++i) {
+        // Values with runs of low zero bits and factors of 5 now and then.
+        mpz_class value = random.get_z_bits(bits(small)) << exponent(small);
+        if (i % 3 == 0)
+            value *= Power(5, static_cast<unsigned long>(exponent(small)));
+        SCOPED_TRACE(value.get_str());
+        const int shift = exponent(small) * 7;
+        const unsigned long power = static_cast<unsigned long>(exponent(small));
+
+        EXPECT_EQ(NaturalOf(value).TrailingZeroBits(),
+                  value == 0 ? 0 : static_cast<int>(mpz_scan1(value.get_mpz_t(), 0)));
+        TNatural shifted = NaturalOf(value);
+        shifted.ShiftRight(shift);
+        EXPECT_EQ(shifted.DecimalText(), mpz_class(value >> shift).get_str());
+        TNatural multiplied = NaturalOf(value);
+        multiplied.MultiplyByPower(7, static_cast<std::int64_t>(power));
+        EXPECT_EQ(multiplied.DecimalText(), mpz_class(value * Power(7, power)).get_str());
+        TNatural divided = NaturalOf(value);
+        divided.DivideByPower(5, static_cast<std::int64_t>(power));
+        EXPECT_EQ(divided.DecimalText(), mpz_class(value / Power(5, power)).get_str());
+
+        mpz_class theirs = value;
+        const unsigned long fives = RemovePrime(theirs, 5);
+        TNatural ours = NaturalOf(value);
+        const std::int64_t limit = i % 2 == 0 ? 1000 : 3;
+        const std::int64_t removed = ours.RemoveFactor(5, limit);
+        EXPECT_EQ(removed, std::min<std::int64_t>(static_cast<std::int64_t>(fives), limit));
+        EXPECT_EQ(ours.DecimalText(),
+                  mpz_class(value / Power(5, static_cast<unsigned long>(removed))).get_str());
+    }
+}
+
+} // namespace
