@@ -222,10 +222,6 @@ QSize TWorkingWindow::OpeningSize() const
 void TWorkingWindow::FitAndPlace()
 {
     ensurePolished();
-    // The tables' new rows count in the window's size before it is shown.
-    for (QWidget* box : {static_cast<QWidget*>(DivisionsBox), static_cast<QWidget*>(MultiplicationsBox)})
-        box->updateGeometry();
-    Content->invalidate();
     const QScreen* shown = screen();
     FitLeastRows(Neighbour ? ClientRoom(this, Neighbour).height()
                  : shown   ? shown->availableGeometry().height()
@@ -246,6 +242,7 @@ void TWorkingWindow::FitLeastRows(int height)
     int multiplications = AllMultiplicationRows;
     DivisionsView->SetLeastRows(divisions);
     MultiplicationsView->SetLeastRows(multiplications);
+    RenewLayout();
     const int row = DivisionsView->HeightForRows(1) - DivisionsView->HeightForRows(0);
     int excess = minimumSizeHint().height() - height;
     for (int* rows : {&divisions, &multiplications}) {
@@ -256,6 +253,18 @@ void TWorkingWindow::FitLeastRows(int height)
     }
     DivisionsView->SetLeastRows(divisions);
     MultiplicationsView->SetLeastRows(multiplications);
+    RenewLayout();
+}
+
+// A window that is not shown does not hear of its tables' new sizes: its
+// layouts forget what they knew.
+void TWorkingWindow::RenewLayout()
+{
+    for (QGroupBox* box : {DivisionsBox, MultiplicationsBox}) {
+        box->layout()->invalidate();
+        box->updateGeometry();
+    }
+    Content->invalidate();
 }
 
 // The divisions take the room left over, where there are any; else the

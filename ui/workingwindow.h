@@ -67,6 +67,7 @@ private:
     void SetConversion(const TConversionRecord& conversion, int base);
     void FitAndPlace();
     void FitLeastRows(int height);
+    void RenewLayout();
     void GiveRoomToTheTables();
     const radix::TWorking* WorkingFor(int base);
 

@@ -500,7 +500,9 @@ void tst_WorkingWindow::opensTallEnoughForEveryRow()
     QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
     const QRect area = working->screen()->availableGeometry();
     const int frameHeight = working->frameGeometry().height() - working->height();
-    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight)); // never lower than it used to open // never lower than it used to open
+    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight)); // never lower than it used to open
+    // Nor can it be made taller than the screen by its least rows.
+    QVERIFY(working->minimumHeight() <= area.height() - frameHeight); // never lower than it used to open
     auto* divisionsView = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplicationsView =
         working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
@@ -557,9 +559,11 @@ void tst_WorkingWindow::keepsTheLastDivisionsInView()
         return last >= 0 && view->rowViewportPosition(last) + view->rowHeight(last) ==
                                 view->viewport()->height();
     };
+    // All the multiplications, unless the screen is too low even for them.
     const auto multiplicationsWhole = [&] {
         const int rows = multiplications->model()->rowCount();
-        return rows == 0 || (multiplications->rowViewportPosition(0) == 0 &&
+        const bool room = multiplications->minimumSizeHint() == multiplications->sizeHint();
+        return rows == 0 || !room || (multiplications->rowViewportPosition(0) == 0 &&
                              multiplications->rowViewportPosition(rows - 1) +
                                      multiplications->rowHeight(rows - 1) <=
                                  multiplications->viewport()->height());
