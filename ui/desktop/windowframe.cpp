@@ -38,9 +38,12 @@ public:
                 WatchPlatformWindow();
                 Fix();
                 break;
+            case QEvent::WindowStateChange:
+                UndoButtonMaximise();
+                Fix();
+                break;
             case QEvent::Move:
             case QEvent::Resize:
-            case QEvent::WindowStateChange:
             case QEvent::WindowActivate:
                 Fix();
                 break;
@@ -61,7 +64,48 @@ private:
         if (handle && handle != WatchedHandle) {
             WatchedHandle = handle;
             handle->installEventFilter(this);
+            if (OnWayland())
+                connect(handle, &QWindow::windowStateChanged, this,
+                        &TOuterSizeKeeper::NoticeButtonMaximise);
         }
+    }
+
+    // Wayland: the maximise button that Qt's own decoration draws on every
+    // window asks the compositor at once, and the platform window takes the
+    // state before the compositor answers; the widget hears of it only with
+    // the compositor's answer. A maximise that the compositor forces reaches
+    // both together. So a maximised platform window whose widget has not
+    // heard of it once the events in hand are done was maximised by the
+    // button: the window is restored as soon as the compositor has maximised
+    // it, which the protocol requires to be obeyed first.
+    void NoticeButtonMaximise(Qt::WindowState state)
+    {
+        if (!(state & Qt::WindowMaximized) || (Window->windowState() & Qt::WindowMaximized))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QWindow* handle = Window->windowHandle();
+                RestoreWhenMaximised = handle &&
+                                       (handle->windowStates() & Qt::WindowMaximized) &&
+                                       !(Window->windowState() & Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void UndoButtonMaximise()
+    {
+        if (!RestoreWhenMaximised)
+            return;
+        RestoreWhenMaximised = false; // a compositor that did not maximise is left alone
+        if (!(Window->windowState() & Qt::WindowMaximized))
+            return;
+        QMetaObject::invokeMethod(
+            Window,
+            [window = Window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
     }
 
     QMargins Frame() const
@@ -151,6 +195,7 @@ private:
     int SettleMoves = 0;
     QPointer<QWindow> WatchedHandle;
     bool ShownBefore = false;
+    bool RestoreWhenMaximised = false;
 };
 
 // Puts a window's frame at a planned place once the window manager has

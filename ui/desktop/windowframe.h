@@ -19,7 +19,10 @@ enum class TFirstPlace
 //
 // Maximising keeps the size where the window system allows it (X11); on
 // Wayland, which requires a maximised or full-screen window to take the size
-// the compositor gives, it takes that size and keeps its controls in place.
+// the compositor gives, the maximise button of Qt's decoration (drawn on every
+// window, whatever its flags) is undone as soon as the compositor has obeyed
+// it, so the window comes back to its size; a maximise the compositor forces
+// is kept: the window takes that size and keeps its controls in place.
 // Wayland lets no program place its windows, so there the place is the
 // compositor's; nor can a program there forbid resizing without breaking a
 // maximise, so only the least size is fixed and dragging an edge can enlarge
