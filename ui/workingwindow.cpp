@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,7 @@ constexpr int AllMultiplicationRows = 10;
 
 // A table of steps whose value columns share the width; the narrow columns
 // (remainder, digit) keep the width of their heading.
-TStepsView* StepsView(TStepsModel* model, QList<int> narrowColumns, int leastRows,
-                      QWidget* parent)
+TStepsView* StepsView(TStepsModel* model, QList<int> narrowColumns, int leastRows, QWidget* parent)
 {
     auto* view = new TStepsView(leastRows, parent);
     view->setModel(model);
@@ -235,7 +235,7 @@ void TWorkingWindow::FitAndPlace()
 
 // Where the screen is too low for the tables' least rows, fewer, so that the
 // whole window fits: the divisions first, down to one, then the
-// multiplications.
+// multiplications, which are otherwise always shown whole.
 void TWorkingWindow::FitLeastRows(int height)
 {
     int divisions = LeastDivisionRows;
@@ -244,7 +244,13 @@ void TWorkingWindow::FitLeastRows(int height)
     MultiplicationsView->SetLeastRows(multiplications);
     RenewLayout();
     const int row = DivisionsView->HeightForRows(1) - DivisionsView->HeightForRows(0);
+    // Counted as if both tables showed their least rows, whatever the working
+    // shown now: the window follows new workings at the size it has.
     int excess = minimumSizeHint().height() - height;
+    for (const auto& [view, rows] :
+         {std::pair(DivisionsView, divisions), std::pair(MultiplicationsView, multiplications)})
+        excess +=
+            view->HeightForRows(rows) - (view->isHidden() ? 0 : view->minimumSizeHint().height());
     for (int* rows : {&divisions, &multiplications}) {
         while (excess > 0 && *rows > 1) {
             --*rows;

@@ -194,7 +194,10 @@ def maximise_button_keeps_size(protocol, program, toplevel, box, size, what):
     click_maximise_button(box)
     checks.check(f"{what}'s maximise button asks the compositor", wait_until(
         lambda: protocol.text().count(f"-> xdg_toplevel@{toplevel}.set_maximized()") > asked))
-    settle(2.0)
+    # The compositor's maximised size is obeyed first, then the window comes back.
+    wait_until(lambda: len(protocol.geometries(toplevel)) > commits + 1 and
+               protocol.geometry(toplevel) == size)
+    settle(0.5)
     checks.check(f"{what} still connected after its maximise button", program.running() and
                  not protocol.fatal(), program.output()[-400:])
     checks.equal(f"{what} keeps its size after its maximise button", protocol.geometry(toplevel),
