@@ -162,9 +162,21 @@ void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
 {
     if (!WorkingWindow) {
         WorkingWindow = std::make_unique<TWorkingWindow>();
-        WorkingWindow->PlaceBeside(this);
+        WorkingWindow->OpenBeside(this, InputsAndResults());
     }
     WorkingWindow->Open(conversion, base);
+}
+
+QRect TForm1::InputsAndResults() const
+{
+    QRect all;
+    const QWidget* parts[] = {ui->LabeledEdit1, ui->LabeledEdit1->editLabel(), ui->BitBtn1,
+                              ui->BitBtn3};
+    for (const QWidget* part : parts)
+        all |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+    for (const TResultPlace& place : ResultPlaces)
+        all |= QRect(place.Label->mapTo(this, QPoint(0, 0)), place.Label->size());
+    return all;
 }
 
 const TForm1::TResultPlace* TForm1::PlaceOf(const QLabel* label) const

@@ -66,6 +66,9 @@ private:
     TConversionRecord RecordConversion(QList<int> bases) const;
     void FollowConversion(const TConversionRecord& conversion);
     void OpenWorking(const TConversionRecord& conversion, int base);
+    // The number box, both convert buttons and the results, in this window's
+    // coordinates: what the working window never covers.
+    QRect InputsAndResults() const;
     // The conversion behind a result label and the base it shows, if any.
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 

@@ -1,6 +1,8 @@
 #include "workingwindow.h"
 
 #include "controls/messages.h"
+#include "desktop/windowframe.h"
+#include "stepsview.h"
 #include "working.h"
 #include "workingtext.h"
 #include "workingviews.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <utility>
 
 namespace {
 
@@ -25,11 +28,18 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The window's usual client size; it opens taller where the tables need it.
+constexpr QSize UsualSize{560, 600};
+// The divisions a table shows at least before the window may be made smaller.
+constexpr int LeastDivisionRows = 3;
+// All the multiplications: there are ten at most.
+constexpr int AllMultiplicationRows = 10;
+
 // A table of steps whose value columns share the width; the narrow columns
 // (remainder, digit) keep the width of their heading.
-QTableView* StepsView(TStepsModel* model, QList<int> narrowColumns, QWidget* parent)
+TStepsView* StepsView(TStepsModel* model, QList<int> narrowColumns, int leastRows, QWidget* parent)
 {
-    auto* view = new QTableView(parent);
+    auto* view = new TStepsView(leastRows, parent);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setTextElideMode(Qt::ElideMiddle);
@@ -62,7 +72,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ход перевода"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(560, 600);
+    resize(UsualSize);
 
     NumberLabel = new TShortenedLabel(this);
     StoredLabel = new TShortenedLabel(this);
@@ -76,13 +86,16 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 
     DivisionsModel = new TStepsModel(TStepsModel::Kind::Divisions, this);
     DivisionsBox = new QGroupBox(this);
-    DivisionsView = StepsView(DivisionsModel, {2, 3}, DivisionsBox);
+    DivisionsView = StepsView(DivisionsModel, {2, 3}, LeastDivisionRows, DivisionsBox);
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
+    // The digits are read from the last remainder up.
+    DivisionsView->SetKeepsLastRowsInView(true);
     WholeDigitsLabel = new TShortenedLabel(DivisionsBox);
 
     MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
     MultiplicationsBox = new QGroupBox(this);
-    MultiplicationsView = StepsView(MultiplicationsModel, {2}, MultiplicationsBox);
+    MultiplicationsView =
+        StepsView(MultiplicationsModel, {2}, AllMultiplicationRows, MultiplicationsBox);
     MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
@@ -126,8 +139,8 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     Content->addWidget(StoredLabel);
     Content->addWidget(SignLabel);
     Content->addLayout(baseRow);
-    Content->addWidget(DivisionsBox, 3);
-    Content->addWidget(MultiplicationsBox, 2);
+    Content->addWidget(DivisionsBox, 1);
+    Content->addWidget(MultiplicationsBox);
     Content->addWidget(ResultLabel);
     Content->addWidget(CheckLabel);
     Content->addWidget(ShortfallLabel);
@@ -153,7 +166,10 @@ TWorkingWindow::~TWorkingWindow()
 
 void TWorkingWindow::Open(const TConversionRecord& conversion, int base)
 {
+    const bool opening = !isVisible();
     SetConversion(conversion, base);
+    if (opening)
+        FitAndPlace();
     show();
     raise();
     activateWindow();
@@ -191,25 +207,81 @@ bool TWorkingWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TWorkingWindow::PlaceBeside(const QWidget* window)
+void TWorkingWindow::OpenBeside(QWidget* window, const QRect& kept)
 {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // Never larger than the screen, so that its caption and buttons stay in reach.
-    resize(size().boundedTo(area.size() * 9 / 10));
-    const QRect beside = window->frameGeometry();
-    // Before it is first shown the window has no frame yet: count one like the other's.
-    const QSize outer = isVisible() ? frameGeometry().size()
-                                    : size() + window->frameGeometry().size() - window->size();
-    for (int left : {beside.right() + 1, beside.left() - outer.width()}) {
-        const QRect place(QPoint(left, beside.top()), outer);
-        if (area.contains(place)) {
-            move(place.topLeft());
-            return;
+    Neighbour = window;
+    NeighbourKept = kept;
+}
+
+QSize TWorkingWindow::OpeningSize() const
+{
+    // Each table asks for all its rows.
+    return {UsualSize.width(), qMax(UsualSize.height(), sizeHint().height())};
+}
+
+void TWorkingWindow::FitAndPlace()
+{
+    ensurePolished();
+    const QScreen* shown = screen();
+    FitLeastRows(Neighbour ? ClientRoom(this, Neighbour).height()
+                 : shown   ? shown->availableGeometry().height()
+                           : QWIDGETSIZE_MAX);
+    if (Neighbour) {
+        PlaceBeside(this, OpeningSize(), Neighbour, NeighbourKept);
+    } else if (shown) {
+        resize(OpeningSize().boundedTo(shown->availableGeometry().size()));
+    }
+}
+
+// Where the screen is too low for the tables' least rows, fewer, so that the
+// whole window fits: the divisions first, down to one, then the
+// multiplications, which are otherwise always shown whole.
+void TWorkingWindow::FitLeastRows(int height)
+{
+    int divisions = LeastDivisionRows;
+    int multiplications = AllMultiplicationRows;
+    DivisionsView->SetLeastRows(divisions);
+    MultiplicationsView->SetLeastRows(multiplications);
+    RenewLayout();
+    const int row = DivisionsView->HeightForRows(1) - DivisionsView->HeightForRows(0);
+    // Counted as if both tables showed their least rows, whatever the working
+    // shown now: the window follows new workings at the size it has.
+    int excess = minimumSizeHint().height() - height;
+    for (const auto& [view, rows] :
+         {std::pair(DivisionsView, divisions), std::pair(MultiplicationsView, multiplications)})
+        excess +=
+            view->HeightForRows(rows) - (view->isHidden() ? 0 : view->minimumSizeHint().height());
+    for (int* rows : {&divisions, &multiplications}) {
+        while (excess > 0 && *rows > 1) {
+            --*rows;
+            excess -= row;
         }
     }
+    DivisionsView->SetLeastRows(divisions);
+    MultiplicationsView->SetLeastRows(multiplications);
+    RenewLayout();
+}
+
+// A window that is not shown does not hear of its tables' new sizes: its
+// layouts forget what they knew.
+void TWorkingWindow::RenewLayout()
+{
+    for (QGroupBox* box : {DivisionsBox, MultiplicationsBox}) {
+        box->layout()->invalidate();
+        box->updateGeometry();
+    }
+    Content->invalidate();
+}
+
+// The divisions take the room left over, where there are any; else the
+// multiplications. The multiplications keep all their rows, the divisions
+// as many as fit, the last in view.
+void TWorkingWindow::GiveRoomToTheTables()
+{
+    const bool divides = Shown && !Shown->Steps.Divisions.empty();
+    const bool multiplies = Shown && !Shown->Steps.Multiplications.empty();
+    Content->setStretchFactor(DivisionsBox, divides ? 1 : 0);
+    Content->setStretchFactor(MultiplicationsBox, !divides && multiplies ? 1 : 0);
 }
 
 void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base)
@@ -270,9 +342,7 @@ void TWorkingWindow::ShowSelectedBase()
     MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
                                             : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
-    // A table takes the room it needs; an empty one gives it to the other.
-    Content->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);
-    Content->setStretchFactor(MultiplicationsBox, working.Steps.Multiplications.empty() ? 0 : 2);
+    GiveRoomToTheTables();
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
 
     ResultLabel->SetFullText(Text(radix::ResultLine(working)));

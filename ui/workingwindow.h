@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <memory>
@@ -16,10 +18,10 @@ struct TWorking;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QTableView;
 class QVBoxLayout;
 class TShortenedLabel;
 class TStepsModel;
+class TStepsView;
 
 // The working window: how the last conversion's digits come about, one base
 // at a time. It does not block the converter and follows its conversions. A
@@ -33,11 +35,17 @@ public:
     TWorkingWindow();
     ~TWorkingWindow() override;
 
-    // Fits the window to the screen and moves it next to another one, where
-    // the screen has room for it.
-    void PlaceBeside(const QWidget* window);
+    // Where the window opens: beside window and never over kept, a part of
+    // window in its own coordinates; window moves too where the window system
+    // lets a program place its windows (see PlaceBeside in desktop/windowframe.h).
+    void OpenBeside(QWidget* window, const QRect& kept);
+    // The client size it opens at: its usual width, and the height that shows
+    // every row of both tables, at least its usual height.
+    QSize OpeningSize() const;
 
-    // Shows the working of a conversion in one of its bases and brings the window up.
+    // Shows the working of a conversion in one of its bases and brings the
+    // window up; a window that was hidden opens at its opening size, as
+    // large as the screen allows, beside the window given to OpenBeside.
     void Open(const TConversionRecord& conversion, int base);
     // Takes a new conversion, keeping the base shown when the new one has it.
     void Follow(const TConversionRecord& conversion);
@@ -57,11 +65,17 @@ private slots:
 
 private:
     void SetConversion(const TConversionRecord& conversion, int base);
+    void FitAndPlace();
+    void FitLeastRows(int height);
+    void RenewLayout();
+    void GiveRoomToTheTables();
     const radix::TWorking* WorkingFor(int base);
 
     TConversionRecord Conversion;
     std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
     const radix::TWorking* Shown = nullptr;
+    QPointer<QWidget> Neighbour;
+    QRect NeighbourKept;
 
     QVBoxLayout* Content;
     TShortenedLabel* NumberLabel;
@@ -69,11 +83,11 @@ private:
     QLabel* SignLabel;
     QComboBox* BaseBox;
     QGroupBox* DivisionsBox;
-    QTableView* DivisionsView;
+    TStepsView* DivisionsView;
     TStepsModel* DivisionsModel;
     TShortenedLabel* WholeDigitsLabel;
     QGroupBox* MultiplicationsBox;
-    QTableView* MultiplicationsView;
+    TStepsView* MultiplicationsView;
     TStepsModel* MultiplicationsModel;
     QLabel* FractionEndLabel;
     TShortenedLabel* ResultLabel;

@@ -4,8 +4,9 @@ own window decorations. Weston runs nested on the virtual X11 screen, as its
 headless backend has no keyboard or pointer for the compositor's own
 maximise binding (Super+Shift+M) and for the decorations' buttons.
 
-Converts a number, has the compositor maximise and restore the converter,
-opens the about window, maximises it and closes it with its close button,
+Converts a number, clicks the converter's maximise button, which must leave it
+at its size, has the compositor maximise and restore the converter,
+opens the about window, clicks its maximise button the same way, maximises it and closes it with its close button,
 restores it with its maximise button, then closes the converter the same way:
 the program must stay connected all along and end with status 0. A second run
 minimises the maximised converter with its minimise button. The client's protocol log (WAYLAND_DEBUG) shows
@@ -22,10 +23,11 @@ import time
 
 from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, fail, find,
                      press, program_environment, run, screenshot, settle, skip, type_into,
-                     wait_for, window_extents)
+                     wait_for, wait_until, window_extents)
 
 PROGRAM = sys.argv[1]
 WIDTH, HEIGHT = 1024, 768
+PANEL = 32  # the height of weston's panel
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-wayland-")
 
@@ -86,6 +88,15 @@ class Protocol:
                            r"\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", self.text())
         return (int(found[-1][2]), int(found[-1][3])) if found else None
 
+    def geometries(self, toplevel):
+        """Every outer size committed, in order."""
+        surface = self.surface_of(toplevel)
+        if surface is None:
+            return []
+        return [(int(w), int(h)) for w, h in re.findall(
+            r"-> xdg_surface@" + surface + r"\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
+            self.text())]
+
     def configured(self, toplevel):
         """The last size the compositor configured, (0, 0) for the program's choice."""
         found = re.findall(r"xdg_toplevel@" + toplevel + r"\.configure\((\d+), (\d+),",
@@ -143,6 +154,58 @@ def focus_converter():
     settle(0.5)
 
 
+def screen_picture(name):
+    return screenshot(os.path.join(workdir, name))
+
+
+def changed_box(before, after, beside=None):
+    """The box (x, y, width, height) of the pixels that differ between two
+    screenshots of weston's window below its panel (whose clock may change),
+    leaving out those in the box beside: a window that came up between them,
+    as Wayland tells no program where its windows are."""
+    def outside(x, y):
+        return beside is None or not (beside[0] <= x < beside[0] + beside[2] and
+                                      beside[1] <= y < beside[1] + beside[3])
+    changed = [(x, y) for y in range(PANEL, HEIGHT) if before[y][:WIDTH] != after[y][:WIDTH]
+               for x in range(WIDTH) if before[y][x] != after[y][x] and outside(x, y)]
+    if not changed:
+        return None
+    xs = [x for x, _ in changed]
+    ys = [y for _, y in changed]
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def click_maximise_button(box):
+    """The maximise button of Qt's decoration on a window that is not
+    maximised, its outer box found on the screen."""
+    x, y, width, _ = box
+    button_x = x + width - 8 - 18 - 5 - 9
+    run("xdotool", "mousemove", str(button_x), str(y + 20), "sleep", "0.3", "mousemove",
+        str(button_x), str(y + 15), "sleep", "0.3", "mousedown", "1", "sleep", "0.1",
+        "mouseup", "1")
+
+
+def maximise_button_keeps_size(protocol, program, toplevel, box, size, what):
+    if not checks.equal(f"{what} found on the screen at its outer size",
+                        box and box[2:], size):
+        return
+    commits = len(protocol.geometries(toplevel))
+    asked = protocol.text().count(f"-> xdg_toplevel@{toplevel}.set_maximized()")
+    click_maximise_button(box)
+    checks.check(f"{what}'s maximise button asks the compositor", wait_until(
+        lambda: protocol.text().count(f"-> xdg_toplevel@{toplevel}.set_maximized()") > asked))
+    # The compositor's maximised size is obeyed first, then the window comes back.
+    wait_until(lambda: len(protocol.geometries(toplevel)) > commits + 1 and
+               protocol.geometry(toplevel) == size)
+    settle(0.5)
+    checks.check(f"{what} still connected after its maximise button", program.running() and
+                 not protocol.fatal(), program.output()[-400:])
+    checks.equal(f"{what} keeps its size after its maximise button", protocol.geometry(toplevel),
+                 size)
+    print(f"{what}: sizes committed after the maximise button:",
+          protocol.geometries(toplevel)[commits:])
+
+
 def wait_geometry(protocol, toplevel, size, what):
     return wait_for(lambda: protocol.geometry(toplevel) == size or None, what, seconds=10)
 
@@ -157,9 +220,10 @@ def maximise_and_check(protocol, program, toplevel, what):
                  not protocol.fatal(), program.output()[-400:])
     checks.equal(f"maximised {what} takes the compositor's size", protocol.geometry(toplevel),
                  configured)
+    screen_picture(f"maximised-{what.replace(' ', '-')}.png")  # kept for a failed run
 
 
-def scenario(program):
+def scenario(program, empty_screen):
     protocol = Protocol(program)
     app = wait_for(application, "the program's registration over AT-SPI")
     frame = wait_for(lambda: find(app, Atspi.Role.FRAME, name=CONVERTER), "the converter window")
@@ -174,16 +238,28 @@ def scenario(program):
                           "the hexadecimal result") is not None)
     place = window_extents(number)
 
+    settle(1.0)
+    box = changed_box(empty_screen, screen_picture("converter.png"))
+    print("converter on the screen:", box)
+    maximise_button_keeps_size(protocol, program, converter, box, (403, 520), "converter")
+
     maximise_and_check(protocol, program, converter, "converter")
     checks.equal("controls stay in place when maximised", window_extents(number), place)
     compositor_key("super+shift+m")
     wait_geometry(protocol, converter, (403, 520), "the converter restored to 403 x 520")
     checks.check("still connected when restored", program.running() and not protocol.fatal())
 
+    settle(1.0)
+    before = screen_picture("before-about.png")
     press(find(frame, Atspi.Role.MENU_ITEM, name=ABOUT))
     about = wait_for(lambda: protocol.toplevel(ABOUT), "the about window's toplevel")
     wait_geometry(protocol, about, (401, 518), "the about window's outer size of 401 x 518")
     checks.equal("about window's parent is the converter", protocol.parent(about), converter)
+    settle(1.5)
+    converter_box = box
+    box = changed_box(before, screen_picture("about.png"), converter_box)
+    print("about window on the screen:", box)
+    maximise_button_keeps_size(protocol, program, about, box, (401, 518), "about window")
     maximise_and_check(protocol, program, about, "about window")
     # Qt 6.4's decoration draws a maximise button whatever the window's flags;
     # restoring through it must keep the connection too.
@@ -239,10 +315,14 @@ def main():
         QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="radix-test", XDG_RUNTIME_DIR=runtime,
         WAYLAND_DEBUG="1", **extra)
     try:
+        empty_screen = screen_picture("empty.png")
         for run_case in (scenario, minimising):
             program = Program(PROGRAM, environment, os.path.join(workdir, "radix.log"))
             try:
-                run_case(program)
+                if run_case is scenario:
+                    scenario(program, empty_screen)
+                else:
+                    run_case(program)
             finally:
                 running = program.running()
                 program.stop()

@@ -4,8 +4,8 @@ what only a real window manager shows: outer sizes with the frame, places,
 the about window kept above the converter, its title-bar buttons, reachable windows when scaled, and readable texts under a
 dark colour scheme.
 
-Usage: x11_desktop.py CASE PROGRAM, CASE being frames, scaled-150, scaled-200 or
-dark-scheme;
+Usage: x11_desktop.py CASE PROGRAM, CASE being frames, scaled-150, scaled-200,
+dark-scheme or working;
 the screen size is the one xvfb-run was given."""
 
 import os
@@ -270,12 +270,99 @@ def dark_scheme():
     end(program)
 
 
+WORKING = "ход перевода"
+NUMBER_BOX = "Введите основное число"
+RESULT_PREFIXES = ("2-ичная: ", "8-ричная: ", "16-ричная: ", "пользовательские: ")
+
+
+def overlap(first, second):
+    """Whether two boxes (x, y, width, height) share a pixel."""
+    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2] and
+            first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
+
+
+def inside(box, screen):
+    x, y, width, height = box
+    return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+
+
+def working():
+    """The working window opens beside the converter, and the converter takes
+    the next number with a click, typing and Enter."""
+    program, app, converter = start()
+    screen = screen_size()
+    before = x11_outer_geometry(converter)
+    frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
+    number = find(frame, Atspi.Role.TEXT, name=NUMBER_BOX)
+    press(find(frame, Atspi.Role.CHECK_BOX, name="пользовательский"))
+    type_into(number, "123456789,987654321")
+    type_into(find(frame, Atspi.Role.TEXT, name="основание системы"), "7")
+    settle(0.3)
+    for button in find_all(frame, Atspi.Role.PUSH_BUTTON):
+        if button.get_name() == "перевести":
+            press(button)
+    results = wait_for(lambda: [n for n in find_all(frame, Atspi.Role.LABEL)
+                                if (n.get_name() or "").startswith(RESULT_PREFIXES)]
+                       if len([n for n in find_all(frame, Atspi.Role.LABEL)
+                               if (n.get_name() or "").startswith(RESULT_PREFIXES)]) == 4
+                       else None, "the four results")
+    custom = next(n for n in results if n.get_name().startswith(RESULT_PREFIXES[-1]))
+
+    # "Ход перевода…" is the last item of the result's context menu.
+    x, y, width, height = screen_extents(custom)
+    run("xdotool", "mousemove", str(x + 10), str(y + height // 2), "click", "3")
+    settle(0.8)
+    run("xdotool", "key", "Up", "Return")
+    window = wait_for(lambda: x11_window(WORKING), "the working window")
+    wait_for(lambda: x11_frame_extents(window), "the working window's frame")
+    settle(1.0)
+    converter_frame = x11_outer_geometry(converter)
+    working_frame = x11_outer_geometry(window)
+    print(f"screen {screen}: converter {converter_frame}, working window {working_frame}")
+    checks.check("working window wholly on the screen", inside(working_frame, screen),
+                 str(working_frame))
+    checks.check("converter wholly on the screen", inside(converter_frame, screen),
+                 str(converter_frame))
+    checks.equal("converter moves across only", converter_frame[1], before[1])
+    checks.check("working window opens taller than it used to where the screen allows",
+                 working_frame[3] > 600 + 25 or working_frame[3] == screen[1],
+                 str(working_frame))
+    if screen[0] >= converter_frame[2] + 562:
+        checks.check("working window beside the converter, frames apart",
+                     not overlap(converter_frame, working_frame),
+                     f"{converter_frame} and {working_frame}")
+    kept = [("number box", number)] + [("button перевести", b) for b in find_all(
+        frame, Atspi.Role.PUSH_BUTTON) if b.get_name() == "перевести"] + [
+        (f"result {n.get_name().split(':')[0]}", n) for n in results]
+    checks.equal("both convert buttons found", len(kept), 7)
+    for what, node in kept:
+        box = screen_extents(node)
+        checks.check(f"{what} uncovered by the working window", not overlap(box, working_frame),
+                     f"{box} under {working_frame}")
+    picture = os.path.join(workdir, "working.png")
+    screenshot(picture)
+
+    # A click on the number box, typing and Enter convert, and the working follows.
+    x, y, width, height = screen_extents(number)
+    run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1",
+        "sleep", "0.3", "key", "ctrl+a", "type", "255")
+    run("xdotool", "key", "Return")
+    # Enter takes the default button: the standard or, with both ticked, the custom one.
+    converted = ("16-ричная: FF.", "пользовательские: 513.")
+    checks.check("the click, typing and Enter convert", wait_until(
+        lambda: any(find(frame, Atspi.Role.LABEL, name=name) for name in converted)))
+    dialog = find(app, Atspi.Role.DIALOG, name=WORKING)
+    checks.check("the working follows the new number", dialog is not None and wait_until(
+        lambda: find(dialog, Atspi.Role.LABEL, name="Число: 255") is not None))
+    end(program)
+
+
 def main():
     at_spi = start_at_spi()
     wm = start_openbox()
     try:
         {"frames": frames, "scaled-150": lambda: scaled(1.5), "scaled-200": lambda: scaled(2),
-         "dark-scheme": dark_scheme}[CASE]()
+         "dark-scheme": dark_scheme, "working": working}[CASE]()
     finally:
         wm.terminate()
         at_spi.terminate()

@@ -2,6 +2,7 @@
 #include "Unit2.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
+#include "desktop/windowframe.h"
 #include "windowtesting.h"
 #include "working.h"
 #include "workingtext.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 class tst_WorkingWindow : public QObject, private TWindowFixture
@@ -36,11 +38,20 @@ private Q_SLOTS:
     void tooltipTellsWhetherTheFractionWasCut();
     void aboutWindowBlocksTheWorkingWindowToo();
     void tabGoesThroughEveryControl();
-    void opensBesideTheConverterWhereThereIsRoom();
+    void sideBySide_data();
+    void sideBySide();
+    void opensBesideTheConverterClearOfItsControls();
+    void opensTallEnoughForEveryRow_data();
+    void opensTallEnoughForEveryRow();
+    void keepsTheLastDivisionsInView_data();
+    void keepsTheLastDivisionsInView();
 
 private:
     void convertStandard(const QString& number);
     void convertCustom(const QString& number, const QString& base);
+    // Converts in the mode that has the base and opens the working from its
+    // result; an open working window follows instead.
+    TWorkingWindow* openWorking(const QString& number, int base);
     // Opens the context menu of a widget, as the mouse or the keyboard does,
     // and returns its "Ход перевода…" item; the menu stays open.
     QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
@@ -73,6 +84,25 @@ void tst_WorkingWindow::convertCustom(const QString& number, const QString& base
     find<TLabeledEdit>("LabeledEdit1")->setText(number);
     find<TLabeledEdit>("LabeledEdit2")->setText(base);
     find<TBitBtn>("BitBtn3")->click();
+}
+
+TWorkingWindow* tst_WorkingWindow::openWorking(const QString& number, int base)
+{
+    const char* label = base == 2 ? "Label4" : base == 8 ? "Label5" : base == 16 ? "Label6" : nullptr;
+    if (label) {
+        find<QCheckBox>("CheckBox2")->setChecked(false);
+        convertStandard(number);
+    } else {
+        convertCustom(number, QString::number(base));
+        label = "Label8";
+    }
+    TWorkingWindow* working = workingWindow();
+    if (working && working->isVisible())
+        return working;
+    QAction* item = workingItem(find<QLabel>(label), QContextMenuEvent::Mouse);
+    if (item)
+        item->trigger();
+    return workingWindow();
 }
 
 QAction* tst_WorkingWindow::workingItem(QWidget* widget, QContextMenuEvent::Reason reason)
@@ -340,30 +370,229 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
                                  "CloseButton", "BaseBox"}));
 }
 
-void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
+void tst_WorkingWindow::sideBySide_data()
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget converter;
-    converter.setGeometry(area.left(), area.top(), 100, 100);
-    TWorkingWindow working;
-    working.resize(200, 150);
-    working.PlaceBeside(&converter);
-    QCOMPARE(working.pos(), QPoint(converter.frameGeometry().right() + 1, area.top()));
+    // Frames on a screen of the given size; the converter's kept part lies
+    // 28 to 370 across and 40 to 450 down in its 403 x 520 frame.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("companion");
+    QTest::addColumn<bool>("apart"); // whether both frames fit side by side
+    const QSize working(562, 780);
+    const auto centred = [](QSize screen) {
+        return QRect(QPoint((screen.width() - 403) / 2, (screen.height() - 520) / 2),
+                     QSize(403, 520));
+    };
+    for (const QSize screen : {QSize(1280, 1024), QSize(1366, 768), QSize(1024, 768)})
+        QTest::addRow("centred on %dx%d", screen.width(), screen.height())
+            << screen << centred(screen) << working << true;
+    QTest::newRow("room on the right") << QSize(1280, 1024) << QRect(0, 100, 403, 520) << working
+                                       << true;
+    QTest::newRow("room on the left") << QSize(1280, 1024) << QRect(877, 100, 403, 520)
+                                      << working << true;
+    QTest::newRow("partly off the screen") << QSize(1280, 1024) << QRect(-100, -50, 403, 520)
+                                           << working << true;
+    QTest::newRow("larger than the screen") << QSize(1280, 1024) << centred(QSize(1280, 1024))
+                                            << QSize(2000, 3000) << false;
+    QTest::newRow("centred on 800x600") << QSize(800, 600) << centred(QSize(800, 600)) << working
+                                        << false;
+    QTest::newRow("at the right of 800x600") << QSize(800, 600) << QRect(397, 0, 403, 520)
+                                             << working << false;
+    QTest::newRow("narrow companion on 800x600") << QSize(800, 600) << QRect(397, 0, 403, 520)
+                                                 << QSize(300, 400) << false;
+}
 
-    converter.move(area.right() - converter.frameGeometry().width() + 1, area.top());
-    working.PlaceBeside(&converter);
-    QCOMPARE(working.pos(), QPoint(converter.frameGeometry().left() - 200, area.top()));
+void tst_WorkingWindow::sideBySide()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, window);
+    QFETCH(QSize, companion);
+    QFETCH(bool, apart);
+    const QRect area(QPoint(0, 0), screen);
+    const QRect kept(window.topLeft() + QPoint(28, 40), QSize(343, 411));
+    const int leastWidth = 250;
+    const TSideBySide places = SideBySide(window, kept, companion, leastWidth, area);
 
-    // No room on either side: it stays where it was.
-    const QPoint before = working.pos();
-    converter.setGeometry(area.left() + 100, area.top(), area.width() - 200, 100);
-    working.PlaceBeside(&converter);
-    QCOMPARE(working.pos(), before);
+    QCOMPARE(places.Window.size(), window.size());
+    QVERIFY(area.contains(places.Window));
+    QVERIFY(area.contains(places.Companion));
+    QCOMPARE(places.Companion.height(), qMin(companion.height(), screen.height()));
+    // Its top is the window's, or as near as the screen allows.
+    QCOMPARE(places.Companion.top(),
+             qMin(places.Window.top(), screen.height() - places.Companion.height()));
+    // The window moves across only, and its top stays where the screen allows.
+    QCOMPARE(places.Window.top(), ReachableFrame(window, area).top());
+    const QRect keptAfter = kept.translated(places.Window.topLeft() - window.topLeft());
+    QVERIFY(!places.Companion.intersects(keptAfter));
+    if (apart) {
+        QVERIFY(!places.Companion.intersects(places.Window));
+        QCOMPARE(places.Companion.size(), companion.boundedTo(screen));
+        // Moved just enough: the companion touches the window, and the window
+        // moved only where neither side had room without a move.
+        const QRect reachable = ReachableFrame(window, area);
+        const int width = places.Companion.width();
+        const bool roomRight = reachable.right() + width < screen.width();
+        const bool roomLeft = reachable.left() >= width;
+        if (roomRight || roomLeft)
+            QCOMPARE(places.Window, reachable);
+        if (roomRight)
+            QCOMPARE(places.Companion.left(), reachable.right() + 1);
+        else if (roomLeft)
+            QCOMPARE(places.Companion.right(), reachable.left() - 1);
+        else
+            QCOMPARE(places.Companion.right(), area.right()); // on the right, flush with the edge
+    } else {
+        // As wide as the room beside the kept part allows, the window moved to make the most.
+        const int roomRight = screen.width() - (kept.right() + 1 - window.left());
+        const int roomLeft = window.right() + 1 - kept.left();
+        const int room = qMax(roomRight, roomLeft);
+        QCOMPARE(places.Companion.width(),
+                 qMin(companion.width(), qMax(room, leastWidth)));
+    }
+}
 
-    // Never larger than the screen.
-    working.resize(area.width() * 2, area.height() * 2);
-    working.PlaceBeside(&converter);
-    QVERIFY(working.width() <= area.width() && working.height() <= area.height());
+void tst_WorkingWindow::opensBesideTheConverterClearOfItsControls()
+{
+    TWorkingWindow* working = openWorking(QStringLiteral("123456789.987654321"), 7);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const QRect area = form->screen()->availableGeometry();
+    QVERIFY(area.contains(working->frameGeometry()));
+    QVERIFY(area.contains(form->frameGeometry()));
+    if (form->frameGeometry().width() + working->frameGeometry().width() <= area.width()) {
+        QVERIFY(!working->frameGeometry().intersects(form->frameGeometry()));
+    } else {
+        for (const char* name : {"LabeledEdit1", "BitBtn1", "BitBtn3", "Label4", "Label5",
+                                 "Label6", "Label8"}) {
+            auto* part = find<QWidget>(name);
+            const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+            QVERIFY2(!working->frameGeometry().intersects(onScreen), name);
+        }
+    }
+    // The converter takes the next number while the working shows.
+    convertStandard(QStringLiteral("255"));
+    QCOMPARE(find<QLabel>("Label6")->text(), QStringLiteral("FF."));
+    QCOMPARE(working->ShownBase(), 2);
+    QCOMPARE(working->WorkingText().toStdString(),
+             radix::WorkingText(radix::WorkOut("255", ".", 2)));
+}
+
+void tst_WorkingWindow::opensTallEnoughForEveryRow_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<int>("multiplications");
+    QTest::newRow("1e20 in base 16") << "1e20" << 16 << 17 << 0;
+    QTest::newRow("123456789.987654321 in base 7") << "123456789.987654321" << 7 << 10 << 10;
+    QTest::newRow("0.1 in base 3") << "0.1" << 3 << 0 << 10;
+    QTest::newRow("5 in base 2") << "5" << 2 << 3 << 0;
+}
+
+// Where the screen is tall enough: every row whole in view, the window inside the screen.
+void tst_WorkingWindow::opensTallEnoughForEveryRow()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(int, divisions);
+    QFETCH(int, multiplications);
+    TWorkingWindow* working = openWorking(number, base);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
+    const QRect area = working->screen()->availableGeometry();
+    const int frameHeight = working->frameGeometry().height() - working->height();
+    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight)); // never lower than it used to open
+    // Nor can it be made taller than the screen by its least rows.
+    QVERIFY(working->minimumHeight() <= area.height() - frameHeight); // never lower than it used to open
+    auto* divisionsView = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplicationsView =
+        working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    QCOMPARE(divisionsView->model()->rowCount(), divisions);
+    QCOMPARE(multiplicationsView->model()->rowCount(), multiplications);
+    if (working->OpeningSize().height() > area.height() - frameHeight) {
+        // Too low a screen: as tall as it allows, the last divisions in view.
+        QCOMPARE(working->height(), area.height() - frameHeight);
+        if (divisions > 0) {
+            const int bottom = divisionsView->rowViewportPosition(divisions - 1) +
+                               divisionsView->rowHeight(divisions - 1);
+            QVERIFY(bottom == divisionsView->viewport()->height() ||
+                    (bottom < divisionsView->viewport()->height() &&
+                     divisionsView->rowViewportPosition(0) == 0));
+        }
+        return;
+    }
+    QCOMPARE(working->height(), working->OpeningSize().height());
+    for (QTableView* view : {divisionsView, multiplicationsView}) {
+        const int rows = view->model()->rowCount();
+        if (rows == 0) {
+            QVERIFY(!view->isVisible());
+            continue;
+        }
+        QCOMPARE(view->rowViewportPosition(0), 0);
+        QVERIFY2(view->rowViewportPosition(rows - 1) + view->rowHeight(rows - 1) <=
+                     view->viewport()->height(),
+                 qPrintable(view->objectName()));
+    }
+}
+
+void tst_WorkingWindow::keepsTheLastDivisionsInView_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::newRow("largest double in base 2") << "1.7976931348623157e308" << 2;
+    QTest::newRow("1e20 in base 2") << "1e20" << 2;
+    QTest::newRow("1234567890123.1 in base 2") << "1234567890123.1" << 2;
+}
+
+// Where the divisions do not fit: the last rows whole in view, whatever the
+// window's height, on opening, after a resize and when it follows a new number.
+void tst_WorkingWindow::keepsTheLastDivisionsInView()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    TWorkingWindow* working = openWorking(number, base);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
+    auto* view = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    const auto lastRowsInView = [&] {
+        const int last = view->model()->rowCount() - 1;
+        return last >= 0 && view->rowViewportPosition(last) + view->rowHeight(last) ==
+                                view->viewport()->height();
+    };
+    // All the multiplications, unless the screen is too low even for them.
+    const auto multiplicationsWhole = [&] {
+        const int rows = multiplications->model()->rowCount();
+        const bool room = multiplications->minimumSizeHint() == multiplications->sizeHint();
+        return rows == 0 || !room || (multiplications->rowViewportPosition(0) == 0 &&
+                             multiplications->rowViewportPosition(rows - 1) +
+                                     multiplications->rowHeight(rows - 1) <=
+                                 multiplications->viewport()->height());
+    };
+    // On opening: as tall as the screen allows, the last rows in view.
+    const int room = working->screen()->availableGeometry().height() -
+                     (working->frameGeometry().height() - working->height());
+    QVERIFY(working->OpeningSize().height() > room);
+    QCOMPARE(working->height(), room);
+    QTRY_VERIFY(lastRowsInView());
+    QVERIFY(view->rowViewportPosition(0) < 0);
+    QVERIFY(multiplicationsWhole());
+    // Shrunk to the smallest and back; the rows that fit are the last ones.
+    working->resize(working->width(), 0);
+    QTRY_VERIFY(lastRowsInView());
+    working->resize(working->width(), room * 2 / 3);
+    QTRY_VERIFY(lastRowsInView());
+    QVERIFY(view->rowViewportPosition(0) < 0);
+    QVERIFY(multiplicationsWhole());
+
+    // A new number of the same length starts at its last rows too, even after scrolling up.
+    view->scrollToTop();
+    openWorking(number, base);
+    QTRY_VERIFY(lastRowsInView());
+    // The user scrolls up: a resize leaves the rows that the user chose.
+    view->scrollToTop();
+    working->resize(working->width(), working->height() - 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->rowViewportPosition(0), 0);
 }
 
 QTEST_MAIN(tst_WorkingWindow)

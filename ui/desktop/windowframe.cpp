@@ -38,9 +38,12 @@ public:
                 WatchPlatformWindow();
                 Fix();
                 break;
+            case QEvent::WindowStateChange:
+                UndoButtonMaximise();
+                Fix();
+                break;
             case QEvent::Move:
             case QEvent::Resize:
-            case QEvent::WindowStateChange:
             case QEvent::WindowActivate:
                 Fix();
                 break;
@@ -61,7 +64,48 @@ private:
         if (handle && handle != WatchedHandle) {
             WatchedHandle = handle;
             handle->installEventFilter(this);
+            if (OnWayland())
+                connect(handle, &QWindow::windowStateChanged, this,
+                        &TOuterSizeKeeper::NoticeButtonMaximise);
         }
+    }
+
+    // Wayland: the maximise button that Qt's own decoration draws on every
+    // window asks the compositor at once, and the platform window takes the
+    // state before the compositor answers; the widget hears of it only with
+    // the compositor's answer. A maximise that the compositor forces reaches
+    // both together. So a maximised platform window whose widget has not
+    // heard of it once the events in hand are done was maximised by the
+    // button: the window is restored as soon as the compositor has maximised
+    // it, which the protocol requires to be obeyed first.
+    void NoticeButtonMaximise(Qt::WindowState state)
+    {
+        if (!(state & Qt::WindowMaximized) || (Window->windowState() & Qt::WindowMaximized))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QWindow* handle = Window->windowHandle();
+                RestoreWhenMaximised = handle &&
+                                       (handle->windowStates() & Qt::WindowMaximized) &&
+                                       !(Window->windowState() & Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void UndoButtonMaximise()
+    {
+        if (!RestoreWhenMaximised)
+            return;
+        RestoreWhenMaximised = false; // a compositor that did not maximise is left alone
+        if (!(Window->windowState() & Qt::WindowMaximized))
+            return;
+        QMetaObject::invokeMethod(
+            Window,
+            [window = Window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            },
+            Qt::QueuedConnection);
     }
 
     QMargins Frame() const
@@ -151,9 +195,190 @@ private:
     int SettleMoves = 0;
     QPointer<QWindow> WatchedHandle;
     bool ShownBefore = false;
+    bool RestoreWhenMaximised = false;
 };
 
+// Puts a window's frame at a planned place once the window manager has
+// framed it, keeping its client size where the area has room for the frame:
+// before that, a frame like another window's was counted, and a window
+// manager still mapping the window may miss a move. It checks a few times at
+// most, so that it never fights the user, and then goes.
+class TFramePlan : public QObject
+{
+public:
+    TFramePlan(QWidget* window, QPoint place, const QRect& area)
+        : QObject(window), Window(window), Place(place), Area(area)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+    static constexpr const char* Name = "TFramePlan";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == Window && Window->windowHandle()) {
+                Window->windowHandle()->installEventFilter(this);
+                Settle();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose: // an X11 window manager announces its frame without a move or resize
+            Settle();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Settle()
+    {
+        const QWindow* handle = Window->windowHandle();
+        if (!handle || !handle->isVisible() || handle->frameMargins().isNull())
+            return;
+        const QMargins frame = handle->frameMargins();
+        const QSize client = Window->size().boundedTo(Area.size().shrunkBy(frame));
+        const QPoint place = ReachableFrame(QRect(Place, client.grownBy(frame)), Area).topLeft();
+        const bool placed = handle->framePosition() == place;
+        if ((placed && Window->size() == client) || Tries == MaxTries) {
+            deleteLater();
+            return;
+        }
+        ++Tries;
+        if (Window->size() != client)
+            Window->resize(client);
+        if (!placed)
+            Window->move(place);
+    }
+
+    static constexpr int MaxTries = 3;
+
+    QWidget* Window;
+    QPoint Place;
+    QRect Area;
+    int Tries = 0;
+};
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Before it is first shown a companion has no frame yet: count one like the window's.
+QMargins CompanionFrame(const QWidget* companion, const QWidget* window)
+{
+    const QMargins own = FrameMargins(companion);
+    return own.isNull() ? FrameMargins(window) : own;
+}
+
+// The companion's side of the window: the window's move along x and the
+// companion's frame.
+struct TSide
+{
+    int Shift;
+    QRect Companion;
+};
+
+// Beside the window's whole frame, moving it just enough.
+TSide BesideRight(const QRect& window, QSize companion, const QRect& area)
+{
+    const int shift = qMax(0, window.right() + 1 + companion.width() - (area.right() + 1));
+    return {-shift, QRect(QPoint(window.right() + 1 - shift, window.top()), companion)};
+}
+
+TSide BesideLeft(const QRect& window, QSize companion, const QRect& area)
+{
+    const int shift = qMax(0, area.left() + companion.width() - window.left());
+    return {shift, QRect(QPoint(window.left() + shift - companion.width(), window.top()), companion)};
+}
+
+// Beside the kept part, flush with the area's edge, the window moved as far
+// as that makes room and it stays in the area.
+TSide RightOfKept(const QRect& window, const QRect& kept, QSize companion, int leastWidth,
+                  const QRect& area)
+{
+    const int wanted = kept.right() + 1 + companion.width() - (area.right() + 1);
+    const int shift = qBound(0, wanted, window.left() - area.left());
+    const int room = area.right() + 1 - (kept.right() + 1 - shift);
+    const int width = qMax(qMin(companion.width(), room), leastWidth);
+    return {-shift, QRect(area.right() + 1 - width, window.top(), width, companion.height())};
+}
+
+TSide LeftOfKept(const QRect& window, const QRect& kept, QSize companion, int leastWidth,
+                 const QRect& area)
+{
+    const int wanted = area.left() + companion.width() - kept.left();
+    const int shift = qBound(0, wanted, area.right() - window.right());
+    const int room = kept.left() + shift - area.left();
+    const int width = qMax(qMin(companion.width(), room), leastWidth);
+    return {shift, QRect(area.left(), window.top(), width, companion.height())};
+}
+
 } // namespace
+
+TSideBySide SideBySide(const QRect& window, const QRect& kept, QSize companion, int leastWidth,
+                       const QRect& area)
+{
+    companion = companion.boundedTo(area.size());
+    leastWidth = qMin(leastWidth, area.width());
+    const QRect reachable = ReachableFrame(window, area);
+    const QRect keptPart = kept.translated(reachable.topLeft() - window.topLeft());
+    TSide side;
+    if (reachable.width() + companion.width() <= area.width()) {
+        const TSide right = BesideRight(reachable, companion, area);
+        const TSide left = BesideLeft(reachable, companion, area);
+        side = right.Shift != 0 && left.Shift == 0 ? left : right;
+    } else {
+        const TSide right = RightOfKept(reachable, keptPart, companion, leastWidth, area);
+        const TSide left = LeftOfKept(reachable, keptPart, companion, leastWidth, area);
+        const bool leftWins = left.Companion.width() > right.Companion.width() ||
+                              (left.Companion.width() == right.Companion.width() &&
+                               qAbs(left.Shift) < qAbs(right.Shift));
+        side = leftWins ? left : right;
+    }
+    return {reachable.translated(side.Shift, 0), ReachableFrame(side.Companion, area)};
+}
+
+void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect& kept)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = CompanionFrame(companion, window);
+    const QSize outer = wanted.grownBy(frame);
+    if (OnWayland()) {
+        companion->resize(outer.boundedTo(area.size()).shrunkBy(frame));
+        return;
+    }
+    const QRect keptOnScreen(window->mapToGlobal(kept.topLeft()), kept.size());
+    const int leastWidth = companion->minimumSizeHint().width() + frame.left() + frame.right();
+    const TSideBySide places =
+        SideBySide(window->frameGeometry(), keptOnScreen, outer, leastWidth, area);
+    if (places.Window.topLeft() != window->frameGeometry().topLeft())
+        window->move(places.Window.topLeft());
+    companion->resize(places.Companion.size().shrunkBy(frame));
+    companion->move(places.Companion.topLeft());
+    if (!companion->isVisible()) {
+        delete companion->findChild<TFramePlan*>(QLatin1String(TFramePlan::Name),
+                                                 Qt::FindDirectChildrenOnly);
+        new TFramePlan(companion, places.Companion.topLeft(), area);
+    }
+}
+
+QSize ClientRoom(const QWidget* companion, const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size().shrunkBy(CompanionFrame(companion, window));
+}
 
 QRect ReachableFrame(QRect frame, const QRect& area)
 {
