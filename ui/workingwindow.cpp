@@ -31,8 +31,10 @@ QTableView* StepsView(TStepsModel* model, QList<int> narrowColumns, QWidget* par
 {
     auto* view = new QTableView(parent);
     view->setModel(model);
+    view->setItemDelegate(new TStepsDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setTextElideMode(Qt::ElideMiddle);
+    // The delegate shortens the values; what still does not fit is cut at its end.
+    view->setTextElideMode(Qt::ElideRight);
     view->setWordWrap(false);
     // Tab moves on to the next control, not from cell to cell.
     view->setTabKeyNavigation(false);
@@ -64,8 +66,8 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 600);
 
-    NumberLabel = new TShortenedLabel(this);
-    StoredLabel = new TShortenedLabel(this);
+    NumberLabel = new TShortenedLabel(1, this);
+    StoredLabel = new TShortenedLabel(2, this);
     SignLabel = new QLabel(this);
     SignLabel->setTextFormat(Qt::PlainText);
 
@@ -78,19 +80,22 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     DivisionsBox = new QGroupBox(this);
     DivisionsView = StepsView(DivisionsModel, {2, 3}, DivisionsBox);
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
-    WholeDigitsLabel = new TShortenedLabel(DivisionsBox);
+    WholeDigitsLabel = new TShortenedLabel(1, DivisionsBox);
 
     MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
     MultiplicationsBox = new QGroupBox(this);
     MultiplicationsView = StepsView(MultiplicationsModel, {2}, MultiplicationsBox);
     MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
+    FractionDigitsLabel = new TShortenedLabel(1, MultiplicationsBox);
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
 
-    ResultLabel = new TShortenedLabel(this);
+    ResultLabel = new TShortenedLabel(1, this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
-    CheckLabel = new TShortenedLabel(this);
-    ShortfallLabel = new TShortenedLabel(this);
+    // The check breaks onto a few lines before it leaves out terms.
+    CheckLabel = new TShortenedLabel(3, this);
+    CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
+    ShortfallLabel = new TShortenedLabel(2, this);
 
     auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
     copyButton->setObjectName(QStringLiteral("CopyButton"));
@@ -115,6 +120,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     divisions->addWidget(WholeDigitsLabel);
     auto* multiplications = new QVBoxLayout(MultiplicationsBox);
     multiplications->addWidget(MultiplicationsView);
+    multiplications->addWidget(FractionDigitsLabel);
     multiplications->addWidget(FractionEndLabel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -256,8 +262,8 @@ void TWorkingWindow::ShowSelectedBase()
         return;
     const radix::TWorking& working = *Shown;
     const QString base = BaseText(working.Base);
-    NumberLabel->SetFullText(QStringLiteral("Число: ") + Conversion.NumberText);
-    StoredLabel->SetFullText(Text(radix::StoredLine(working)));
+    NumberLabel->SetLine({{"Число:"}, {working.NumberText, radix::TPieceKind::Number}});
+    StoredLabel->SetLine(radix::StoredLine(working));
     SignLabel->setText(Text(radix::SignLine(working)));
     SignLabel->setVisible(working.Negative);
 
@@ -266,16 +272,18 @@ void TWorkingWindow::ShowSelectedBase()
     DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + base
                                    : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(!working.Steps.Divisions.empty());
-    WholeDigitsLabel->SetFullText(Text(radix::WholeDigitsLine(working)));
+    WholeDigitsLabel->SetLine(radix::WholeDigitsLine(working));
     MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
                                             : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
     // A table takes the room it needs; an empty one gives it to the other.
     Content->setStretchFactor(DivisionsBox, working.Steps.Divisions.empty() ? 0 : 3);
     Content->setStretchFactor(MultiplicationsBox, working.Steps.Multiplications.empty() ? 0 : 2);
+    FractionDigitsLabel->SetLine(radix::FractionDigitsLine(working));
+    FractionDigitsLabel->setVisible(multiplies);
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
 
-    ResultLabel->SetFullText(Text(radix::ResultLine(working)));
-    CheckLabel->SetFullText(Text(radix::CheckLine(working)));
-    ShortfallLabel->SetFullText(Text(radix::ShortfallLine(working)));
+    ResultLabel->SetLine(radix::ResultLine(working));
+    CheckLabel->SetLine(radix::CheckLine(working));
+    ShortfallLabel->SetLine(radix::ShortfallLine(working));
 }

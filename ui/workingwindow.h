@@ -75,6 +75,7 @@ private:
     QGroupBox* MultiplicationsBox;
     QTableView* MultiplicationsView;
     TStepsModel* MultiplicationsModel;
+    TShortenedLabel* FractionDigitsLabel;
     QLabel* FractionEndLabel;
     TShortenedLabel* ResultLabel;
     TShortenedLabel* CheckLabel;
