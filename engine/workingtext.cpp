@@ -51,7 +51,14 @@ TLine ValuePieces(const TExactValue& value, std::string_view separator)
                 {exact.substr(plus + 3), TPieceKind::Number}};
     else
         line = {{exact, TPieceKind::Number}};
-    Append(line, Words(ApproximationText(value, separator)));
+    // "≈ 4,940656458·10⁻³²⁴" and "= 2⁻¹⁰⁷⁴" each stay whole.
+    const std::string approximation = ApproximationText(value, separator);
+    if (const auto power = approximation.find(" = "); power != std::string::npos) {
+        line.push_back({approximation.substr(0, power)});
+        line.push_back({approximation.substr(power + 1)});
+    } else if (!approximation.empty()) {
+        line.push_back({approximation});
+    }
     return line;
 }
 

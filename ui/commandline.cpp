@@ -84,8 +84,9 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Переводит десятичные числа в системы счисления с основаниями 2, 8 и 16 или в одну "
-        "систему с основанием от 2 до 15.\nДесятичный разделитель берётся из региональных "
-        "настроек, в результатах всегда точка. Без аргументов открывает окно программы."));
+        "систему с основанием от 2 до 15.\nЧисло пишется с точкой или с десятичным разделителем "
+        "региональных настроек, в результатах всегда точка.\nБез аргументов открывает окно "
+        "программы."));
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
@@ -146,6 +147,7 @@ public:
 
     void Convert(const QString& numberText)
     {
+        decimalSeparator_ = SeparatorOf(numberText.toStdString());
         try {
             if (baseText_)
                 ConvertCustom(numberText.toStdString());
@@ -241,7 +243,19 @@ private:
     QTextStream& errors_;
     const std::optional<std::string> baseText_;
     const bool steps_;
-    const std::string decimalSeparator_ = SystemDecimalSeparator();
+    // Scripts and manuals write numbers with the point, so a number is read
+    // with the point where it has one and not the regional separator, else
+    // with the regional separator; its working shows decimals with the same.
+    std::string SeparatorOf(const std::string& numberText) const
+    {
+        const bool point = numberText.find('.') != std::string::npos;
+        return point && numberText.find(regionalSeparator_) == std::string::npos
+                   ? std::string(".")
+                   : regionalSeparator_;
+    }
+
+    const std::string regionalSeparator_ = SystemDecimalSeparator();
+    std::string decimalSeparator_ = regionalSeparator_;
     radix::TConversionState state_;
     bool printedResults_ = false;
     bool printedSteps_ = false;

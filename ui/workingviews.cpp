@@ -78,32 +78,111 @@ QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int r
     return Text(headings.at(static_cast<std::size_t>(section)));
 }
 
-QString ShortenedCellText(const QString& text, const QStringList& neighbours,
-                          const QFontMetrics& metrics, int width)
+namespace {
+
+// The first characters of text up to the first that differs from each
+// neighbour, the whole text for none.
+qsizetype DistinguishingLength(const QString& text, const QStringList& neighbours)
 {
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    // The head reaches the first character that differs from each neighbour.
-    qsizetype head = 0;
+    qsizetype length = 0;
     for (const QString& neighbour : neighbours) {
         if (neighbour == text)
             continue;
         qsizetype same = 0;
         while (same < text.size() && same < neighbour.size() && text[same] == neighbour[same])
             ++same;
-        head = std::max(head, std::min(same + 1, text.size()));
+        length = std::max(length, std::min(same + 1, text.size()));
     }
-    // At least the head that an even shortening in the middle keeps.
-    const QString even = metrics.elidedText(text, Qt::ElideMiddle, width);
-    head = std::max(head, even.indexOf(Ellipsis));
+    return length;
+}
+
+// text.left(head) + "…" + as many of its last characters as fit, at least
+// one character left out; empty when even the head and "…" do not fit.
+QString WithTail(const QString& text, qsizetype head, const QFontMetrics& metrics, int width)
+{
     const QString shown = text.left(head) + Ellipsis;
     if (head >= text.size() || metrics.horizontalAdvance(shown) > width)
-        return shown; // no room for a tail: the view cuts it at its right end
+        return {};
     qsizetype tail = 0;
     while (head + tail + 1 < text.size() &&
            metrics.horizontalAdvance(shown + text.right(tail + 1)) <= width)
         ++tail;
     return shown + text.right(tail);
+}
+
+// "21 цифра", "22 цифры", "25 цифр": the digits of a value.
+QString DigitCount(const QString& text)
+{
+    const auto count = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const auto lastTwo = count % 100;
+    const auto last = count % 10;
+    const char* word = last == 1 && lastTwo != 11                                    ? "цифра"
+                       : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "цифры"
+                                                                                    : "цифр";
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
+
+// The value shortened by its digits alone: the head up to the first
+// differing digit (differs characters), "…" and a tail; where the head does
+// not fit, its first two characters, "…", the digits around the first that
+// differs, "…" and its last three.
+QString ShortenedByDigits(const QString& text, qsizetype differs, const QFontMetrics& metrics,
+                          int width)
+{
+    // At least the head that an even shortening in the middle keeps.
+    const qsizetype even =
+        std::max<qsizetype>(0, metrics.elidedText(text, Qt::ElideMiddle, width).indexOf(Ellipsis));
+    if (QString shown = WithTail(text, std::max(differs, even), metrics, width); !shown.isEmpty())
+        return shown;
+    if (differs <= 3)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const qsizetype lead = 2;
+    const QString end = text.right(std::min<qsizetype>(3, text.size() - differs));
+    const qsizetype last = text.size() - end.size(); // where the window must stop
+    const auto around = [&](qsizetype count) {
+        const qsizetype from = std::max(lead + 1, differs - 1 - count / 2);
+        const QString window = text.mid(from, std::min(from + count, last) - from);
+        return text.left(lead) + Ellipsis + window + (end.isEmpty() ? QString() : Ellipsis + end);
+    };
+    qsizetype count = 1;
+    while (count < last - lead - 1 && metrics.horizontalAdvance(around(count + 1)) <= width)
+        ++count;
+    return around(count); // the view cuts what still does not fit at its right end
+}
+
+} // namespace
+
+QString ShortenedCellText(const QString& text, const QStringList& neighbours,
+                          const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // A neighbour that is this value with digits more or fewer at its end
+    // differs only in length, which no choice of digits shows.
+    QStringList others;
+    bool counted = false;
+    for (const QString& neighbour : neighbours) {
+        if (neighbour == text)
+            continue;
+        if (neighbour.startsWith(text) || text.startsWith(neighbour))
+            counted = true;
+        else
+            others << neighbour;
+    }
+    const qsizetype differs = DistinguishingLength(text, others);
+    const QString shown = ShortenedByDigits(text, differs, metrics, width);
+    // Nor do the digits around a difference inside a long run of one digit:
+    // where a neighbour would look the same, the cell tells its count of digits.
+    for (const QString& neighbour : others) {
+        if (ShortenedByDigits(neighbour, DistinguishingLength(neighbour, {text}), metrics, width) ==
+            shown)
+            counted = true;
+    }
+    if (!counted)
+        return shown;
+    const QString count = QStringLiteral(" (") + DigitCount(text) + QLatin1Char(')');
+    return ShortenedByDigits(text, differs, metrics, width - metrics.horizontalAdvance(count)) +
+           count;
 }
 
 QString TStepsDelegate::ShownText(const QModelIndex& index,
@@ -134,18 +213,20 @@ void TStepsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
 
 namespace {
 
+// A piece as shown, with its width. The widths are fractional, so that their
+// sum is the width of the line.
 struct TSizedPiece
 {
+    TLabelPiece Piece;
     QString Text;
-    radix::TPieceKind Kind;
-    int Width;
+    qreal Width;
 };
 
 // Breaks the pieces onto lines, each piece on the first line where it fits.
-QStringList BrokenLines(const std::vector<TSizedPiece>& pieces, int space, int width)
+QStringList BrokenLines(const std::vector<TSizedPiece>& pieces, qreal space, qreal width)
 {
     QStringList lines;
-    int used = 0;
+    qreal used = 0;
     for (const TSizedPiece& piece : pieces) {
         if (!lines.isEmpty() && used + space + piece.Width <= width) {
             lines.back() += QLatin1Char(' ') + piece.Text;
@@ -158,37 +239,21 @@ QStringList BrokenLines(const std::vector<TSizedPiece>& pieces, int space, int w
     return lines;
 }
 
-// The pieces with their widths, each number shortened to numberWidth at most.
-std::vector<TSizedPiece> SizedPieces(const std::vector<TLabelPiece>& pieces,
-                                     const QFontMetrics& metrics, int numberWidth)
-{
-    std::vector<TSizedPiece> sized;
-    sized.reserve(pieces.size());
-    for (const TLabelPiece& piece : pieces) {
-        QString text = piece.Text;
-        if (piece.Kind == radix::TPieceKind::Number &&
-            metrics.horizontalAdvance(text) > numberWidth)
-            text = metrics.elidedText(text, Qt::ElideMiddle, numberWidth);
-        sized.push_back({text, piece.Kind, metrics.horizontalAdvance(text)});
-    }
-    return sized;
-}
-
 // The pieces with only the first and last of the terms, kept of them in all:
 // everything up to the last term kept at the front and the piece after it
 // ("+"), "…", then everything from the piece before the first term kept at
 // the end. The pieces between two terms are their separators.
-std::vector<TLabelPiece> WithoutMiddleTerms(const std::vector<TLabelPiece>& pieces,
+std::vector<TSizedPiece> WithoutMiddleTerms(const std::vector<TSizedPiece>& pieces,
                                             const std::vector<std::size_t>& terms,
-                                            std::size_t kept)
+                                            std::size_t kept, const TSizedPiece& ellipsis)
 {
     const std::size_t front = (kept + 1) / 2;
     const std::size_t back = kept / 2;
-    const std::size_t frontEnd = terms[front - 1] + 2; // the term and its separator
-    const std::size_t backStart = terms[terms.size() - back] - 1;
-    std::vector<TLabelPiece> shorter(pieces.begin(), pieces.begin() + static_cast<long>(frontEnd));
-    shorter.push_back({Ellipsis, radix::TPieceKind::Word});
-    shorter.insert(shorter.end(), pieces.begin() + static_cast<long>(backStart), pieces.end());
+    const auto frontEnd = static_cast<long>(terms[front - 1] + 2); // the term and its separator
+    const auto backStart = static_cast<long>(terms[terms.size() - back] - 1);
+    std::vector<TSizedPiece> shorter(pieces.begin(), pieces.begin() + frontEnd);
+    shorter.push_back(ellipsis);
+    shorter.insert(shorter.end(), pieces.begin() + backStart, pieces.end());
     return shorter;
 }
 
@@ -211,44 +276,66 @@ std::optional<std::size_t> LargestFitting(std::size_t low, std::size_t high, Fit
 
 } // namespace
 
-QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFontMetrics& metrics,
-                           int width, int maxLines)
+QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& font, int width,
+                           int maxLines)
 {
     width = std::max(width, 1);
-    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
-    const auto lines = [&](const std::vector<TLabelPiece>& some, int numberWidth) {
-        return BrokenLines(SizedPieces(some, metrics, numberWidth), space, width);
+    const QFontMetrics metrics(font);
+    const QFontMetricsF fractional(font);
+    const qreal space = fractional.horizontalAdvance(QLatin1Char(' '));
+    // A pixel to spare for what a line's shaping adds to its pieces.
+    const qreal room = width - 1.0;
+    const auto sized = [&](const TLabelPiece& piece, const QString& text) {
+        return TSizedPiece{piece, text, fractional.horizontalAdvance(text)};
     };
-    const auto fits = [&](const std::vector<TLabelPiece>& some, int numberWidth) {
-        return lines(some, numberWidth).size() <= maxLines;
+    // Numbers wider than numberWidth shortened to it; each piece measured once.
+    const auto withNumbersAtMost = [&](std::vector<TSizedPiece> some, int numberWidth) {
+        for (TSizedPiece& each : some) {
+            if (each.Piece.Kind == radix::TPieceKind::Number && each.Width > numberWidth)
+                each = sized(each.Piece,
+                             metrics.elidedText(each.Piece.Text, Qt::ElideMiddle, numberWidth));
+        }
+        return some;
     };
-    if (fits(pieces, width))
-        return lines(pieces, width);
+    const auto lines = [&](const std::vector<TSizedPiece>& some) {
+        return BrokenLines(some, space, room);
+    };
+    const auto fits = [&](const std::vector<TSizedPiece>& some) {
+        return lines(some).size() <= maxLines;
+    };
 
-    std::vector<TLabelPiece> kept = pieces;
+    std::vector<TSizedPiece> all;
+    all.reserve(pieces.size());
+    for (const TLabelPiece& piece : pieces)
+        all.push_back(sized(piece, piece.Text));
+    all = withNumbersAtMost(std::move(all), width);
+    if (fits(all))
+        return lines(all);
+
     std::vector<std::size_t> terms;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].Kind == radix::TPieceKind::Term)
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].Piece.Kind == radix::TPieceKind::Term)
             terms.push_back(i);
     }
     if (terms.size() > 2) {
+        const TSizedPiece ellipsis = sized({Ellipsis, radix::TPieceKind::Word}, Ellipsis);
         const auto most = LargestFitting(2, terms.size() - 1, [&](std::size_t count) {
-            return fits(WithoutMiddleTerms(pieces, terms, count), width);
+            return fits(WithoutMiddleTerms(all, terms, count, ellipsis));
         });
-        kept = WithoutMiddleTerms(pieces, terms, most.value_or(2));
+        all = WithoutMiddleTerms(all, terms, most.value_or(2), ellipsis);
         if (most)
-            return lines(kept, width);
+            return lines(all);
     }
 
-    const int narrowest = metrics.horizontalAdvance(QStringLiteral("00…00"));
-    const auto widest = LargestFitting(static_cast<std::size_t>(std::min(narrowest, width)),
+    const int narrowest = std::min(width, metrics.horizontalAdvance(QStringLiteral("00…00")));
+    const auto widest = LargestFitting(static_cast<std::size_t>(narrowest),
                                        static_cast<std::size_t>(width), [&](std::size_t numbers) {
-                                           return fits(kept, static_cast<int>(numbers));
+                                           return fits(withNumbersAtMost(all, static_cast<int>(numbers)));
                                        });
     if (widest)
-        return lines(kept, static_cast<int>(*widest));
+        return lines(withNumbersAtMost(all, static_cast<int>(*widest)));
 
-    QStringList shown = lines(kept, narrowest);
+    QStringList shown = lines(withNumbersAtMost(all, narrowest));
     const QString rest = QStringList(shown.mid(maxLines - 1)).join(QLatin1Char(' '));
     shown = shown.mid(0, maxLines - 1);
     shown << metrics.elidedText(rest, Qt::ElideRight, width);
@@ -284,7 +371,7 @@ void TShortenedLabel::SetFullText(const QString& text)
 
 QStringList TShortenedLabel::LinesFor(int width) const
 {
-    return ShortenedLines(Pieces, fontMetrics(), width, MaxLines);
+    return ShortenedLines(Pieces, font(), width, MaxLines);
 }
 
 int TShortenedLabel::heightForWidth(int width) const

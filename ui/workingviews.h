@@ -16,6 +16,7 @@ namespace radix {
 struct TWorking;
 }
 
+class QFont;
 class QFontMetrics;
 
 // The divisions or the multiplications of a working, four texts a row. Rows
@@ -84,8 +85,8 @@ struct TLabelPiece
 // whole terms left out from the middle of the terms ("+ … +"), then numbers
 // shortened in their middle; only where nothing else fits, the last line cut
 // at its end.
-QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFontMetrics& metrics,
-                           int width, int maxLines);
+QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& font, int width,
+                           int maxLines);
 
 // A plain-text label for a line of the working, on at most maxLines lines as
 // ShortenedLines breaks and shortens it; whole in its tooltip where something

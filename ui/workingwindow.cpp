@@ -70,6 +70,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     StoredLabel = new TShortenedLabel(2, this);
     SignLabel = new QLabel(this);
     SignLabel->setTextFormat(Qt::PlainText);
+    SignLabel->setWordWrap(true);
 
     BaseBox = new QComboBox(this);
     BaseBox->setObjectName(QStringLiteral("BaseBox"));
@@ -89,6 +90,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     FractionDigitsLabel = new TShortenedLabel(1, MultiplicationsBox);
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
+    FractionEndLabel->setWordWrap(true);
 
     ResultLabel = new TShortenedLabel(1, this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));

@@ -106,9 +106,15 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("comma locale reads the comma")
         << QStringList{"12,5"} << QByteArray() << RussianLocale << 0
         << QStringLiteral("2: 1100.1\n8: 14.4\n16: C.8\n") << QString();
-    QTest::newRow("comma locale refuses the point")
-        << QStringList{"12.5"} << QByteArray() << RussianLocale << 1 << QString()
-        << QStringLiteral("radix: '12.5' is not a valid floating point value.\n");
+    // Scripts and manuals write the point: the command line reads it in every locale.
+    QTest::newRow("comma locale reads the point too")
+        << QStringList{"12.5", "-b", "x5", "-", "0,5"} << QByteArray("2.5\n") << RussianLocale << 0
+        << QStringLiteral("5: 22.2222222222\n\n5: 2.2222222222\n\n5: .2222222222\n")
+        << QString();
+    QTest::newRow("comma locale refuses the point and the comma together")
+        << QStringList{"1.2,5", "1,2.5"} << QByteArray() << RussianLocale << 1 << QString()
+        << QStringLiteral("radix: '1.2,5' is not a valid floating point value.\n"
+                          "radix: '1,2.5' is not a valid floating point value.\n");
     QTest::newRow("point locale refuses the comma")
         << QStringList{"12,5"} << QByteArray() << QStringList() << 1 << QString()
         << QStringLiteral("radix: '12,5' is not a valid floating point value.\n");
@@ -172,7 +178,9 @@ void tst_CommandLine::printsRussianHelp()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Errors, QString());
     for (const char* part :
-         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа", "Параметры:\n",
+         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+          "Число пишется с точкой или с десятичным разделителем региональных настроек",
+          "Параметры:\n",
           "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
           "после «--»", "Код возврата:"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
@@ -236,12 +244,22 @@ void tst_CommandLine::printsTheWorking_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QList<int>>("bases");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("separator"); // of the decimal values in the working
     QTest::newRow("one base") << QStringList{"--steps", "--base", "10", "0.3"} << QStringList{"0.3"}
-                              << QList<int>{10};
-    QTest::newRow("two numbers, short option") << QStringList{"-s", "-b", "x3", "--", "-10.5", "0"}
-                                               << QStringList{"-10.5", "0"} << QList<int>{3};
+                              << QList<int>{10} << QStringList() << ".";
+    QTest::newRow("two numbers, short option")
+        << QStringList{"-s", "-b", "x3", "--", "-10.5", "0"} << QStringList{"-10.5", "0"}
+        << QList<int>{3} << QStringList() << ".";
     QTest::newRow("three bases") << QStringList{"--steps", "255"} << QStringList{"255"}
-                                 << QList<int>{2, 8, 16};
+                                 << QList<int>{2, 8, 16} << QStringList() << ".";
+    // Decimal values with the separator the number was typed with, base digits with the point.
+    QTest::newRow("comma locale, the comma")
+        << QStringList{"--steps", "--base", "3", "10,5"} << QStringList{"10,5"} << QList<int>{3}
+        << RussianLocale << ",";
+    QTest::newRow("comma locale, the point")
+        << QStringList{"--steps", "--base", "10", "0.3"} << QStringList{"0.3"} << QList<int>{10}
+        << RussianLocale << ".";
 }
 
 // Each result line is followed by the working as the working window copies it,
@@ -251,21 +269,31 @@ void tst_CommandLine::printsTheWorking()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, numbers);
     QFETCH(QList<int>, bases);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, separator);
     QStringList blocks;
     for (const QString& number : numbers) {
         for (int base : bases) {
-            const radix::TWorking working = radix::WorkOut(number.toStdString(), ".", base);
+            const radix::TWorking working =
+                radix::WorkOut(number.toStdString(), separator.toStdString(), base);
             blocks << QString::number(base) + QStringLiteral(": ") +
                           QString::fromStdString(working.Result) + QStringLiteral("\n\n") +
                           QString::fromStdString(radix::WorkingText(working));
         }
     }
-    const TRun run = RunRadix(arguments);
+    const TRun run = RunRadix(arguments, {}, settings);
     QVERIFY(run.Finished);
     QCOMPARE(run.Errors, QString());
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Output, blocks.join(QLatin1Char('\n')));
     QVERIFY(run.Output.contains(QStringLiteral("Проверка: ")));
+    if (separator == QLatin1String(",")) {
+        for (const char* part : {"Число: 10,5\n", "Дробная часть 0,5: ", "  0,5           1,5",
+                                 "Результат: 101.1111111111 (основание 3)",
+                                 " = 10 + 29524/59049 ≈ 10,4999915324\n", "≈ 8,467543904·10⁻⁶."})
+            QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
+        QVERIFY(!run.Output.contains(QStringLiteral("0.5")));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
