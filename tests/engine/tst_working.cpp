@@ -486,8 +486,12 @@ TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
     const TLine line = CheckLine(working);
     std::vector<std::string> terms;
     std::vector<std::string> numbers;
+    // The approximation stays whole, sign and value together.
+    EXPECT_EQ(line.back(), (TLinePiece{"≈ 10.4999915324", TPieceKind::Word}));
     for (const TLinePiece& piece : line) {
-        EXPECT_EQ(piece.Text.find(' '), std::string::npos) << piece.Text;
+        if (&piece != &line.back()) {
+            EXPECT_EQ(piece.Text.find(' '), std::string::npos) << piece.Text;
+        }
         if (piece.Kind == TPieceKind::Term)
             terms.push_back(piece.Text);
         if (piece.Kind == TPieceKind::Number)
