@@ -212,7 +212,7 @@ TLine StoredLine(const TWorking& working)
     TLine line = {{"хранится как"}};
     Append(line, ValuePieces(working.StoredMagnitude, working.DecimalSeparator));
     if (working.Negative)
-        line[1].Text.insert(0, "-");
+        line[1].Text = "-" + line[1].Text;
     return line;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
+#include <QtMath>
 #include <QStyle>
 #include <algorithm>
 #include <optional>
@@ -80,6 +82,53 @@ QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int r
 
 namespace {
 
+// The widths of texts from the advances of their characters, each character
+// measured once, so that long numbers are not laid out anew for each width
+// tried. For digits, separators and signs the sum is the width of the text.
+class TAdvances
+{
+public:
+    explicit TAdvances(const QFontMetricsF& metrics) : Metrics(metrics) {}
+
+    qreal Of(QChar c)
+    {
+        auto known = Known.find(c);
+        if (known == Known.end())
+            known = Known.insert(c, Metrics.horizontalAdvance(c));
+        return *known;
+    }
+
+    qreal Of(QStringView text)
+    {
+        qreal width = 0;
+        for (QChar c : text)
+            width += Of(c);
+        return width;
+    }
+
+private:
+    QFontMetricsF Metrics;
+    QHash<QChar, qreal> Known;
+};
+
+// How many first and last characters of text fit in a width beside "…",
+// the two growing in turn.
+std::pair<qsizetype, qsizetype> EvenEnds(QStringView text, TAdvances& advances, qreal width)
+{
+    qreal used = advances.Of(Ellipsis);
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    while (head + tail < text.size()) {
+        const bool front = head <= tail;
+        const qreal next = advances.Of(front ? text[head] : text[text.size() - 1 - tail]);
+        if (used + next > width)
+            break;
+        used += next;
+        (front ? head : tail) += 1;
+    }
+    return {head, tail};
+}
+
 // The first characters of text up to the first that differs from each
 // neighbour, the whole text for none.
 qsizetype DistinguishingLength(const QString& text, const QStringList& neighbours)
@@ -98,16 +147,18 @@ qsizetype DistinguishingLength(const QString& text, const QStringList& neighbour
 
 // text.left(head) + "…" + as many of its last characters as fit, at least
 // one character left out; empty when even the head and "…" do not fit.
-QString WithTail(const QString& text, qsizetype head, const QFontMetrics& metrics, int width)
+QString WithTail(const QString& text, qsizetype head, TAdvances& advances, qreal width)
 {
-    const QString shown = text.left(head) + Ellipsis;
-    if (head >= text.size() || metrics.horizontalAdvance(shown) > width)
+    if (head >= text.size())
+        return {};
+    qreal used = advances.Of(QStringView(text).left(head)) + advances.Of(Ellipsis);
+    if (used > width)
         return {};
     qsizetype tail = 0;
     while (head + tail + 1 < text.size() &&
-           metrics.horizontalAdvance(shown + text.right(tail + 1)) <= width)
-        ++tail;
-    return shown + text.right(tail);
+           used + advances.Of(text[text.size() - 1 - tail]) <= width)
+        used += advances.Of(text[text.size() - 1 - tail++]);
+    return text.left(head) + Ellipsis + text.right(tail);
 }
 
 // "21 цифра", "22 цифры", "25 цифр": the digits of a value.
@@ -126,16 +177,14 @@ QString DigitCount(const QString& text)
 // differing digit (differs characters), "…" and a tail; where the head does
 // not fit, its first two characters, "…", the digits around the first that
 // differs, "…" and its last three.
-QString ShortenedByDigits(const QString& text, qsizetype differs, const QFontMetrics& metrics,
-                          int width)
+QString ShortenedByDigits(const QString& text, qsizetype differs, TAdvances& advances, qreal width)
 {
     // At least the head that an even shortening in the middle keeps.
-    const qsizetype even =
-        std::max<qsizetype>(0, metrics.elidedText(text, Qt::ElideMiddle, width).indexOf(Ellipsis));
-    if (QString shown = WithTail(text, std::max(differs, even), metrics, width); !shown.isEmpty())
+    const qsizetype even = EvenEnds(text, advances, width).first;
+    if (QString shown = WithTail(text, std::max(differs, even), advances, width); !shown.isEmpty())
         return shown;
     if (differs <= 3)
-        return metrics.elidedText(text, Qt::ElideRight, width);
+        return text.left(std::max<qsizetype>(1, even)) + Ellipsis;
     const qsizetype lead = 2;
     const QString end = text.right(std::min<qsizetype>(3, text.size() - differs));
     const qsizetype last = text.size() - end.size(); // where the window must stop
@@ -145,7 +194,7 @@ QString ShortenedByDigits(const QString& text, qsizetype differs, const QFontMet
         return text.left(lead) + Ellipsis + window + (end.isEmpty() ? QString() : Ellipsis + end);
     };
     qsizetype count = 1;
-    while (count < last - lead - 1 && metrics.horizontalAdvance(around(count + 1)) <= width)
+    while (count < last - lead - 1 && advances.Of(around(count + 1)) <= width)
         ++count;
     return around(count); // the view cuts what still does not fit at its right end
 }
@@ -155,7 +204,10 @@ QString ShortenedByDigits(const QString& text, qsizetype differs, const QFontMet
 QString ShortenedCellText(const QString& text, const QStringList& neighbours,
                           const QFontMetrics& metrics, int width)
 {
-    if (metrics.horizontalAdvance(text) <= width)
+    TAdvances advances{QFontMetricsF(metrics)};
+    // A pixel to spare for what shaping a text adds to its characters.
+    const qreal room = width - 1.0;
+    if (advances.Of(text) <= room)
         return text;
     // A neighbour that is this value with digits more or fewer at its end
     // differs only in length, which no choice of digits shows.
@@ -170,19 +222,18 @@ QString ShortenedCellText(const QString& text, const QStringList& neighbours,
             others << neighbour;
     }
     const qsizetype differs = DistinguishingLength(text, others);
-    const QString shown = ShortenedByDigits(text, differs, metrics, width);
+    const QString shown = ShortenedByDigits(text, differs, advances, room);
     // Nor do the digits around a difference inside a long run of one digit:
     // where a neighbour would look the same, the cell tells its count of digits.
     for (const QString& neighbour : others) {
-        if (ShortenedByDigits(neighbour, DistinguishingLength(neighbour, {text}), metrics, width) ==
+        if (ShortenedByDigits(neighbour, DistinguishingLength(neighbour, {text}), advances, room) ==
             shown)
             counted = true;
     }
     if (!counted)
         return shown;
     const QString count = QStringLiteral(" (") + DigitCount(text) + QLatin1Char(')');
-    return ShortenedByDigits(text, differs, metrics, width - metrics.horizontalAdvance(count)) +
-           count;
+    return ShortenedByDigits(text, differs, advances, room - advances.Of(count)) + count;
 }
 
 QString TStepsDelegate::ShownText(const QModelIndex& index,
@@ -222,6 +273,22 @@ struct TSizedPiece
     qreal Width;
 };
 
+// The number of lines BrokenLines gives, without writing them.
+qsizetype LineCount(const std::vector<TSizedPiece>& pieces, qreal space, qreal width)
+{
+    qsizetype lines = 0;
+    qreal used = 0;
+    for (const TSizedPiece& piece : pieces) {
+        if (lines > 0 && used + space + piece.Width <= width) {
+            used += space + piece.Width;
+        } else {
+            ++lines;
+            used = piece.Width;
+        }
+    }
+    return lines;
+}
+
 // Breaks the pieces onto lines, each piece on the first line where it fits.
 QStringList BrokenLines(const std::vector<TSizedPiece>& pieces, qreal space, qreal width)
 {
@@ -257,6 +324,22 @@ std::vector<TSizedPiece> WithoutMiddleTerms(const std::vector<TSizedPiece>& piec
     return shorter;
 }
 
+// A number shortened in its middle to a width with "…", its head and tail
+// growing in turn while they fit. Text with characters that do not stand
+// alone goes to Qt's own shortening.
+QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances& advances,
+                       qreal width)
+{
+    const auto standsAlone = [](QChar c) {
+        return !c.isSurrogate() && c.category() != QChar::Mark_NonSpacing &&
+               c.category() != QChar::Mark_SpacingCombining && c.category() != QChar::Mark_Enclosing;
+    };
+    if (!std::all_of(text.begin(), text.end(), standsAlone))
+        return whole.elidedText(text, Qt::ElideMiddle, qFloor(width));
+    const auto [head, tail] = EvenEnds(text, advances, width);
+    return text.left(head) + Ellipsis + text.right(tail);
+}
+
 // The largest value from low to high for which fits holds, which it does for
 // all values up to some point; nothing when it holds for none.
 template <typename Fits>
@@ -289,11 +372,12 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
         return TSizedPiece{piece, text, fractional.horizontalAdvance(text)};
     };
     // Numbers wider than numberWidth shortened to it; each piece measured once.
+    TAdvances advances(fractional);
     const auto withNumbersAtMost = [&](std::vector<TSizedPiece> some, int numberWidth) {
         for (TSizedPiece& each : some) {
             if (each.Piece.Kind == radix::TPieceKind::Number && each.Width > numberWidth)
                 each = sized(each.Piece,
-                             metrics.elidedText(each.Piece.Text, Qt::ElideMiddle, numberWidth));
+                             ElidedInMiddle(each.Piece.Text, metrics, advances, numberWidth));
         }
         return some;
     };
@@ -301,13 +385,14 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
         return BrokenLines(some, space, room);
     };
     const auto fits = [&](const std::vector<TSizedPiece>& some) {
-        return lines(some).size() <= maxLines;
+        return LineCount(some, space, room) <= maxLines;
     };
 
     std::vector<TSizedPiece> all;
     all.reserve(pieces.size());
     for (const TLabelPiece& piece : pieces)
-        all.push_back(sized(piece, piece.Text));
+        all.push_back(piece.Width >= 0 ? TSizedPiece{piece, piece.Text, piece.Width}
+                                       : sized(piece, piece.Text));
     all = withNumbersAtMost(std::move(all), width);
     if (fits(all))
         return lines(all);
@@ -353,6 +438,7 @@ TShortenedLabel::TShortenedLabel(int maxLines, QWidget* parent)
 
 void TShortenedLabel::SetLine(const radix::TLine& line)
 {
+    LinesByWidth.clear();
     Pieces.clear();
     for (const radix::TLinePiece& piece : line)
         Pieces.push_back({Text(piece.Text), piece.Kind});
@@ -363,6 +449,7 @@ void TShortenedLabel::SetLine(const radix::TLine& line)
 
 void TShortenedLabel::SetFullText(const QString& text)
 {
+    LinesByWidth.clear();
     Pieces = {{text, radix::TPieceKind::Number}};
     WholeText = text;
     setAccessibleName(text);
@@ -371,7 +458,33 @@ void TShortenedLabel::SetFullText(const QString& text)
 
 QStringList TShortenedLabel::LinesFor(int width) const
 {
-    return ShortenedLines(Pieces, font(), width, MaxLines);
+    // Layouts ask for the same few widths again and again.
+    if (font() != LinesFont) {
+        LinesByWidth.clear();
+        LinesFont = font();
+    }
+    auto known = LinesByWidth.find(width);
+    if (known == LinesByWidth.end()) {
+        MeasurePieces();
+        known = LinesByWidth.insert(width, ShortenedLines(Pieces, font(), width, MaxLines));
+    }
+    return *known;
+}
+
+// Each piece is measured once in a font; a long check repeats "+" a thousand times.
+void TShortenedLabel::MeasurePieces() const
+{
+    if (!Pieces.empty() && Pieces.front().Width >= 0 && PiecesFont == font())
+        return;
+    const QFontMetricsF metrics(font());
+    QHash<QString, qreal> widths;
+    for (TLabelPiece& piece : Pieces) {
+        auto known = widths.find(piece.Text);
+        if (known == widths.end())
+            known = widths.insert(piece.Text, metrics.horizontalAdvance(piece.Text));
+        piece.Width = *known;
+    }
+    PiecesFont = font();
 }
 
 int TShortenedLabel::heightForWidth(int width) const

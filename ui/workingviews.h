@@ -7,6 +7,8 @@
 #include "workingtext.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -16,7 +18,6 @@ namespace radix {
 struct TWorking;
 }
 
-class QFont;
 class QFontMetrics;
 
 // The divisions or the multiplications of a working, four texts a row. Rows
@@ -78,6 +79,7 @@ struct TLabelPiece
 {
     QString Text;
     radix::TPieceKind Kind = radix::TPieceKind::Word;
+    qreal Width = -1; // in the font it is shown in, where known already
 };
 
 // The lines that show the pieces in a width, at most maxLines of them: the
@@ -113,9 +115,14 @@ protected:
 
 private:
     QStringList LinesFor(int width) const;
+    void MeasurePieces() const;
     void Shorten();
 
-    std::vector<TLabelPiece> Pieces;
+    mutable std::vector<TLabelPiece> Pieces; // measured when first laid out in a font
     QString WholeText;
     int MaxLines;
+    // The lines worked out so far, by width, in LinesFont.
+    mutable QHash<int, QStringList> LinesByWidth;
+    mutable QFont LinesFont;
+    mutable QFont PiecesFont;
 };
