@@ -173,9 +173,9 @@ TLeadingDigits LeadingDigits(const TExactValue& value, int count)
             oddPart.MultiplyAdd(prime);
     }
     const int denominatorBits = CountOf(DenominatorPrimes(value), 2) + oddPart.BitLength();
-    const int places = count + 1 +
-                       static_cast<int>(std::ceil(
-                           (denominatorBits - value.Numerator.BitLength() + 1) * 0.30103));
+    const int places =
+        count + 1 +
+        static_cast<int>(std::ceil((denominatorBits - value.Numerator.BitLength() + 1) * 0.30103));
     std::string digits = ScaledFractionDigits(value, places);
     const auto exponent = static_cast<int>(digits.size()) - 1 - places;
     digits.resize(static_cast<std::size_t>(count));
@@ -195,9 +195,9 @@ std::optional<int> PowerOfTwo(const TExactValue& value)
     if (!value.Whole.IsZero())
         return std::nullopt; // between two whole numbers
     const TReducedFraction fraction = ReducedFraction(value);
-    const bool onlyTwos = std::all_of(
-        fraction.Primes.begin(), fraction.Primes.end(),
-        [](const PrimePower& power) { return power.Count == 0 || power.Prime == 2; });
+    const bool onlyTwos =
+        std::all_of(fraction.Primes.begin(), fraction.Primes.end(),
+                    [](const PrimePower& power) { return power.Count == 0 || power.Prime == 2; });
     if (!onlyTwos || !(fraction.Numerator == TNatural(1)))
         return std::nullopt;
     return -CountOf(fraction.Primes, 2);

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
-#include <QtMath>
 #include <QStyle>
+#include <QtMath>
 #include <algorithm>
 #include <optional>
 
@@ -21,7 +21,9 @@ const QString Ellipsis = QStringLiteral("…");
 
 } // namespace
 
-TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind) {}
+TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind)
+{
+}
 
 void TStepsModel::SetWorking(const radix::TWorking* working)
 {
@@ -37,7 +39,7 @@ int TStepsModel::rowCount(const QModelIndex& parent) const
         return 0;
     const auto& steps = Working->Steps;
     return static_cast<int>(StepsKind == Kind::Divisions ? steps.Divisions.size()
-                                                     : steps.Multiplications.size());
+                                                         : steps.Multiplications.size());
 }
 
 int TStepsModel::columnCount(const QModelIndex& parent) const
@@ -75,8 +77,8 @@ QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= 4)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const auto& headings = StepsKind == Kind::Divisions ? radix::DivisionHeadings()
-                                                        : radix::MultiplicationHeadings();
+    const auto& headings =
+        StepsKind == Kind::Divisions ? radix::DivisionHeadings() : radix::MultiplicationHeadings();
     return Text(headings.at(static_cast<std::size_t>(section)));
 }
 
@@ -167,9 +169,9 @@ QString DigitCount(const QString& text)
     const auto count = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     const auto lastTwo = count % 100;
     const auto last = count % 10;
-    const char* word = last == 1 && lastTwo != 11                                    ? "цифра"
+    const char* word = last == 1 && lastTwo != 11                                 ? "цифра"
                        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "цифры"
-                                                                                    : "цифр";
+                                                                                  : "цифр";
     return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
 }
 
@@ -311,8 +313,8 @@ QStringList BrokenLines(const std::vector<TSizedPiece>& pieces, qreal space, qre
 // ("+"), "…", then everything from the piece before the first term kept at
 // the end. The pieces between two terms are their separators.
 std::vector<TSizedPiece> WithoutMiddleTerms(const std::vector<TSizedPiece>& pieces,
-                                            const std::vector<std::size_t>& terms,
-                                            std::size_t kept, const TSizedPiece& ellipsis)
+                                            const std::vector<std::size_t>& terms, std::size_t kept,
+                                            const TSizedPiece& ellipsis)
 {
     const std::size_t front = (kept + 1) / 2;
     const std::size_t back = kept / 2;
@@ -332,7 +334,8 @@ QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances
 {
     const auto standsAlone = [](QChar c) {
         return !c.isSurrogate() && c.category() != QChar::Mark_NonSpacing &&
-               c.category() != QChar::Mark_SpacingCombining && c.category() != QChar::Mark_Enclosing;
+               c.category() != QChar::Mark_SpacingCombining &&
+               c.category() != QChar::Mark_Enclosing;
     };
     if (!std::all_of(text.begin(), text.end(), standsAlone))
         return whole.elidedText(text, Qt::ElideMiddle, qFloor(width));
@@ -413,10 +416,11 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
     }
 
     const int narrowest = std::min(width, metrics.horizontalAdvance(QStringLiteral("00…00")));
-    const auto widest = LargestFitting(static_cast<std::size_t>(narrowest),
-                                       static_cast<std::size_t>(width), [&](std::size_t numbers) {
-                                           return fits(withNumbersAtMost(all, static_cast<int>(numbers)));
-                                       });
+    const auto widest =
+        LargestFitting(static_cast<std::size_t>(narrowest), static_cast<std::size_t>(width),
+                       [&](std::size_t numbers) {
+                           return fits(withNumbersAtMost(all, static_cast<int>(numbers)));
+                       });
     if (widest)
         return lines(withNumbersAtMost(all, static_cast<int>(*widest)));
 

@@ -109,8 +109,7 @@ void tst_CommandLine::printsResultsAndMessages_data()
     // Scripts and manuals write the point: the command line reads it in every locale.
     QTest::newRow("comma locale reads the point too")
         << QStringList{"12.5", "-b", "x5", "-", "0,5"} << QByteArray("2.5\n") << RussianLocale << 0
-        << QStringLiteral("5: 22.2222222222\n\n5: 2.2222222222\n\n5: .2222222222\n")
-        << QString();
+        << QStringLiteral("5: 22.2222222222\n\n5: 2.2222222222\n\n5: .2222222222\n") << QString();
     QTest::newRow("comma locale refuses the point and the comma together")
         << QStringList{"1.2,5", "1,2.5"} << QByteArray() << RussianLocale << 1 << QString()
         << QStringLiteral("radix: '1.2,5' is not a valid floating point value.\n"
@@ -180,9 +179,8 @@ void tst_CommandLine::printsRussianHelp()
     for (const char* part :
          {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
-          "Параметры:\n",
-          "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
-          "после «--»", "Код возврата:"})
+          "Параметры:\n", "-h, --help", "-v, --version", "-b, --base <основание>",
+          "Аргументы:\n  ЧИСЛО ", "после «--»", "Код возврата:"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
     for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
         QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);

@@ -248,15 +248,15 @@ TEST(ExactReference, RejectsWrongResults)
     EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 8,467543905·10⁻⁶"), "");
     EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 8,467543904·10⁻⁵"), "");
     EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 84,67543904·10⁻⁷"), "");
-    EXPECT_EQ(reference::CheckApproximation("1180591620717411303424", ",",
-                                            "≈ 1,180591620·10²¹ = 2⁷⁰"),
-              "");
-    EXPECT_NE(reference::CheckApproximation("1180591620717411303424", ",",
-                                            "≈ 1,180591620·10²¹ = 2⁷¹"),
-              "");
-    EXPECT_NE(reference::CheckApproximation("1180591620717411303425", ",",
-                                            "≈ 1,180591620·10²¹ = 2⁷⁰"),
-              "");
+    EXPECT_EQ(
+        reference::CheckApproximation("1180591620717411303424", ",", "≈ 1,180591620·10²¹ = 2⁷⁰"),
+        "");
+    EXPECT_NE(
+        reference::CheckApproximation("1180591620717411303424", ",", "≈ 1,180591620·10²¹ = 2⁷¹"),
+        "");
+    EXPECT_NE(
+        reference::CheckApproximation("1180591620717411303425", ",", "≈ 1,180591620·10²¹ = 2⁷⁰"),
+        "");
     EXPECT_EQ(reference::CheckApproximation("0.0009765625", "٫", "≈ 9٫765625000·10⁻⁴ = 2⁻¹⁰"), "");
     EXPECT_NE(reference::CheckApproximation("0.5", ",", "0,5000000000"), "");
 }

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,7 +71,8 @@ std::size_t Width(std::string_view text)
 
 // The rows of the table under the headings in a working's text, each line as
 // it stands; none when the headings are not there.
-std::vector<std::string> TableRows(const std::string& text, const std::array<std::string, 4>& headings)
+std::vector<std::string> TableRows(const std::string& text,
+                                   const std::array<std::string, 4>& headings)
 {
     std::istringstream lines(text);
     std::vector<std::string> rows;
@@ -412,28 +413,26 @@ TEST_P(WorkingColumns, HoldEveryValueWholeAndLinedUp)
     const ColumnsCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
-    ExpectColumns(text, DivisionHeadings(), working.Steps.Divisions.size(), c.Separator,
+    ExpectColumns(
+        text, DivisionHeadings(), working.Steps.Divisions.size(), c.Separator,
+        [&](std::size_t row) {
+            const TDivisionTexts t = DivisionTexts(working, row);
+            return std::array<std::string, 4>{t.Dividend, t.Quotient, t.Remainder, t.Digit};
+        });
+    ExpectColumns(text, MultiplicationHeadings(), working.Steps.Multiplications.size(), c.Separator,
                   [&](std::size_t row) {
-                      const TDivisionTexts t = DivisionTexts(working, row);
-                      return std::array<std::string, 4>{t.Dividend, t.Quotient, t.Remainder,
-                                                        t.Digit};
-                  });
-    ExpectColumns(text, MultiplicationHeadings(), working.Steps.Multiplications.size(),
-                  c.Separator, [&](std::size_t row) {
                       const TMultiplicationTexts t = MultiplicationTexts(working, row);
                       return std::array<std::string, 4>{t.Fraction, t.Product, t.Digit, t.Left};
                   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, WorkingColumns,
-                         ::testing::Values(ColumnsCase{"0.3", ".", 10},
-                                           ColumnsCase{"123456789.987654321", ".", 7},
-                                           ColumnsCase{"10,5", ",", 3},
-                                           ColumnsCase{"1e20", ".", 16},
-                                           ColumnsCase{"1e20", ".", 10},
-                                           ColumnsCase{"15\u066B9375", "\u066B", 16},
-                                           ColumnsCase{"-0.0625", ".", 4},
-                                           ColumnsCase{"4.9406564584124654e-324", ".", 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WorkingColumns,
+    ::testing::Values(ColumnsCase{"0.3", ".", 10}, ColumnsCase{"123456789.987654321", ".", 7},
+                      ColumnsCase{"10,5", ",", 3}, ColumnsCase{"1e20", ".", 16},
+                      ColumnsCase{"1e20", ".", 10}, ColumnsCase{"15\u066B9375", "\u066B", 16},
+                      ColumnsCase{"-0.0625", ".", 4},
+                      ColumnsCase{"4.9406564584124654e-324", ".", 15}));
 
 TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
 {
@@ -441,9 +440,8 @@ TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
     const std::string text = WorkingText(working);
     for (const char* part :
          {"Число: 10,1\n", "хранится как 10,0999999999999996447286321199499070644378662109375\n",
-          "Дробная часть 0,0999999999999996447286321199499070644378662109375: ",
-          "\nДробь  ", "Результат: 101.0022002200 (основание 3)\n",
-          " = 10 + 656/6561 ≈ 10,0999847584\n"})
+          "Дробная часть 0,0999999999999996447286321199499070644378662109375: ", "\nДробь  ",
+          "Результат: 101.0022002200 (основание 3)\n", " = 10 + 656/6561 ≈ 10,0999847584\n"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     EXPECT_EQ(MultiplicationTexts(working, 0).Product,
               "0,2999999999999989341858963598497211933135986328125");
@@ -475,7 +473,8 @@ TEST(Working, SpeaksAsATextbookDoes)
     EXPECT_EQ(LineText(FractionDigitsLine(WorkOut("0.1", ".", 3))),
               "Цифры — целые части произведений, сверху вниз: 0022002200");
     EXPECT_TRUE(FractionDigitsLine(WorkOut("255", ".", 16)).empty());
-    EXPECT_EQ(LineText(WholeDigitsLine(WorkOut("255", ".", 16))), "Цифры — остатки снизу вверх: FF");
+    EXPECT_EQ(LineText(WholeDigitsLine(WorkOut("255", ".", 16))),
+              "Цифры — остатки снизу вверх: FF");
 }
 
 // The pieces of the check: the terms of the expansion, each a piece of its
@@ -497,12 +496,12 @@ TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
         if (piece.Kind == TPieceKind::Number)
             numbers.push_back(piece.Text);
     }
-    EXPECT_EQ(terms, (std::vector<std::string>{"1·3²", "0·3¹", "1·3⁰", "1·3⁻¹", "1·3⁻²", "1·3⁻³",
-                                               "1·3⁻⁴", "1·3⁻⁵", "1·3⁻⁶", "1·3⁻⁷", "1·3⁻⁸",
-                                               "1·3⁻⁹", "1·3⁻¹⁰"}));
+    EXPECT_EQ(terms,
+              (std::vector<std::string>{"1·3²", "0·3¹", "1·3⁰", "1·3⁻¹", "1·3⁻²", "1·3⁻³", "1·3⁻⁴",
+                                        "1·3⁻⁵", "1·3⁻⁶", "1·3⁻⁷", "1·3⁻⁸", "1·3⁻⁹", "1·3⁻¹⁰"}));
     EXPECT_EQ(numbers, (std::vector<std::string>{"10", "29524/59049"}));
-    EXPECT_EQ(LineText(line), "Проверка: " + ExpansionText(working) +
-                                  " = 10 + 29524/59049 ≈ 10.4999915324");
+    EXPECT_EQ(LineText(line),
+              "Проверка: " + ExpansionText(working) + " = 10 + 29524/59049 ≈ 10.4999915324");
 }
 
 struct ApproximationCase
@@ -589,7 +588,7 @@ TEST_P(PowersOfTwo, AreFoundInLowestTerms)
 
 INSTANTIATE_TEST_SUITE_P(Table, PowersOfTwo,
                          ::testing::Values(PowerCase{Fraction(1, 0, 0, 2, 0), 0},
-                                           PowerCase{Fraction(0, 2, 0, 4, 1), -1}, // 2/4
+                                           PowerCase{Fraction(0, 2, 0, 4, 1), -1},  // 2/4
                                            PowerCase{Fraction(0, 3, 0, 12, 1), -2}, // 3/12
                                            PowerCase{PowerOfTwoValue(-1074), -1074},
                                            PowerCase{Fraction(0, 3, 2, 2, 0), std::nullopt},

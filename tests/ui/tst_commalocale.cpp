@@ -58,7 +58,8 @@ TWorkingWindow* tst_CommaLocale::openWorking(const QString& number, const QStrin
     find<TLabeledEdit>("LabeledEdit2")->setText(base);
     find<TBitBtn>("BitBtn3")->click();
     auto* result = find<QLabel>("Label8");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), result->mapToGlobal(QPoint(4, 4)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            result->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(result, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
@@ -84,16 +85,15 @@ void tst_CommaLocale::workingWritesDecimalsWithTheComma()
         working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
     QCOMPARE(multiplications->model()->index(0, 1).data().toString(), QStringLiteral("1,5"));
     const QString text = working->WorkingText();
-    for (const char* part : {"Дробная часть 0,5: ", "Результат: 101.1111111111 (основание 3)",
-                             " ≈ 10,4999915324\n"})
+    for (const char* part :
+         {"Дробная часть 0,5: ", "Результат: 101.1111111111 (основание 3)", " ≈ 10,4999915324\n"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 
     QGuiApplication::clipboard()->clear();
     working->CopyWorking();
     QProcess radix;
-    radix.start(QStringLiteral(RADIX_PROGRAM),
-                {QStringLiteral("--steps"), QStringLiteral("--base"), QStringLiteral("3"),
-                 QStringLiteral("10,5")});
+    radix.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--steps"), QStringLiteral("--base"),
+                                                QStringLiteral("3"), QStringLiteral("10,5")});
     QVERIFY(radix.waitForFinished(30000));
     QCOMPARE(radix.exitCode(), 0);
     QCOMPARE(radix.readAllStandardOutput(),
@@ -106,7 +106,8 @@ void tst_CommaLocale::workingItemKeepsItsLetterAmongQtsOwn()
     auto* number = find<TLabeledEdit>("LabeledEdit1");
     number->setText(QStringLiteral("5"));
     find<TBitBtn>("BitBtn1")->click();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), number->mapToGlobal(QPoint(4, 4)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            number->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(number, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);

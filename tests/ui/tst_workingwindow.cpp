@@ -1,12 +1,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "workingwindow.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "windowtesting.h"
 #include "working.h"
 #include "workingtext.h"
 #include "workingviews.h"
+#include "workingwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -388,8 +388,8 @@ void tst_WorkingWindow::itemHasAnAcceleratorOfItsOwn()
 {
     QFETCH(QString, widget);
     convertStandard(QStringLiteral("10.5"));
-    QAction* item = workingItem(find<QWidget>(widget.toLatin1().constData()),
-                                QContextMenuEvent::Mouse);
+    QAction* item =
+        workingItem(find<QWidget>(widget.toLatin1().constData()), QContextMenuEvent::Mouse);
     QVERIFY(item);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     const QKeySequence letter = QKeySequence::mnemonic(item->text());
@@ -480,7 +480,7 @@ void tst_WorkingWindow::cellsKeepTheDigitsWhereNeighboursDiffer_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("fontSize"); // in pixels; 0 for the program's own
-    QTest::addColumn<bool>("lengths");  // some values differ from a neighbour in length alone
+    QTest::addColumn<bool>("lengths"); // some values differ from a neighbour in length alone
     for (int width : {560, 480}) {
         QTest::addRow("0.3 in base 10, %d wide", width) << "0.3" << 10 << width << 0 << false;
         QTest::addRow("5e-324 in base 2, %d wide", width)
@@ -608,8 +608,10 @@ void tst_WorkingWindow::linesBreakBetweenPiecesAndShortenNumbersLast()
     check.push_back({QStringLiteral("1048575"), TPieceKind::Number});
     const QStringList shortCheck = ShortenedLines(check, font, 300, 1);
     QCOMPARE(shortCheck.size(), 1);
-    QVERIFY2(shortCheck[0].startsWith(QStringLiteral("Проверка: 1·2^19 + ")), qPrintable(shortCheck[0]));
-    QVERIFY2(shortCheck[0].endsWith(QStringLiteral(" + 1·2^0 = 1048575")), qPrintable(shortCheck[0]));
+    QVERIFY2(shortCheck[0].startsWith(QStringLiteral("Проверка: 1·2^19 + ")),
+             qPrintable(shortCheck[0]));
+    QVERIFY2(shortCheck[0].endsWith(QStringLiteral(" + 1·2^0 = 1048575")),
+             qPrintable(shortCheck[0]));
     QVERIFY(shortCheck[0].contains(QStringLiteral(" + … + ")));
     QVERIFY(metrics.horizontalAdvance(shortCheck[0]) <= 300);
     // More lines, more terms.
@@ -640,7 +642,6 @@ void tst_WorkingWindow::storedValueFarFromOneShowsItsSize()
     QCOMPARE(stored->toolTip(), stored->FullText());
     QVERIFY(window.WorkingText().contains(stored->FullText() + QLatin1Char('\n')));
 }
-
 
 QTEST_MAIN(tst_WorkingWindow)
 #include "tst_workingwindow.moc"
