@@ -1,6 +1,7 @@
 #include "exactvalue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -48,49 +49,158 @@ void MultiplyByPowerOfFive(TNatural& value, int exponent)
         value.MultiplyAdd(5);
 }
 
-} // namespace
-
-std::string ExactText(const TExactValue& value)
+// The fraction of a value in lowest terms: its numerator and the primes of its denominator.
+struct TReducedFraction
 {
-    TNatural numerator = value.Numerator;
-    if (numerator.IsZero())
-        return value.Whole.DecimalText();
-    std::vector<PrimePower> primes = DenominatorPrimes(value);
-    for (auto& [prime, count] : primes) {
-        for (; count > 0 && numerator.Remainder(prime) == 0; --count)
-            numerator.Divide(prime);
+    TNatural Numerator;
+    std::vector<PrimePower> Primes;
+};
+
+TReducedFraction ReducedFraction(const TExactValue& value)
+{
+    TReducedFraction fraction{value.Numerator, DenominatorPrimes(value)};
+    for (auto& [prime, count] : fraction.Primes) {
+        for (; count > 0 && fraction.Numerator.Remainder(prime) == 0; --count)
+            fraction.Numerator.Divide(prime);
     }
-    const bool ends = std::all_of(primes.begin(), primes.end(), [](const PrimePower& power) {
+    return fraction;
+}
+
+bool EndsInDecimal(const std::vector<PrimePower>& primes)
+{
+    return std::all_of(primes.begin(), primes.end(), [](const PrimePower& power) {
         return power.Count == 0 || power.Prime == 2 || power.Prime == 5;
     });
-    if (ends) {
+}
+
+// floor(fraction * 10^places) in decimal digits, without leading zeros. The
+// denominator's twos become tens by multiplying the numerator by as many
+// fives, so that they come off as the last decimal digits.
+std::string ScaledFractionDigits(const TExactValue& value, int places)
+{
+    const std::vector<PrimePower> primes = DenominatorPrimes(value);
+    const int twos = CountOf(primes, 2);
+    TNatural scaled = value.Numerator;
+    MultiplyByPowerOfFive(scaled, twos + places);
+    scaled.ShiftLeft(places);
+    for (const auto& [prime, count] : primes) {
+        for (int i = 0; prime != 2 && i < count; ++i)
+            scaled.Divide(prime);
+    }
+    std::string digits = scaled.DecimalText();
+    const auto tens = static_cast<std::size_t>(twos);
+    if (digits.size() <= tens)
+        return "0";
+    digits.resize(digits.size() - tens);
+    return digits;
+}
+
+std::string PaddedTo(std::string digits, int places)
+{
+    const auto width = static_cast<std::size_t>(places);
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+} // namespace
+
+std::string ExactText(const TExactValue& value, std::string_view separator)
+{
+    if (value.Numerator.IsZero())
+        return value.Whole.DecimalText();
+    TReducedFraction fraction = ReducedFraction(value);
+    TNatural& numerator = fraction.Numerator;
+    if (EndsInDecimal(fraction.Primes)) {
         // numerator / (2^twos * 5^fives) == numerator * 2^(places - twos) * 5^(places - fives) /
         // 10^places
-        const int twos = CountOf(primes, 2);
-        const int fives = CountOf(primes, 5);
+        const int twos = CountOf(fraction.Primes, 2);
+        const int fives = CountOf(fraction.Primes, 5);
         const int places = std::max(twos, fives);
         numerator.ShiftLeft(places - twos);
         MultiplyByPowerOfFive(numerator, places - fives);
-        std::string digits = numerator.DecimalText();
-        digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
-        return value.Whole.DecimalText() + "." + digits;
+        return value.Whole.DecimalText() + std::string(separator) +
+               PaddedTo(numerator.DecimalText(), places);
     }
     TNatural denominator(1);
-    for (const auto& [prime, count] : primes) {
+    for (const auto& [prime, count] : fraction.Primes) {
         for (int i = 0; i < count; ++i)
             denominator.MultiplyAdd(prime);
     }
-    std::string fraction = numerator.DecimalText() + "/" + denominator.DecimalText();
-    return value.Whole.IsZero() ? fraction : value.Whole.DecimalText() + " + " + fraction;
+    std::string text = numerator.DecimalText() + "/" + denominator.DecimalText();
+    return value.Whole.IsZero() ? text : value.Whole.DecimalText() + " + " + text;
 }
 
-std::string FractionValueText(const TNatural& numerator, int scale)
+std::string FractionValueText(const TNatural& numerator, int scale, std::string_view separator)
 {
     TExactValue value;
     value.Numerator = numerator;
     value.Whole = TNatural(value.Numerator.SplitAt(scale));
     value.TwoPower = scale;
-    return ExactText(value);
+    return ExactText(value, separator);
+}
+
+bool EndsInDecimal(const TExactValue& value)
+{
+    return value.Numerator.IsZero() || EndsInDecimal(ReducedFraction(value).Primes);
+}
+
+std::string CutDecimalText(const TExactValue& value, int places, std::string_view separator)
+{
+    std::string text = value.Whole.DecimalText();
+    if (places > 0)
+        text += std::string(separator) + PaddedTo(ScaledFractionDigits(value, places), places);
+    return text;
+}
+
+TLeadingDigits LeadingDigits(const TExactValue& value, int count)
+{
+    if (!value.Whole.IsZero()) {
+        std::string digits = value.Whole.DecimalText();
+        const auto exponent = static_cast<int>(digits.size()) - 1;
+        if (const int places = count - static_cast<int>(digits.size()); places > 0)
+            digits += PaddedTo(ScaledFractionDigits(value, places), places);
+        digits.resize(static_cast<std::size_t>(count));
+        return {digits, exponent};
+    }
+    if (value.Numerator.IsZero())
+        return {};
+    // Enough places for `count` digits after the zeros: the value is above
+    // 2^(numerator bits - 1 - denominator bits), and 0.30103 is just above log10(2).
+    TNatural oddPart(1);
+    for (const auto& [prime, primeCount] : DenominatorPrimes(value)) {
+        for (int i = 0; prime != 2 && i < primeCount; ++i)
+            oddPart.MultiplyAdd(prime);
+    }
+    const int denominatorBits = CountOf(DenominatorPrimes(value), 2) + oddPart.BitLength();
+    const int places =
+        count + 1 +
+        static_cast<int>(std::ceil((denominatorBits - value.Numerator.BitLength() + 1) * 0.30103));
+    std::string digits = ScaledFractionDigits(value, places);
+    const auto exponent = static_cast<int>(digits.size()) - 1 - places;
+    digits.resize(static_cast<std::size_t>(count));
+    return {digits, exponent};
+}
+
+std::optional<int> PowerOfTwo(const TExactValue& value)
+{
+    if (value.Numerator.IsZero()) {
+        const int bits = value.Whole.BitLength();
+        if (bits == 0)
+            return std::nullopt;
+        TNatural power(1);
+        power.ShiftLeft(bits - 1);
+        return power == value.Whole ? std::optional(bits - 1) : std::nullopt;
+    }
+    if (!value.Whole.IsZero())
+        return std::nullopt; // between two whole numbers
+    const TReducedFraction fraction = ReducedFraction(value);
+    const bool onlyTwos =
+        std::all_of(fraction.Primes.begin(), fraction.Primes.end(),
+                    [](const PrimePower& power) { return power.Count == 0 || power.Prime == 2; });
+    if (!onlyTwos || !(fraction.Numerator == TNatural(1)))
+        return std::nullopt;
+    return -CountOf(fraction.Primes, 2);
 }
 
 } // namespace radix

@@ -12,7 +12,7 @@ TLineReader::TLineReader(TReadChunk readChunk, std::size_t maxLineBytes, std::si
 {
 }
 
-bool TLineReader::NextLine(TLine& line)
+bool TLineReader::NextLine(TInputLine& line)
 {
     line.Text.clear();
     line.TooLong = false;
@@ -60,7 +60,7 @@ bool TLineReader::FillBuffer()
     return true;
 }
 
-void TLineReader::Append(TLine& line, const char* bytes, std::size_t count) const
+void TLineReader::Append(TInputLine& line, const char* bytes, std::size_t count) const
 {
     line.Length += count;
     if (!line.TooLong) {
@@ -93,7 +93,7 @@ void TLineReader::KeepTail(std::string& tail, const char* bytes, std::size_t cou
         tail.erase(0, tail.size() - keep);
 }
 
-void TLineReader::MakeTooLong(TLine& line) const
+void TLineReader::MakeTooLong(TInputLine& line) const
 {
     line.TooLong = true;
     line.Head.assign(line.Text, 0, std::min(KeptEndBytes, line.Text.size()));
@@ -102,7 +102,7 @@ void TLineReader::MakeTooLong(TLine& line) const
     std::string().swap(line.Text); // gives its memory back
 }
 
-void TLineReader::Finish(TLine& line) const
+void TLineReader::Finish(TInputLine& line) const
 {
     std::string& last = line.TooLong ? line.Tail : line.Text;
     if (!last.empty() && last.back() == '\r') {

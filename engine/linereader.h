@@ -9,7 +9,7 @@
 namespace radix {
 
 // One line of a stream, without its end (LF or CR LF).
-struct TLine
+struct TInputLine
 {
     std::string Text;         // the whole line; empty when it is too long
     bool TooLong = false;     // longer than the reader holds whole
@@ -35,17 +35,17 @@ public:
 
     // Puts the next line into line and returns true; returns false at the end of
     // the stream and after a read error (a line the error cut short is dropped).
-    bool NextLine(TLine& line);
+    bool NextLine(TInputLine& line);
 
     // Whether reading stopped on a read error rather than at the end.
     bool Failed() const { return ReadFailed; }
 
 private:
     bool FillBuffer();
-    void Append(TLine& line, const char* bytes, std::size_t count) const;
+    void Append(TInputLine& line, const char* bytes, std::size_t count) const;
     void KeepTail(std::string& tail, const char* bytes, std::size_t count) const;
-    void Finish(TLine& line) const;
-    void MakeTooLong(TLine& line) const;
+    void Finish(TInputLine& line) const;
+    void MakeTooLong(TInputLine& line) const;
 
     TReadChunk ReadChunk;
     const std::size_t MaxLineBytes;

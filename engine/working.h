@@ -16,10 +16,12 @@ namespace radix {
 // How a number converts to one base.
 struct TWorking
 {
-    std::string NumberText; // as typed
+    std::string NumberText;       // as typed
+    std::string DecimalSeparator; // the one it was typed with, for every decimal value shown
     int Base = 2;
-    bool Negative = false;      // worked on the magnitude; the sign goes back on the result
-    std::string StoredText;     // the stored double in exact decimal, sign included
+    bool Negative = false;  // worked on the magnitude; the sign goes back on the result
+    std::string StoredText; // the stored double in exact decimal with ".", sign included
+    TExactValue StoredMagnitude;
     bool StoredExactly = false; // the typed value is the stored one
     TNatural WholeMagnitude;
     TDigitSteps Steps;

@@ -220,7 +220,7 @@ void TForm1::ShowResultMenu(const QPoint& position)
     selectAll->setEnabled(!label->text().isEmpty());
     menu->addSeparator();
     const auto source = ResultSource(label);
-    QAction* working = menu->addAction(QStringLiteral("Ход перевода…"), this, [this, source] {
+    QAction* working = menu->addAction(QStringLiteral("&Ход перевода…"), this, [this, source] {
         if (source)
             OpenWorking(source->first, source->second);
     });
@@ -236,7 +236,7 @@ void TForm1::ShowNumberMenu(const QPoint& position)
     menu->addSeparator();
     const bool hasResult =
         LastConversion && (!ui->Label4->text().isEmpty() || !ui->Label8->text().isEmpty());
-    QAction* working = menu->addAction(QStringLiteral("Ход перевода…"), this, [this] {
+    QAction* working = menu->addAction(QStringLiteral("&Ход перевода…"), this, [this] {
         if (LastConversion)
             OpenWorking(*LastConversion, LastConversion->Bases.front());
     });

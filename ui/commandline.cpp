@@ -112,8 +112,9 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Переводит десятичные числа в системы счисления с основаниями 2, 8 и 16 или в одну "
-        "систему с основанием от 2 до 15.\nДесятичный разделитель берётся из региональных "
-        "настроек, в результатах всегда точка. Без аргументов открывает окно программы."));
+        "систему с основанием от 2 до 15.\nЧисло пишется с точкой или с десятичным разделителем "
+        "региональных настроек, в результатах всегда точка.\nБез аргументов открывает окно "
+        "программы."));
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
@@ -195,6 +196,7 @@ public:
 
     void Convert(const QString& numberText)
     {
+        DecimalSeparator = SeparatorOf(numberText.toStdString());
         try {
             if (BaseText)
                 ConvertCustom(numberText.toStdString());
@@ -219,7 +221,7 @@ public:
                 return static_cast<std::ptrdiff_t>(input.read(buffer, static_cast<qint64>(size)));
             },
             MaxLineBytes, QuotedEndBytes);
-        radix::TLine line;
+        radix::TInputLine line;
         while (!WriteFailed && reader.NextLine(line)) {
             if (line.TooLong)
                 Fail(TooLongLineText(QString::fromStdString(line.Head) + QChar(0x2026) +
@@ -316,7 +318,18 @@ private:
     QTextStream& Errors;
     const std::optional<std::string> BaseText;
     const bool Steps;
-    const std::string DecimalSeparator = SystemDecimalSeparator();
+    // Scripts and manuals write numbers with the point, so a number is read
+    // with the point where it has one and not the regional separator, else
+    // with the regional separator; its working shows decimals with the same.
+    std::string SeparatorOf(const std::string& numberText) const
+    {
+        const bool point = numberText.find('.') != std::string::npos;
+        return point && numberText.find(RegionalSeparator) == std::string::npos ? std::string(".")
+                                                                                : RegionalSeparator;
+    }
+
+    const std::string RegionalSeparator = SystemDecimalSeparator();
+    std::string DecimalSeparator = RegionalSeparator;
     radix::TConversionState State;
     bool PrintedResults = false;
     bool PrintedSteps = false;

@@ -41,8 +41,10 @@ TStepsView* StepsView(TStepsModel* model, QList<int> narrowColumns, int leastRow
 {
     auto* view = new TStepsView(leastRows, parent);
     view->setModel(model);
+    view->setItemDelegate(new TStepsDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setTextElideMode(Qt::ElideMiddle);
+    // The delegate shortens the values; what still does not fit is cut at its end.
+    view->setTextElideMode(Qt::ElideRight);
     view->setWordWrap(false);
     // Tab moves on to the next control, not from cell to cell.
     view->setTabKeyNavigation(false);
@@ -74,10 +76,11 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(UsualSize);
 
-    NumberLabel = new TShortenedLabel(this);
-    StoredLabel = new TShortenedLabel(this);
+    NumberLabel = new TShortenedLabel(1, this);
+    StoredLabel = new TShortenedLabel(2, this);
     SignLabel = new QLabel(this);
     SignLabel->setTextFormat(Qt::PlainText);
+    SignLabel->setWordWrap(true);
 
     BaseBox = new QComboBox(this);
     BaseBox->setObjectName(QStringLiteral("BaseBox"));
@@ -90,20 +93,24 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
     // The digits are read from the last remainder up.
     DivisionsView->SetKeepsLastRowsInView(true);
-    WholeDigitsLabel = new TShortenedLabel(DivisionsBox);
+    WholeDigitsLabel = new TShortenedLabel(1, DivisionsBox);
 
     MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
     MultiplicationsBox = new QGroupBox(this);
     MultiplicationsView =
         StepsView(MultiplicationsModel, {2}, AllMultiplicationRows, MultiplicationsBox);
     MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
+    FractionDigitsLabel = new TShortenedLabel(1, MultiplicationsBox);
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
+    FractionEndLabel->setWordWrap(true);
 
-    ResultLabel = new TShortenedLabel(this);
+    ResultLabel = new TShortenedLabel(1, this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
-    CheckLabel = new TShortenedLabel(this);
-    ShortfallLabel = new TShortenedLabel(this);
+    // The check breaks onto a few lines before it leaves out terms.
+    CheckLabel = new TShortenedLabel(3, this);
+    CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
+    ShortfallLabel = new TShortenedLabel(2, this);
 
     auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
     copyButton->setObjectName(QStringLiteral("CopyButton"));
@@ -128,6 +135,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     divisions->addWidget(WholeDigitsLabel);
     auto* multiplications = new QVBoxLayout(MultiplicationsBox);
     multiplications->addWidget(MultiplicationsView);
+    multiplications->addWidget(FractionDigitsLabel);
     multiplications->addWidget(FractionEndLabel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -328,8 +336,8 @@ void TWorkingWindow::ShowSelectedBase()
         return;
     const radix::TWorking& working = *Shown;
     const QString base = BaseText(working.Base);
-    NumberLabel->SetFullText(QStringLiteral("Число: ") + Conversion.NumberText);
-    StoredLabel->SetFullText(Text(radix::StoredLine(working)));
+    NumberLabel->SetLine({{"Число:"}, {working.NumberText, radix::TPieceKind::Number}});
+    StoredLabel->SetLine(radix::StoredLine(working));
     SignLabel->setText(Text(radix::SignLine(working)));
     SignLabel->setVisible(working.Negative);
 
@@ -338,14 +346,16 @@ void TWorkingWindow::ShowSelectedBase()
     DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + base
                                    : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(!working.Steps.Divisions.empty());
-    WholeDigitsLabel->SetFullText(Text(radix::WholeDigitsLine(working)));
+    WholeDigitsLabel->SetLine(radix::WholeDigitsLine(working));
     MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
                                             : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
     GiveRoomToTheTables();
+    FractionDigitsLabel->SetLine(radix::FractionDigitsLine(working));
+    FractionDigitsLabel->setVisible(multiplies);
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
 
-    ResultLabel->SetFullText(Text(radix::ResultLine(working)));
-    CheckLabel->SetFullText(Text(radix::CheckLine(working)));
-    ShortfallLabel->SetFullText(Text(radix::ShortfallLine(working)));
+    ResultLabel->SetLine(radix::ResultLine(working));
+    CheckLabel->SetLine(radix::CheckLine(working));
+    ShortfallLabel->SetLine(radix::ShortfallLine(working));
 }

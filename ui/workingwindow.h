@@ -89,6 +89,7 @@ private:
     QGroupBox* MultiplicationsBox;
     TStepsView* MultiplicationsView;
     TStepsModel* MultiplicationsModel;
+    TShortenedLabel* FractionDigitsLabel;
     QLabel* FractionEndLabel;
     TShortenedLabel* ResultLabel;
     TShortenedLabel* CheckLabel;

@@ -5,6 +5,8 @@
 // process in tst_commandlinestreams.
 
 #include "commandlinetesting.h"
+#include "working.h"
+#include "workingtext.h"
 
 #include <QFile>
 #include <QProcess>
@@ -120,6 +122,8 @@ private Q_SLOTS:
     void reportsFailedStreams();
     void stopsReadingAfterAFailedWrite_data();
     void stopsReadingAfterAFailedWrite();
+    void printsTheWorkingInTheLocale_data();
+    void printsTheWorkingInTheLocale();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -141,9 +145,17 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("comma locale reads the comma")
         << QStringList{"12,5"} << QByteArray() << RussianLocale << 0
         << QStringLiteral("2: 1100.1\n8: 14.4\n16: C.8\n") << QString();
-    QTest::newRow("comma locale refuses the point")
-        << QStringList{"12.5"} << QByteArray() << RussianLocale << 1 << QString()
-        << QStringLiteral("radix: '12.5' is not a valid floating point value.\n");
+    // Scripts and manuals write the point: the command line reads it in every locale.
+    QTest::newRow("comma locale reads the point too")
+        << QStringList{"12.5", "-b", "x5", "-", "0,5"} << QByteArray("2.5\n") << RussianLocale << 0
+        << QStringLiteral("5: 22.2222222222\n\n5: 2.2222222222\n\n5: .2222222222\n") << QString();
+    QTest::newRow("comma locale refuses the point and the comma together")
+        << QStringList{"1.2,5", "1,2.5"} << QByteArray() << RussianLocale << 1 << QString()
+        << QStringLiteral("radix: '1.2,5' is not a valid floating point value.\n"
+                          "radix: '1,2.5' is not a valid floating point value.\n");
+    QTest::newRow("point locale refuses the comma")
+        << QStringList{"12,5"} << QByteArray() << QStringList() << 1 << QString()
+        << QStringLiteral("radix: '12,5' is not a valid floating point value.\n");
     QTest::newRow("bad numbers among good ones")
         << QStringList{"-b", "8", "1", "abc", "-", "1e309"} << QByteArray("9\n \n") << QStringList()
         << 1 << QStringLiteral("8: 1.\n\n8: 11.\n")
@@ -266,6 +278,45 @@ void tst_CommandLine::stopsReadingAfterAFailedWrite()
     QCOMPARE(run.Errors, WriteFailed);
     const qint64 taken = numbers.size() - run.InputLeft;
     QVERIFY2(taken < 1024 * 1024, qPrintable(QString::number(taken)));
+}
+
+void tst_CommandLine::printsTheWorkingInTheLocale_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("separator"); // of the decimal values in the working
+    // Decimal values with the separator the number was typed with, base digits with the point.
+    QTest::newRow("comma locale, the comma")
+        << QStringList{"--steps", "--base", "3", "10,5"} << "10,5" << 3 << ",";
+    QTest::newRow("comma locale, the point")
+        << QStringList{"--steps", "--base", "10", "0.3"} << "0.3" << 10 << ".";
+}
+
+// The locale is read once a process, so these rows need the real program.
+void tst_CommandLine::printsTheWorkingInTheLocale()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(QString, separator);
+    const radix::TWorking working =
+        radix::WorkOut(number.toStdString(), separator.toStdString(), base);
+    const QString expected = QString::number(base) + QStringLiteral(": ") +
+                             QString::fromStdString(working.Result) + QStringLiteral("\n\n") +
+                             QString::fromStdString(radix::WorkingText(working));
+    const TRun run = RunRadix(arguments, {}, RussianLocale);
+    QVERIFY(run.Finished);
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Output, expected);
+    if (separator == QLatin1String(",")) {
+        for (const char* part : {"Число: 10,5\n", "Дробная часть 0,5: ", "  0,5           1,5",
+                                 "Результат: 101.1111111111 (основание 3)",
+                                 " = 10 + 29524/59049 ≈ 10,4999915324\n", "≈ 8,467543904·10⁻⁶."})
+            QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
+        QVERIFY(!run.Output.contains(QStringLiteral("0.5")));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -193,7 +193,9 @@ void tst_CommandLineStreams::printsRussianHelp()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Errors, QString());
     for (const char* part :
-         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа", "Параметры:\n",
+         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+          "Число пишется с точкой или с десятичным разделителем региональных настроек",
+          "Параметры:\n",
           "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
           "после «--»", "Код возврата:"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);

@@ -194,4 +194,99 @@ std::string CheckShortfall(double number, std::string_view result, int base, std
                                                        : "wrong shortfall: " + std::string(text);
 }
 
+namespace {
+
+// Reads superscript digits with an optional leading minus ("⁻³²⁴").
+bool ReadSuperscript(std::string_view text, int& value)
+{
+    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    constexpr std::string_view Minus = "⁻";
+    const bool negative = text.starts_with(Minus);
+    if (negative)
+        text.remove_prefix(Minus.size());
+    if (text.empty())
+        return false;
+    value = 0;
+    while (!text.empty()) {
+        int digit = 0;
+        while (digit < 10 && !text.starts_with(Digits[digit]))
+            ++digit;
+        if (digit == 10 || value > 100000)
+            return false;
+        value = value * 10 + digit;
+        text.remove_prefix(Digits[digit].size());
+    }
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
+std::string CheckApproximation(std::string_view exactText, std::string_view separator,
+                               std::string_view text)
+{
+    const std::optional<mpq_class> exact = ReadExact(exactText);
+    if (!exact)
+        return "not an exact value: " + std::string(exactText);
+    constexpr std::string_view Sign = "≈ ";
+    if (!text.starts_with(Sign))
+        return "no approximation sign: " + std::string(text);
+    text.remove_prefix(Sign.size());
+
+    // " = 2ⁿ": exactly a power of two.
+    if (const auto equals = text.find(" = 2"); equals != std::string_view::npos) {
+        int power = 0;
+        if (!ReadSuperscript(text.substr(equals + 4), power))
+            return "no power of two: " + std::string(text);
+        mpq_class two(1);
+        if (power >= 0)
+            mpq_mul_2exp(two.get_mpq_t(), two.get_mpq_t(), static_cast<mp_bitcnt_t>(power));
+        else
+            mpq_div_2exp(two.get_mpq_t(), two.get_mpq_t(), static_cast<mp_bitcnt_t>(-power));
+        if (two != *exact)
+            return "not that power of two: " + std::string(text);
+        text = text.substr(0, equals);
+    }
+
+    // The digits, read as one integer, and the power of ten of the last of them.
+    std::string_view significand = text;
+    int lastPlace = -10;
+    constexpr std::string_view Times = "·10";
+    const auto times = text.find(Times);
+    const bool scientific = times != std::string_view::npos;
+    if (scientific) {
+        int exponent = 0;
+        if (!ReadSuperscript(text.substr(times + Times.size()), exponent))
+            return "no power of ten: " + std::string(text);
+        significand = text.substr(0, times);
+        if (significand.empty() || significand.front() < '1' || significand.front() > '9' ||
+            significand.substr(1, separator.size()) != separator ||
+            significand.size() != 1 + separator.size() + 9)
+            return "not ten significant digits: " + std::string(text);
+        lastPlace = exponent - 9;
+    }
+    const auto at = significand.find(separator);
+    if (at == std::string_view::npos ||
+        significand.size() - at - separator.size() != (scientific ? 9u : 10u))
+        return "not the digits it should be: " + std::string(text);
+    const std::optional<mpz_class> digits =
+        ReadInteger(std::string(significand.substr(0, at)) +
+                    std::string(significand.substr(at + separator.size())));
+    if (!digits)
+        return "not digits: " + std::string(text);
+
+    // digits * 10^lastPlace <= exact < (digits + 1) * 10^lastPlace
+    mpq_class place(1);
+    if (lastPlace >= 0)
+        place = mpq_class(Power(10, static_cast<std::size_t>(lastPlace)));
+    else
+        place = mpq_class(mpz_class(1), Power(10, static_cast<std::size_t>(-lastPlace)));
+    const mpq_class low = mpq_class(*digits) * place;
+    const mpq_class high = mpq_class(*digits + 1) * place;
+    if (low > *exact || *exact >= high)
+        return "not the value cut: " + std::string(text);
+    return {};
+}
+
 } // namespace reference

@@ -26,4 +26,11 @@ std::string CheckDigitsValue(std::string_view result, int base, std::string_view
 // text is how far the value of result's digits lies below the magnitude of number.
 std::string CheckShortfall(double number, std::string_view result, int base, std::string_view text);
 
+// text approximates the exact value exactText (read as above) from below,
+// closer than its last digit: "≈ " and the value cut to ten places
+// ("≈ 10,4999915324"), or to ten significant digits ("≈ 8,467543904·10⁻⁶"),
+// with the decimal separator given; after it " = 2ⁿ" only when the value is 2^n.
+std::string CheckApproximation(std::string_view exactText, std::string_view separator,
+                               std::string_view text);
+
 } // namespace reference

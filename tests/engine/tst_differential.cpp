@@ -7,6 +7,7 @@
 #include "exact_reference.h"
 #include "readers.h"
 #include "working.h"
+#include "workingtext.h"
 
 #include <array>
 #include <bit>
@@ -190,6 +191,16 @@ TEST_P(WorkingAgainstExactReference, RandomDoubles)
             problem += check;
         if (working.Steps.FractionCut == (shortfall == "0"))
             problem += "cut, yet nothing short, or the other way round";
+        // Each approximation shown lies just below its exact value; a fraction always has one.
+        for (const TExactValue* value :
+             {&working.StoredMagnitude, &working.CheckValue, &working.Shortfall}) {
+            const std::string exact = ExactText(*value);
+            const std::string approximation = ApproximationText(*value, ",");
+            if (!approximation.empty())
+                problem += reference::CheckApproximation(exact, ",", approximation);
+            else if (exact.find('/') != std::string::npos)
+                problem += "no approximation beside " + exact;
+        }
         return problem.empty() ? problem : text + " gave " + result + ": " + problem;
     });
 }
@@ -249,6 +260,26 @@ TEST(ExactReference, RejectsWrongResults)
     EXPECT_NE(reference::CheckShortfall(10.5, "101.1111111111", 3, "0/0"), "");
     EXPECT_NE(reference::CheckDigitsValue("101.1", 3, "0/0"), "");
     EXPECT_NE(reference::CheckStoredValue(0.5, "1/0"), "");
+    EXPECT_EQ(reference::CheckApproximation("10 + 29524/59049", ",", "≈ 10,4999915324"), "");
+    EXPECT_NE(reference::CheckApproximation("10 + 29524/59049", ",", "≈ 10,4999915325"), "");
+    EXPECT_NE(reference::CheckApproximation("10 + 29524/59049", ",", "≈ 10,4999915323"), "");
+    EXPECT_NE(reference::CheckApproximation("10 + 29524/59049", ",", "≈ 10.4999915324"), "");
+    EXPECT_NE(reference::CheckApproximation("10 + 29524/59049", ",", "≈ 10,499991532"), "");
+    EXPECT_EQ(reference::CheckApproximation("1/118098", ",", "≈ 8,467543904·10⁻⁶"), "");
+    EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 8,467543905·10⁻⁶"), "");
+    EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 8,467543904·10⁻⁵"), "");
+    EXPECT_NE(reference::CheckApproximation("1/118098", ",", "≈ 84,67543904·10⁻⁷"), "");
+    EXPECT_EQ(
+        reference::CheckApproximation("1180591620717411303424", ",", "≈ 1,180591620·10²¹ = 2⁷⁰"),
+        "");
+    EXPECT_NE(
+        reference::CheckApproximation("1180591620717411303424", ",", "≈ 1,180591620·10²¹ = 2⁷¹"),
+        "");
+    EXPECT_NE(
+        reference::CheckApproximation("1180591620717411303425", ",", "≈ 1,180591620·10²¹ = 2⁷⁰"),
+        "");
+    EXPECT_EQ(reference::CheckApproximation("0.0009765625", "٫", "≈ 9٫765625000·10⁻⁴ = 2⁻¹⁰"), "");
+    EXPECT_NE(reference::CheckApproximation("0.5", ",", "0,5000000000"), "");
 }
 
 // The number grammar, written as a regular expression: blanks, sign, digits

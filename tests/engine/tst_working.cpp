@@ -6,10 +6,15 @@
 #include "working.h"
 #include "workingtext.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,50 @@ void PrintTo(const WorkingCase& c, std::ostream* os)
     *os << c.Number << " in base " << c.Base;
 }
 
+// The number of characters of UTF-8 text.
+std::size_t Width(std::string_view text)
+{
+    std::size_t width = 0;
+    for (char c : text)
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return width;
+}
+
+// The rows of the table under the headings in a working's text, each line as
+// it stands; none when the headings are not there.
+std::vector<std::string> TableRows(const std::string& text,
+                                   const std::array<std::string, 4>& headings)
+{
+    std::istringstream lines(text);
+    std::vector<std::string> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (inTable && (line.empty() || line.starts_with("Цифры")))
+            break;
+        if (inTable)
+            rows.push_back(line);
+        inTable = inTable || line.starts_with(headings[0] + "  ");
+    }
+    return rows;
+}
+
+// The blank-separated words of a line, each with the character position where it starts.
+std::vector<std::pair<std::string, std::size_t>> PlacedWords(const std::string& line)
+{
+    std::vector<std::pair<std::string, std::size_t>> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.emplace_back(line.substr(at, end - at), Width(std::string_view(line).substr(0, at)));
+        at = end;
+    }
+    return words;
+}
+
 const char* const Point3 = "0.299999999999999988897769753748434595763683319091796875";
 
 class Working : public ::testing::TestWithParam<WorkingCase>
@@ -82,21 +131,24 @@ TEST_P(Working, ShowsEachStepExactly)
     EXPECT_EQ(ExactText(working.CheckValue), c.CheckValue);
     EXPECT_EQ(ExactText(working.Shortfall), c.Shortfall);
 
-    // The text holds the result, the values and one line per division.
+    // The text holds the result and the exact values, each with its
+    // approximation where it has one, and one table row per step.
     const std::string text = WorkingText(working);
+    const auto approximated = [](const char* exact, const TExactValue& value) {
+        const std::string approximation = ApproximationText(value, ".");
+        return std::string(exact) + (approximation.empty() ? "" : " " + approximation);
+    };
     for (const std::string& line :
          {"Результат: " + std::string(c.Result) + " (основание " + std::to_string(c.Base) + ")\n",
-          (c.Stored ? "хранится как " + std::string(c.Stored) : std::string("хранится точно")) +
+          (c.Stored ? "хранится как " + approximated(c.Stored, working.StoredMagnitude)
+                    : std::string("хранится точно")) +
               "\n",
-          " = " + std::string(c.CheckValue) + "\n",
-          c.Cut ? " на " + std::string(c.Shortfall) + ".\n" : std::string("в точности ")})
+          " = " + approximated(c.CheckValue, working.CheckValue) + "\n",
+          c.Cut ? " на " + approximated(c.Shortfall, working.Shortfall) + ".\n"
+                : std::string("в точности ")})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    std::istringstream lines(text);
-    std::size_t divisionLines = 0;
-    const std::string divides = " : " + std::to_string(c.Base) + " = ";
-    for (std::string line; std::getline(lines, line);)
-        divisionLines += line.find(divides) != std::string::npos ? 1 : 0;
-    EXPECT_EQ(divisionLines, c.Divisions);
+    EXPECT_EQ(TableRows(text, DivisionHeadings()).size(), c.Divisions);
+    EXPECT_EQ(TableRows(text, MultiplicationHeadings()).size(), c.Multiplications);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,10 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
 {
-    EXPECT_EQ(ShortfallLine(WorkOut("-10.5", ".", 3)),
-              "Это меньше, чем модуль хранимого числа, на 1/118098.");
-    EXPECT_EQ(ShortfallLine(WorkOut("-10.5", ".", 2)), "Это в точности модуль хранимого числа.");
-    EXPECT_EQ(ShortfallLine(WorkOut("10.5", ".", 2)), "Это в точности хранимое число.");
+    EXPECT_EQ(LineText(ShortfallLine(WorkOut("-10.5", ".", 3))),
+              "Это меньше, чем модуль хранимого числа, на 1/118098 ≈ 8.467543904·10⁻⁶.");
+    EXPECT_EQ(LineText(ShortfallLine(WorkOut("-10.5", ".", 2))),
+              "Это в точности модуль хранимого числа.");
+    EXPECT_EQ(LineText(ShortfallLine(WorkOut("10.5", ".", 2))), "Это в точности хранимое число.");
     EXPECT_NE(SignLine(WorkOut("-1", ".", 2)), "");
     EXPECT_EQ(SignLine(WorkOut("-0", ".", 2)), ""); // minus zero shows no sign
 }
@@ -297,5 +350,251 @@ TEST(TypedValue, RefusesWhatIsNotANumber)
     EXPECT_THROW(TypedMagnitudeText("abc", "."), TConversionError);
     EXPECT_THROW(TypedMagnitudeText("1.5", ","), TConversionError);
 }
+
+struct ColumnsCase
+{
+    const char* Number;
+    const char* Separator;
+    int Base;
+};
+
+void PrintTo(const ColumnsCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class WorkingColumns : public ::testing::TestWithParam<ColumnsCase>
+{
+};
+
+// Each table of the text: its headings, then one row per step with the four
+// values whole, each column lined up at the decimal separator (a whole number
+// ends where it would stand) and inside its heading's column.
+template <typename RowsOf>
+void ExpectColumns(const std::string& text, const std::array<std::string, 4>& headings,
+                   std::size_t count, std::string_view separator, RowsOf rowTexts)
+{
+    const std::vector<std::string> rows = TableRows(text, headings);
+    ASSERT_EQ(rows.size(), count) << headings[0];
+    if (count == 0)
+        return;
+    std::istringstream lines(text);
+    std::string headingLine;
+    while (std::getline(lines, headingLine) && !headingLine.starts_with(headings[0] + "  ")) {
+    }
+    const auto placedHeadings = PlacedWords(headingLine);
+    ASSERT_EQ(placedHeadings.size(), 4u) << headingLine;
+    std::array<std::size_t, 4> separatorAt{};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto words = PlacedWords(rows[row]);
+        ASSERT_EQ(words.size(), 4u) << rows[row];
+        EXPECT_NE(rows[row].back(), ' ') << "blank at the end of row " << row;
+        const std::array<std::string, 4> expected = rowTexts(row);
+        for (std::size_t c = 0; c < 4; ++c) {
+            const auto& [value, at] = words[c];
+            EXPECT_EQ(value, expected[c]) << "row " << row << ", column " << c;
+            EXPECT_EQ(placedHeadings[c].first, headings[c]);
+            EXPECT_GE(at, placedHeadings[c].second) << "row " << row << ", column " << c;
+            if (c + 1 < 4) {
+                EXPECT_LT(at + Width(value), placedHeadings[c + 1].second)
+                    << "row " << row << ", column " << c;
+            }
+            const std::size_t separatorPlace =
+                at + Width(std::string_view(value).substr(0, value.find(separator)));
+            if (row == 0)
+                separatorAt[c] = separatorPlace;
+            EXPECT_EQ(separatorPlace, separatorAt[c]) << "row " << row << ", column " << c;
+        }
+    }
+}
+
+TEST_P(WorkingColumns, HoldEveryValueWholeAndLinedUp)
+{
+    const ColumnsCase& c = GetParam();
+    const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
+    const std::string text = WorkingText(working);
+    ExpectColumns(
+        text, DivisionHeadings(), working.Steps.Divisions.size(), c.Separator,
+        [&](std::size_t row) {
+            const TDivisionTexts t = DivisionTexts(working, row);
+            return std::array<std::string, 4>{t.Dividend, t.Quotient, t.Remainder, t.Digit};
+        });
+    ExpectColumns(text, MultiplicationHeadings(), working.Steps.Multiplications.size(), c.Separator,
+                  [&](std::size_t row) {
+                      const TMultiplicationTexts t = MultiplicationTexts(working, row);
+                      return std::array<std::string, 4>{t.Fraction, t.Product, t.Digit, t.Left};
+                  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WorkingColumns,
+    ::testing::Values(ColumnsCase{"0.3", ".", 10}, ColumnsCase{"123456789.987654321", ".", 7},
+                      ColumnsCase{"10,5", ",", 3}, ColumnsCase{"1e20", ".", 16},
+                      ColumnsCase{"1e20", ".", 10}, ColumnsCase{"15\u066B9375", "\u066B", 16},
+                      ColumnsCase{"-0.0625", ".", 4},
+                      ColumnsCase{"4.9406564584124654e-324", ".", 15}));
+
+TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
+{
+    const TWorking working = WorkOut("10,1", ",", 3);
+    const std::string text = WorkingText(working);
+    for (const char* part :
+         {"Число: 10,1\n", "хранится как 10,0999999999999996447286321199499070644378662109375\n",
+          "Дробная часть 0,0999999999999996447286321199499070644378662109375: ", "\nДробь  ",
+          "Результат: 101.0022002200 (основание 3)\n", " = 10 + 656/6561 ≈ 10,0999847584\n"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(MultiplicationTexts(working, 0).Product,
+              "0,2999999999999989341858963598497211933135986328125");
+    // Apart from the result, no point stands before a digit.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Результат: "))
+            continue;
+        for (std::size_t at = line.find('.'); at != std::string::npos; at = line.find('.', at + 1))
+            EXPECT_FALSE(at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9')
+                << line;
+    }
+    // A separator of two bytes, as the Arabic one is.
+    EXPECT_EQ(MultiplicationTexts(WorkOut("0\u066B5", "\u066B", 3), 0).Product, "1\u066B5");
+    EXPECT_EQ(WorkOut("0.5", "", 3).DecimalSeparator, ".");
+}
+
+TEST(Working, SpeaksAsATextbookDoes)
+{
+    EXPECT_EQ(SignLine(WorkOut("-2", ".", 2)),
+              "Число отрицательное: переводится его модуль, а знак минус ставится перед "
+              "результатом.");
+    EXPECT_EQ(FractionEndLine(WorkOut("10.5", ".", 2)),
+              "Дробная часть стала равна нулю, перевод закончен.");
+    EXPECT_EQ(FractionEndLine(WorkOut("10.5", ".", 3)),
+              "После десятой цифры перевод остановлен: остальные цифры отброшены, без "
+              "округления.");
+    EXPECT_EQ(FractionEndLine(WorkOut("10", ".", 3)), "Дробной части нет.");
+    EXPECT_EQ(LineText(FractionDigitsLine(WorkOut("0.1", ".", 3))),
+              "Цифры — целые части произведений, сверху вниз: 0022002200");
+    EXPECT_TRUE(FractionDigitsLine(WorkOut("255", ".", 16)).empty());
+    EXPECT_EQ(LineText(WholeDigitsLine(WorkOut("255", ".", 16))),
+              "Цифры — остатки снизу вверх: FF");
+}
+
+// The pieces of the check: the terms of the expansion, each a piece of its
+// own, and the exact value as numbers.
+TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
+{
+    const TWorking working = WorkOut("10.5", ".", 3);
+    const TLine line = CheckLine(working);
+    std::vector<std::string> terms;
+    std::vector<std::string> numbers;
+    // The approximation stays whole, sign and value together.
+    EXPECT_EQ(line.back(), (TLinePiece{"≈ 10.4999915324", TPieceKind::Word}));
+    for (const TLinePiece& piece : line) {
+        if (&piece != &line.back()) {
+            EXPECT_EQ(piece.Text.find(' '), std::string::npos) << piece.Text;
+        }
+        if (piece.Kind == TPieceKind::Term)
+            terms.push_back(piece.Text);
+        if (piece.Kind == TPieceKind::Number)
+            numbers.push_back(piece.Text);
+    }
+    EXPECT_EQ(terms,
+              (std::vector<std::string>{"1·3²", "0·3¹", "1·3⁰", "1·3⁻¹", "1·3⁻²", "1·3⁻³", "1·3⁻⁴",
+                                        "1·3⁻⁵", "1·3⁻⁶", "1·3⁻⁷", "1·3⁻⁸", "1·3⁻⁹", "1·3⁻¹⁰"}));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"10", "29524/59049"}));
+    EXPECT_EQ(LineText(line),
+              "Проверка: " + ExpansionText(working) + " = 10 + 29524/59049 ≈ 10.4999915324");
+}
+
+struct ApproximationCase
+{
+    TExactValue Value;
+    const char* Text;
+};
+
+void PrintTo(const ApproximationCase& c, std::ostream* os)
+{
+    *os << '"' << c.Text << '"';
+}
+
+class Approximations : public ::testing::TestWithParam<ApproximationCase>
+{
+};
+
+TEST_P(Approximations, AreCutAndOnlyWhereTheExactFormIsHardToRead)
+{
+    EXPECT_EQ(ApproximationText(GetParam().Value, ","), GetParam().Text);
+}
+
+TExactValue PowerOfTwoValue(int exponent)
+{
+    TExactValue value;
+    if (exponent >= 0) {
+        value.Whole = TNatural(1);
+        value.Whole.ShiftLeft(exponent);
+    } else {
+        value.Numerator = TNatural(1);
+        value.TwoPower = -exponent;
+    }
+    return value;
+}
+
+TExactValue Fraction(std::uint64_t whole, std::uint64_t numerator, int twoPower, int base,
+                     int basePower)
+{
+    return {TNatural(whole), TNatural(numerator), twoPower, base, basePower};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Approximations,
+    ::testing::Values(
+        // Fractions that do not end: ten places, or ten digits below 0.001.
+        ApproximationCase{Fraction(0, 5904, 0, 3, 10), "≈ 0,0999847584"}, // 656/6561
+        ApproximationCase{Fraction(10, 29524, 0, 3, 10), "≈ 10,4999915324"},
+        ApproximationCase{Fraction(0, 1, 0, 3, 6), "≈ 0,0013717421"},
+        ApproximationCase{Fraction(0, 1, 0, 3, 7), "≈ 4,572473708·10⁻⁴"},
+        ApproximationCase{Fraction(0, 1, 1, 3, 10), "≈ 8,467543904·10⁻⁶"},
+        ApproximationCase{Fraction(0, 2, 0, 3, 1), "≈ 0,6666666666"}, // cut, not rounded
+        // Plain decimals: only the long ones below 0.001 and from 10^16 up.
+        ApproximationCase{PowerOfTwoValue(-1074), "≈ 4,940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴"},
+        ApproximationCase{PowerOfTwoValue(1023), "≈ 8,988465674·10³⁰⁷ = 2¹⁰²³"},
+        ApproximationCase{PowerOfTwoValue(70), "≈ 1,180591620·10²¹ = 2⁷⁰"},
+        ApproximationCase{Fraction(0, 3, 20, 2, 0), "≈ 2,861022949·10⁻⁶"},
+        ApproximationCase{Fraction(12345678901234567, 0, 0, 2, 0), "≈ 1,234567890·10¹⁶"},
+        ApproximationCase{Fraction(1234567890123456, 0, 0, 2, 0), ""},
+        ApproximationCase{PowerOfTwoValue(-10), ""}, // 0.0009765625: seven digits
+        ApproximationCase{Fraction(0, 1, 0, 10, 20), ""},
+        ApproximationCase{Fraction(0, 1, 1, 2, 0), ""},
+        ApproximationCase{Fraction(0, 0, 0, 2, 0), ""},
+        ApproximationCase{Fraction(100000000000000000u, 0, 0, 2, 0), ""}));
+
+struct PowerCase
+{
+    TExactValue Value;
+    std::optional<int> Power;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* os)
+{
+    *os << ExactText(c.Value);
+}
+
+class PowersOfTwo : public ::testing::TestWithParam<PowerCase>
+{
+};
+
+TEST_P(PowersOfTwo, AreFoundInLowestTerms)
+{
+    EXPECT_EQ(PowerOfTwo(GetParam().Value), GetParam().Power);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PowersOfTwo,
+                         ::testing::Values(PowerCase{Fraction(1, 0, 0, 2, 0), 0},
+                                           PowerCase{Fraction(0, 2, 0, 4, 1), -1},  // 2/4
+                                           PowerCase{Fraction(0, 3, 0, 12, 1), -2}, // 3/12
+                                           PowerCase{PowerOfTwoValue(-1074), -1074},
+                                           PowerCase{Fraction(0, 3, 2, 2, 0), std::nullopt},
+                                           PowerCase{Fraction(6, 0, 0, 2, 0), std::nullopt},
+                                           PowerCase{Fraction(1, 1, 1, 2, 0), std::nullopt},
+                                           PowerCase{Fraction(0, 1, 0, 3, 1), std::nullopt},
+                                           PowerCase{Fraction(0, 0, 0, 2, 0), std::nullopt}));
 
 } // namespace

@@ -39,8 +39,9 @@ inline void CheckDigits(double number, int base, std::string_view result)
     Require(wrong.empty(), wrong.c_str(), result);
 }
 
-// The working of number text in base: its result is the command's, and its
-// stored value, check value and shortfall are exact.
+// The working of number text in base: its result is the command's, its
+// stored value, check value and shortfall are exact, and their approximations
+// true.
 inline void CheckWorking(std::string_view number, std::string_view separator, int base,
                          std::string_view result)
 {
@@ -52,6 +53,16 @@ inline void CheckWorking(std::string_view number, std::string_view separator, in
           reference::CheckDigitsValue(result, base, radix::ExactText(working.CheckValue)),
           reference::CheckShortfall(value, result, base, radix::ExactText(working.Shortfall))})
         Require(wrong.empty(), wrong.c_str(), number);
+    // Each approximation shown lies just below its exact value, written with the separator.
+    for (const radix::TExactValue* exact :
+         {&working.StoredMagnitude, &working.CheckValue, &working.Shortfall}) {
+        const std::string approximation = radix::ApproximationText(*exact, separator);
+        if (approximation.empty())
+            continue;
+        const std::string wrong =
+            reference::CheckApproximation(radix::ExactText(*exact), separator, approximation);
+        Require(wrong.empty(), wrong.c_str(), number);
+    }
     Require(!radix::WorkingText(working).empty(), "working without text", number);
 }
 

@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     radix::TLineReader reader(
         [&pieces](char* buffer, std::size_t count) { return pieces.Read(buffer, count); }, maxLine,
         kept);
-    std::vector<radix::TLine> lines;
-    radix::TLine line;
+    std::vector<radix::TInputLine> lines;
+    radix::TInputLine line;
     while (reader.NextLine(line)) {
         // The memory a line holds stays within the limits, whatever came before.
         Require(line.Text.size() <= maxLine, "line held beyond its limit");
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> expected = SplitLines(pieces.Given(), pieces.Refused());
     Require(lines.size() == expected.size(), "number of lines");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const radix::TLine& got = lines[i];
+        const radix::TInputLine& got = lines[i];
         const std::string_view want = expected[i];
         Require(got.Length == want.size(), "line length");
         Require(got.TooLong == (want.size() > maxLine), "too long or not");

@@ -2,10 +2,17 @@
 
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
+#include "desktop/translations.h"
 #include "windowtesting.h"
+#include "workingwindow.h"
 
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QProcess>
+#include <QTableView>
 
 class tst_CommaLocale : public QObject, private TWindowFixture
 {
@@ -16,11 +23,17 @@ private Q_SLOTS:
     void init() { QVERIFY(OpenWindows()); }
     void cleanup() { CloseWindows(); }
     void readsTheCommaAndRefusesThePoint();
+    void workingWritesDecimalsWithTheComma();
+    void workingItemKeepsItsLetterAmongQtsOwn();
+
+private:
+    TWorkingWindow* openWorking(const QString& number, const QString& base);
 };
 
 void tst_CommaLocale::initTestCase()
 {
     UseClassicStyle();
+    LoadQtTranslations(); // Qt's own menu items in Russian, as the program shows them
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
 }
 
@@ -35,6 +48,80 @@ void tst_CommaLocale::readsTheCommaAndRefusesThePoint()
     const SeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
     QCOMPARE(box.Text, QStringLiteral("'12.5' is not a valid floating point value."));
     QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1100.1"));
+}
+
+// Converts in the custom mode and opens the working from the result's menu.
+TWorkingWindow* tst_CommaLocale::openWorking(const QString& number, const QString& base)
+{
+    find<QCheckBox>("CheckBox2")->setChecked(true);
+    find<TLabeledEdit>("LabeledEdit1")->setText(number);
+    find<TLabeledEdit>("LabeledEdit2")->setText(base);
+    find<TBitBtn>("BitBtn3")->click();
+    auto* result = find<QLabel>("Label8");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            result->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(result, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    menu->actions().last()->trigger();
+    menu->close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* working = qobject_cast<TWorkingWindow*>(window))
+            return working;
+    }
+    return nullptr;
+}
+
+// The decimal values of the working take the comma the number was typed
+// with, the digits of the base keep the point; the copy is what
+// "radix --steps" prints, byte for byte.
+void tst_CommaLocale::workingWritesDecimalsWithTheComma()
+{
+    TWorkingWindow* working = openWorking(QStringLiteral("10,5"), QStringLiteral("3"));
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const auto* multiplications =
+        working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    QCOMPARE(multiplications->model()->index(0, 1).data().toString(), QStringLiteral("1,5"));
+    const QString text = working->WorkingText();
+    for (const char* part :
+         {"Дробная часть 0,5: ", "Результат: 101.1111111111 (основание 3)", " ≈ 10,4999915324\n"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+
+    QGuiApplication::clipboard()->clear();
+    working->CopyWorking();
+    QProcess radix;
+    radix.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--steps"), QStringLiteral("--base"),
+                                                QStringLiteral("3"), QStringLiteral("10,5")});
+    QVERIFY(radix.waitForFinished(30000));
+    QCOMPARE(radix.exitCode(), 0);
+    QCOMPARE(radix.readAllStandardOutput(),
+             "3: 101.1111111111\n\n" + QGuiApplication::clipboard()->text().toUtf8());
+}
+
+// "Ход перевода…" is reached with Х; Qt's edit items in Russian use other letters.
+void tst_CommaLocale::workingItemKeepsItsLetterAmongQtsOwn()
+{
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    number->setText(QStringLiteral("5"));
+    find<TBitBtn>("BitBtn1")->click();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            number->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(number, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList letters;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            letters << QKeySequence::mnemonic(action->text()).toString();
+    }
+    menu->close();
+    QVERIFY2(menu->actions().first()->text().contains(QStringLiteral("Отменить")),
+             qPrintable(menu->actions().first()->text())); // Qt's translation is there
+    const QString working = QKeySequence(Qt::ALT | Qt::Key(0x0425)).toString();
+    QCOMPARE(letters.last(), working);
+    QCOMPARE(letters.count(working), 1);
 }
 
 QTEST_MAIN(tst_CommaLocale)

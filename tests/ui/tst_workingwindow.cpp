@@ -6,6 +6,7 @@
 #include "windowtesting.h"
 #include "working.h"
 #include "workingtext.h"
+#include "workingviews.h"
 #include "workingwindow.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QTableView>
 
 class tst_WorkingWindow : public QObject, private TWindowFixture
@@ -45,6 +47,14 @@ private Q_SLOTS:
     void opensTallEnoughForEveryRow();
     void keepsTheLastDivisionsInView_data();
     void keepsTheLastDivisionsInView();
+    void itemHasAnAcceleratorOfItsOwn_data();
+    void itemHasAnAcceleratorOfItsOwn();
+    void checkLineKeepsEveryTermWhole_data();
+    void checkLineKeepsEveryTermWhole();
+    void cellsKeepTheDigitsWhereNeighboursDiffer_data();
+    void cellsKeepTheDigitsWhereNeighboursDiffer();
+    void linesBreakBetweenPiecesAndShortenNumbersLast();
+    void storedValueFarFromOneShowsItsSize();
 
 private:
     void convertStandard(const QString& number);
@@ -114,7 +124,7 @@ QAction* tst_WorkingWindow::workingItem(QWidget* widget, QContextMenuEvent::Reas
     if (!menu)
         return nullptr;
     for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Ход перевода…"))
+        if (action->text() == QStringLiteral("&Ход перевода…"))
             return action;
     }
     return nullptr;
@@ -153,7 +163,7 @@ void tst_WorkingWindow::resultMenuOpensTheWorking()
             all << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return all;
     }();
-    QCOMPARE(texts, (QStringList{"Копировать", "Выделить всё", "-", "Ход перевода…"}));
+    QCOMPARE(texts, (QStringList{"Копировать", "Выделить всё", "-", "&Ход перевода…"}));
     QVERIFY(item->isEnabled());
     item->trigger();
 
@@ -210,7 +220,7 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Ход перевода…"));
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("&Ход перевода…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :
@@ -593,6 +603,273 @@ void tst_WorkingWindow::keepsTheLastDivisionsInView()
     working->resize(working->width(), working->height() - 50);
     QCoreApplication::processEvents();
     QCOMPARE(view->rowViewportPosition(0), 0);
+}
+
+void tst_WorkingWindow::itemHasAnAcceleratorOfItsOwn_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("result menu") << QStringLiteral("Label4");
+    QTest::newRow("number menu") << QStringLiteral("LabeledEdit1");
+}
+
+// The letter Х opens the working from either menu; no other item of the menu has it.
+void tst_WorkingWindow::itemHasAnAcceleratorOfItsOwn()
+{
+    QFETCH(QString, widget);
+    convertStandard(QStringLiteral("10.5"));
+    QAction* item =
+        workingItem(find<QWidget>(widget.toLatin1().constData()), QContextMenuEvent::Mouse);
+    QVERIFY(item);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QKeySequence letter = QKeySequence::mnemonic(item->text());
+    QCOMPARE(letter, QKeySequence(Qt::ALT | Qt::Key(0x0425))); // Х
+    for (QAction* other : menu->actions()) {
+        if (other != item)
+            QVERIFY2(QKeySequence::mnemonic(other->text()) != letter, qPrintable(other->text()));
+    }
+    QKeyEvent press(QEvent::KeyPress, 0x0425, Qt::NoModifier, QStringLiteral("х"));
+    QApplication::sendEvent(menu, &press);
+    QTRY_VERIFY(workingWindow() && workingWindow()->isVisible());
+    QCOMPARE(workingWindow()->ShownBase(), 2);
+}
+
+void tst_WorkingWindow::checkLineKeepsEveryTermWhole_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("width");
+    for (int width : {560, 420, 300}) {
+        QTest::addRow("1e20 in base 16, %d wide", width) << "1e20" << 16 << width;
+        QTest::addRow("123456789.987654321 in base 7, %d wide", width)
+            << "123456789.987654321" << 7 << width;
+        QTest::addRow("10.5 in base 3, %d wide", width) << "10.5" << 3 << width;
+    }
+    QTest::newRow("largest double in base 2") << "1.7976931348623157e308" << 2 << 560;
+}
+
+// The check is broken between its pieces onto at most three lines, each in
+// the label; what does not fit leaves out whole terms from the middle.
+void tst_WorkingWindow::checkLineKeepsEveryTermWhole()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(int, width);
+    TWorkingWindow window;
+    window.Open({number, ".", {base}}, base);
+    window.resize(width, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.width(), width);
+    QCoreApplication::processEvents();
+
+    const radix::TLine line = radix::CheckLine(radix::WorkOut(number.toStdString(), ".", base));
+    QStringList terms;
+    for (const radix::TLinePiece& piece : line) {
+        if (piece.Kind == radix::TPieceKind::Term)
+            terms << QString::fromStdString(piece.Text);
+    }
+    auto* label = window.findChild<TShortenedLabel*>(QStringLiteral("CheckLabel"));
+    const QString whole = QString::fromStdString(radix::LineText(line));
+    QCOMPARE(label->FullText(), whole);
+    QCOMPARE(label->accessibleName(), whole);
+
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() <= 3, qPrintable(label->text()));
+    for (const QString& shown : lines)
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                 qPrintable(shown));
+    const QStringList words =
+        label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QCOMPARE(words.value(0), QStringLiteral("Проверка:"));
+    QStringList front;
+    QStringList back;
+    bool leftOut = false;
+    for (qsizetype i = 1; i < words.size() && words[i] != QLatin1String("="); ++i) {
+        if (words[i] == QStringLiteral("…"))
+            leftOut = true;
+        else if (words[i] != QLatin1String("+"))
+            (leftOut ? back : front) << words[i];
+    }
+    // The terms shown are the first and the last ones, each whole.
+    QCOMPARE(front, terms.mid(0, front.size()));
+    QCOMPARE(back, terms.mid(terms.size() - back.size()));
+    if (leftOut) {
+        QVERIFY(front.size() + back.size() < terms.size());
+        QVERIFY(label->text().contains(QStringLiteral("+ … +")));
+        QCOMPARE(label->toolTip(), whole);
+    } else {
+        QCOMPARE(front.size(), terms.size());
+    }
+    if (number != QLatin1String("1.7976931348623157e308") && width == 560)
+        QVERIFY2(!leftOut, qPrintable(label->text())); // it has room for every term
+}
+
+void tst_WorkingWindow::cellsKeepTheDigitsWhereNeighboursDiffer_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("fontSize"); // in pixels; 0 for the program's own
+    QTest::addColumn<bool>("lengths"); // some values differ from a neighbour in length alone
+    for (int width : {560, 480}) {
+        QTest::addRow("0.3 in base 10, %d wide", width) << "0.3" << 10 << width << 0 << false;
+        QTest::addRow("5e-324 in base 2, %d wide", width)
+            << "4.9406564584124654e-324" << 2 << width << 0 << false;
+        QTest::addRow("123456789.987654321 in base 7, %d wide", width)
+            << "123456789.987654321" << 7 << width << 0 << false;
+    }
+    // Divisions by ten: each quotient is the dividend without its last digit.
+    QTest::newRow("1e22 in base 10") << "1e22" << 10 << 560 << 20 << true;
+    QTest::newRow("sixteen sixes in base 10") << "6666666666666666" << 10 << 560 << 24 << true;
+    QTest::newRow("0.1 in base 16, large font") << "0.1" << 16 << 560 << 24 << false;
+}
+
+// A value shown shortened keeps the digits where it differs from the cells
+// above and below, so that different values never look alike; what it shows
+// is its own: its first characters, pieces of it in order, its last ones.
+void tst_WorkingWindow::cellsKeepTheDigitsWhereNeighboursDiffer()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(int, width);
+    QFETCH(int, fontSize);
+    QFETCH(bool, lengths);
+    TWorkingWindow window;
+    if (fontSize > 0) {
+        QFont font = window.font();
+        font.setPixelSize(fontSize);
+        window.setFont(font);
+    }
+    window.Open({number, ".", {base}}, base);
+    window.resize(width, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.width(), width);
+    QCoreApplication::processEvents();
+
+    int shortened = 0;
+    int counted = 0;
+    for (const char* name : {"DivisionsView", "MultiplicationsView"}) {
+        auto* view = window.findChild<QTableView*>(QLatin1String(name));
+        auto* delegate = qobject_cast<TStepsDelegate*>(view->itemDelegate());
+        QVERIFY(delegate);
+        const QAbstractItemModel* model = view->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QString above;
+            QString aboveShown;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.widget = view;
+                option.rect = view->visualRect(index);
+                const QString text = index.data().toString();
+                QString shown = delegate->ShownText(index, option);
+                QVERIFY2(view->fontMetrics().horizontalAdvance(shown) <= option.rect.width(),
+                         qPrintable(shown));
+                if (row > 0 && text != above)
+                    QVERIFY2(shown != aboveShown, qPrintable(shown + QLatin1String(" / ") + text));
+                above = text;
+                aboveShown = shown;
+                if (shown == text)
+                    continue;
+                ++shortened;
+                // A count of digits at the end is the count of the value's digits.
+                static const QRegularExpression count(QStringLiteral(" \\((\\d+) цифр[аы]?\\)$"));
+                if (const QRegularExpressionMatch match = count.match(shown); match.hasMatch()) {
+                    QCOMPARE(match.captured(1).toInt(),
+                             text.count(QRegularExpression(QStringLiteral("\\d"))));
+                    shown.chop(match.capturedLength());
+                    ++counted;
+                }
+                const QStringList parts = shown.split(QStringLiteral("…"));
+                QVERIFY2(parts.size() >= 2, qPrintable(shown));
+                QVERIFY2(text.startsWith(parts.first()) && text.endsWith(parts.last()),
+                         qPrintable(shown));
+                qsizetype at = parts.first().size();
+                for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+                    at = text.indexOf(parts[i], at);
+                    QVERIFY2(at >= 0, qPrintable(shown));
+                    at += parts[i].size();
+                }
+                QVERIFY2(at <= text.size() - parts.last().size(), qPrintable(shown));
+            }
+        }
+    }
+    QVERIFY(shortened > 0); // the cases are there to be shortened
+    if (lengths)
+        QVERIFY(counted > 0);
+}
+
+// What a label does with a line too long for it, piece by piece.
+void tst_WorkingWindow::linesBreakBetweenPiecesAndShortenNumbersLast()
+{
+    using radix::TPieceKind;
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    const QString tiny = QStringLiteral("0.") + QString(323, QLatin1Char('0')) +
+                         QStringLiteral("4940656458412465441765687928682213723651");
+    const std::vector<TLabelPiece> stored = {{QStringLiteral("хранится как")},
+                                             {tiny, TPieceKind::Number},
+                                             {QStringLiteral("≈ 4.940656458·10⁻³²⁴")},
+                                             {QStringLiteral("= 2⁻¹⁰⁷⁴")}};
+    // On two lines the number is shortened just enough for the first.
+    const QStringList two = ShortenedLines(stored, font, 400, 2);
+    QCOMPARE(two.size(), 2);
+    QVERIFY2(two[0].startsWith(QStringLiteral("хранится как 0.000")), qPrintable(two[0]));
+    QVERIFY(two[0].endsWith(QStringLiteral("651")) && two[0].contains(QStringLiteral("…")));
+    QCOMPARE(two[1], QStringLiteral("≈ 4.940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴"));
+    // On one line the words stay whole and the number gives way.
+    const QStringList one = ShortenedLines(stored, font, 400, 1);
+    QCOMPARE(one.size(), 1);
+    QVERIFY2(one[0].endsWith(QStringLiteral(" ≈ 4.940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴")), qPrintable(one[0]));
+    for (const QString& line : two + one)
+        QVERIFY2(metrics.horizontalAdvance(line) <= 400, qPrintable(line));
+    // A line with room stays whole and on one line.
+    QCOMPARE(ShortenedLines({stored.front()}, font, 400, 2), QStringList{"хранится как"});
+
+    // Terms: the first and the last stay, whole, as many as there is room for.
+    std::vector<TLabelPiece> check = {{QStringLiteral("Проверка:")}};
+    for (int power = 19; power >= 0; --power) {
+        if (power < 19)
+            check.push_back({QStringLiteral("+")});
+        check.push_back({QStringLiteral("1·2^%1").arg(power), TPieceKind::Term});
+    }
+    check.push_back({QStringLiteral("=")});
+    check.push_back({QStringLiteral("1048575"), TPieceKind::Number});
+    const QStringList shortCheck = ShortenedLines(check, font, 300, 1);
+    QCOMPARE(shortCheck.size(), 1);
+    QVERIFY2(shortCheck[0].startsWith(QStringLiteral("Проверка: 1·2^19 + ")),
+             qPrintable(shortCheck[0]));
+    QVERIFY2(shortCheck[0].endsWith(QStringLiteral(" + 1·2^0 = 1048575")),
+             qPrintable(shortCheck[0]));
+    QVERIFY(shortCheck[0].contains(QStringLiteral(" + … + ")));
+    QVERIFY(metrics.horizontalAdvance(shortCheck[0]) <= 300);
+    // More lines, more terms.
+    const QStringList longerCheck = ShortenedLines(check, font, 300, 2);
+    QVERIFY(longerCheck.join(QLatin1Char(' ')).count(QStringLiteral("·")) >
+            shortCheck[0].count(QStringLiteral("·")));
+}
+
+// 5e-324 stores as 2^-1074: its size and power in view, its digits in the tooltip.
+void tst_WorkingWindow::storedValueFarFromOneShowsItsSize()
+{
+    TWorkingWindow window;
+    window.Open({QStringLiteral("5e-324"), ".", {2}}, 2);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const radix::TWorking working = radix::WorkOut("5e-324", ".", 2);
+    TShortenedLabel* stored = nullptr;
+    for (auto* label : window.findChildren<TShortenedLabel*>()) {
+        if (label->FullText().startsWith(QStringLiteral("хранится")))
+            stored = label;
+    }
+    QVERIFY(stored);
+    QCOMPARE(stored->FullText(), QStringLiteral("хранится как ") +
+                                     QString::fromStdString(working.StoredText) +
+                                     QStringLiteral(" ≈ 4.940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴"));
+    QVERIFY2(stored->text().endsWith(QStringLiteral("\n≈ 4.940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴")),
+             qPrintable(stored->text()));
+    QCOMPARE(stored->toolTip(), stored->FullText());
+    QVERIFY(window.WorkingText().contains(stored->FullText() + QLatin1Char('\n')));
 }
 
 QTEST_MAIN(tst_WorkingWindow)

@@ -1,0 +1,190 @@
+// Every example of the README and of both manual pages, run: each "$ " line
+// is a shell command, the lines after it, up to the next command or the end
+// of the example, what the program prints (standard output and error).
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct TExample
+{
+    int Line = 0; // of the command, counted from 1
+    QString Command;
+    QStringList Output;
+};
+
+// The examples of a list of lines: the commands, each with the lines after it.
+void TakeExamples(const QStringList& lines, int firstLine, QList<TExample>& examples)
+{
+    bool inExample = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("$ "))) {
+            examples.append({firstLine + static_cast<int>(i), lines[i].mid(2), {}});
+            inExample = true;
+        } else if (inExample) {
+            examples.last().Output << lines[i];
+        }
+    }
+}
+
+// The README's examples: its fenced blocks of the "console" kind.
+QList<TExample> MarkdownExamples(const QStringList& lines)
+{
+    QList<TExample> examples;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != QLatin1String("```console"))
+            continue;
+        const qsizetype first = i + 1;
+        qsizetype end = first;
+        while (end < lines.size() && lines[end] != QLatin1String("```"))
+            ++end;
+        TakeExamples(lines.mid(first, end - first), static_cast<int>(first) + 1, examples);
+        i = end;
+    }
+    return examples;
+}
+
+// The text of a roff line of an example as the manual page shows it; the
+// escapes it may hold are \- \e \& and \(aq, any other is an error.
+QString RoffText(const QString& line, QString& error)
+{
+    QString text;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != QLatin1Char('\\')) {
+            text += line[i];
+            continue;
+        }
+        const QString rest = line.mid(i + 1);
+        if (rest.startsWith(QLatin1Char('-'))) {
+            text += QLatin1Char('-');
+            i += 1;
+        } else if (rest.startsWith(QLatin1Char('e'))) {
+            text += QLatin1Char('\\');
+            i += 1;
+        } else if (rest.startsWith(QLatin1Char('&'))) {
+            i += 1;
+        } else if (rest.startsWith(QLatin1String("(aq"))) {
+            text += QLatin1Char('\'');
+            i += 3;
+        } else {
+            error = QStringLiteral("an escape the test does not read: ") + line;
+            return {};
+        }
+    }
+    return text;
+}
+
+// A manual page's examples: its .EX ... .EE blocks.
+QList<TExample> ManualExamples(const QStringList& lines, QString& error)
+{
+    QList<TExample> examples;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != QLatin1String(".EX"))
+            continue;
+        const qsizetype first = i + 1;
+        QStringList shown;
+        qsizetype end = first;
+        for (; end < lines.size() && lines[end] != QLatin1String(".EE"); ++end) {
+            if (lines[end].startsWith(QLatin1Char('.'))) {
+                error = QStringLiteral("a request inside an example: ") + lines[end];
+                return {};
+            }
+            shown << RoffText(lines[end], error);
+            if (!error.isEmpty())
+                return {};
+        }
+        TakeExamples(shown, static_cast<int>(first) + 1, examples);
+        i = end;
+    }
+    return examples;
+}
+
+QStringList Lines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+const char* const Pages[] = {"README.md", "man/man1/radix.1.in", "man/ru/man1/radix.1.in"};
+
+QList<TExample> ExamplesOf(const char* page, QString& error)
+{
+    const QStringList lines = Lines(QStringLiteral(RADIX_SOURCE_DIR "/") + QLatin1String(page));
+    return QByteArray(page).endsWith(".md") ? MarkdownExamples(lines)
+                                            : ManualExamples(lines, error);
+}
+
+} // namespace
+
+class tst_Examples : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPageHasExamplesOfTheProgram();
+    void printWhatThePageSays_data();
+    void printWhatThePageSays();
+};
+
+void tst_Examples::everyPageHasExamplesOfTheProgram()
+{
+    static const QRegularExpression program(QStringLiteral("(^|[ |;&])radix( |$)"));
+    for (const char* page : Pages) {
+        QString error;
+        const QList<TExample> examples = ExamplesOf(page, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(examples.size() >= 4, page);
+        for (const TExample& example : examples)
+            QVERIFY2(example.Command.contains(program), qPrintable(example.Command));
+    }
+}
+
+void tst_Examples::printWhatThePageSays_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("output");
+    QTest::addColumn<QString>("locale");
+    // The examples hold in any locale: a number with the point is read in every one.
+    for (const char* locale : {"C.UTF-8", "ru_RU.UTF-8"}) {
+        for (const char* page : Pages) {
+            QString error;
+            for (const TExample& example : ExamplesOf(page, error))
+                QTest::addRow("%s:%d, %s", page, example.Line, locale)
+                    << example.Command << example.Output << QString::fromLatin1(locale);
+        }
+    }
+}
+
+void tst_Examples::printWhatThePageSays()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, output);
+    QFETCH(QString, locale);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    environment.insert(QStringLiteral("PATH"), QStringLiteral(RADIX_PROGRAM_DIR ":") +
+                                                   environment.value(QStringLiteral("PATH")));
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QString printed = QString::fromUtf8(shell.readAll());
+    QVERIFY2(printed.endsWith(QLatin1Char('\n')), qPrintable(printed));
+    printed.chop(1);
+    QCOMPARE(printed.split(QLatin1Char('\n')), output);
+}
+
+QTEST_GUILESS_MAIN(tst_Examples)
+#include "tst_examples.moc"
