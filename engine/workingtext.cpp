@@ -39,10 +39,13 @@ void Append(TLine& line, const TLine& more)
     line.insert(line.end(), more.begin(), more.end());
 }
 
-// An exact value and its approximation: "10 + 29524/59049" is the numbers 10
-// and 29524/59049 with the word "+" between them.
-TLine ValuePieces(const TExactValue& value, std::string_view separator)
+// An exact value and its approximation, with a minus for a stored value below
+// zero (which always ends in decimal):
+// "10 + 29524/59049" is the numbers 10 and 29524/59049 with the word "+"
+// between them; "≈ 4,940656458·10⁻³²⁴" and "= 2⁻¹⁰⁷⁴" each stay whole.
+TLine ValuePieces(const TExactValue& value, std::string_view separator, bool negative = false)
 {
+    const std::string sign = negative ? "-" : "";
     const std::string exact = ExactText(value, separator);
     TLine line;
     if (const auto plus = exact.find(" + "); plus != std::string::npos)
@@ -50,15 +53,17 @@ TLine ValuePieces(const TExactValue& value, std::string_view separator)
                 {"+"},
                 {exact.substr(plus + 3), TPieceKind::Number}};
     else
-        line = {{exact, TPieceKind::Number}};
-    // "≈ 4,940656458·10⁻³²⁴" and "= 2⁻¹⁰⁷⁴" each stay whole.
+        line = {{sign + exact, TPieceKind::Number}};
     const std::string approximation = ApproximationText(value, separator);
-    if (const auto power = approximation.find(" = "); power != std::string::npos) {
-        line.push_back({approximation.substr(0, power)});
-        line.push_back({approximation.substr(power + 1)});
-    } else if (!approximation.empty()) {
-        line.push_back({approximation});
-    }
+    if (approximation.empty())
+        return line;
+    constexpr std::string_view About = "≈ ";
+    constexpr std::string_view Power = " = ";
+    const auto power = approximation.find(Power);
+    line.push_back(
+        {std::string(About) + sign + approximation.substr(About.size(), power - About.size())});
+    if (power != std::string::npos)
+        line.push_back({"= " + sign + approximation.substr(power + Power.size())});
     return line;
 }
 
@@ -210,9 +215,7 @@ TLine StoredLine(const TWorking& working)
     if (working.StoredExactly)
         return {{"хранится точно"}};
     TLine line = {{"хранится как"}};
-    Append(line, ValuePieces(working.StoredMagnitude, working.DecimalSeparator));
-    if (working.Negative)
-        line[1].Text = "-" + line[1].Text;
+    Append(line, ValuePieces(working.StoredMagnitude, working.DecimalSeparator, working.Negative));
     return line;
 }
 

@@ -396,7 +396,7 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
     for (const TLabelPiece& piece : pieces)
         all.push_back(piece.Width >= 0 ? TSizedPiece{piece, piece.Text, piece.Width}
                                        : sized(piece, piece.Text));
-    all = withNumbersAtMost(std::move(all), width);
+    all = withNumbersAtMost(std::move(all), qFloor(room));
     if (fits(all))
         return lines(all);
 
@@ -448,15 +448,6 @@ void TShortenedLabel::SetLine(const radix::TLine& line)
         Pieces.push_back({Text(piece.Text), piece.Kind});
     WholeText = Text(radix::LineText(line));
     setAccessibleName(WholeText);
-    Shorten();
-}
-
-void TShortenedLabel::SetFullText(const QString& text)
-{
-    LinesByWidth.clear();
-    Pieces = {{text, radix::TPieceKind::Number}};
-    WholeText = text;
-    setAccessibleName(text);
     Shorten();
 }
 

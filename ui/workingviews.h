@@ -101,8 +101,6 @@ public:
     explicit TShortenedLabel(int maxLines, QWidget* parent = nullptr);
 
     void SetLine(const radix::TLine& line);
-    // A text that may be shortened anywhere in its middle.
-    void SetFullText(const QString& text);
     QString FullText() const { return WholeText; }
 
     bool hasHeightForWidth() const override { return true; }

@@ -477,6 +477,15 @@ TEST(Working, SpeaksAsATextbookDoes)
               "Цифры — остатки снизу вверх: FF");
 }
 
+TEST(Working, StoredValueBelowZeroKeepsItsSignInTheApproximation)
+{
+    const TWorking working = WorkOut("-5e-324", ".", 3);
+    const std::string line = LineText(StoredLine(working));
+    EXPECT_TRUE(line.starts_with("хранится как -0.000")) << line;
+    EXPECT_TRUE(line.ends_with("625 ≈ -4.940656458·10⁻³²⁴ = -2⁻¹⁰⁷⁴")) << line;
+    EXPECT_EQ(LineText(StoredLine(WorkOut("-0,1", ",", 2))).find("≈"), std::string::npos);
+}
+
 // The pieces of the check: the terms of the expansion, each a piece of its
 // own, and the exact value as numbers.
 TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
