@@ -11,6 +11,7 @@
 
 class QLabel;
 class TForm2;
+class TPracticeWindow;
 class TWorkingWindow;
 
 namespace Ui {
@@ -66,6 +67,7 @@ private:
     TConversionRecord RecordConversion(QList<int> bases) const;
     void FollowConversion(const TConversionRecord& conversion);
     void OpenWorking(const TConversionRecord& conversion, int base);
+    void OpenPractice();
     // The conversion behind a result label and the base it shows, if any.
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 
@@ -75,6 +77,7 @@ private:
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first opened
+    std::unique_ptr<TPracticeWindow> PracticeWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     const TConversionRecord* LastConversion = nullptr; // one of the two above

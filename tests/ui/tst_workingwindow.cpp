@@ -180,7 +180,11 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Ход перевода…"));
+    // The working, then the practice window, close the menu.
+    const QList<QAction*> items = menu->actions();
+    QVERIFY(items.size() > 2);
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("Ход перевода…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Тренировка…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :
@@ -332,12 +336,12 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView", "CopyButton",
-                                 "CloseButton", "BaseBox"}));
+    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView",
+                                 "PracticeButton", "CopyButton", "CloseButton", "BaseBox"}));
 }
 
 void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
