@@ -1,6 +1,5 @@
 #include "practicewindow.h"
 
-#include "controls/glyphs.h"
 #include "controls/messages.h"
 #include "desktop/clearplace.h"
 #include "desktop/regionalsettings.h"
@@ -27,7 +26,10 @@
 namespace {
 
 constexpr int MarkColumn = 1;
-constexpr int GlyphSize = 12;
+// The marks are characters in the colour of the text, readable under any
+// colour scheme; screen readers hear words.
+constexpr char16_t RightMark[] = u"✓";
+constexpr char16_t WrongMark[] = u"✗";
 
 QString Text(const std::string& text)
 {
@@ -110,12 +112,12 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     ExerciseList = new QTreeWidget(this);
     ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
     ExerciseList->setAccessibleName(QStringLiteral("Упражнения"));
-    ExerciseList->setHeaderLabels({QStringLiteral("Упражнение"), QStringLiteral("Отметка")});
+    ExerciseList->setColumnCount(2);
+    ExerciseList->setHeaderHidden(true); // the label above names the list
     ExerciseList->setRootIsDecorated(false);
     ExerciseList->setUniformRowHeights(true);
     ExerciseList->setAllColumnsShowFocus(true);
     ExerciseList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ExerciseList->setIconSize(QSize(GlyphSize, GlyphSize));
     ExerciseList->header()->setStretchLastSection(false);
     ExerciseList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ExerciseList->header()->setSectionResizeMode(MarkColumn, QHeaderView::ResizeToContents);
@@ -135,11 +137,19 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     ExerciseLabel->setTextFormat(Qt::PlainText);
     QFont large = ExerciseLabel->font();
     if (large.pixelSize() > 0)
-        large.setPixelSize(large.pixelSize() * 8 / 5);
+        large.setPixelSize(large.pixelSize() * 7 / 5);
     else
-        large.setPointSizeF(large.pointSizeF() * 1.6);
+        large.setPointSizeF(large.pointSizeF() * 1.4);
     ExerciseLabel->setFont(large);
-    ExerciseLabel->setWordWrap(true); // a long exercise puts its cut note on a line of its own
+    // As wide as the longest exercise of any variant, so the window keeps its size.
+    ExerciseLabel->setMinimumWidth(
+        ExerciseLabel->fontMetrics().horizontalAdvance(QStringLiteral("888888,888888₁₆ → ?₁₆")));
+    // Where the answer is cut, a line of its own says so; the line is kept
+    // empty for the others, so the window keeps its layout.
+    CutLabel = new QLabel(this);
+    CutLabel->setObjectName(QStringLiteral("CutLabel"));
+    CutLabel->setTextFormat(Qt::PlainText);
+    CutLabel->setMinimumHeight(CutLabel->fontMetrics().height());
 
     AnswerBox = new QLineEdit(this);
     AnswerBox->setObjectName(QStringLiteral("AnswerBox"));
@@ -200,6 +210,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     auto* exercise = new QVBoxLayout;
     exercise->addWidget(NumberLabel);
     exercise->addWidget(ExerciseLabel);
+    exercise->addWidget(CutLabel);
     exercise->addLayout(answerRow);
     exercise->addLayout(checkRow);
     exercise->addWidget(VerdictLabel);
@@ -245,8 +256,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     // Each column with a little room either side of its text.
     const QFontMetrics metrics = ExerciseList->fontMetrics();
     const int longest = metrics.horizontalAdvance(QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"));
-    const int mark = std::max(metrics.horizontalAdvance(QStringLiteral("неверно")) + GlyphSize,
-                              metrics.horizontalAdvance(QStringLiteral("Отметка")));
+    const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
+                              metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
     ExerciseList->setMinimumWidth(longest + mark + 4 * metrics.averageCharWidth() +
                                   2 * ExerciseList->frameWidth());
     resize(FirstSize());
@@ -292,12 +303,11 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
         move(*place);
 }
 
-// A little wider than the least width, so that the window fits beside the
-// converter even on a screen 1366 pixels wide; all the height it would like.
+// The least width, so that the window fits beside the converter centred on a
+// screen 1280 pixels wide; all the height it would like.
 QSize TPracticeWindow::FirstSize() const
 {
-    return {std::min(sizeHint().width(), minimumSizeHint().width() * 21 / 20),
-            sizeHint().height()};
+    return {minimumSizeHint().width(), sizeHint().height()};
 }
 
 void TPracticeWindow::Open()
@@ -372,7 +382,13 @@ void TPracticeWindow::ShowExercise(int index)
     const radix::TExercise& exercise = Exercises[index];
     NumberLabel->setText(
         QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(Exercises.size()));
-    ExerciseLabel->setText(Text(radix::ExerciseText(exercise, DecimalSeparator)));
+    // The textbook form without its cut note, which the line below says in full.
+    const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
+    ExerciseLabel->setText(text.chopped(Text(radix::CutNote(exercise)).size()));
+    CutLabel->setText(exercise.IsCut() ? QStringLiteral("Ответ до %1-й цифры после точки, без "
+                                                        "округления.")
+                                             .arg(exercise.CutDigits)
+                                       : QString());
     ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
     const std::optional<TAttempt>& attempt = Attempts[index];
     AnswerBox->setText(attempt ? attempt->Answer : QString());
@@ -432,31 +448,23 @@ void TPracticeWindow::FocusAnswer()
     AnswerBox->selectAll();
 }
 
-// The mark of an exercise in its list row: a glyph and a word, and for a
-// screen reader the exercise with its mark.
+// The mark of an exercise in its list row, and for a screen reader the
+// exercise with its mark in words.
 void TPracticeWindow::MarkExercise(int index)
 {
     QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
     const std::optional<TAttempt>& attempt = Attempts[index];
-    QString mark;
-    QIcon glyph;
-    if (!attempt) {
-        QPixmap blank(GlyphSize, GlyphSize);
-        blank.fill(Qt::transparent);
-        glyph = QIcon(blank); // keeps the words of all rows in one column
-    } else if (attempt->Verdict.IsRight()) {
-        mark = QStringLiteral("верно");
-        glyph = CheckMarkGlyph(GlyphSize);
-    } else {
-        mark = QStringLiteral("неверно");
-        glyph = CrossGlyph(GlyphSize);
-    }
-    item->setText(MarkColumn, mark);
-    item->setIcon(MarkColumn, glyph);
-    const QString said = attempt ? mark : QStringLiteral("не решено");
+    const bool right = attempt && attempt->Verdict.IsRight();
+    item->setText(MarkColumn, !attempt ? QString()
+                              : right  ? QString::fromUtf16(RightMark)
+                                       : QString::fromUtf16(WrongMark));
+    const QString said = !attempt ? QStringLiteral("не решено")
+                         : right  ? QStringLiteral("верно")
+                                  : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
     item->setToolTip(0, attempt ? Text(radix::VerdictText(attempt->Verdict)) : said);
+    item->setToolTip(MarkColumn, item->toolTip(0));
 }
 
 void TPracticeWindow::ShowTally()

@@ -83,6 +83,7 @@ private:
     QTreeWidget* ExerciseList;
     QLabel* NumberLabel;
     QLabel* ExerciseLabel;
+    QLabel* CutLabel;
     QLineEdit* AnswerBox;
     QLabel* VerdictLabel;
     QLabel* TallyLabel;
