@@ -430,7 +430,9 @@ void TPracticeWindow::ShowSolution()
             SolutionBox->setPlainText(WorkingNote(ShowWorkingOf(exercise, Attempts[index])));
             return;
         }
-        SolutionBox->setPlainText(Text(radix::SolutionText(exercise, DecimalSeparator)));
+        // Its lines without the last line end, which would show as an empty line.
+        SolutionBox->setPlainText(
+            Text(radix::SolutionText(exercise, DecimalSeparator)).chopped(1));
         SolutionBox->setFocus();
     });
 }
