@@ -1,6 +1,7 @@
 #include "practicewindow.h"
 
 #include "controls/messages.h"
+#include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "desktop/regionalsettings.h"
 #include "exercisetexts.h"
@@ -87,6 +88,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QStringLiteral("тренировка"));
+    // Announced as a window of its own, not as a plain filler.
+    SetAccessibleRole(this, QAccessible::Window);
     DecimalSeparator = SystemDecimalSeparator();
 
     VariantBox = new QSpinBox(this);
@@ -112,8 +115,9 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     ExerciseList = new QTreeWidget(this);
     ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
     ExerciseList->setAccessibleName(QStringLiteral("Упражнения"));
-    ExerciseList->setColumnCount(2);
-    ExerciseList->setHeaderHidden(true); // the label above names the list
+    // The headings are for screen readers; the label above names the list.
+    ExerciseList->setHeaderLabels({QStringLiteral("Упражнение"), QStringLiteral("Отметка")});
+    ExerciseList->setHeaderHidden(true);
     ExerciseList->setRootIsDecorated(false);
     ExerciseList->setUniformRowHeights(true);
     ExerciseList->setAllColumnsShowFocus(true);

@@ -619,6 +619,7 @@ void tst_PracticeWindow::namesForScreenReaders()
 {
     choose(17, FromDecimal, Whole);
     QCOMPARE(AccessibleName(window.get()), QStringLiteral("тренировка"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
     const std::pair<const char*, const char*> names[] = {{"AnswerBox", "Ответ"},
                                                          {"VariantBox", "Вариант"},
                                                          {"ExerciseList", "Упражнения"},
@@ -651,6 +652,8 @@ void tst_PracticeWindow::namesForScreenReaders()
         return list->cellAt(row, column)->text(QAccessible::Name);
     };
     QCOMPARE(said(0, 0), QStringLiteral("1. 34961₁₀ → ?₁₆, не решено"));
+    QCOMPARE(list->columnDescription(0), QStringLiteral("Упражнение"));
+    QCOMPARE(list->columnDescription(1), QStringLiteral("Отметка"));
     answer(QStringLiteral("8891"));
     QCOMPARE(said(0, 0), QStringLiteral("1. 34961₁₀ → ?₁₆, верно"));
     QCOMPARE(said(0, 1), QStringLiteral("верно"));
