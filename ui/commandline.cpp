@@ -432,12 +432,13 @@ std::optional<radix::TExerciseKind> ReadKind(const QString& text)
 }
 
 // The working of an exercise: a conversion from decimal has the converter's
-// working, the other kinds their solution.
+// working of the number as the worksheet writes it, the other kinds their
+// solution.
 QString ExerciseWorking(const radix::TExercise& exercise, std::string_view separator)
 {
     if (exercise.Kind == radix::TExerciseKind::FromDecimal)
-        return QString::fromStdString(
-            radix::WorkingText(radix::WorkOut(exercise.Number, ".", exercise.ToBase)));
+        return QString::fromStdString(radix::WorkingText(radix::WorkOut(
+            radix::DigitTextWith(exercise.Number, separator), separator, exercise.ToBase)));
     return QString::fromStdString(radix::SolutionText(exercise, separator));
 }
 

@@ -307,6 +307,15 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
     QString expected = point.Output;
     expected.replace(digitPointDigit, QStringLiteral("\\1,\\2"));
     QCOMPARE(comma.Output, expected);
+    // The working names the number as the worksheet writes it (variant 1 begins
+    // with 0,5625); its exact values keep the point, as the working window's do.
+    const TRun steps = RunRadix(arguments + QStringList{QStringLiteral("--steps")}, {},
+                                RussianLocale);
+    QCOMPARE(steps.ExitCode, 0);
+    QVERIFY2(steps.Output.startsWith(QStringLiteral(
+                 "Вариант 1: из десятичной, с дробной частью\n1. 0,5625₁₀ → 0,44₈\n\n"
+                 "Ход перевода в систему с основанием 8\nЧисло: 0,5625\n")),
+             qPrintable(steps.Output.left(300)));
 }
 
 // "--practice" alone is the one option that opens a window: on the offscreen

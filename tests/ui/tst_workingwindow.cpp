@@ -37,6 +37,7 @@ private Q_SLOTS:
     void aboutWindowBlocksTheWorkingWindowToo();
     void tabGoesThroughEveryControl();
     void opensBesideTheConverterWhereThereIsRoom();
+    void selectsAStepAndScrollsToIt();
 
 private:
     void convertStandard(const QString& number);
@@ -368,6 +369,40 @@ void tst_WorkingWindow::opensBesideTheConverterWhereThereIsRoom()
     working.resize(area.width() * 2, area.height() * 2);
     working.PlaceBeside(&converter);
     QVERIFY(working.width() <= area.width() && working.height() <= area.height());
+}
+
+// The practice window points at the row of a wrong digit: selected, in view,
+// and in the focused table; a row the table lacks selects nothing.
+void tst_WorkingWindow::selectsAStepAndScrollsToIt()
+{
+    TWorkingWindow working;
+    working.Open({QStringLiteral("1.7976931348623157e308"), ".", {2}}, 2);
+    QVERIFY(QTest::qWaitForWindowActive(&working));
+    auto* divisions = working.findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplications = working.findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    for (int row : {1000, 3, 1023}) {
+        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        const QModelIndexList selected = divisions->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), row);
+        QCOMPARE(divisions->currentIndex().row(), row);
+        QVERIFY(divisions->viewport()->rect().contains(
+            divisions->visualRect(divisions->model()->index(row, 0)).center()));
+        QCOMPARE(QApplication::focusWidget(), divisions);
+    }
+    for (int row : {1024, -1}) {
+        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        QVERIFY(divisions->selectionModel()->selectedRows().isEmpty());
+    }
+    // This number has no fraction, so no multiplications to select.
+    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 0);
+    QVERIFY(multiplications->selectionModel()->selectedRows().isEmpty());
+
+    working.Open({QStringLiteral("0.1"), ".", {2}}, 2);
+    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 9);
+    QCOMPARE(multiplications->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(multiplications->currentIndex().row(), 9);
+    QCOMPARE(QApplication::focusWidget(), multiplications);
 }
 
 QTEST_MAIN(tst_WorkingWindow)
