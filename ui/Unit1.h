@@ -76,7 +76,7 @@ private:
     radix::TConversionState ConversionState;
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
-    std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first opened
+    std::unique_ptr<TWorkingWindow> WorkingWindow;   // made when first opened
     std::unique_ptr<TPracticeWindow> PracticeWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;

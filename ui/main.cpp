@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
     for (int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(practice ? RadixPracticeAppId
-                                                                     : RadixAppId));
+    QGuiApplication::setDesktopFileName(
+        QString::fromLatin1(practice ? RadixPracticeAppId : RadixAppId));
 
     if (practice) {
         TPracticeWindow practiceWindow;

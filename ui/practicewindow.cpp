@@ -62,8 +62,7 @@ QString WorkingNote(const std::optional<radix::TWorkingRow>& row)
         return note;
     return note + QStringLiteral(" Первую неверную цифру даёт %1-я строка %2; она выделена.")
                       .arg(row->Row + 1)
-                      .arg(row->Division ? QStringLiteral("делений")
-                                         : QStringLiteral("умножений"));
+                      .arg(row->Division ? QStringLiteral("делений") : QStringLiteral("умножений"));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
@@ -177,8 +176,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     SolutionBox->setAccessibleName(QStringLiteral("Решение"));
     SolutionBox->setReadOnly(true);
     SolutionBox->setTabChangesFocus(true);
-    SolutionBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
-                                         Qt::TextSelectableByMouse);
+    SolutionBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // The groups of digits stand in columns.
     SolutionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Room for five lines: a long expansion wraps to three, groups take two.
@@ -238,7 +236,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     content->addLayout(buttons);
 
     // Tab goes from the choosers through the list to the answer and its buttons.
-    QWidget* const order[] = {VariantBox, KindBox,        LevelBox,   ExerciseList, AnswerBox,
+    QWidget* const order[] = {VariantBox,  KindBox,        LevelBox,   ExerciseList, AnswerBox,
                               checkButton, solutionButton, nextButton, SolutionBox,  closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -259,7 +257,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     LoadVariant();
     // Each column with a little room either side of its text.
     const QFontMetrics metrics = ExerciseList->fontMetrics();
-    const int longest = metrics.horizontalAdvance(QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"));
+    const int longest =
+        metrics.horizontalAdvance(QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"));
     const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
                               metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
     ExerciseList->setMinimumWidth(longest + mark + 4 * metrics.averageCharWidth() +
@@ -411,9 +410,8 @@ void TPracticeWindow::CheckTheAnswer()
         // An empty box is no attempt: the exercise keeps its mark.
         if (verdict.Kind == radix::TVerdictKind::NotANumber &&
             verdict.Reading.Fault == radix::TAnswerFault::Empty) {
-            VerdictLabel->setText(
-                QStringLiteral("Введите ответ: число в системе с основанием %1.")
-                    .arg(Exercises[index].ToBase));
+            VerdictLabel->setText(QStringLiteral("Введите ответ: число в системе с основанием %1.")
+                                      .arg(Exercises[index].ToBase));
             return;
         }
         Attempts[index] = TAttempt{answer, verdict};
@@ -435,8 +433,7 @@ void TPracticeWindow::ShowSolution()
             return;
         }
         // Its lines without the last line end, which would show as an empty line.
-        SolutionBox->setPlainText(
-            Text(radix::SolutionText(exercise, DecimalSeparator)).chopped(1));
+        SolutionBox->setPlainText(Text(radix::SolutionText(exercise, DecimalSeparator)).chopped(1));
         SolutionBox->setFocus();
     });
 }
@@ -475,10 +472,9 @@ void TPracticeWindow::MarkExercise(int index)
 
 void TPracticeWindow::ShowTally()
 {
-    const auto right = std::ranges::count_if(
-        Attempts, [](const std::optional<TAttempt>& attempt) {
-            return attempt && attempt->Verdict.IsRight();
-        });
+    const auto right = std::ranges::count_if(Attempts, [](const std::optional<TAttempt>& attempt) {
+        return attempt && attempt->Verdict.IsRight();
+    });
     TallyLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(Exercises.size()));
 }
 

@@ -75,7 +75,7 @@ private:
     std::vector<std::optional<TAttempt>> Attempts; // one for each exercise, none before it is tried
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
-    bool WorkingWindowPlaced = false;               // beside this window, when first opened
+    bool WorkingWindowPlaced = false;              // beside this window, when first opened
 
     QSpinBox* VariantBox;
     QComboBox* KindBox;

@@ -309,8 +309,8 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
     QCOMPARE(comma.Output, expected);
     // The working names the number as the worksheet writes it (variant 1 begins
     // with 0,5625); its exact values keep the point, as the working window's do.
-    const TRun steps = RunRadix(arguments + QStringList{QStringLiteral("--steps")}, {},
-                                RussianLocale);
+    const TRun steps =
+        RunRadix(arguments + QStringList{QStringLiteral("--steps")}, {}, RussianLocale);
     QCOMPARE(steps.ExitCode, 0);
     QVERIFY2(steps.Output.startsWith(QStringLiteral(
                  "Вариант 1: из десятичной, с дробной частью\n1. 0,5625₁₀ → 0,44₈\n\n"

@@ -145,8 +145,9 @@ struct TExerciseLine
 
 TExerciseLine ReadExerciseLine(const QString& line)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^(\\d+)\\. ([0-9A-F.]+)([₀-₉]+) → (\\?|-?[0-9A-F.]+)([₀-₉]+)(?: \\(до (\\d+) знак(?:а|ов)\\))?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d+)\\. ([0-9A-F.]+)([₀-₉]+) → (\\?|-?[0-9A-F.]+)([₀-₉]+)(?: \\(до "
+                       "(\\d+) знак(?:а|ов)\\))?$"));
     const QRegularExpressionMatch match = form.match(line);
     if (!match.hasMatch())
         return {};
@@ -307,13 +308,13 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     // The worksheet and its options.
     const QString refusedVariant = QStringLiteral("Номер варианта «%1» не принят: нужно целое "
                                                   "число от 1 до 9999.");
-    for (const char* variant : {"0", "10000", "abc", "", "+5", " 5", "1e3", "17.0", "-1",
-                                "99999999999999999999"})
+    for (const char* variant :
+         {"0", "10000", "abc", "", "+5", " 5", "1e3", "17.0", "-1", "99999999999999999999"})
         QTest::addRow("variant '%s'", variant)
             << QStringList{"--worksheet", QStringLiteral("--variant=") + QString::fromUtf8(variant)}
             << refusedVariant.arg(QString::fromUtf8(variant));
-    QTest::newRow("variant without value")
-        << QStringList{"--worksheet", "--variant"} << QStringLiteral("Нет значения после «--variant».");
+    QTest::newRow("variant without value") << QStringList{"--worksheet", "--variant"}
+                                           << QStringLiteral("Нет значения после «--variant».");
     for (const char* kind : {"binary", "", "From-Decimal", "groups "})
         QTest::addRow("kind '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
@@ -334,7 +335,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringList{"--worksheet", "10.5"}
         << QStringLiteral("С --worksheet числа не задаются: «10.5».");
     QTest::newRow("standard input beside the worksheet")
-        << QStringList{"--worksheet", "-"} << QStringLiteral("С --worksheet числа не задаются: «-».");
+        << QStringList{"--worksheet", "-"}
+        << QStringLiteral("С --worksheet числа не задаются: «-».");
     QTest::newRow("a base beside the worksheet")
         << QStringList{"--worksheet", "--base", "2"}
         << QStringLiteral("Параметр «--base» не действует вместе с --worksheet.");
@@ -592,13 +594,14 @@ void tst_CommandLineStreams::printsTheWorksheet()
     const QStringList answers = answered.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 11);
     QCOMPARE(answers.size(), 11);
-    const auto named = std::ranges::find_if(
-        WorksheetKinds, [&](const TWorksheetKind& each) { return kind == QLatin1String(each.Option); });
-    const QString heading = QStringLiteral("Вариант %1: %2, %3")
-                                .arg(variant)
-                                .arg(QString::fromUtf8(named->Name),
-                                     fractions ? QStringLiteral("с дробной частью")
-                                               : QStringLiteral("целые числа"));
+    const auto named = std::ranges::find_if(WorksheetKinds, [&](const TWorksheetKind& each) {
+        return kind == QLatin1String(each.Option);
+    });
+    const QString heading =
+        QStringLiteral("Вариант %1: %2, %3")
+            .arg(variant)
+            .arg(QString::fromUtf8(named->Name),
+                 fractions ? QStringLiteral("с дробной частью") : QStringLiteral("целые числа"));
     QCOMPARE(lines.front(), heading);
     QCOMPARE(answers.front(), heading);
 
@@ -623,8 +626,9 @@ void tst_CommandLineStreams::printsTheWorksheet()
                      qPrintable(answers[i]));
         // Nothing trivial (0, 1, the base itself), no trailing point or zero after it.
         for (const QString& digits : {exercise.Digits, withAnswer.Answer})
-            QVERIFY2(!QRegularExpression(QStringLiteral("^(0|1|10)$|\\.$")).match(digits).hasMatch(),
-                     qPrintable(answers[i]));
+            QVERIFY2(
+                !QRegularExpression(QStringLiteral("^(0|1|10)$|\\.$")).match(digits).hasMatch(),
+                qPrintable(answers[i]));
         QVERIFY2(!QRegularExpression(QStringLiteral("\\.\\d*0$")).match(exercise.Digits).hasMatch(),
                  qPrintable(lines[i]));
         if (!fractions)
@@ -689,10 +693,9 @@ void tst_CommandLineStreams::namesARandomVariantInItsFirstLine()
         QVERIFY2(heading.hasMatch(), qPrintable(random.Output));
         const int variant = heading.captured(1).toInt();
         QVERIFY(variant >= 1 && variant <= 9999);
-        QCOMPARE(random.Output,
-                 RunRadix(WorksheetArguments(variant, "groups", false) +
-                          QStringList{QStringLiteral("--answers")})
-                     .Output);
+        QCOMPARE(random.Output, RunRadix(WorksheetArguments(variant, "groups", false) +
+                                         QStringList{QStringLiteral("--answers")})
+                                    .Output);
         variants.insert(variant);
     }
     QVERIFY2(variants.size() > 1, "eight runs on one variant");
@@ -741,9 +744,9 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
         if (!answers)
             shown.replace(QStringLiteral("→ ") + line.Answer, QStringLiteral("→ ?"));
         const std::string working =
-            kind == 0 ? radix::WorkingText(
-                            radix::WorkOut(line.Digits.toStdString(), ".", line.ToBase))
-                      : radix::SolutionText(exercises[i - 1], ".");
+            kind == 0
+                ? radix::WorkingText(radix::WorkOut(line.Digits.toStdString(), ".", line.ToBase))
+                : radix::SolutionText(exercises[i - 1], ".");
         blocks << shown + QStringLiteral("\n\n") + QString::fromStdString(working);
     }
     QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));

@@ -22,14 +22,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTreeWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTreeWidget>
 #include <memory>
 
 namespace {
@@ -397,8 +397,8 @@ void tst_DesktopLook::practiceWindowReadableUnderAnyScheme()
         const QRect text(label->mapTo(&window, QPoint(0, 0)),
                          QSize(std::min(40, label->width()), label->height()));
         const double ratio = TextContrast(shown, text, colours.color(QPalette::Window));
-        QVERIFY2(ratio >= ReadableContrast,
-                 qPrintable(label->objectName() + label->text() + QStringLiteral(": %1").arg(ratio)));
+        QVERIFY2(ratio >= ReadableContrast, qPrintable(label->objectName() + label->text() +
+                                                       QStringLiteral(": %1").arg(ratio)));
         ++measured;
     }
     // Six captions, the exercise's number and text, the verdict and the tally.
@@ -415,7 +415,8 @@ void tst_DesktopLook::practiceWindowReadableUnderAnyScheme()
         {"a row", cell(2, 0)},
         {"the wrong mark", cell(0, 1)},
         {"a right mark", cell(1, 1)},
-        {"the answer", QRect(answer->mapTo(&window, QPoint(3, 4)), QSize(30, answer->height() - 8))}};
+        {"the answer",
+         QRect(answer->mapTo(&window, QPoint(3, 4)), QSize(30, answer->height() - 8))}};
     for (const auto& [what, place] : places) {
         const QColor background = shown.pixelColor(place.topLeft());
         const double ratio = TextContrast(shown, place, background);

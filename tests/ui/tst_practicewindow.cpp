@@ -46,9 +46,9 @@ const QString Fraction = QStringLiteral("с дробной частью");
 // The worksheet's lines, printed by the command line in this process.
 QStringList WorksheetLines(int variant, const QString& kind, bool fractions)
 {
-    QStringList arguments{QStringLiteral("radix"), QStringLiteral("--worksheet"),
+    QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
                           QStringLiteral("--variant"), QString::number(variant),
-                          QStringLiteral("--kind"), kind};
+                          QStringLiteral("--kind"),    kind};
     if (fractions)
         arguments << QStringLiteral("--fractions");
     QBuffer input;
@@ -220,17 +220,16 @@ void tst_PracticeWindow::listsTheWorksheetsExercises()
     choose(variant, kind, level);
     const QStringList worksheet = WorksheetLines(variant, option, level == Fraction);
     QCOMPARE(worksheet.size(), 11);
-    QCOMPARE(worksheet.front(),
-             QStringLiteral("Вариант %1: %2, %3").arg(variant).arg(kind, level));
+    QCOMPARE(worksheet.front(), QStringLiteral("Вариант %1: %2, %3").arg(variant).arg(kind, level));
     auto* list = child<QTreeWidget>("ExerciseList");
     QStringList shown;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         shown << list->topLevelItem(i)->text(0);
     QCOMPARE(shown, worksheet.mid(1));
     // The current exercise in textbook form is the first line without its number.
-    QVERIFY2(worksheet[1].startsWith(QStringLiteral("1. ") +
-                                     child<QLabel>("ExerciseLabel")->text()),
-             qPrintable(child<QLabel>("ExerciseLabel")->text()));
+    QVERIFY2(
+        worksheet[1].startsWith(QStringLiteral("1. ") + child<QLabel>("ExerciseLabel")->text()),
+        qPrintable(child<QLabel>("ExerciseLabel")->text()));
     if (level == Fraction)
         QVERIFY2(worksheet.mid(1).join(QLatin1Char('\n')).contains(QLatin1Char(',')),
                  "fractions written with the regional separator");
@@ -246,7 +245,8 @@ void tst_PracticeWindow::checksTheAnswer_data()
     QTest::addColumn<QString>("verdict");
 
     const QString right = QStringLiteral("Верно");
-    // Variant 17, whole numbers from decimal: 1. 34961 → 8891₁₆, 8. 177 → BC₁₅, 9. 778 → 1100001010₂.
+    // Variant 17, whole numbers from decimal: 1. 34961 → 8891₁₆, 8. 177 → BC₁₅, 9. 778 →
+    // 1100001010₂.
     QTest::newRow("right") << 17 << FromDecimal << Whole << 1 << "8891" << right;
     QTest::newRow("right in lower case") << 17 << FromDecimal << Whole << 8 << "bc" << right;
     QTest::newRow("wrong digit of the whole part")
@@ -263,11 +263,11 @@ void tst_PracticeWindow::checksTheAnswer_data()
     QTest::newRow("not a number in the base")
         << 17 << FromDecimal << Whole << 9 << "1100201010"
         << QStringLiteral("Неверно: не число в системе с основанием 2 — «2» на 5-м месте");
-    QTest::newRow("a minus too many") << 17 << FromDecimal << Whole << 1 << "-8891"
-                                      << QStringLiteral("Неверно: лишний минус");
+    QTest::newRow("a minus too many")
+        << 17 << FromDecimal << Whole << 1 << "-8891" << QStringLiteral("Неверно: лишний минус");
     // Variant 1, fractions from decimal: 1. 0,5625 → 0,44₈; 3. 0,6 → 0,66666₁₁ cut after five.
-    QTest::newRow("fraction with the comma") << 1 << FromDecimal << Fraction << 1 << "0,44"
-                                             << right;
+    QTest::newRow("fraction with the comma")
+        << 1 << FromDecimal << Fraction << 1 << "0,44" << right;
     QTest::newRow("fraction with the point, no leading zero")
         << 1 << FromDecimal << Fraction << 1 << ".44" << right;
     QTest::newRow("wrong digit after the point")
@@ -278,23 +278,22 @@ void tst_PracticeWindow::checksTheAnswer_data()
     QTest::newRow("cut answer, a digit short")
         << 1 << FromDecimal << Fraction << 3 << "0,6666"
         << QStringLiteral("Неверно: не хватает цифр после точки");
-    QTest::newRow("cut answer rounded up")
-        << 1 << FromDecimal << Fraction << 3 << "0,66667"
-        << QStringLiteral("Неверно: 5-я цифра после точки");
+    QTest::newRow("cut answer rounded up") << 1 << FromDecimal << Fraction << 3 << "0,66667"
+                                           << QStringLiteral("Неверно: 5-я цифра после точки");
     // Variant 4711, whole numbers into decimal: 1. 110101₃ → 334.
     QTest::newRow("into decimal") << 4711 << ToDecimal << Whole << 1 << "334" << right;
     QTest::newRow("into decimal, digits swapped")
         << 4711 << ToDecimal << Whole << 1 << "343"
         << QStringLiteral("Неверно: 2-я цифра целой части");
     // Variant 2, fractions into decimal: 1. 37,75₈ → 31,953125.
-    QTest::newRow("fraction into decimal") << 2 << ToDecimal << Fraction << 1 << "31.953125"
-                                           << right;
+    QTest::newRow("fraction into decimal")
+        << 2 << ToDecimal << Fraction << 1 << "31.953125" << right;
     // Variant 9999, whole groups: 2. B38₁₆ → 101100111000₂.
     QTest::newRow("groups typed with blanks")
         << 9999 << Groups << Whole << 2 << "1011 0011 1000" << right;
     // Variant 500, fraction groups: 2. 60,6₈ → 110000,11₂.
-    QTest::newRow("groups with a trailing zero") << 500 << Groups << Fraction << 2 << "110000,110"
-                                                 << right;
+    QTest::newRow("groups with a trailing zero")
+        << 500 << Groups << Fraction << 2 << "110000,110" << right;
 }
 
 void tst_PracticeWindow::checksTheAnswer()
@@ -417,8 +416,8 @@ void tst_PracticeWindow::showsTheSumOrTheGroups_data()
     QTest::newRow("sum without end, cut")
         << 2 << ToDecimal << Fraction << 7
         << QStringLiteral("0,12₃ = 1·3⁻¹ + 2·3⁻² = 1/3 + 2/9 = 5/9 = 0,555…\n");
-    QTest::newRow("groups of three") << 9999 << Groups << Whole << 1
-                                     << QStringLiteral("011 001₂\n  3   1₈\n");
+    QTest::newRow("groups of three")
+        << 9999 << Groups << Whole << 1 << QStringLiteral("011 001₂\n  3   1₈\n");
     QTest::newRow("groups of four from base 16")
         << 9999 << Groups << Whole << 2 << QStringLiteral("   B    3    8₁₆\n1011 0011 1000₂\n");
     QTest::newRow("groups both sides of the point")
@@ -456,28 +455,35 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<QString>("table"); // where a row is selected, if any
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column"); // the digit's column in that table
+    QTest::addColumn<int>("column");    // the digit's column in that table
     QTest::addColumn<QString>("digit"); // the right digit that row gives
 
     // 34961 → 8891₁₆: the divisions give 1, 9, 8, 8, the last digit first.
     QTest::newRow("second digit of the whole part")
-        << 17 << Whole << 1 << "8991" << "34961" << 16 << "DivisionsView" << 2 << 3 << "8";
+        << 17 << Whole << 1 << "8991"
+        << "34961" << 16 << "DivisionsView" << 2 << 3 << "8";
     QTest::newRow("first digit of the whole part")
-        << 17 << Whole << 1 << "9891" << "34961" << 16 << "DivisionsView" << 3 << 3 << "8";
+        << 17 << Whole << 1 << "9891"
+        << "34961" << 16 << "DivisionsView" << 3 << 3 << "8";
     QTest::newRow("last digit of the whole part")
-        << 17 << Whole << 1 << "8892" << "34961" << 16 << "DivisionsView" << 0 << 3 << "1";
-    QTest::newRow("a digit missing") << 17 << Whole << 9 << "110000101" << "778" << 2
-                                     << "DivisionsView" << 0 << 3 << "0";
+        << 17 << Whole << 1 << "8892"
+        << "34961" << 16 << "DivisionsView" << 0 << 3 << "1";
+    QTest::newRow("a digit missing") << 17 << Whole << 9 << "110000101"
+                                     << "778" << 2 << "DivisionsView" << 0 << 3 << "0";
     // 0,5625 → 0,44₈: the multiplications give the digits after the point in order.
     QTest::newRow("second digit after the point")
-        << 1 << Fraction << 1 << "0,45" << "0,5625" << 8 << "MultiplicationsView" << 1 << 2 << "4";
+        << 1 << Fraction << 1 << "0,45"
+        << "0,5625" << 8 << "MultiplicationsView" << 1 << 2 << "4";
     // 0,6 → 0,66666₁₁, cut after five.
     QTest::newRow("the fifth digit of a cut answer missing")
-        << 1 << Fraction << 3 << "0,6666" << "0,6" << 11 << "MultiplicationsView" << 4 << 2 << "6";
-    QTest::newRow("not tried") << 17 << Whole << 2 << "" << "87" << 12 << "" << -1 << -1 << "";
-    QTest::newRow("right") << 17 << Whole << 1 << "8891" << "34961" << 16 << "" << -1 << -1 << "";
-    QTest::newRow("extra digits") << 17 << Whole << 1 << "88910" << "34961" << 16 << "" << -1
-                                  << -1 << "";
+        << 1 << Fraction << 3 << "0,6666"
+        << "0,6" << 11 << "MultiplicationsView" << 4 << 2 << "6";
+    QTest::newRow("not tried") << 17 << Whole << 2 << ""
+                               << "87" << 12 << "" << -1 << -1 << "";
+    QTest::newRow("right") << 17 << Whole << 1 << "8891"
+                           << "34961" << 16 << "" << -1 << -1 << "";
+    QTest::newRow("extra digits") << 17 << Whole << 1 << "88910"
+                                  << "34961" << 16 << "" << -1 << -1 << "";
 }
 
 void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
@@ -627,9 +633,8 @@ void tst_PracticeWindow::namesForScreenReaders()
     for (const auto& [object, name] : names)
         QCOMPARE(AccessibleName(child<QWidget>(object)), QString::fromUtf8(name));
     // A combo box says its choice; its label comes with it as the one it is labelled by.
-    const std::pair<const char*, const char*> labelled[] = {{"KindBox", "Вид:"},
-                                                            {"LevelBox", "Уровень:"},
-                                                            {"AnswerBox", "Ответ:"}};
+    const std::pair<const char*, const char*> labelled[] = {
+        {"KindBox", "Вид:"}, {"LevelBox", "Уровень:"}, {"AnswerBox", "Ответ:"}};
     for (const auto& [object, label] : labelled) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child<QWidget>(object));
         QStringList labels;
@@ -641,8 +646,9 @@ void tst_PracticeWindow::namesForScreenReaders()
     QAccessibleInterface* exercise =
         QAccessible::queryAccessibleInterface(child<QLabel>("ExerciseLabel"));
     QCOMPARE(exercise->text(QAccessible::Name), QStringLiteral("34961₁₀ → ?₁₆"));
-    QCOMPARE(exercise->text(QAccessible::Description),
-             QStringLiteral("перевести 34961 из системы с основанием 10 в систему с основанием 16"));
+    QCOMPARE(
+        exercise->text(QAccessible::Description),
+        QStringLiteral("перевести 34961 из системы с основанием 10 в систему с основанием 16"));
 
     // Each row of the list says its exercise and its mark in words.
     QAccessibleTableInterface* list =
@@ -685,9 +691,8 @@ void tst_PracticeWindow::clearPlace_data()
     QTest::newRow("a second screen to the right")
         << practice << QRect(1366, 0, 1280, 1024) << QList<QRect>{QRect(1800, 200, 403, 520)}
         << QPoint(2203, 200);
-    QTest::newRow("no room anywhere")
-        << practice << QRect(0, 0, 911, 512) << QList<QRect>{QRect(254, 0, 403, 512)}
-        << QPoint(-1, -1);
+    QTest::newRow("no room anywhere") << practice << QRect(0, 0, 911, 512)
+                                      << QList<QRect>{QRect(254, 0, 403, 512)} << QPoint(-1, -1);
     QTest::newRow("larger than the screen")
         << QSize(1500, 900) << screen << QList<QRect>{} << QPoint(-1, -1);
     QTest::newRow("nothing taken: the top left corner")
