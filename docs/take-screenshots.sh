@@ -35,4 +35,24 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.5
     about=$(xdotool search --name "^о Программе\$" | head -n 1)
     import -window "$about" about-window.png
+    kill $pid
+    # The practice window, alone: variant 17 into decimal, the first answer
+    # right, the second wrong, and its solution.
+    "$1" --practice &
+    pid=$!
+    for _ in $(seq 50); do
+        practice=$(xdotool search --onlyvisible --class radix 2>/dev/null | head -n 1) && [ -n "$practice" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    xdotool windowfocus --sync "$practice" 2>/dev/null || true
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a   # the variant
+    xdotool type --delay 20 "17"
+    xdotool key Return Tab Down Tab Tab Tab                      # into decimal; the answer
+    xdotool type --delay 20 "35"
+    xdotool key Return Tab Tab Tab space                         # right; the next one
+    xdotool type --delay 20 "314"
+    xdotool key Return Tab Tab space                             # wrong; its solution
+    sleep 0.5
+    import -window "$practice" practice-window.png
     kill $pid' sh "$program"

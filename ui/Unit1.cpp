@@ -7,6 +7,7 @@
 #include "desktop/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "desktop/windowmetrics.h"
+#include "practicewindow.h"
 #include "ui_Unit1.h"
 #include "workingwindow.h"
 
@@ -163,6 +164,8 @@ void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
     if (!WorkingWindow) {
         WorkingWindow = std::make_unique<TWorkingWindow>();
         WorkingWindow->OpenBeside(this, InputsAndResults());
+        connect(WorkingWindow.get(), &TWorkingWindow::PracticeRequested, this,
+                &TForm1::OpenPractice);
     }
     WorkingWindow->Open(conversion, base);
 }
@@ -177,6 +180,15 @@ QRect TForm1::InputsAndResults() const
     for (const TResultPlace& place : ResultPlaces)
         all |= QRect(place.Label->mapTo(this, QPoint(0, 0)), place.Label->size());
     return all;
+}
+
+void TForm1::OpenPractice()
+{
+    if (!PracticeWindow) {
+        PracticeWindow = std::make_unique<TPracticeWindow>();
+        PracticeWindow->PlaceClearOfOtherWindows();
+    }
+    PracticeWindow->Open();
 }
 
 const TForm1::TResultPlace* TForm1::PlaceOf(const QLabel* label) const
@@ -228,7 +240,7 @@ void TForm1::ShowResultMenu(const QPoint& position)
     menu->popup(label->mapToGlobal(position));
 }
 
-// Qt's edit actions, then the working of the last conversion.
+// Qt's edit actions, then the working of the last conversion and the practice window.
 void TForm1::ShowNumberMenu(const QPoint& position)
 {
     QMenu* menu = ui->LabeledEdit1->createStandardContextMenu();
@@ -241,6 +253,7 @@ void TForm1::ShowNumberMenu(const QPoint& position)
             OpenWorking(*LastConversion, LastConversion->Bases.front());
     });
     working->setEnabled(hasResult);
+    menu->addAction(QStringLiteral("Тренировка…"), this, &TForm1::OpenPractice);
     menu->popup(ui->LabeledEdit1->mapToGlobal(position));
 }
 

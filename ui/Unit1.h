@@ -11,6 +11,7 @@
 
 class QLabel;
 class TForm2;
+class TPracticeWindow;
 class TWorkingWindow;
 
 namespace Ui {
@@ -69,6 +70,7 @@ private:
     // The number box, both convert buttons and the results, in this window's
     // coordinates: what the working window never covers.
     QRect InputsAndResults() const;
+    void OpenPractice();
     // The conversion behind a result label and the base it shows, if any.
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 
@@ -77,7 +79,8 @@ private:
     radix::TConversionState ConversionState;
     std::string DecimalSeparator = ".";
     TForm2* AboutWindow = nullptr;
-    std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first opened
+    std::unique_ptr<TWorkingWindow> WorkingWindow;   // made when first opened
+    std::unique_ptr<TPracticeWindow> PracticeWindow; // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     const TConversionRecord* LastConversion = nullptr; // one of the two above

@@ -4,6 +4,8 @@
 #include "controls/messagetext.h"
 #include "conversion_error.h"
 #include "desktop/regionalsettings.h"
+#include "exercises.h"
+#include "exercisetexts.h"
 #include "identity.h"
 #include "linereader.h"
 #include "readers.h"
@@ -14,6 +16,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QTranslator>
 #include <algorithm>
@@ -21,6 +24,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -105,8 +110,35 @@ struct TOptions
                             QStringLiteral("основание")};
     QCommandLineOption Steps{{QStringLiteral("s"), QStringLiteral("steps")},
                              QStringLiteral("после каждого результата показать ход перевода: "
-                                            "деления, умножения и проверку")};
+                                            "деления, умножения и проверку; с --worksheet — "
+                                            "решение после каждого упражнения")};
+    // The worksheet of exercises and its options.
+    QCommandLineOption Worksheet{QStringLiteral("worksheet"),
+                                 QStringLiteral("вместо перевода чисел напечатать вариант из "
+                                                "десяти упражнений для класса")};
+    QCommandLineOption Variant{QStringLiteral("variant"),
+                               QStringLiteral("номер варианта от 1 до 9999; без него вариант "
+                                              "случайный, его номер в первой строке"),
+                               QStringLiteral("номер")};
+    QCommandLineOption Kind{QStringLiteral("kind"),
+                            QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
+                                           "без параметра), to-decimal — в десятичную, groups — "
+                                           "между 2, 8 и 16"),
+                            QStringLiteral("вид")};
+    QCommandLineOption Fractions{QStringLiteral("fractions"),
+                                 QStringLiteral("числа с дробной частью вместо целых")};
+    QCommandLineOption Answers{QStringLiteral("answers"),
+                               QStringLiteral("вместо «?» напечатать ответ каждого упражнения")};
+    QCommandLineOption Practice{QStringLiteral("practice"),
+                                QStringLiteral("открыть окно тренировки; пишется один, без "
+                                               "других аргументов")};
 };
+
+// The options that only the worksheet takes.
+QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
+{
+    return {&options.Variant, &options.Kind, &options.Fractions, &options.Answers};
+}
 
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
@@ -114,8 +146,12 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "Переводит десятичные числа в системы счисления с основаниями 2, 8 и 16 или в одну "
         "систему с основанием от 2 до 15.\nЧисло пишется с точкой или с десятичным разделителем "
         "региональных настроек, в результатах всегда точка.\nБез аргументов открывает окно "
-        "программы."));
-    parser.addOptions({options.Help, options.Version, options.Base, options.Steps});
+        "программы.\n"
+        "С --worksheet печатает вариант упражнений: одинаковый на любом компьютере для одного "
+        "номера, вида и уровня, тот же, что в окне тренировки."));
+    parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
+                       options.Worksheet, options.Variant, options.Kind, options.Fractions,
+                       options.Answers, options.Practice});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "
@@ -373,7 +409,131 @@ int PrintText(const QString& text, QTextStream& output, QTextStream& errors)
     return ExitFailed;
 }
 
+// What the worksheet prints: a variant of a kind and level, with or without
+// the answers and the working.
+struct TWorksheet
+{
+    int Variant = radix::MinVariant;
+    radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
+    radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
+    bool Answers = false;
+    bool Steps = false;
+};
+
+// A variant number: decimal digits only, from MinVariant to MaxVariant.
+std::optional<int> ReadVariant(const QString& text)
+{
+    if (text.isEmpty() ||
+        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool read = false;
+    const int variant = text.toInt(&read);
+    if (!read || variant < radix::MinVariant || variant > radix::MaxVariant)
+        return std::nullopt;
+    return variant;
+}
+
+std::optional<radix::TExerciseKind> ReadKind(const QString& text)
+{
+    if (text == QLatin1String("from-decimal"))
+        return radix::TExerciseKind::FromDecimal;
+    if (text == QLatin1String("to-decimal"))
+        return radix::TExerciseKind::ToDecimal;
+    if (text == QLatin1String("groups"))
+        return radix::TExerciseKind::Groups;
+    return std::nullopt;
+}
+
+// The working of an exercise: a conversion from decimal has the converter's
+// working of the number as the worksheet writes it, the other kinds their
+// solution.
+QString ExerciseWorking(const radix::TExercise& exercise, std::string_view separator)
+{
+    if (exercise.Kind == radix::TExerciseKind::FromDecimal)
+        return QString::fromStdString(radix::WorkingText(radix::WorkOut(
+            radix::DigitTextWith(exercise.Number, separator), separator, exercise.ToBase)));
+    return QString::fromStdString(radix::SolutionText(exercise, separator));
+}
+
+// Prints the heading and the exercises one at a time; with the working, each
+// exercise and its working stand apart from the next by an empty line. The
+// first write that fails ends it.
+int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream& errors)
+{
+    try {
+        const std::string separator = SystemDecimalSeparator();
+        const std::vector<radix::TExercise> exercises =
+            radix::VariantExercises(worksheet.Variant, worksheet.Kind, worksheet.Level);
+        output << QString::fromStdString(
+                      radix::WorksheetHeading(worksheet.Variant, worksheet.Kind, worksheet.Level))
+               << '\n';
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            if (worksheet.Steps && i > 0)
+                output << '\n';
+            output << QString::fromStdString(radix::ExerciseLine(
+                          static_cast<int>(i + 1), exercises[i], separator, worksheet.Answers))
+                   << '\n';
+            if (worksheet.Steps)
+                output << '\n' << ExerciseWorking(exercises[i], separator);
+            output.flush();
+            if (output.status() != QTextStream::Ok) {
+                PrintMessage(errors, WriteFailedText());
+                return ExitFailed;
+            }
+        }
+    } catch (...) {
+        PrintMessage(errors, ExceptionMessageText(std::current_exception()));
+        return ExitFailed;
+    }
+    return ExitConverted;
+}
+
+// Reads the worksheet's options and prints it; a wrong value, a number or a
+// base beside it are usage errors.
+int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTextStream& output,
+                 QTextStream& errors)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError(errors, QStringLiteral("С --worksheet числа не задаются: «%1».")
+                                      .arg(parser.positionalArguments().front()));
+    if (parser.isSet(options.Base))
+        return UsageError(errors,
+                          QStringLiteral("Параметр «--base» не действует вместе с --worksheet."));
+    TWorksheet worksheet;
+    if (parser.isSet(options.Variant)) {
+        const std::optional<int> variant = ReadVariant(parser.value(options.Variant));
+        if (!variant)
+            return UsageError(errors, QStringLiteral("Номер варианта «%1» не принят: нужно целое "
+                                                     "число от %2 до %3.")
+                                          .arg(parser.value(options.Variant))
+                                          .arg(radix::MinVariant)
+                                          .arg(radix::MaxVariant));
+        worksheet.Variant = *variant;
+    } else {
+        worksheet.Variant =
+            QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1);
+    }
+    if (parser.isSet(options.Kind)) {
+        const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
+        if (!kind)
+            return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
+                                                     "from-decimal, to-decimal или groups.")
+                                          .arg(parser.value(options.Kind)));
+        worksheet.Kind = *kind;
+    }
+    worksheet.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
+                                                      : radix::TExerciseLevel::Whole;
+    worksheet.Answers = parser.isSet(options.Answers);
+    worksheet.Steps = parser.isSet(options.Steps);
+    return PrintWorksheet(worksheet, output, errors);
+}
+
 } // namespace
+
+bool OpensPracticeWindow(int argc, char* argv[])
+{
+    return argc == 2 && std::string_view(argv[1]) == "--practice";
+}
 
 int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& output,
                    QTextStream& errors)
@@ -386,11 +546,23 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
 
     if (!parser.parse(arguments))
         return UsageError(errors, ParseErrorText(parser));
+    // Alone it opens the window before the command line runs (OpensPracticeWindow).
+    if (parser.isSet(options.Practice))
+        return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки "
+                                                 "и пишется один, без других аргументов."));
     if (parser.isSet(options.Help))
         return PrintText(HelpText(parser), output, errors);
     if (parser.isSet(options.Version))
         return PrintText(QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n'),
                          output, errors);
+    if (parser.isSet(options.Worksheet))
+        return RunWorksheet(parser, options, output, errors);
+    for (const QCommandLineOption* option : WorksheetOptions(options)) {
+        if (parser.isSet(*option))
+            return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "
+                                                     "--worksheet.")
+                                          .arg(option->names().front()));
+    }
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
     return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),

@@ -1,8 +1,8 @@
 #pragma once
 
 // The command line of the program: converts numbers given as arguments or on
-// standard input and prints the results. It needs Qt Core and the engine only,
-// never a window or a display.
+// standard input and prints the results, or prints a worksheet of exercises.
+// It needs Qt Core and the engine only, never a window or a display.
 
 #include "standardstreams.h"
 
@@ -11,9 +11,15 @@
 class QIODevice;
 class QTextStream;
 
+// Whether the program's arguments are "--practice" alone, which opens the
+// practice window instead of running the command line. With other arguments
+// the command line refuses it as a usage error.
+bool OpensPracticeWindow(int argc, char* argv[]);
+
 // Runs the command line over arguments (the program's name first): each number
 // is converted and its results written to output; "-" reads numbers from input,
-// one per line, with memory bounded whatever the lines. Messages go to errors,
+// one per line, with memory bounded whatever the lines; --worksheet prints a
+// variant of exercises instead. Messages go to errors,
 // prefixed "radix: ", shortened and with control characters made visible. The
 // first write to output that fails ends the run, with nothing more read.
 // Returns the exit status: 2 for a usage error, else 1 when a number failed or

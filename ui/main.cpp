@@ -4,6 +4,7 @@
 #include "desktop/translations.h"
 #include "desktop/windowmetrics.h"
 #include "identity.h"
+#include "practicewindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,10 @@ int main(int argc, char* argv[])
     // First of all, before Qt or a display connection opens a descriptor that
     // could take the number of a closed standard one.
     const TClosedStandardStreams closedStreams = HoldClosedStandardStreams();
-    // Any argument means the command line, which makes no window.
-    if (argc > 1)
+    // Any argument means the command line, which makes no window; but for
+    // "--practice" alone, which opens the practice window instead of the converter.
+    const bool practice = OpensPracticeWindow(argc, argv);
+    if (argc > 1 && !practice)
         return RunCommandLine(argc, argv, closedStreams);
 
     QApplication application(argc, argv);
@@ -25,7 +28,15 @@ int main(int argc, char* argv[])
     for (int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(RadixAppId));
+    QGuiApplication::setDesktopFileName(
+        QString::fromLatin1(practice ? RadixPracticeAppId : RadixAppId));
+
+    if (practice) {
+        TPracticeWindow practiceWindow;
+        practiceWindow.PlaceClearOfOtherWindows();
+        practiceWindow.show();
+        return application.exec();
+    }
 
     // The window created first is the main window; the about window waits
     // hidden, owned by it.

@@ -112,6 +112,9 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
     ShortfallLabel = new TShortenedLabel(2, this);
 
+    auto* practiceButton = new QPushButton(QStringLiteral("&Тренировка…"), this);
+    practiceButton->setObjectName(QStringLiteral("PracticeButton"));
+    practiceButton->setAutoDefault(false);
     auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
     copyButton->setObjectName(QStringLiteral("CopyButton"));
     auto* closeButton = new QPushButton(QStringLiteral("&Закрыть"), this);
@@ -138,6 +141,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     multiplications->addWidget(FractionDigitsLabel);
     multiplications->addWidget(FractionEndLabel);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(practiceButton);
     buttons->addStretch();
     buttons->addWidget(copyButton);
     buttons->addWidget(closeButton);
@@ -159,6 +163,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     MultiplicationsView->installEventFilter(this);
 
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
+    connect(practiceButton, &QPushButton::clicked, this, &TWorkingWindow::PracticeRequested);
     connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -188,6 +193,20 @@ void TWorkingWindow::Follow(const TConversionRecord& conversion)
     const int base =
         conversion.Bases.contains(ShownBase()) ? ShownBase() : conversion.Bases.value(0);
     SetConversion(conversion, base);
+}
+
+void TWorkingWindow::SelectStep(TStepTable table, int row)
+{
+    QTableView* view = table == TStepTable::Divisions ? DivisionsView : MultiplicationsView;
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) {
+        view->clearSelection();
+        return;
+    }
+    view->setCurrentIndex(index);
+    view->selectRow(row);
+    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 int TWorkingWindow::ShownBase() const

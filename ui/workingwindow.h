@@ -50,12 +50,29 @@ public:
     // Takes a new conversion, keeping the base shown when the new one has it.
     void Follow(const TConversionRecord& conversion);
 
+    // The tables of the working: the divisions of the whole part and the
+    // multiplications of the fraction.
+    enum class TStepTable
+    {
+        Divisions,
+        Multiplications,
+    };
+    // Selects a row of a table (from 0, in the order the working does them),
+    // scrolls to it and gives that table the focus; a row the table does not
+    // have selects nothing.
+    void SelectStep(TStepTable table, int row);
+
     int ShownBase() const;
     // The whole working in the base shown, as plain text.
     QString WorkingText() const;
 
 public slots:
     void CopyWorking();
+
+signals:
+    // The "Тренировка…" button was pressed: whoever opened the window shows
+    // the practice window.
+    void PracticeRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -82,9 +82,10 @@ def main():
         number.get_component_iface().grab_focus()
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-        # Qt keeps popup menus out of the application's tree; its last item is the working.
+        # Qt keeps popup menus out of the application's tree; its last two items
+        # are the working and the practice window.
         time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+        subprocess.run(["xdotool", "key", "Up", "Up", "Return"], check=True)
         working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
                            "the working window")
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
@@ -98,6 +99,29 @@ def main():
         check("result line", find(working, Atspi.Role.LABEL,
                                   prefix="Результат: ").get_name(),
               "Результат: A.7777777777 (основание 15)")
+
+        # The practice window, from the same menu's last item.
+        subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
+                        "--sync"], check=True)
+        number.get_component_iface().grab_focus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+        practice = wait_for(lambda: find(app, Atspi.Role.FRAME, name="тренировка"),
+                            "the practice window")
+        answer = find(practice, Atspi.Role.TEXT, name="Ответ")
+        check("practice window's answer box found", answer is not None, True)
+        type_into(answer, "абв")
+        answer.get_component_iface().grab_focus()
+        subprocess.run(["xdotool", "search", "--name", "^тренировка$", "windowfocus", "--sync"],
+                       check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        verdict = wait_for(lambda: find(practice, Atspi.Role.LABEL, prefix="Неверно"),
+                           "the verdict")
+        check("verdict on a text that is not a number",
+              verdict.get_name().startswith("Неверно: не число в системе с основанием "), True)
     finally:
         process.terminate()
         process.wait(10)

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void stopsReadingAfterAFailedWrite();
     void printsTheWorkingInTheLocale_data();
     void printsTheWorkingInTheLocale();
+    void writesTheWorksheetWithTheRegionalSeparator();
+    void opensThePracticeWindowWhenAlone();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -165,6 +168,22 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("usage error")
         << QStringList{"--foo", "1"} << QByteArray() << QStringList() << 2 << QString()
         << QStringLiteral("radix: Неизвестный параметр «foo».\nСправка: radix --help\n");
+    // With anything beside it, --practice is the command line's usage error,
+    // and no platform plugin is loaded.
+    QTest::newRow("--practice with a number")
+        << QStringList{"--practice", "10.5"} << QByteArray()
+        << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 2
+        << QString()
+        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки и пишется "
+                          "один, без других аргументов.\nСправка: radix --help\n");
+    QTest::newRow("a worksheet needs no platform plugin")
+        << QStringList{"--worksheet", "--variant", "9999", "--kind", "groups"} << QByteArray()
+        << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 0
+        << QStringLiteral("Вариант 9999: между 2, 8 и 16, целые числа\n"
+                          "1. 11001₂ → ?₈\n2. B38₁₆ → ?₂\n3. 27₈ → ?₂\n4. 1010001100₂ → ?₁₆\n"
+                          "5. 11000111₂ → ?₈\n6. 10110₂ → ?₁₆\n7. 627₁₆ → ?₂\n"
+                          "8. 1001111₂ → ?₁₆\n9. 21₈ → ?₂\n10. 111100₂ → ?₈\n")
+        << QString();
     // A window would abort on a platform that does not exist, and the plugin
     // loader would report every plugin it looked at.
     QTest::newRow("no platform plugin loaded")
@@ -317,6 +336,67 @@ void tst_CommandLine::printsTheWorkingInTheLocale()
             QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
         QVERIFY(!run.Output.contains(QStringLiteral("0.5")));
     }
+}
+
+// Under Russian regional settings the worksheet's fractions take the comma,
+// numbers and answers alike; nothing else changes.
+void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
+{
+    const QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("--variant"),
+                                QStringLiteral("1"), QStringLiteral("--fractions"),
+                                QStringLiteral("--answers")};
+    const TRun point = RunRadix(arguments);
+    const TRun comma = RunRadix(arguments, {}, RussianLocale);
+    for (const TRun* run : {&point, &comma}) {
+        QVERIFY2(run->Finished, qPrintable(run->Errors));
+        QCOMPARE(run->ExitCode, 0);
+        QCOMPARE(run->Errors, QString());
+    }
+    const QRegularExpression digitPointDigit(QStringLiteral("([0-9A-F])\\.([0-9A-F])"));
+    QVERIFY(point.Output.contains(digitPointDigit));
+    QVERIFY(!comma.Output.contains(digitPointDigit));
+    QString expected = point.Output;
+    expected.replace(digitPointDigit, QStringLiteral("\\1,\\2"));
+    QCOMPARE(comma.Output, expected);
+    // The working names the number as the worksheet writes it (variant 1 begins
+    // with 0,5625); its exact values keep the point, as the working window's do.
+    const TRun steps =
+        RunRadix(arguments + QStringList{QStringLiteral("--steps")}, {}, RussianLocale);
+    QCOMPARE(steps.ExitCode, 0);
+    QVERIFY2(steps.Output.startsWith(QStringLiteral(
+                 "Вариант 1: из десятичной, с дробной частью\n1. 0,5625₁₀ → 0,44₈\n\n"
+                 "Ход перевода в систему с основанием 8\nЧисло: 0,5625\n")),
+             qPrintable(steps.Output.left(300)));
+}
+
+// "--practice" alone is the one option that opens a window: on the offscreen
+// platform, which needs no display, the program loads that platform's plugin
+// and runs until it is ended, printing nothing.
+void tst_CommandLine::opensThePracticeWindowWhenAlone()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--practice")});
+    QVERIFY(process.waitForStarted());
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray errors;
+    while (!errors.contains("libqoffscreen") && process.state() == QProcess::Running &&
+           process.waitForReadyRead(10000))
+        errors += process.readAllStandardError();
+    QVERIFY2(errors.contains("libqoffscreen"), errors.right(2000).constData());
+    // Started, the window's event loop runs on: no usage message, no exit.
+    QVERIFY(!process.waitForFinished(500));
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(!errors.contains("Справка"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -4,14 +4,18 @@
 
 #include "commandline.h"
 #include "commandlinetesting.h"
+#include "exercises.h"
+#include "exercisetexts.h"
 #include "identity.h"
 #include "working.h"
 #include "workingtext.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 #include <algorithm>
+#include <set>
 
 using namespace clitesting;
 
@@ -105,6 +109,76 @@ QByteArray Lines(const QByteArray& line, int count)
     return (line + '\n').repeated(count);
 }
 
+// The value of subscript digits ("₁₆" is 16).
+int SubscriptValue(const QString& digits)
+{
+    int value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'₀');
+    return value;
+}
+
+// Whether every character of a digit text, "." aside, is a digit of the base.
+bool DigitsOfBase(const QString& text, int base)
+{
+    const QString symbols = QStringLiteral("0123456789ABCDEF").left(base);
+    return std::ranges::all_of(text, [&](QChar c) { return c == u'.' || symbols.contains(c); });
+}
+
+// The digits of a digit text, the point not counted.
+qsizetype DigitCount(const QString& text)
+{
+    return text.size() - text.count(QLatin1Char('.'));
+}
+
+// One exercise line of a worksheet, read back.
+struct TExerciseLine
+{
+    bool Read = false;
+    int Number = 0;
+    QString Digits;
+    int FromBase = 0;
+    QString Answer; // "?" without the answers
+    int ToBase = 0;
+    int CutDigits = 0;
+};
+
+TExerciseLine ReadExerciseLine(const QString& line)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d+)\\. ([0-9A-F.]+)([₀-₉]+) → (\\?|-?[0-9A-F.]+)([₀-₉]+)(?: \\(до "
+                       "(\\d+) знак(?:а|ов)\\))?$"));
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return {};
+    return {true,
+            match.captured(1).toInt(),
+            match.captured(2),
+            SubscriptValue(match.captured(3)),
+            match.captured(4),
+            SubscriptValue(match.captured(5)),
+            match.captured(6).toInt()};
+}
+
+struct TWorksheetKind
+{
+    const char* Option;
+    const char* Name;
+};
+constexpr TWorksheetKind WorksheetKinds[] = {{"from-decimal", "из десятичной"},
+                                             {"to-decimal", "в десятичную"},
+                                             {"groups", "между 2, 8 и 16"}};
+
+QStringList WorksheetArguments(int variant, const char* kind, bool fractions)
+{
+    QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("--variant"),
+                          QString::number(variant), QStringLiteral("--kind"),
+                          QString::fromLatin1(kind)};
+    if (fractions)
+        arguments << QStringLiteral("--fractions");
+    return arguments;
+}
+
 } // namespace
 
 class tst_CommandLineStreams : public QObject
@@ -128,6 +202,12 @@ private Q_SLOTS:
     void stopsAtTheFirstFailedWrite();
     void reportsFailedReads_data();
     void reportsFailedReads();
+    void printsTheWorksheet_data();
+    void printsTheWorksheet();
+    void printsTheSameVariantEveryTime();
+    void namesARandomVariantInItsFirstLine();
+    void printsTheWorksheetsWorking_data();
+    void printsTheWorksheetsWorking();
 };
 
 void tst_CommandLineStreams::printsResultsAndMessages_data()
@@ -197,7 +277,8 @@ void tst_CommandLineStreams::printsRussianHelp()
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
           "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
-          "после «--»", "Код возврата:"})
+          "после «--»", "Код возврата:", "--worksheet", "--variant <номер>", "--kind <вид>",
+          "from-decimal", "to-decimal", "groups", "--fractions", "--answers", "--practice"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
     for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
         QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);
@@ -225,6 +306,54 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     QTest::newRow("base without number") << QStringList{"--base", "3"} << noNumber;
     QTest::newRow("nothing after --") << QStringList{"--"} << noNumber;
     QTest::newRow("option and -- without number") << QStringList{"-b", "5", "--"} << noNumber;
+
+    // The worksheet and its options.
+    const QString refusedVariant = QStringLiteral("Номер варианта «%1» не принят: нужно целое "
+                                                  "число от 1 до 9999.");
+    for (const char* variant :
+         {"0", "10000", "abc", "", "+5", " 5", "1e3", "17.0", "-1", "99999999999999999999"})
+        QTest::addRow("variant '%s'", variant)
+            << QStringList{"--worksheet", QStringLiteral("--variant=") + QString::fromUtf8(variant)}
+            << refusedVariant.arg(QString::fromUtf8(variant));
+    QTest::newRow("variant without value") << QStringList{"--worksheet", "--variant"}
+                                           << QStringLiteral("Нет значения после «--variant».");
+    for (const char* kind : {"binary", "", "From-Decimal", "groups "})
+        QTest::addRow("kind '%s'", kind)
+            << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
+            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal или "
+                              "groups.")
+                   .arg(QString::fromUtf8(kind));
+    const QString onlyWithWorksheet =
+        QStringLiteral("Параметр «--%1» действует только вместе с --worksheet.");
+    QTest::newRow("variant without worksheet")
+        << QStringList{"--variant", "17", "5"} << onlyWithWorksheet.arg(QStringLiteral("variant"));
+    QTest::newRow("kind without worksheet")
+        << QStringList{"--kind", "groups", "5"} << onlyWithWorksheet.arg(QStringLiteral("kind"));
+    QTest::newRow("fractions without worksheet")
+        << QStringList{"--fractions", "5"} << onlyWithWorksheet.arg(QStringLiteral("fractions"));
+    QTest::newRow("answers without worksheet")
+        << QStringList{"--answers", "-"} << onlyWithWorksheet.arg(QStringLiteral("answers"));
+    QTest::newRow("a number beside the worksheet")
+        << QStringList{"--worksheet", "10.5"}
+        << QStringLiteral("С --worksheet числа не задаются: «10.5».");
+    QTest::newRow("standard input beside the worksheet")
+        << QStringList{"--worksheet", "-"}
+        << QStringLiteral("С --worksheet числа не задаются: «-».");
+    QTest::newRow("a base beside the worksheet")
+        << QStringList{"--worksheet", "--base", "2"}
+        << QStringLiteral("Параметр «--base» не действует вместе с --worksheet.");
+    // "--practice" alone opens the window before the command line runs; with
+    // anything else it is refused, also beside --help.
+    const QString practiceAlone = QStringLiteral("Параметр «--practice» открывает окно "
+                                                 "тренировки и пишется один, без других "
+                                                 "аргументов.");
+    QTest::newRow("practice with a number") << QStringList{"--practice", "10.5"} << practiceAlone;
+    QTest::newRow("practice with the worksheet")
+        << QStringList{"--worksheet", "--practice"} << practiceAlone;
+    QTest::newRow("practice with help") << QStringList{"--help", "--practice"} << practiceAlone;
+    QTest::newRow("practice here") << QStringList{"--practice"} << practiceAlone;
+    QTest::newRow("practice with a value")
+        << QStringList{"--practice=1"} << QStringLiteral("Лишнее значение после «--practice».");
 }
 
 void tst_CommandLineStreams::refusesUsageErrors()
@@ -376,6 +505,12 @@ void tst_CommandLineStreams::stopsAtTheFirstFailedWrite_data()
                                         << InvalidNumber(QStringLiteral("abc")) + WriteFailed;
     QTest::newRow("--help") << QStringList{"--help"} << qint64(0) << WriteFailed;
     QTest::newRow("--version") << QStringList{"--version"} << qint64(0) << WriteFailed;
+    const QStringList worksheet{QStringLiteral("--worksheet"), QStringLiteral("--variant"),
+                                QStringLiteral("17")};
+    QTest::newRow("worksheet, no room") << worksheet << qint64(0) << WriteFailed;
+    QTest::newRow("worksheet, room for its first lines") << worksheet << qint64(100) << WriteFailed;
+    QTest::newRow("worksheet with the working")
+        << worksheet + QStringList{QStringLiteral("--steps")} << qint64(1000) << WriteFailed;
 }
 
 void tst_CommandLineStreams::stopsAtTheFirstFailedWrite()
@@ -426,6 +561,199 @@ void tst_CommandLineStreams::reportsFailedReads()
     QTEST(output, "output");
     QCOMPARE(run.Errors, ReadFailed);
     QCOMPARE(run.ExitCode, 1);
+}
+
+// Every kind and level, with and without the answers: the heading, then ten
+// lines in the textbook form, the digits of each number and answer those of
+// its base, the bases those of the kind, and the answers where the "?" was.
+void tst_CommandLineStreams::printsTheWorksheet_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fractions");
+    for (int variant : {17, 18})
+        for (const TWorksheetKind& kind : WorksheetKinds)
+            for (bool fractions : {false, true})
+                QTest::addRow("%d, %s%s", variant, kind.Option, fractions ? ", fractions" : "")
+                    << variant << QString::fromLatin1(kind.Option) << fractions;
+}
+
+void tst_CommandLineStreams::printsTheWorksheet()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, kind);
+    QFETCH(bool, fractions);
+    const QByteArray option = kind.toLatin1();
+    const TRun plain = RunRadix(WorksheetArguments(variant, option.constData(), fractions));
+    const TRun answered = RunRadix(WorksheetArguments(variant, option.constData(), fractions) +
+                                   QStringList{QStringLiteral("--answers")});
+    for (const TRun* run : {&plain, &answered}) {
+        QCOMPARE(run->Errors, QString());
+        QCOMPARE(run->ExitCode, 0);
+        QVERIFY(run->Output.endsWith(QLatin1Char('\n')));
+    }
+    const QStringList lines = plain.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList answers = answered.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(answers.size(), 11);
+    const auto named = std::ranges::find_if(WorksheetKinds, [&](const TWorksheetKind& each) {
+        return kind == QLatin1String(each.Option);
+    });
+    const QString heading =
+        QStringLiteral("Вариант %1: %2, %3")
+            .arg(variant)
+            .arg(QString::fromUtf8(named->Name),
+                 fractions ? QStringLiteral("с дробной частью") : QStringLiteral("целые числа"));
+    QCOMPARE(lines.front(), heading);
+    QCOMPARE(answers.front(), heading);
+
+    int withPoint = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const TExerciseLine exercise = ReadExerciseLine(lines[i]);
+        const TExerciseLine withAnswer = ReadExerciseLine(answers[i]);
+        QVERIFY2(exercise.Read, qPrintable(lines[i]));
+        QVERIFY2(withAnswer.Read, qPrintable(answers[i]));
+        QCOMPARE(exercise.Number, i);
+        QCOMPARE(exercise.Answer, QStringLiteral("?"));
+        // The same line but for the answer in place of "?".
+        QCOMPARE(withAnswer.Number, i);
+        QCOMPARE(withAnswer.Digits, exercise.Digits);
+        QCOMPARE(withAnswer.FromBase, exercise.FromBase);
+        QCOMPARE(withAnswer.ToBase, exercise.ToBase);
+        QCOMPARE(withAnswer.CutDigits, exercise.CutDigits);
+        QVERIFY2(DigitsOfBase(exercise.Digits, exercise.FromBase), qPrintable(lines[i]));
+        QVERIFY2(DigitsOfBase(withAnswer.Answer, exercise.ToBase), qPrintable(answers[i]));
+        for (const QString& digits : {exercise.Digits, withAnswer.Answer})
+            QVERIFY2(DigitCount(digits) <= 12 && digits.count(QLatin1Char('.')) <= 1,
+                     qPrintable(answers[i]));
+        // Nothing trivial (0, 1, the base itself), no trailing point or zero after it.
+        for (const QString& digits : {exercise.Digits, withAnswer.Answer})
+            QVERIFY2(
+                !QRegularExpression(QStringLiteral("^(0|1|10)$|\\.$")).match(digits).hasMatch(),
+                qPrintable(answers[i]));
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\.\\d*0$")).match(exercise.Digits).hasMatch(),
+                 qPrintable(lines[i]));
+        if (!fractions)
+            QVERIFY2(!exercise.Digits.contains(QLatin1Char('.')) &&
+                         !withAnswer.Answer.contains(QLatin1Char('.')) && exercise.CutDigits == 0,
+                     qPrintable(answers[i]));
+        withPoint += exercise.Digits.contains(QLatin1Char('.'));
+        // A cut answer has as many digits after the point as the line says.
+        if (exercise.CutDigits > 0)
+            QCOMPARE(withAnswer.Answer.size() - withAnswer.Answer.indexOf(QLatin1Char('.')) - 1,
+                     qsizetype(exercise.CutDigits));
+        const std::pair<int, int> bases(exercise.FromBase, exercise.ToBase);
+        if (kind == QLatin1String("from-decimal"))
+            QVERIFY2(bases.first == 10 && bases.second >= 2 && bases.second <= 16 &&
+                         bases.second != 10,
+                     qPrintable(lines[i]));
+        else if (kind == QLatin1String("to-decimal"))
+            QVERIFY2(bases.second == 10 && bases.first >= 2 && bases.first <= 16 &&
+                         bases.first != 10,
+                     qPrintable(lines[i]));
+        else
+            QVERIFY2((bases == std::pair(2, 8) || bases == std::pair(2, 16) ||
+                      bases == std::pair(8, 2) || bases == std::pair(16, 2)),
+                     qPrintable(lines[i]));
+    }
+    if (fractions)
+        QVERIFY(withPoint > 0);
+}
+
+// A teacher names a variant to a class: its ten lines are the same on every
+// run, and another variant has other ones, for each kind and level.
+void tst_CommandLineStreams::printsTheSameVariantEveryTime()
+{
+    for (const TWorksheetKind& kind : WorksheetKinds) {
+        for (bool fractions : {false, true}) {
+            const auto exercises = [&](int variant) {
+                const TRun run = RunRadix(WorksheetArguments(variant, kind.Option, fractions) +
+                                          QStringList{QStringLiteral("--answers")});
+                return run.Output.section(QLatin1Char('\n'), 1);
+            };
+            const QString seventeen = exercises(17);
+            QVERIFY(!seventeen.isEmpty());
+            for (int again = 0; again < 3; ++again)
+                QCOMPARE(exercises(17), seventeen);
+            QVERIFY2(exercises(18) != seventeen, kind.Option);
+        }
+    }
+}
+
+// Without --variant the worksheet is of a random variant, which its first
+// line names: --variant with that number prints it again.
+void tst_CommandLineStreams::namesARandomVariantInItsFirstLine()
+{
+    std::set<int> variants;
+    for (int run = 0; run < 8; ++run) {
+        const TRun random = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--kind"),
+                                      QStringLiteral("groups"), QStringLiteral("--answers")});
+        QCOMPARE(random.ExitCode, 0);
+        const QRegularExpressionMatch heading =
+            QRegularExpression(QStringLiteral("^Вариант (\\d+): между 2, 8 и 16, целые числа\n"))
+                .match(random.Output);
+        QVERIFY2(heading.hasMatch(), qPrintable(random.Output));
+        const int variant = heading.captured(1).toInt();
+        QVERIFY(variant >= 1 && variant <= 9999);
+        QCOMPARE(random.Output, RunRadix(WorksheetArguments(variant, "groups", false) +
+                                         QStringList{QStringLiteral("--answers")})
+                                    .Output);
+        variants.insert(variant);
+    }
+    QVERIFY2(variants.size() > 1, "eight runs on one variant");
+}
+
+// With --steps each exercise line is followed by its working: the
+// converter's for a conversion from decimal, the sum or the groups for the
+// others; each exercise with its working apart from the next by an empty line.
+void tst_CommandLineStreams::printsTheWorksheetsWorking_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("fractions");
+    QTest::addColumn<bool>("answers");
+    for (int kind = 0; kind < 3; ++kind)
+        for (bool fractions : {false, true})
+            for (bool answers : {false, true})
+                QTest::addRow("%s%s%s", WorksheetKinds[kind].Option, fractions ? ", fractions" : "",
+                              answers ? ", answers" : "")
+                    << kind << fractions << answers;
+}
+
+void tst_CommandLineStreams::printsTheWorksheetsWorking()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, fractions);
+    QFETCH(bool, answers);
+    QStringList arguments = WorksheetArguments(17, WorksheetKinds[kind].Option, fractions);
+    const TRun plain = RunRadix(arguments + QStringList{QStringLiteral("--answers")});
+    const QStringList lines = plain.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    arguments << QStringLiteral("--steps");
+    if (answers)
+        arguments << QStringLiteral("--answers");
+    const TRun steps = RunRadix(arguments);
+    QCOMPARE(steps.Errors, QString());
+    QCOMPARE(steps.ExitCode, 0);
+
+    const std::vector<radix::TExercise> exercises = radix::VariantExercises(
+        17, static_cast<radix::TExerciseKind>(kind),
+        fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole);
+    QStringList blocks;
+    for (int i = 1; i <= 10; ++i) {
+        const TExerciseLine line = ReadExerciseLine(lines[i]);
+        QVERIFY2(line.Read, qPrintable(lines[i]));
+        QString shown = lines[i];
+        if (!answers)
+            shown.replace(QStringLiteral("→ ") + line.Answer, QStringLiteral("→ ?"));
+        const std::string working =
+            kind == 0
+                ? radix::WorkingText(radix::WorkOut(line.Digits.toStdString(), ".", line.ToBase))
+                : radix::SolutionText(exercises[i - 1], ".");
+        blocks << shown + QStringLiteral("\n\n") + QString::fromStdString(working);
+    }
+    QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));
+    if (kind == 0)
+        QCOMPARE(steps.Output.count(QStringLiteral("Проверка: ")), 10);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)

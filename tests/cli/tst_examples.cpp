@@ -48,7 +48,7 @@ QList<TExample> MarkdownExamples(const QStringList& lines)
 }
 
 // The text of a roff line of an example as the manual page shows it; the
-// escapes it may hold are \- \e \& and \(aq, any other is an error.
+// escapes it may hold are \- \e \& \(aq, \[->] and \[uXXXX], any other is an error.
 QString RoffText(const QString& line, QString& error)
 {
     QString text;
@@ -69,6 +69,20 @@ QString RoffText(const QString& line, QString& error)
         } else if (rest.startsWith(QLatin1String("(aq"))) {
             text += QLatin1Char('\'');
             i += 3;
+        } else if (rest.startsWith(QLatin1String("[->]"))) {
+            text += QChar(0x2192);
+            i += 4;
+        } else if (rest.startsWith(QLatin1String("[u")) && rest.indexOf(QLatin1Char(']')) > 2) {
+            // A character by its code point: \[u2082] is the subscript 2.
+            const qsizetype close = rest.indexOf(QLatin1Char(']'));
+            bool read = false;
+            const char32_t code = rest.mid(2, close - 2).toUInt(&read, 16);
+            if (!read) {
+                error = QStringLiteral("an escape the test does not read: ") + line;
+                return {};
+            }
+            text += QString::fromUcs4(&code, 1);
+            i += close + 1;
         } else {
             error = QStringLiteral("an escape the test does not read: ") + line;
             return {};

@@ -110,10 +110,11 @@ def program_environment(**extra):
 class Program:
     """The program under test, started with its output kept for the report."""
 
-    def __init__(self, path, env, log):
+    def __init__(self, path, env, log, arguments=()):
         self.log_path = log
         self.log = open(log, "w")
-        self.process = subprocess.Popen([path], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([path, *arguments], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
 
     def running(self):
         return self.process.poll() is None

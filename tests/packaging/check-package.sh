@@ -19,6 +19,13 @@ check() { # description command...
 }
 
 check "desktop entry validates" desktop-file-validate "$build/packaging/$id.desktop"
+check "practice desktop entry validates" desktop-file-validate "$build/packaging/$id.practice.desktop"
+check "practice desktop entry starts radix --practice" \
+    grep -qx 'Exec=radix --practice' "$build/packaging/$id.practice.desktop"
+check "practice desktop entry is named Radix: тренировка in Russian" \
+    grep -qx 'Name\[ru\]=Radix: тренировка' "$build/packaging/$id.practice.desktop"
+check "practice desktop entry is in Education" \
+    grep -qx 'Categories=Education;' "$build/packaging/$id.practice.desktop"
 check "metainfo validates" appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
 
 rm -f "$build"/radix_*.deb
@@ -31,6 +38,7 @@ files=$(dpkg-deb -c "$package" 2>/dev/null | awk '{ print $6 }')
 for path in \
     ./usr/bin/radix \
     "./usr/share/applications/$id.desktop" \
+    "./usr/share/applications/$id.practice.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" \

@@ -112,15 +112,19 @@ void tst_CommaLocale::workingItemKeepsItsLetterAmongQtsOwn()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QStringList letters;
+    QString workingLetter;
     for (QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            letters << QKeySequence::mnemonic(action->text()).toString();
+        if (action->isSeparator())
+            continue;
+        letters << QKeySequence::mnemonic(action->text()).toString();
+        if (action->text().contains(QStringLiteral("Ход перевода")))
+            workingLetter = letters.last();
     }
     menu->close();
     QVERIFY2(menu->actions().first()->text().contains(QStringLiteral("Отменить")),
              qPrintable(menu->actions().first()->text())); // Qt's translation is there
     const QString working = QKeySequence(Qt::ALT | Qt::Key(0x0425)).toString();
-    QCOMPARE(letters.last(), working);
+    QCOMPARE(workingLetter, working);
     QCOMPARE(letters.count(working), 1);
 }
 

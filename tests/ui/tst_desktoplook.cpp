@@ -14,16 +14,22 @@
 #include "desktop/contrast.h"
 #include "desktop/translations.h"
 #include "desktop/windowframe.h"
+#include "practicewindow.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTreeWidget>
 #include <memory>
 
 namespace {
@@ -77,6 +83,10 @@ private Q_SLOTS:
     void programAndTestsShareTheClassicLook();
     void reachableFrame_data();
     void reachableFrame();
+    void practiceWindowReadableUnderAnyScheme_data();
+    void practiceWindowReadableUnderAnyScheme();
+    void practiceWindowFitsScaledScreens_data();
+    void practiceWindowFitsScaledScreens();
 
 private:
     void createWindows();
@@ -349,6 +359,99 @@ void tst_DesktopLook::reachableFrame()
     const QRect reachable = ReachableFrame(frame, area);
     QCOMPARE(reachable.topLeft(), place);
     QCOMPARE(reachable.size(), frame.size());
+}
+
+void tst_DesktopLook::practiceWindowReadableUnderAnyScheme_data()
+{
+    textsReadableUnderAnyScheme_data();
+}
+
+// The practice window keeps the scheme's own colours, so every text of it,
+// the marks and the verdict included, stands out from its background.
+void tst_DesktopLook::practiceWindowReadableUnderAnyScheme()
+{
+    QFETCH(QPalette, scheme);
+    QApplication::setPalette(scheme);
+    TPracticeWindow window;
+    window.findChild<QSpinBox*>(QStringLiteral("VariantBox"))->setValue(17);
+    auto* answer = window.findChild<QLineEdit*>(QStringLiteral("AnswerBox"));
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("ExerciseList"));
+    // 1. 34961 → 8891₁₆ answered wrong, 2. 87 → 73₁₂ right; the fifth is current.
+    for (const char* typed : {"8991", "73"}) {
+        answer->setText(QString::fromLatin1(typed));
+        window.findChild<QPushButton*>(QStringLiteral("CheckButton"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("NextButton"))->click();
+    }
+    list->setCurrentItem(list->topLevelItem(4));
+    answer->setText(QStringLiteral("1"));
+    window.findChild<QPushButton*>(QStringLiteral("CheckButton"))->click();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    const QPalette& colours = window.palette();
+
+    int measured = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect text(label->mapTo(&window, QPoint(0, 0)),
+                         QSize(std::min(40, label->width()), label->height()));
+        const double ratio = TextContrast(shown, text, colours.color(QPalette::Window));
+        QVERIFY2(ratio >= ReadableContrast, qPrintable(label->objectName() + label->text() +
+                                                       QStringLiteral(": %1").arg(ratio)));
+        ++measured;
+    }
+    // Six captions, the exercise's number and text, the verdict and the tally.
+    QCOMPARE(measured, 10);
+
+    // The rows of the list, their marks and the typed answer, each on the
+    // background drawn at its corner. (The current row takes the theme's
+    // highlight, whose contrast is the theme's own.)
+    const auto cell = [&](int row, int column) {
+        const QRect rect = list->visualRect(list->model()->index(row, column));
+        return QRect(list->viewport()->mapTo(&window, rect.topLeft()), rect.size());
+    };
+    const std::pair<const char*, QRect> places[] = {
+        {"a row", cell(2, 0)},
+        {"the wrong mark", cell(0, 1)},
+        {"a right mark", cell(1, 1)},
+        {"the answer",
+         QRect(answer->mapTo(&window, QPoint(3, 4)), QSize(30, answer->height() - 8))}};
+    for (const auto& [what, place] : places) {
+        const QColor background = shown.pixelColor(place.topLeft());
+        const double ratio = TextContrast(shown, place, background);
+        QVERIFY2(ratio >= ReadableContrast, qPrintable(QStringLiteral("%1: %2 on %3")
+                                                           .arg(QString::fromUtf8(what))
+                                                           .arg(ratio)
+                                                           .arg(background.name())));
+    }
+    // The marks are drawn, not only named.
+    QVERIFY(TextContrast(shown, cell(0, 1), shown.pixelColor(cell(0, 1).topLeft())) >
+            TextContrast(shown, cell(3, 1), shown.pixelColor(cell(3, 1).topLeft())));
+}
+
+// Scaled by 150 % or 200 %, the screen holds fewer logical pixels; the
+// window's least size, with a frame, still fits, so nothing of it is cut off.
+void tst_DesktopLook::practiceWindowFitsScaledScreens_data()
+{
+    QTest::addColumn<QSize>("screen"); // in logical pixels
+    QTest::newRow("150 % on 1366 x 768") << QSize(911, 512);
+    QTest::newRow("150 % on 1280 x 1024") << QSize(853, 682);
+    QTest::newRow("200 % on 2560 x 1600") << QSize(1280, 800);
+    QTest::newRow("100 % on 1024 x 768") << QSize(1024, 768);
+}
+
+void tst_DesktopLook::practiceWindowFitsScaledScreens()
+{
+    QFETCH(QSize, screen);
+    const TPracticeWindow window;
+    // A frame as a window manager draws one: borders and a caption bar.
+    const QSize framed = window.minimumSizeHint() + QSize(12, 32);
+    QVERIFY2(framed.width() <= screen.width() && framed.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(framed.width()).arg(framed.height())));
+    // It opens no larger than it needs.
+    QCOMPARE(window.size().height(), window.sizeHint().height());
+    QVERIFY(window.size().width() <= window.sizeHint().width());
 }
 
 QTEST_MAIN(tst_DesktopLook)

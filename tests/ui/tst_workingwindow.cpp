@@ -55,6 +55,7 @@ private Q_SLOTS:
     void cellsKeepTheDigitsWhereNeighboursDiffer();
     void linesBreakBetweenPiecesAndShortenNumbersLast();
     void storedValueFarFromOneShowsItsSize();
+    void selectsAStepAndScrollsToIt();
 
 private:
     void convertStandard(const QString& number);
@@ -220,7 +221,11 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("&Ход перевода…"));
+    // The working, then the practice window, close the menu.
+    const QList<QAction*> items = menu->actions();
+    QVERIFY(items.size() > 2);
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Ход перевода…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Тренировка…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :
@@ -372,12 +377,12 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView", "CopyButton",
-                                 "CloseButton", "BaseBox"}));
+    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView",
+                                 "PracticeButton", "CopyButton", "CloseButton", "BaseBox"}));
 }
 
 void tst_WorkingWindow::sideBySide_data()
@@ -870,6 +875,40 @@ void tst_WorkingWindow::storedValueFarFromOneShowsItsSize()
              qPrintable(stored->text()));
     QCOMPARE(stored->toolTip(), stored->FullText());
     QVERIFY(window.WorkingText().contains(stored->FullText() + QLatin1Char('\n')));
+}
+
+// The practice window points at the row of a wrong digit: selected, in view,
+// and in the focused table; a row the table lacks selects nothing.
+void tst_WorkingWindow::selectsAStepAndScrollsToIt()
+{
+    TWorkingWindow working;
+    working.Open({QStringLiteral("1.7976931348623157e308"), ".", {2}}, 2);
+    QVERIFY(QTest::qWaitForWindowActive(&working));
+    auto* divisions = working.findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplications = working.findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    for (int row : {1000, 3, 1023}) {
+        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        const QModelIndexList selected = divisions->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), row);
+        QCOMPARE(divisions->currentIndex().row(), row);
+        QVERIFY(divisions->viewport()->rect().contains(
+            divisions->visualRect(divisions->model()->index(row, 0)).center()));
+        QCOMPARE(QApplication::focusWidget(), divisions);
+    }
+    for (int row : {1024, -1}) {
+        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        QVERIFY(divisions->selectionModel()->selectedRows().isEmpty());
+    }
+    // This number has no fraction, so no multiplications to select.
+    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 0);
+    QVERIFY(multiplications->selectionModel()->selectedRows().isEmpty());
+
+    working.Open({QStringLiteral("0.1"), ".", {2}}, 2);
+    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 9);
+    QCOMPARE(multiplications->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(multiplications->currentIndex().row(), 9);
+    QCOMPARE(QApplication::focusWidget(), multiplications);
 }
 
 QTEST_MAIN(tst_WorkingWindow)

@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""Runs the practice window of the real program under openbox on a virtual
+X11 screen, driven with the keyboard alone (xdotool) and read over AT-SPI as
+a screen reader reads it.
+
+Cases:
+  keyboard        radix --practice: a wrong answer and Enter say "Неверно" with
+                  the place of the first wrong digit, the right one "Верно";
+                  the next exercise, the solution in the working window with
+                  the row of the wrong digit selected, beside the practice
+                  window; the window's variant is the worksheet's.
+  from-converter  "Тренировка…" from the converter's number box (Shift+F10):
+                  the practice window opens clear of the converter.
+  scaled-150      radix --practice at 150 %: the window and all its controls
+                  on the screen.
+  dark-scheme     radix --practice under a dark colour scheme: its texts
+                  readable.
+
+Usage: x11_practice.py CASE PROGRAM; the screen size is the one xvfb-run was
+given."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from desktop import (CONVERTER, Atspi, Checks, Program, application, find, find_all,
+                     is_showing, program_environment, run, screen_extents, screenshot, settle,
+                     start_at_spi, start_openbox, text_contrast, wait_for, wait_until,
+                     x11_frame_extents, x11_outer_geometry, x11_window)
+
+CASE, PROGRAM = sys.argv[1], sys.argv[2]
+PRACTICE = "тренировка"
+WORKING = "ход перевода"
+DIGITS = "0123456789ABCDEF"
+SUBSCRIPTS = "₀₁₂₃₄₅₆₇₈₉"
+checks = Checks()
+workdir = tempfile.mkdtemp(prefix="radix-practice-")
+
+# Breeze Dark as KDE writes it, for Qt's KDE theme to read.
+DARK_SCHEME = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=252,252,252
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+"""
+
+
+def key(*names):
+    run("xdotool", "key", "--delay", "60", *names)
+    settle(0.3)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "60", text)
+    settle(0.3)
+
+
+def focused(root):
+    return next((node for node in walk_all(root)
+                 if node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+
+
+def walk_all(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk_all(child)
+
+
+def label_starting(window, prefixes):
+    for node in find_all(window, Atspi.Role.LABEL):
+        name = node.get_name() or ""
+        if any(name.startswith(prefix) for prefix in prefixes):
+            return node
+    return None
+
+
+def start_practice(**env):
+    program = Program(PROGRAM, program_environment(**env), os.path.join(workdir, "radix.log"),
+                      ["--practice"])
+    app = wait_for(application, "the program's registration over AT-SPI")
+    window = wait_for(lambda: find(app, Atspi.Role.FRAME, name=PRACTICE), "the practice window")
+    handle = wait_for(lambda: x11_window(PRACTICE), "the practice window on the screen")
+    wait_for(lambda: x11_frame_extents(handle), "the window manager's frame")
+    settle(0.5)
+    return program, app, window, handle
+
+
+def end(program, handle):
+    """Closes the window as the keyboard does (Alt+F4 of openbox): status 0."""
+    run("xdotool", "windowactivate", "--sync", str(handle))
+    key("alt+F4")
+    status = program.wait(10)
+    checks.equal("program ends with status 0 when the practice window is closed", status, 0)
+    program.stop()
+    if status != 0:
+        print(program.output(), end="")
+
+
+def worksheet(variant, *options):
+    """The worksheet's lines of the variant, in the window's locale."""
+    env = program_environment()
+    env.pop("DISPLAY", None)
+    return subprocess.run([PROGRAM, "--worksheet", "--variant", str(variant), *options],
+                          env=env, capture_output=True, text=True).stdout.splitlines()
+
+
+def worksheet_answer(variant, number):
+    """The answer of an exercise as the worksheet prints it, and its base."""
+    answer = worksheet(variant, "--answers")[number].split(" → ", 1)[1].split(" ")[0]
+    base = int("".join(str(SUBSCRIPTS.index(c)) for c in answer if c in SUBSCRIPTS))
+    return "".join(c for c in answer if c not in SUBSCRIPTS), base
+
+
+def wrong_last_digit(answer, base):
+    """The answer with its last digit one higher (or lower), so the first wrong
+    digit is the last one."""
+    last = DIGITS.index(answer[-1])
+    other = last + 1 if last + 1 < base else last - 1
+    return answer[:-1] + DIGITS[other]
+
+
+def variant_of(window):
+    spin = find(window, Atspi.Role.SPIN_BUTTON, name="Вариант")
+    return int(spin.get_value_iface().get_current_value())
+
+
+def keyboard():
+    program, app, window, handle = start_practice()
+    answer_box = find(window, Atspi.Role.TEXT, name="Ответ")
+    checks.check("the answer box has the focus when the window opens",
+                 answer_box is not None and
+                 answer_box.get_state_set().contains(Atspi.StateType.FOCUSED))
+    variant = variant_of(window)
+    answer, base = worksheet_answer(variant, 1)
+    # Each row says its exercise and its mark: the worksheet's lines, none tried.
+    cells = [cell.get_name() for cell in find_all(window, Atspi.Role.TABLE_CELL)][0::2]
+    checks.equal("the list names the worksheet's ten exercises of the window's variant", cells,
+                 [f"{line}, не решено" for line in worksheet(variant)[1:]])
+
+    # Wrong, then right, typed and checked with Enter.
+    wrong = wrong_last_digit(answer, base)
+    type_text(wrong)
+    key("Return")
+    verdict = wait_for(lambda: label_starting(window, ("Верно", "Неверно")), "a verdict")
+    digits = len(answer.split(",")[0].lstrip("-"))
+    expected = (f"Неверно: {digits}-я цифра целой части" if "," not in answer else
+                f"Неверно: {len(answer.split(',')[1])}-я цифра после точки")
+    checks.equal("a wrong answer says where the first wrong digit is", verdict.get_name(), expected)
+    key("ctrl+a")
+    type_text(answer)
+    key("Return")
+    checks.check("the right answer says Верно",
+                 wait_until(lambda: (label_starting(window, ("Верно", "Неверно")) or
+                                     verdict).get_name() == "Верно"),
+                 (label_starting(window, ("Верно", "Неверно")) or verdict).get_name())
+    checks.check("the tally counts it", label_starting(window, ("верно 1 из 10",)) is not None)
+
+    # Tab to "Следующее" (answer, check, solution, next) and Space.
+    key("Tab", "Tab", "Tab", "space")
+    checks.check("the next exercise", wait_until(
+        lambda: label_starting(window, ("Упражнение 2 из 10",)) is not None))
+    answer, base = worksheet_answer(variant, 2)
+    checks.check("the answer box has the focus again",
+                 answer_box.get_state_set().contains(Atspi.StateType.FOCUSED))
+    type_text(wrong_last_digit(answer, base))
+    key("Return")
+    # Tab to "Показать решение" and Space: the working window.
+    key("Tab", "Tab", "space")
+    working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name=WORKING), "the working window")
+    tables = find_all(working, Atspi.Role.TABLE)
+    selected = tables[0].get_table_iface().get_selected_rows() if tables else []
+    checks.equal("the division that gives the wrong digit is selected", list(selected), [0])
+    if tables:
+        cell = tables[0].get_table_iface().get_accessible_at(0, 3)
+        checks.equal("that row gives the answer's last digit", cell.get_name(), answer[-1])
+    working_handle = wait_for(lambda: x11_window(WORKING), "the working window on the screen")
+    wait_for(lambda: x11_frame_extents(working_handle), "the working window's frame")
+    settle(0.5)
+    px, py, pw, ph = x11_outer_geometry(handle)
+    wx, wy, ww, wh = x11_outer_geometry(working_handle)
+    checks.check("the working window opens beside the practice window, covering nothing of it",
+                 wx >= px + pw or wx + ww <= px or wy >= py + ph or wy + wh <= py,
+                 f"practice {(px, py, pw, ph)}, working {(wx, wy, ww, wh)}")
+    # Esc closes it; the practice window is in front again.
+    key("Escape")
+    checks.check("Esc closes the working window", wait_until(lambda: x11_window(WORKING) is None))
+    end(program, handle)
+
+
+def from_converter():
+    program = Program(PROGRAM, program_environment(), os.path.join(workdir, "radix.log"))
+    app = wait_for(application, "the program's registration over AT-SPI")
+    converter = wait_for(lambda: x11_window(CONVERTER), "the converter window")
+    wait_for(lambda: x11_frame_extents(converter), "the converter's frame")
+    settle(0.8)
+    run("xdotool", "windowactivate", "--sync", str(converter))
+    # The number box has the focus: its menu with the keyboard, its last item.
+    key("shift+F10")
+    settle(0.5)
+    key("Up", "Return")
+    practice = wait_for(lambda: x11_window(PRACTICE), "the practice window")
+    wait_for(lambda: x11_frame_extents(practice), "the practice window's frame")
+    settle(0.8)
+    window = find(app, Atspi.Role.FRAME, name=PRACTICE)
+    checks.check("the practice window is announced as a window with its title", window is not None)
+    cx, cy, cw, ch = x11_outer_geometry(converter)
+    px, py, pw, ph = x11_outer_geometry(practice)
+    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
+    checks.check("the practice window lies on the screen",
+                 px >= 0 and py >= 0 and px + pw <= width and py + ph <= height,
+                 f"{(px, py, pw, ph)} on {width} x {height}")
+    checks.check("the practice window covers nothing of the converter",
+                 px >= cx + cw or px + pw <= cx or py >= cy + ch or py + ph <= cy,
+                 f"converter {(cx, cy, cw, ch)}, practice {(px, py, pw, ph)}")
+    run("xdotool", "windowactivate", "--sync", str(converter))
+    key("alt+F4")
+    status = program.wait(10)
+    checks.equal("closing the converter ends the program with status 0", status, 0)
+    program.stop()
+
+
+def scaled():
+    program, app, window, handle = start_practice(QT_SCALE_FACTOR="1.5")
+    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
+    x, y, w, h = x11_outer_geometry(handle)
+    checks.check("the practice window wholly on the screen at 150 %",
+                 x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+                 f"{(x, y, w, h)} on {width} x {height}")
+    wx, wy, ww, wh = screen_extents(window)
+    for node in find_all(window, Atspi.Role.PUSH_BUTTON) + find_all(window, Atspi.Role.TEXT):
+        bx, by, bw, bh = screen_extents(node)
+        checks.check(f"{node.get_name()} shows whole inside the window",
+                     is_showing(node) and bx >= wx and by >= wy and
+                     bx + bw <= wx + ww and by + bh <= wy + wh,
+                     f"{(bx, by, bw, bh)} in {(wx, wy, ww, wh)}")
+    end(program, handle)
+
+
+def dark_scheme():
+    config = os.path.join(workdir, "config")
+    os.makedirs(config)
+    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+        kdeglobals.write(DARK_SCHEME)
+    program, app, window, handle = start_practice(XDG_CONFIG_HOME=config,
+                                                  XDG_CURRENT_DESKTOP="KDE",
+                                                  KDE_SESSION_VERSION="5")
+    type_text("1")
+    key("Return")
+    wait_for(lambda: label_starting(window, ("Неверно", "Верно")), "a verdict")
+    key("Tab", "Tab", "Tab", "space")  # on to the second exercise, the first marked
+    settle(0.5)
+    left, top = screen_extents(window)[:2]
+    picture = screenshot(os.path.join(workdir, "dark.png"), handle)
+    window_colour, view_colour = (49, 54, 59), (35, 38, 41)
+    measured = [node for node in find_all(window, Atspi.Role.LABEL) if node.get_name()]
+    cells = find_all(window, Atspi.Role.TABLE_CELL)
+    for node, background in [(n, window_colour) for n in measured] + \
+            [(cells[0], view_colour), (cells[1], view_colour), (cells[4], view_colour)]:
+        x, y, w, h = screen_extents(node)
+        ratio = text_contrast(picture, (x - left, y - top, min(w, 40), h), background)
+        checks.check(f"{node.get_name()!r} readable under a dark scheme", ratio >= 4.5,
+                     f"contrast {ratio:.2f} : 1")
+    end(program, handle)
+
+
+def main():
+    at_spi = start_at_spi()
+    wm = start_openbox()
+    try:
+        {"keyboard": keyboard, "from-converter": from_converter, "scaled-150": scaled,
+         "dark-scheme": dark_scheme}[CASE]()
+    finally:
+        wm.terminate()
+        at_spi.terminate()
+    return checks.finish(workdir)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,787 @@
+// The practice window on the offscreen platform, under ru_RU.UTF-8 so that
+// fractions are written with the comma: the exercises of a variant (the same
+// as the worksheet's), checking answers with the place of the first wrong
+// digit, the marks and the tally, the next exercise, the solutions of each
+// kind, the keyboard alone, the names screen readers hear, and where the
+// window opens. The exercises named here are those of pinned variants; their
+// answers are worked out by hand.
+
+#include "Unit1.h"
+#include "commandline.h"
+#include "controls/bitbtn.h"
+#include "controls/labelededit.h"
+#include "desktop/clearplace.h"
+#include "practicewindow.h"
+#include "windowtesting.h"
+#include "working.h"
+#include "workingtext.h"
+#include "workingwindow.h"
+
+#include <QAccessible>
+#include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+// The kinds and levels as the window's choosers name them.
+const QString FromDecimal = QStringLiteral("из десятичной");
+const QString ToDecimal = QStringLiteral("в десятичную");
+const QString Groups = QStringLiteral("между 2, 8 и 16");
+const QString Whole = QStringLiteral("целые числа");
+const QString Fraction = QStringLiteral("с дробной частью");
+
+// The worksheet's lines, printed by the command line in this process.
+QStringList WorksheetLines(int variant, const QString& kind, bool fractions)
+{
+    QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
+                          QStringLiteral("--variant"), QString::number(variant),
+                          QStringLiteral("--kind"),    kind};
+    if (fractions)
+        arguments << QStringLiteral("--fractions");
+    QBuffer input;
+    QString output;
+    QString errors;
+    QTextStream outputStream(&output);
+    QTextStream errorStream(&errors);
+    const int status = RunCommandLine(arguments, input, outputStream, errorStream);
+    outputStream.flush();
+    errorStream.flush();
+    if (status != 0)
+        return {QStringLiteral("status %1: %2").arg(status).arg(errors)};
+    return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString AccessibleName(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+}
+
+// Alt and a Cyrillic letter, the accelerator of a control; QTest's keys are
+// ASCII, so the letter goes with its text.
+void PressAlt(QWidget* widget, char16_t upperCaseLetter)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(upperCaseLetter),
+                        QString(QChar(upperCaseLetter)).toLower(), Qt::AltModifier);
+}
+
+} // namespace
+
+class tst_PracticeWindow : public QObject, private TWindowFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { UseClassicStyle(); }
+    void init();
+    void cleanup();
+
+    void opensOnARandomVariant();
+    void listsTheWorksheetsExercises_data();
+    void listsTheWorksheetsExercises();
+    void checksTheAnswer_data();
+    void checksTheAnswer();
+    void anEmptyAnswerIsNoAttempt();
+    void talliesTheLastVerdictOfEachExercise();
+    void nextGoesOnAndKeepsEachAttempt();
+    void showsTheSumOrTheGroups_data();
+    void showsTheSumOrTheGroups();
+    void showsTheWorkingAtTheFirstWrongDigit_data();
+    void showsTheWorkingAtTheFirstWrongDigit();
+    void workingWindowLeadsBackToThePractice();
+    void worksWithTheKeyboardAlone();
+    void tabGoesThroughEveryControl();
+    void namesForScreenReaders();
+    void clearPlace_data();
+    void clearPlace();
+    void opensFromTheConverterClearOfItsWindows();
+
+private:
+    void choose(int variant, const QString& kind, const QString& level);
+    void selectExercise(int number);
+    void answer(const QString& text);
+    QString shownVerdict() const { return child<QLabel>("VerdictLabel")->text(); }
+    QString tally() const { return child<QLabel>("TallyLabel")->text(); }
+    QString mark(int number) const;
+    // The practice window's child with the object name.
+    template <typename T> T* child(const char* name) const
+    {
+        return FindChild<T>(window.get(), name);
+    }
+
+    std::unique_ptr<TPracticeWindow> window;
+};
+
+void tst_PracticeWindow::init()
+{
+    window = std::make_unique<TPracticeWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_PracticeWindow::cleanup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    window.reset();
+    CloseWindows();
+}
+
+void tst_PracticeWindow::choose(int variant, const QString& kind, const QString& level)
+{
+    auto* kindBox = child<QComboBox>("KindBox");
+    auto* levelBox = child<QComboBox>("LevelBox");
+    kindBox->setCurrentIndex(kindBox->findText(kind));
+    levelBox->setCurrentIndex(levelBox->findText(level));
+    child<QSpinBox>("VariantBox")->setValue(variant);
+    QCOMPARE(kindBox->currentText(), kind);
+    QCOMPARE(levelBox->currentText(), level);
+    QCOMPARE(window->Variant(), variant);
+}
+
+void tst_PracticeWindow::selectExercise(int number)
+{
+    auto* list = child<QTreeWidget>("ExerciseList");
+    list->setCurrentItem(list->topLevelItem(number - 1));
+}
+
+// Types the answer into the answer box, as the keyboard does, and presses Enter.
+void tst_PracticeWindow::answer(const QString& text)
+{
+    auto* box = child<QLineEdit>("AnswerBox");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString tst_PracticeWindow::mark(int number) const
+{
+    return child<QTreeWidget>("ExerciseList")->topLevelItem(number - 1)->text(1);
+}
+
+void tst_PracticeWindow::opensOnARandomVariant()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("тренировка"));
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QVERIFY(child<QSpinBox>("VariantBox")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("AnswerBox"));
+    QCOMPARE(child<QTreeWidget>("ExerciseList")->topLevelItemCount(), 10);
+    QCOMPARE(window->CurrentExercise(), 0);
+    QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+    // Twenty windows on one variant would be a fixed start, not a random one.
+    std::set<int> variants;
+    for (int i = 0; i < 20; ++i) {
+        const TPracticeWindow another;
+        QVERIFY(another.Variant() >= 1 && another.Variant() <= 9999);
+        variants.insert(another.Variant());
+    }
+    QVERIFY2(variants.size() > 1, "every window opened on the same variant");
+}
+
+// The window's variant N is the worksheet's variant N, line for line.
+void tst_PracticeWindow::listsTheWorksheetsExercises_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("option"); // --kind
+    for (int variant : {17, 18, 9999}) {
+        const std::pair<QString, QString> kinds[] = {{FromDecimal, QStringLiteral("from-decimal")},
+                                                     {ToDecimal, QStringLiteral("to-decimal")},
+                                                     {Groups, QStringLiteral("groups")}};
+        for (const auto& [kind, option] : kinds)
+            for (const QString& level : {Whole, Fraction})
+                QTest::addRow("%d, %s, %s", variant, qPrintable(option), qPrintable(level))
+                    << variant << kind << level << option;
+    }
+}
+
+void tst_PracticeWindow::listsTheWorksheetsExercises()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, kind);
+    QFETCH(QString, level);
+    QFETCH(QString, option);
+    choose(variant, kind, level);
+    const QStringList worksheet = WorksheetLines(variant, option, level == Fraction);
+    QCOMPARE(worksheet.size(), 11);
+    QCOMPARE(worksheet.front(), QStringLiteral("Вариант %1: %2, %3").arg(variant).arg(kind, level));
+    auto* list = child<QTreeWidget>("ExerciseList");
+    QStringList shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        shown << list->topLevelItem(i)->text(0);
+    QCOMPARE(shown, worksheet.mid(1));
+    // The current exercise in textbook form is the first line without its number.
+    QVERIFY2(
+        worksheet[1].startsWith(QStringLiteral("1. ") + child<QLabel>("ExerciseLabel")->text()),
+        qPrintable(child<QLabel>("ExerciseLabel")->text()));
+    if (level == Fraction)
+        QVERIFY2(worksheet.mid(1).join(QLatin1Char('\n')).contains(QLatin1Char(',')),
+                 "fractions written with the regional separator");
+}
+
+void tst_PracticeWindow::checksTheAnswer_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verdict");
+
+    const QString right = QStringLiteral("Верно");
+    // Variant 17, whole numbers from decimal: 1. 34961 → 8891₁₆, 8. 177 → BC₁₅, 9. 778 →
+    // 1100001010₂.
+    QTest::newRow("right") << 17 << FromDecimal << Whole << 1 << "8891" << right;
+    QTest::newRow("right in lower case") << 17 << FromDecimal << Whole << 8 << "bc" << right;
+    QTest::newRow("wrong digit of the whole part")
+        << 17 << FromDecimal << Whole << 1 << "8991"
+        << QStringLiteral("Неверно: 2-я цифра целой части");
+    QTest::newRow("first digit wrong") << 17 << FromDecimal << Whole << 2 << "83"
+                                       << QStringLiteral("Неверно: 1-я цифра целой части");
+    QTest::newRow("a leading zero changes nothing")
+        << 17 << FromDecimal << Whole << 9 << "01100001010" << right;
+    QTest::newRow("too few digits") << 17 << FromDecimal << Whole << 9 << "110000101"
+                                    << QStringLiteral("Неверно: не хватает цифр в целой части");
+    QTest::newRow("too many digits") << 17 << FromDecimal << Whole << 9 << "11000010100"
+                                     << QStringLiteral("Неверно: лишние цифры в целой части");
+    QTest::newRow("not a number in the base")
+        << 17 << FromDecimal << Whole << 9 << "1100201010"
+        << QStringLiteral("Неверно: не число в системе с основанием 2 — «2» на 5-м месте");
+    QTest::newRow("a minus too many")
+        << 17 << FromDecimal << Whole << 1 << "-8891" << QStringLiteral("Неверно: лишний минус");
+    // Variant 1, fractions from decimal: 1. 0,5625 → 0,44₈; 3. 0,6 → 0,66666₁₁ cut after five.
+    QTest::newRow("fraction with the comma")
+        << 1 << FromDecimal << Fraction << 1 << "0,44" << right;
+    QTest::newRow("fraction with the point, no leading zero")
+        << 1 << FromDecimal << Fraction << 1 << ".44" << right;
+    QTest::newRow("wrong digit after the point")
+        << 1 << FromDecimal << Fraction << 1 << "0,45"
+        << QStringLiteral("Неверно: 2-я цифра после точки");
+    QTest::newRow("cut answer, all its digits")
+        << 1 << FromDecimal << Fraction << 3 << "0,66666" << right;
+    QTest::newRow("cut answer, a digit short")
+        << 1 << FromDecimal << Fraction << 3 << "0,6666"
+        << QStringLiteral("Неверно: не хватает цифр после точки");
+    QTest::newRow("cut answer rounded up") << 1 << FromDecimal << Fraction << 3 << "0,66667"
+                                           << QStringLiteral("Неверно: 5-я цифра после точки");
+    // Variant 4711, whole numbers into decimal: 1. 110101₃ → 334.
+    QTest::newRow("into decimal") << 4711 << ToDecimal << Whole << 1 << "334" << right;
+    QTest::newRow("into decimal, digits swapped")
+        << 4711 << ToDecimal << Whole << 1 << "343"
+        << QStringLiteral("Неверно: 2-я цифра целой части");
+    // Variant 2, fractions into decimal: 1. 37,75₈ → 31,953125.
+    QTest::newRow("fraction into decimal")
+        << 2 << ToDecimal << Fraction << 1 << "31.953125" << right;
+    // Variant 9999, whole groups: 2. B38₁₆ → 101100111000₂.
+    QTest::newRow("groups typed with blanks")
+        << 9999 << Groups << Whole << 2 << "1011 0011 1000" << right;
+    // Variant 500, fraction groups: 2. 60,6₈ → 110000,11₂.
+    QTest::newRow("groups with a trailing zero")
+        << 500 << Groups << Fraction << 2 << "110000,110" << right;
+}
+
+void tst_PracticeWindow::checksTheAnswer()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, kind);
+    QFETCH(QString, level);
+    QFETCH(int, exercise);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    choose(variant, kind, level);
+    selectExercise(exercise);
+    QCOMPARE(mark(exercise), QString());
+    answer(typed);
+    QCOMPARE(shownVerdict(), verdict);
+    const bool right = verdict == QStringLiteral("Верно");
+    QCOMPARE(mark(exercise), right ? QStringLiteral("✓") : QStringLiteral("✗"));
+    QCOMPARE(tally(), right ? QStringLiteral("верно 1 из 10") : QStringLiteral("верно 0 из 10"));
+    // The other exercises keep no mark.
+    for (int other = 1; other <= 10; ++other) {
+        if (other != exercise)
+            QCOMPARE(mark(other), QString());
+    }
+    // The answer stays in the box, to be corrected.
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), typed);
+}
+
+void tst_PracticeWindow::anEmptyAnswerIsNoAttempt()
+{
+    choose(17, FromDecimal, Whole);
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        answer(blank);
+        QCOMPARE(shownVerdict(), QStringLiteral("Введите ответ: число в системе с основанием 16."));
+        QCOMPARE(mark(1), QString());
+        QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+    }
+    // Nor does it take back an attempt made before.
+    answer(QStringLiteral("8891"));
+    answer(QString());
+    QCOMPARE(mark(1), QStringLiteral("✓"));
+    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+}
+
+void tst_PracticeWindow::talliesTheLastVerdictOfEachExercise()
+{
+    choose(17, FromDecimal, Whole);
+    // 1. 34961 → 8891₁₆, 2. 87 → 73₁₂, 3. 137 → A7₁₃, 4. 11 → 13₈.
+    const std::pair<int, const char*> answers[] = {{1, "8891"}, {2, "73"}, {3, "A8"}, {4, "13"}};
+    for (const auto& [number, typed] : answers) {
+        selectExercise(number);
+        answer(QString::fromLatin1(typed));
+    }
+    QCOMPARE(tally(), QStringLiteral("верно 3 из 10"));
+    QCOMPARE(mark(3), QStringLiteral("✗"));
+    // Corrected, it counts; spoilt, it no longer does.
+    selectExercise(3);
+    answer(QStringLiteral("A7"));
+    QCOMPARE(tally(), QStringLiteral("верно 4 из 10"));
+    selectExercise(1);
+    answer(QStringLiteral("8890"));
+    QCOMPARE(tally(), QStringLiteral("верно 3 из 10"));
+    QCOMPARE(mark(1), QStringLiteral("✗"));
+    // Another variant, kind or level starts afresh.
+    for (const auto& change : {std::function<void()>([&] { choose(18, FromDecimal, Whole); }),
+                               std::function<void()>([&] { choose(18, Groups, Whole); }),
+                               std::function<void()>([&] { choose(18, Groups, Fraction); })}) {
+        selectExercise(2);
+        answer(QStringLiteral("1"));
+        change();
+        QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+        for (int number = 1; number <= 10; ++number)
+            QCOMPARE(mark(number), QString());
+        QCOMPARE(window->CurrentExercise(), 0);
+        QCOMPARE(shownVerdict(), QString());
+    }
+}
+
+void tst_PracticeWindow::nextGoesOnAndKeepsEachAttempt()
+{
+    choose(17, FromDecimal, Whole);
+    answer(QStringLiteral("8891"));
+    auto* next = child<QPushButton>("NextButton");
+    next->click();
+    QCOMPARE(window->CurrentExercise(), 1);
+    QCOMPARE(child<QLabel>("NumberLabel")->text(), QStringLiteral("Упражнение 2 из 10"));
+    QCOMPARE(child<QLabel>("ExerciseLabel")->text(), QStringLiteral("87₁₀ → ?₁₂"));
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QString());
+    QCOMPARE(shownVerdict(), QString());
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("AnswerBox"));
+    answer(QStringLiteral("74"));
+    for (int i = 0; i < 8; ++i)
+        next->click();
+    QCOMPARE(window->CurrentExercise(), 9);
+    QCOMPARE(child<QLabel>("ExerciseLabel")->text(), QStringLiteral("550₁₀ → ?₃"));
+    // After the tenth comes the first again, with what was typed there.
+    next->click();
+    QCOMPARE(window->CurrentExercise(), 0);
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QStringLiteral("8891"));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    next->click();
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QStringLiteral("74"));
+    QCOMPARE(shownVerdict(), QStringLiteral("Неверно: 2-я цифра целой части"));
+}
+
+void tst_PracticeWindow::showsTheSumOrTheGroups_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("solution");
+    QTest::newRow("sum of a whole number")
+        << 4711 << ToDecimal << Whole << 1
+        << QStringLiteral("110101₃ = 1·3⁵ + 1·3⁴ + 0·3³ + 1·3² + 0·3¹ + 1·3⁰ = "
+                          "243 + 81 + 0 + 9 + 0 + 1 = 334\n");
+    QTest::newRow("sum of a fraction")
+        << 2 << ToDecimal << Fraction << 1
+        << QStringLiteral("37,75₈ = 3·8¹ + 7·8⁰ + 7·8⁻¹ + 5·8⁻² = 24 + 7 + 0,875 + 0,078125 = "
+                          "31,953125\n");
+    QTest::newRow("sum without end, cut")
+        << 2 << ToDecimal << Fraction << 7
+        << QStringLiteral("0,12₃ = 1·3⁻¹ + 2·3⁻² = 1/3 + 2/9 = 5/9 = 0,555…\n");
+    QTest::newRow("groups of three")
+        << 9999 << Groups << Whole << 1 << QStringLiteral("011 001₂\n  3   1₈\n");
+    QTest::newRow("groups of four from base 16")
+        << 9999 << Groups << Whole << 2 << QStringLiteral("   B    3    8₁₆\n1011 0011 1000₂\n");
+    QTest::newRow("groups both sides of the point")
+        << 500 << Groups << Fraction << 2 << QStringLiteral("  6   0,  6₈\n110 000,110₂\n");
+}
+
+void tst_PracticeWindow::showsTheSumOrTheGroups()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, kind);
+    QFETCH(QString, level);
+    QFETCH(int, exercise);
+    QFETCH(QString, solution);
+    choose(variant, kind, level);
+    selectExercise(exercise);
+    auto* box = child<QPlainTextEdit>("SolutionBox");
+    QCOMPARE(box->toPlainText(), QString());
+    answer(QStringLiteral("1"));
+    child<QPushButton>("SolutionButton")->click();
+    QCOMPARE(box->toPlainText() + QLatin1Char('\n'), solution);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!window->SolutionWorkingWindow()); // no working window for these kinds
+    // The next exercise starts without it.
+    child<QPushButton>("NextButton")->click();
+    QCOMPARE(box->toPlainText(), QString());
+}
+
+void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("typed"); // empty: not tried
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("table"); // where a row is selected, if any
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");    // the digit's column in that table
+    QTest::addColumn<QString>("digit"); // the right digit that row gives
+
+    // 34961 → 8891₁₆: the divisions give 1, 9, 8, 8, the last digit first.
+    QTest::newRow("second digit of the whole part")
+        << 17 << Whole << 1 << "8991"
+        << "34961" << 16 << "DivisionsView" << 2 << 3 << "8";
+    QTest::newRow("first digit of the whole part")
+        << 17 << Whole << 1 << "9891"
+        << "34961" << 16 << "DivisionsView" << 3 << 3 << "8";
+    QTest::newRow("last digit of the whole part")
+        << 17 << Whole << 1 << "8892"
+        << "34961" << 16 << "DivisionsView" << 0 << 3 << "1";
+    QTest::newRow("a digit missing") << 17 << Whole << 9 << "110000101"
+                                     << "778" << 2 << "DivisionsView" << 0 << 3 << "0";
+    // 0,5625 → 0,44₈: the multiplications give the digits after the point in order.
+    QTest::newRow("second digit after the point")
+        << 1 << Fraction << 1 << "0,45"
+        << "0,5625" << 8 << "MultiplicationsView" << 1 << 2 << "4";
+    // 0,6 → 0,66666₁₁, cut after five.
+    QTest::newRow("the fifth digit of a cut answer missing")
+        << 1 << Fraction << 3 << "0,6666"
+        << "0,6" << 11 << "MultiplicationsView" << 4 << 2 << "6";
+    QTest::newRow("not tried") << 17 << Whole << 2 << ""
+                               << "87" << 12 << "" << -1 << -1 << "";
+    QTest::newRow("right") << 17 << Whole << 1 << "8891"
+                           << "34961" << 16 << "" << -1 << -1 << "";
+    QTest::newRow("extra digits") << 17 << Whole << 1 << "88910"
+                                  << "34961" << 16 << "" << -1 << -1 << "";
+}
+
+void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, level);
+    QFETCH(int, exercise);
+    QFETCH(QString, typed);
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, digit);
+    choose(variant, FromDecimal, level);
+    selectExercise(exercise);
+    if (!typed.isEmpty())
+        answer(typed);
+    child<QPushButton>("SolutionButton")->click();
+
+    TWorkingWindow* working = window->SolutionWorkingWindow();
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    QCOMPARE(working->ShownBase(), base);
+    QCOMPARE(working->WorkingText().toStdString(),
+             radix::WorkingText(radix::WorkOut(number.toStdString(), ",", base)));
+    const QString note = child<QPlainTextEdit>("SolutionBox")->toPlainText();
+    QVERIFY2(note.startsWith(QStringLiteral("Решение — в окне «ход перевода»")), qPrintable(note));
+    for (const char* name : {"DivisionsView", "MultiplicationsView"}) {
+        auto* view = working->findChild<QTableView*>(QLatin1String(name));
+        const QModelIndexList selected = view->selectionModel()->selectedRows();
+        if (table != QLatin1String(name)) {
+            QVERIFY2(selected.isEmpty(), name);
+            continue;
+        }
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), row);
+        QCOMPARE(view->currentIndex().row(), row);
+        // The digit column of that row holds the digit the learner got wrong.
+        QCOMPARE(view->model()->index(row, column).data().toString(), digit);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY2(note.contains(QStringLiteral("%1-я строка").arg(row + 1)), qPrintable(note));
+    }
+}
+
+void tst_PracticeWindow::workingWindowLeadsBackToThePractice()
+{
+    choose(17, FromDecimal, Whole);
+    child<QPushButton>("SolutionButton")->click();
+    TWorkingWindow* working = window->SolutionWorkingWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    // One working window, shown again for the next solution.
+    child<QPushButton>("NextButton")->click();
+    child<QPushButton>("SolutionButton")->click();
+    QCOMPARE(window->SolutionWorkingWindow(), working);
+    QCOMPARE(working->ShownBase(), 12);
+    working->findChild<QPushButton*>(QStringLiteral("PracticeButton"))->click();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(working->isVisible()); // it stays open beside
+}
+
+// A learner's whole round with keys only, on the focused control each time.
+void tst_PracticeWindow::worksWithTheKeyboardAlone()
+{
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), key, modifiers);
+    };
+    // Alt+В: the variant; typed digits take effect on Enter.
+    PressAlt(focused(), u'В');
+    QCOMPARE(focused(), child<QSpinBox>("VariantBox"));
+    QTest::keyClicks(focused(), QStringLiteral("17"));
+    press(Qt::Key_Return);
+    QCOMPARE(window->Variant(), 17);
+    // Alt+Д and Alt+У: the kind and the level stay whole numbers from decimal.
+    PressAlt(focused(), u'Д');
+    QCOMPARE(focused(), child<QComboBox>("KindBox"));
+    PressAlt(focused(), u'У');
+    QCOMPARE(focused(), child<QComboBox>("LevelBox"));
+    // Alt+Ж: the list; the arrow keys choose, Enter goes to the answer.
+    PressAlt(focused(), u'Ж');
+    QCOMPARE(focused(), child<QTreeWidget>("ExerciseList"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(window->CurrentExercise(), 2); // 137 → A7₁₃
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), child<QLineEdit>("AnswerBox"));
+    QTest::keyClicks(focused(), QStringLiteral("a8"));
+    press(Qt::Key_Return);
+    QCOMPARE(shownVerdict(), QStringLiteral("Неверно: 2-я цифра целой части"));
+    // Alt+Р: the working, with the row of the wrong digit in front. A
+    // button's accelerator clicks it as the eye can follow, a moment later.
+    PressAlt(focused(), u'Р');
+    QTRY_VERIFY(window->SolutionWorkingWindow());
+    TWorkingWindow* working = window->SolutionWorkingWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    QCOMPARE(focused(), divisions);
+    QCOMPARE(divisions->currentIndex().row(), 0); // the last digit comes first
+    // Esc closes it and the practice window is in front again.
+    press(Qt::Key_Escape);
+    QVERIFY(!working->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Alt+О: the answer, corrected; Alt+П checks it as Enter does.
+    PressAlt(focused(), u'О');
+    QCOMPARE(focused(), child<QLineEdit>("AnswerBox"));
+    press(Qt::Key_Backspace);
+    QTest::keyClick(focused(), Qt::Key_7);
+    PressAlt(focused(), u'П');
+    QTRY_COMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+    // Alt+С: the next exercise, its answer box ready.
+    PressAlt(focused(), u'С');
+    QTRY_COMPARE(window->CurrentExercise(), 3);
+    QCOMPARE(focused(), child<QLineEdit>("AnswerBox"));
+    QTest::keyClicks(focused(), QStringLiteral("13"));
+    press(Qt::Key_Enter); // the keypad's Enter too
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(tally(), QStringLiteral("верно 2 из 10"));
+    // Alt+З closes the window.
+    PressAlt(focused(), u'З');
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void tst_PracticeWindow::tabGoesThroughEveryControl()
+{
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton",
+                                 "SolutionBox", "CloseButton", "VariantBox", "KindBox", "LevelBox",
+                                 "ExerciseList", "AnswerBox"}));
+}
+
+void tst_PracticeWindow::namesForScreenReaders()
+{
+    choose(17, FromDecimal, Whole);
+    QCOMPARE(AccessibleName(window.get()), QStringLiteral("тренировка"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    const std::pair<const char*, const char*> names[] = {{"AnswerBox", "Ответ"},
+                                                         {"VariantBox", "Вариант"},
+                                                         {"ExerciseList", "Упражнения"},
+                                                         {"SolutionBox", "Решение"}};
+    for (const auto& [object, name] : names)
+        QCOMPARE(AccessibleName(child<QWidget>(object)), QString::fromUtf8(name));
+    // A combo box says its choice; its label comes with it as the one it is labelled by.
+    const std::pair<const char*, const char*> labelled[] = {
+        {"KindBox", "Вид:"}, {"LevelBox", "Уровень:"}, {"AnswerBox", "Ответ:"}};
+    for (const auto& [object, label] : labelled) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child<QWidget>(object));
+        QStringList labels;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{QString::fromUtf8(label)});
+    }
+    QCOMPARE(AccessibleName(child<QComboBox>("KindBox")), FromDecimal);
+    QAccessibleInterface* exercise =
+        QAccessible::queryAccessibleInterface(child<QLabel>("ExerciseLabel"));
+    QCOMPARE(exercise->text(QAccessible::Name), QStringLiteral("34961₁₀ → ?₁₆"));
+    QCOMPARE(
+        exercise->text(QAccessible::Description),
+        QStringLiteral("перевести 34961 из системы с основанием 10 в систему с основанием 16"));
+
+    // Each row of the list says its exercise and its mark in words.
+    QAccessibleTableInterface* list =
+        QAccessible::queryAccessibleInterface(child<QTreeWidget>("ExerciseList"))->tableInterface();
+    QVERIFY(list);
+    const auto said = [&](int row, int column) {
+        return list->cellAt(row, column)->text(QAccessible::Name);
+    };
+    QCOMPARE(said(0, 0), QStringLiteral("1. 34961₁₀ → ?₁₆, не решено"));
+    QCOMPARE(list->columnDescription(0), QStringLiteral("Упражнение"));
+    QCOMPARE(list->columnDescription(1), QStringLiteral("Отметка"));
+    answer(QStringLiteral("8891"));
+    QCOMPARE(said(0, 0), QStringLiteral("1. 34961₁₀ → ?₁₆, верно"));
+    QCOMPARE(said(0, 1), QStringLiteral("верно"));
+    selectExercise(2);
+    answer(QStringLiteral("1"));
+    QCOMPARE(said(1, 1), QStringLiteral("неверно"));
+    QCOMPARE(AccessibleName(child<QLabel>("VerdictLabel")), shownVerdict());
+    QVERIFY(shownVerdict().startsWith(QStringLiteral("Неверно")));
+}
+
+void tst_PracticeWindow::clearPlace_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QList<QRect>>("taken");
+    QTest::addColumn<QPoint>("place"); // (-1, -1): none
+    const QRect screen(0, 0, 1366, 768);
+    const QRect converter(481, 124, 403, 520); // centred
+    const QSize practice(430, 440);
+    QTest::newRow("right of the converter")
+        << practice << screen << QList<QRect>{converter} << QPoint(884, 124);
+    QTest::newRow("left when the right is full")
+        << practice << screen << QList<QRect>{QRect(900, 124, 403, 520)} << QPoint(470, 124);
+    QTest::newRow("raised to stay on the screen")
+        << practice << screen << QList<QRect>{QRect(0, 500, 403, 260)} << QPoint(403, 328);
+    QTest::newRow("clear of the converter and the working window beside it")
+        << QSize(430, 400) << QRect(0, 0, 1280, 1024)
+        << QList<QRect>{QRect(0, 0, 403, 520), QRect(403, 0, 560, 600)} << QPoint(403, 600);
+    QTest::newRow("a second screen to the right")
+        << practice << QRect(1366, 0, 1280, 1024) << QList<QRect>{QRect(1800, 200, 403, 520)}
+        << QPoint(2203, 200);
+    QTest::newRow("no room anywhere") << practice << QRect(0, 0, 911, 512)
+                                      << QList<QRect>{QRect(254, 0, 403, 512)} << QPoint(-1, -1);
+    QTest::newRow("larger than the screen")
+        << QSize(1500, 900) << screen << QList<QRect>{} << QPoint(-1, -1);
+    QTest::newRow("nothing taken: the top left corner")
+        << practice << QRect(0, 32, 1366, 736) << QList<QRect>{} << QPoint(0, 32);
+}
+
+void tst_PracticeWindow::clearPlace()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QRect, area);
+    QFETCH(QList<QRect>, taken);
+    QFETCH(QPoint, place);
+    const std::optional<QPoint> found = ClearPlace(outer, area, taken);
+    QCOMPARE(found.value_or(QPoint(-1, -1)), place);
+    if (found) {
+        const QRect frame(*found, outer);
+        QVERIFY(area.contains(frame));
+        for (const QRect& other : taken)
+            QVERIFY(!other.intersects(frame));
+    }
+}
+
+// "Тренировка…" in the number box's menu, and the working window's button,
+// open one practice window, clear of the converter and its working window.
+void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
+{
+    window.reset();
+    QVERIFY(OpenWindows());
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.topLeft());
+    find<TLabeledEdit>("LabeledEdit1")->setText(QStringLiteral("10"));
+    find<TBitBtn>("BitBtn1")->click();
+
+    const auto numberMenuItem = [&](const QString& text) -> QAction* {
+        auto* number = find<TLabeledEdit>("LabeledEdit1");
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                number->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(number, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = std::find_if(items.begin(), items.end(),
+                                          [&](QAction* item) { return item->text() == text; }) -
+                             items.begin();
+        // "Тренировка…" comes last, right after "Ход перевода…".
+        if (text == QStringLiteral("Тренировка…") &&
+            (at != items.size() - 1 || items[at - 1]->text() != QStringLiteral("&Ход перевода…")))
+            return nullptr;
+        return at < items.size() ? items[at] : nullptr;
+    };
+    QAction* working = numberMenuItem(QStringLiteral("&Ход перевода…"));
+    QVERIFY(working);
+    working->trigger();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    TWorkingWindow* workingWindow = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TWorkingWindow*>(each))
+            workingWindow = found;
+    QVERIFY(workingWindow && QTest::qWaitForWindowExposed(workingWindow));
+
+    QAction* practice = numberMenuItem(QStringLiteral("Тренировка…"));
+    QVERIFY(practice);
+    QVERIFY(practice->isEnabled());
+    practice->trigger();
+    const auto practiceWindows = [] {
+        QList<TPracticeWindow*> all;
+        for (QWidget* each : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TPracticeWindow*>(each))
+                all << found;
+        return all;
+    };
+    QCOMPARE(practiceWindows().size(), 1);
+    TPracticeWindow* opened = practiceWindows().front();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QVERIFY(area.contains(opened->frameGeometry()));
+    QVERIFY(!opened->frameGeometry().intersects(form->frameGeometry()));
+    QVERIFY(!opened->frameGeometry().intersects(workingWindow->frameGeometry()));
+
+    // The working window's button brings up the same one.
+    opened->hide();
+    workingWindow->findChild<QPushButton*>(QStringLiteral("PracticeButton"))->click();
+    QCOMPARE(practiceWindows(), QList<TPracticeWindow*>{opened});
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    // The converter stays as it was, its menu bar with its one item.
+    QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1010."));
+    QCOMPARE(form->menuBar()->actions().size(), 1);
+}
+
+QTEST_MAIN(tst_PracticeWindow)
+#include "tst_practicewindow.moc"
