@@ -88,7 +88,7 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 // The verdict in Russian: "Верно", or "Неверно: " and what is wrong
 // ("3-я цифра после точки", "2-я цифра целой части", "лишние цифры после
 // точки", "не хватает цифр в целой части", "не число в системе с основанием
-// 2: «2» на 3-м месте").
+// 2 — «2» на 3-м месте").
 std::string VerdictText(const TVerdict& verdict);
 
 // The row of the working (the divisions of the whole part, the
