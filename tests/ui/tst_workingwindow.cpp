@@ -372,12 +372,12 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView", "CopyButton",
-                                 "CloseButton", "BaseBox"}));
+    QCOMPARE(order, (QStringList{"BaseBox", "ConvertedBox", "DivisionsView", "MultiplicationsView",
+                                 "CopyButton", "CloseButton", "BaseBox"}));
 }
 
 void tst_WorkingWindow::sideBySide_data()
