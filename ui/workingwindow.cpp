@@ -123,6 +123,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     ConvertedBox->addItem(QStringLiteral("введённое число точно"), true);
     // Its texts shortened where the window is narrow.
     ConvertedBox->setMinimumContentsLength(6);
+    ConvertedBox->setAccessibleName(QStringLiteral("Переводится"));
     auto* convertedLabel = new QLabel(QStringLiteral("&Переводится:"), this);
     convertedLabel->setBuddy(ConvertedBox);
 
