@@ -1,7 +1,9 @@
-// Speed of the exact expansion and of the "Почему так" lines on the hardest
-// typed numbers: twenty significant digits, exponents far out.
+// Speed of the exact expansion, of the "Почему так" lines and of the exact
+// working's text on the hardest typed numbers: twenty significant digits,
+// exponents far out.
 
 #include "exactnumber.h"
+#include "exactworking.h"
 #include "expansion.h"
 #include "reasontext.h"
 
@@ -42,9 +44,22 @@ void BM_ReasonText(benchmark::State& bench)
     bench.SetLabel(Label(bench));
 }
 
+// The typed number's whole exact working as text, as --steps --exact prints it.
+void BM_ExactWorkingText(benchmark::State& bench)
+{
+    const char* const number = Numbers[bench.range(0)];
+    const int base = Bases[bench.range(1)];
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(radix::ExactWorkingText(radix::WorkOutExactly(number, ".", base)));
+    bench.SetLabel(Label(bench));
+}
+
 BENCHMARK(BM_ExactExpansion)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReasonText)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactWorkingText)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

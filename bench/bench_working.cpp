@@ -1,9 +1,12 @@
-// Time to open the working window on the largest double in base 2: the window
-// made, the working worked out, its 1024 division rows laid out and painted.
+// Time to open the working window on the largest double in base 2, and on the
+// hardest numbers for "Почему так", with the stored number's tables and with
+// the typed number's: the window made, the workings worked out, their rows
+// laid out and painted.
 
 #include "workingwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -16,17 +19,37 @@ private Q_SLOTS:
     {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     }
+    void openOnLargestDouble_data();
     void openOnLargestDouble();
 };
 
+void bench_Working::openOnLargestDouble_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<bool>("typed"); // the tables of the typed number exactly
+    QTest::newRow("largest double, stored") << "1.7976931348623157e308" << 2 << false;
+    QTest::newRow("largest double, typed") << "1.7976931348623157e308" << 2 << true;
+    // The hardest for "Почему так": twenty significant digits, exponents far out.
+    QTest::newRow("twenty digits e-300, stored") << "1.2345678901234567891e-300" << 3 << false;
+    QTest::newRow("twenty digits e-300, typed") << "1.2345678901234567891e-300" << 3 << true;
+    QTest::newRow("twenty digits e300, typed") << "9.8765432109876543219e300" << 2 << true;
+}
+
 void bench_Working::openOnLargestDouble()
 {
-    const TConversionRecord conversion{QStringLiteral("1.7976931348623157e308"), ".", {2, 8, 16}};
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(bool, typed);
+    const TConversionRecord conversion{number, ".", {base}};
     QBENCHMARK
     {
         TWorkingWindow window;
-        window.Open(conversion, 2);
+        if (typed)
+            window.findChild<QComboBox*>(QStringLiteral("ConvertedBox"))->setCurrentIndex(1);
+        window.Open(conversion, base);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.ShowsTypedNumber(), typed);
         window.repaint();
         QCoreApplication::processEvents();
     }

@@ -125,7 +125,8 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
     return withFactor(extraText, "10" + Superscript(tens));
 }
 
-// A count of digits ("5000000000000000", "5·10³¹⁷") and the word after it.
+} // namespace
+
 std::string DigitCountText(const TNatural& count)
 {
     const std::uint32_t lastTwo = count.Remainder(100);
@@ -138,6 +139,8 @@ std::string DigitCountText(const TNatural& count)
         return PowersText(twos, fives) + word;
     return count.DecimalText() + word;
 }
+
+namespace {
 
 // floor(|value| * 10^scale).
 TNatural ScaledFloor(const TDecimalFraction& value, std::int64_t scale)
@@ -297,6 +300,14 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
 std::vector<std::string> ReasonLines(const TExplanation& explanation)
 {
     return {StoredLine(explanation), ExactLine(explanation), ResultLine(explanation)};
+}
+
+std::string ReasonText(const TExplanation& explanation)
+{
+    std::string text = std::string(ReasonHeading) + "\n";
+    for (const std::string& line : ReasonLines(explanation))
+        text += line + "\n";
+    return text;
 }
 
 TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row)

@@ -32,6 +32,13 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
 // expansion in the base; how the result compares with that expansion.
 std::vector<std::string> ReasonLines(const TExplanation& explanation);
 
+// The heading of the lines in the working.
+inline constexpr std::string_view ReasonHeading = "Почему так";
+
+// The heading and the three lines, each on a line of its own, as the
+// working's text writes them.
+std::string ReasonText(const TExplanation& explanation);
+
 // One row of the exact fraction loop as text, every value over the typed
 // number's denominator as the table writes it: "3/10", "9/10", "0", "9/10";
 // a zero value is "0". Throws std::out_of_range past the rows listed.
@@ -55,6 +62,11 @@ std::string SchoolFormText(const TExpansion& expansion, std::string_view decimal
 // "период из 5000000000000000 цифр", "целая часть из 997 цифр",
 // "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр", "дробная часть из 400 цифр".
 std::string ShortenedPartsText(const TExpansion& expansion);
+
+// A count of digits and the word after it, as "из" wants it: "4 цифр",
+// "61 цифры", "5000000000000000 цифр", "4·5²⁹⁹ цифр" (a long power of 2 and 5
+// written as powers).
+std::string DigitCountText(const TNatural& count);
 
 // The value in decimal with the separator: plain ("0,3", "−10,5",
 // "100000000000000000000") unless a power of ten writes it shorter

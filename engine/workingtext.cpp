@@ -1,6 +1,7 @@
 #include "workingtext.h"
 
 #include "digits.h"
+#include "reasontext.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,9 +76,8 @@ std::size_t Width(std::string_view text)
     }));
 }
 
-// A table in columns two blanks apart, the headings above: the values of a
-// column line up at their decimal separator (a whole number ends where the
-// separator would stand), every value whole.
+} // namespace
+
 std::string TableText(const std::array<std::string, 4>& headings,
                       const std::vector<std::array<std::string, 4>>& rows,
                       std::string_view separator)
@@ -125,8 +125,6 @@ std::string TableText(const std::array<std::string, 4>& headings,
     }
     return text;
 }
-
-} // namespace
 
 std::string LineText(const TLine& line)
 {
@@ -292,6 +290,8 @@ std::string WorkingText(const TWorking& working)
     text += "Число: " + working.NumberText + "\n" + LineText(StoredLine(working)) + "\n";
     if (working.Negative)
         text += SignLine(working) + "\n";
+    // Why the digits are what they are, before the tables.
+    text += "\n" + ReasonText(ExplainNumber(working.NumberText, separator, working.Base));
 
     text += "\n";
     const auto& divisions = working.Steps.Divisions;

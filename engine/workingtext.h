@@ -53,6 +53,13 @@ std::string ApproximationText(const TExactValue& value, std::string_view separat
 const std::array<std::string, 4>& DivisionHeadings();
 const std::array<std::string, 4>& MultiplicationHeadings();
 
+// A table in columns two blanks apart, the headings above, each line ending
+// in "\n": the values of a column line up at their decimal separator (a whole
+// number ends where the separator would stand), every value whole.
+std::string TableText(const std::array<std::string, 4>& headings,
+                      const std::vector<std::array<std::string, 4>>& rows,
+                      std::string_view separator);
+
 // One row of a table as text: dividend, quotient, remainder, digit; and
 // fraction, product, digit, fraction left, with the number's separator.
 struct TDivisionTexts
@@ -76,8 +83,9 @@ TLine ResultLine(const TWorking& working);
 TLine CheckLine(const TWorking& working);
 TLine ShortfallLine(const TWorking& working);
 
-// The whole working as plain UTF-8 text, ready to paste: the tables in
-// columns under their headings, every value whole.
+// The whole working as plain UTF-8 text, ready to paste: "Почему так"
+// (ReasonText) before the tables, the tables in columns under their
+// headings, every value whole.
 std::string WorkingText(const TWorking& working);
 
 } // namespace radix

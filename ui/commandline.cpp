@@ -4,8 +4,11 @@
 #include "controls/messagetext.h"
 #include "conversion_error.h"
 #include "desktop/regionalsettings.h"
+#include "exactnumber.h"
+#include "exactworking.h"
 #include "exercises.h"
 #include "exercisetexts.h"
+#include "expansion.h"
 #include "identity.h"
 #include "linereader.h"
 #include "readers.h"
@@ -132,6 +135,12 @@ struct TOptions
     QCommandLineOption Practice{QStringLiteral("practice"),
                                 QStringLiteral("открыть окно тренировки; пишется один, без "
                                                "других аргументов")};
+    QCommandLineOption Exact{QStringLiteral("exact"),
+                             QStringLiteral("переводить введённое число точно, а не хранимое: "
+                                            "повторяющиеся цифры (период) в скобках, как в "
+                                            ".0(0011); период длиннее 60 цифр — его первые 60 "
+                                            "цифр, «…)» и в той же строке длина периода; "
+                                            "с --steps — ход точного перевода")};
 };
 
 // The options that only the worksheet takes.
@@ -151,7 +160,7 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "номера, вида и уровня, тот же, что в окне тренировки."));
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
                        options.Worksheet, options.Variant, options.Kind, options.Fractions,
-                       options.Answers, options.Practice});
+                       options.Answers, options.Practice, options.Exact});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "
@@ -225,8 +234,8 @@ class TConverter
 {
 public:
     TConverter(QTextStream& output, QTextStream& errors, std::optional<std::string> baseText,
-               bool steps)
-        : Output(output), Errors(errors), BaseText(std::move(baseText)), Steps(steps)
+               bool steps, bool exact)
+        : Output(output), Errors(errors), BaseText(std::move(baseText)), Steps(steps), Exact(exact)
     {
     }
 
@@ -335,12 +344,36 @@ private:
     {
         if (Steps && PrintedSteps)
             Output << '\n';
+        if (Exact) {
+            PrintExactResultLine(numberText, base);
+            return;
+        }
         Output << base << QStringLiteral(": ") << QString::fromStdString(result) << '\n';
         if (Steps) {
             const radix::TWorking working = radix::WorkOut(numberText, DecimalSeparator, base);
             Output << '\n' << QString::fromStdString(radix::WorkingText(working));
             PrintedSteps = true;
         }
+    }
+
+    // The typed number converted exactly, in the results' format with the
+    // period in parentheses, once the converter took the number and the base.
+    void PrintExactResultLine(const std::string& numberText, int base)
+    {
+        if (!Steps) {
+            const radix::TExactNumber number = radix::ReadExactNumber(numberText, DecimalSeparator);
+            Output << base << QStringLiteral(": ")
+                   << QString::fromStdString(
+                          radix::ExactResultText(radix::ExpandExactly(number, base)))
+                   << '\n';
+            return;
+        }
+        const radix::TExactWorking working =
+            radix::WorkOutExactly(numberText, DecimalSeparator, base);
+        Output << base << QStringLiteral(": ")
+               << QString::fromStdString(radix::ExactResultText(working.Exact())) << "\n\n"
+               << QString::fromStdString(radix::ExactWorkingText(working));
+        PrintedSteps = true;
     }
 
     void Fail(const QString& message)
@@ -354,6 +387,7 @@ private:
     QTextStream& Errors;
     const std::optional<std::string> BaseText;
     const bool Steps;
+    const bool Exact; // the typed number converted exactly, not the stored double
     // Scripts and manuals write numbers with the point, so a number is read
     // with the point where it has one and not the regional separator, else
     // with the regional separator; its working shows decimals with the same.
@@ -374,7 +408,7 @@ private:
 };
 
 int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText, bool steps,
-                   QIODevice& input, QTextStream& output, QTextStream& errors)
+                   bool exact, QIODevice& input, QTextStream& output, QTextStream& errors)
 {
     if (baseText && !radix::PassesBaseGate(baseText->toStdString()))
         return UsageError(errors,
@@ -385,7 +419,8 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
         return UsageError(errors, QStringLiteral("Не задано число для перевода."));
 
     TConverter converter(output, errors,
-                         baseText ? std::optional(baseText->toStdString()) : std::nullopt, steps);
+                         baseText ? std::optional(baseText->toStdString()) : std::nullopt, steps,
+                         exact);
     for (const QString& number : numbers) {
         if (converter.OutputFailed())
             break;
@@ -566,7 +601,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
     return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),
-                          input, output, errors);
+                          parser.isSet(options.Exact), input, output, errors);
 }
 
 int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)

@@ -2,6 +2,8 @@
 
 #include "controls/messages.h"
 #include "desktop/windowframe.h"
+#include "exactsteps.h"
+#include "exactworking.h"
 #include "stepsview.h"
 #include "working.h"
 #include "workingtext.h"
@@ -32,8 +34,10 @@ QString Text(const std::string& text)
 constexpr QSize UsualSize{560, 600};
 // The divisions a table shows at least before the window may be made smaller.
 constexpr int LeastDivisionRows = 3;
-// All the multiplications: there are ten at most.
+// All the multiplications: there are ten at most (of the stored number).
 constexpr int AllMultiplicationRows = 10;
+// The most lines each "Почему так" line takes: the first tells the most.
+constexpr int ReasonLineCounts[] = {4, 2, 2};
 
 // A table of steps whose value columns share the width; the narrow columns
 // (remainder, digit) keep the width of their heading.
@@ -67,6 +71,21 @@ QString BaseText(int base)
     return QString::number(base);
 }
 
+// A "Почему так" line, asking for one line at least: the layout gives it the
+// lines it takes at its width, and a low screen keeps room for the tables.
+class TReasonLabel : public TShortenedLabel
+{
+public:
+    using TShortenedLabel::TShortenedLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        return {TShortenedLabel::minimumSizeHint().width(),
+                fontMetrics().height() + margins.top() + margins.bottom()};
+    }
+};
+
 } // namespace
 
 TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
@@ -82,12 +101,34 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     SignLabel->setTextFormat(Qt::PlainText);
     SignLabel->setWordWrap(true);
 
+    // Why the digits are what they are, before the tables.
+    ReasonBox = new QGroupBox(QString::fromUtf8(radix::ReasonHeading), this);
+    ReasonBox->setObjectName(QStringLiteral("ReasonBox"));
+    auto* reasons = new QVBoxLayout(ReasonBox);
+    for (int lines : ReasonLineCounts) {
+        auto* label = new TReasonLabel(lines, ReasonBox);
+        label->setObjectName(QStringLiteral("ReasonLabel%1").arg(ReasonLabels.size() + 1));
+        reasons->addWidget(label);
+        ReasonLabels << label;
+    }
+
     BaseBox = new QComboBox(this);
     BaseBox->setObjectName(QStringLiteral("BaseBox"));
     auto* baseLabel = new QLabel(QStringLiteral("&Основание:"), this);
     baseLabel->setBuddy(BaseBox);
+    // The stored number by default, so that the working explains the result shown.
+    ConvertedBox = new QComboBox(this);
+    ConvertedBox->setObjectName(QStringLiteral("ConvertedBox"));
+    ConvertedBox->addItem(QStringLiteral("хранимое число (как в результатах)"), false);
+    ConvertedBox->addItem(QStringLiteral("введённое число точно"), true);
+    // Its texts shortened where the window is narrow.
+    ConvertedBox->setMinimumContentsLength(6);
+    ConvertedBox->setAccessibleName(QStringLiteral("Переводится"));
+    auto* convertedLabel = new QLabel(QStringLiteral("&Переводится:"), this);
+    convertedLabel->setBuddy(ConvertedBox);
 
     DivisionsModel = new TStepsModel(TStepsModel::Kind::Divisions, this);
+    ExactDivisionsModel = new TExactStepsModel(TStepsModel::Kind::Divisions, this);
     DivisionsBox = new QGroupBox(this);
     DivisionsView = StepsView(DivisionsModel, {2, 3}, LeastDivisionRows, DivisionsBox);
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
@@ -96,6 +137,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     WholeDigitsLabel = new TShortenedLabel(1, DivisionsBox);
 
     MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
+    ExactMultiplicationsModel = new TExactStepsModel(TStepsModel::Kind::Multiplications, this);
     MultiplicationsBox = new QGroupBox(this);
     MultiplicationsView =
         StepsView(MultiplicationsModel, {2}, AllMultiplicationRows, MultiplicationsBox);
@@ -132,6 +174,9 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     auto* baseRow = new QHBoxLayout;
     baseRow->addWidget(baseLabel);
     baseRow->addWidget(BaseBox);
+    baseRow->addSpacing(baseRow->spacing() * 3);
+    baseRow->addWidget(convertedLabel);
+    baseRow->addWidget(ConvertedBox);
     baseRow->addStretch();
     auto* divisions = new QVBoxLayout(DivisionsBox);
     divisions->addWidget(DivisionsView);
@@ -150,6 +195,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     Content->addWidget(NumberLabel);
     Content->addWidget(StoredLabel);
     Content->addWidget(SignLabel);
+    Content->addWidget(ReasonBox);
     Content->addLayout(baseRow);
     Content->addWidget(DivisionsBox, 1);
     Content->addWidget(MultiplicationsBox);
@@ -164,6 +210,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
     connect(practiceButton, &QPushButton::clicked, this, &TWorkingWindow::PracticeRequested);
+    connect(ConvertedBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
     connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -175,6 +222,8 @@ TWorkingWindow::~TWorkingWindow()
 {
     DivisionsModel->SetWorking(nullptr);
     MultiplicationsModel->SetWorking(nullptr);
+    ExactDivisionsModel->SetWorking(nullptr);
+    ExactMultiplicationsModel->SetWorking(nullptr);
 }
 
 void TWorkingWindow::Open(const TConversionRecord& conversion, int base)
@@ -214,9 +263,18 @@ int TWorkingWindow::ShownBase() const
     return Shown ? Shown->Base : 0;
 }
 
+bool TWorkingWindow::ShowsTypedNumber() const
+{
+    return ConvertedBox->currentData().toBool();
+}
+
 QString TWorkingWindow::WorkingText() const
 {
-    return Shown ? Text(radix::WorkingText(*Shown)) : QString();
+    if (!Shown)
+        return {};
+    if (ShowsTypedNumber() && ShownExact)
+        return Text(radix::ExactWorkingText(*ShownExact));
+    return Text(radix::WorkingText(*Shown));
 }
 
 void TWorkingWindow::CopyWorking()
@@ -305,8 +363,8 @@ void TWorkingWindow::RenewLayout()
 // as many as fit, the last in view.
 void TWorkingWindow::GiveRoomToTheTables()
 {
-    const bool divides = Shown && !Shown->Steps.Divisions.empty();
-    const bool multiplies = Shown && !Shown->Steps.Multiplications.empty();
+    const bool divides = DivisionsView->model()->rowCount() > 0;
+    const bool multiplies = MultiplicationsView->model()->rowCount() > 0;
     Content->setStretchFactor(DivisionsBox, divides ? 1 : 0);
     Content->setStretchFactor(MultiplicationsBox, !divides && multiplies ? 1 : 0);
 }
@@ -317,8 +375,12 @@ void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base
     // The views let go of the old workings before they go.
     DivisionsModel->SetWorking(nullptr);
     MultiplicationsModel->SetWorking(nullptr);
+    ExactDivisionsModel->SetWorking(nullptr);
+    ExactMultiplicationsModel->SetWorking(nullptr);
     Workings.clear();
+    ExactWorkings.clear();
     Shown = nullptr;
+    ShownExact = nullptr;
     const QSignalBlocker blocker(BaseBox);
     BaseBox->clear();
     for (int each : conversion.Bases)
@@ -346,35 +408,107 @@ const radix::TWorking* TWorkingWindow::WorkingFor(int base)
     return found->second.get();
 }
 
+const radix::TExactWorking* TWorkingWindow::ExactWorkingFor(int base)
+{
+    auto found = ExactWorkings.find(base);
+    if (found == ExactWorkings.end()) {
+        bool made = false;
+        RunGuarded([&] {
+            found = ExactWorkings
+                        .emplace(base, std::make_unique<radix::TExactWorking>(radix::WorkOutExactly(
+                                           Conversion.NumberText.toStdString(),
+                                           Conversion.DecimalSeparator, base)))
+                        .first;
+            made = true;
+        });
+        if (!made)
+            return nullptr;
+    }
+    return found->second.get();
+}
+
+// Each table shows the stored number's steps or the typed number's.
+void TWorkingWindow::SetTableModels(bool typed)
+{
+    const auto use = [](QTableView* view, QAbstractItemModel* model) {
+        if (view->model() == model)
+            return;
+        QItemSelectionModel* old = view->selectionModel();
+        view->setModel(model);
+        delete old; // a view leaves its old selection model to whoever set the model
+    };
+    use(DivisionsView,
+        typed ? static_cast<QAbstractItemModel*>(ExactDivisionsModel) : DivisionsModel);
+    use(MultiplicationsView,
+        typed ? static_cast<QAbstractItemModel*>(ExactMultiplicationsModel) : MultiplicationsModel);
+}
+
 void TWorkingWindow::ShowSelectedBase()
 {
-    Shown = BaseBox->currentIndex() < 0 ? nullptr : WorkingFor(BaseBox->currentData().toInt());
+    const int base = BaseBox->currentIndex() < 0 ? 0 : BaseBox->currentData().toInt();
+    Shown = base > 0 ? WorkingFor(base) : nullptr;
+    ShownExact = Shown ? ExactWorkingFor(base) : nullptr;
     DivisionsModel->SetWorking(Shown);
     MultiplicationsModel->SetWorking(Shown);
+    ExactDivisionsModel->SetWorking(ShownExact);
+    ExactMultiplicationsModel->SetWorking(ShownExact);
+    const bool typed = ShowsTypedNumber() && ShownExact;
+    SetTableModels(typed);
     if (!Shown)
         return;
-    const radix::TWorking& working = *Shown;
-    const QString base = BaseText(working.Base);
+
+    ReasonBox->setVisible(ShownExact != nullptr);
+    if (ShownExact) {
+        const std::vector<radix::TLine> lines = radix::ReasonPieces(ShownExact->Explanation);
+        for (qsizetype i = 0; i < ReasonLabels.size(); ++i)
+            ReasonLabels[i]->SetLine(lines.at(static_cast<std::size_t>(i)));
+    }
+
+    const QString baseText = BaseText(base);
+    const bool divides = DivisionsView->model()->rowCount() > 0;
+    const bool multiplies = MultiplicationsView->model()->rowCount() > 0;
+    DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + baseText
+                                   : QStringLiteral("Целая часть"));
+    DivisionsView->setVisible(divides);
+    MultiplicationsBox->setTitle(multiplies
+                                     ? QStringLiteral("Дробная часть: умножение на ") + baseText
+                                     : QStringLiteral("Дробная часть"));
+    MultiplicationsView->setVisible(multiplies);
+    FractionDigitsLabel->setVisible(multiplies);
+    GiveRoomToTheTables();
+    if (typed)
+        ShowTypedNumber(*ShownExact);
+    else
+        ShowStoredNumber(*Shown);
+}
+
+void TWorkingWindow::ShowStoredNumber(const radix::TWorking& working)
+{
     NumberLabel->SetLine({{"Число:"}, {working.NumberText, radix::TPieceKind::Number}});
     StoredLabel->SetLine(radix::StoredLine(working));
+    StoredLabel->setVisible(true);
     SignLabel->setText(Text(radix::SignLine(working)));
     SignLabel->setVisible(working.Negative);
-
-    const bool divides = !working.Steps.Divisions.empty();
-    const bool multiplies = !working.Steps.Multiplications.empty();
-    DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + base
-                                   : QStringLiteral("Целая часть"));
-    DivisionsView->setVisible(!working.Steps.Divisions.empty());
     WholeDigitsLabel->SetLine(radix::WholeDigitsLine(working));
-    MultiplicationsBox->setTitle(multiplies ? QStringLiteral("Дробная часть: умножение на ") + base
-                                            : QStringLiteral("Дробная часть"));
-    MultiplicationsView->setVisible(!working.Steps.Multiplications.empty());
-    GiveRoomToTheTables();
     FractionDigitsLabel->SetLine(radix::FractionDigitsLine(working));
-    FractionDigitsLabel->setVisible(multiplies);
     FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
-
     ResultLabel->SetLine(radix::ResultLine(working));
     CheckLabel->SetLine(radix::CheckLine(working));
+    CheckLabel->setVisible(true);
     ShortfallLabel->SetLine(radix::ShortfallLine(working));
+}
+
+// The typed number has no stored value to show, nor a check of digits cut.
+void TWorkingWindow::ShowTypedNumber(const radix::TExactWorking& working)
+{
+    NumberLabel->SetLine(radix::ExactNumberLine(working));
+    StoredLabel->setVisible(false);
+    SignLabel->setText(Text(radix::ExactSignLine(working)));
+    SignLabel->setVisible(working.Negative());
+    WholeDigitsLabel->SetLine(radix::ExactWholeDigitsLine(working));
+    FractionDigitsLabel->SetLine(radix::ExactFractionDigitsLine(working));
+    FractionEndLabel->setText(Text(radix::ExactFractionEndLine(working)));
+    ResultLabel->SetLine(radix::ExactResultLine(working));
+    CheckLabel->setVisible(false);
+    ShortfallLabel->SetLine(radix::ExactValueLine(working));
 }

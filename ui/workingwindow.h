@@ -12,6 +12,7 @@
 #include <string>
 
 namespace radix {
+struct TExactWorking;
 struct TWorking;
 }
 
@@ -19,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QVBoxLayout;
+class TExactStepsModel;
 class TShortenedLabel;
 class TStepsModel;
 class TStepsView;
@@ -63,7 +65,11 @@ public:
     void SelectStep(TStepTable table, int row);
 
     int ShownBase() const;
-    // The whole working in the base shown, as plain text.
+    // Whether the tables work on the typed number exactly rather than on the
+    // stored double, as the choice "Переводится" says.
+    bool ShowsTypedNumber() const;
+    // The whole working in the base shown, as plain text: the stored
+    // number's, or the typed number's exactly.
     QString WorkingText() const;
 
 public slots:
@@ -87,10 +93,17 @@ private:
     void RenewLayout();
     void GiveRoomToTheTables();
     const radix::TWorking* WorkingFor(int base);
+    const radix::TExactWorking* ExactWorkingFor(int base);
+    void ShowStoredNumber(const radix::TWorking& working);
+    void ShowTypedNumber(const radix::TExactWorking& working);
+    void SetTableModels(bool typed);
 
     TConversionRecord Conversion;
     std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
+    // The typed number's, for "Почему так" and its exact tables, made with the working.
+    std::map<int, std::unique_ptr<radix::TExactWorking>> ExactWorkings;
     const radix::TWorking* Shown = nullptr;
+    const radix::TExactWorking* ShownExact = nullptr;
     QPointer<QWidget> Neighbour;
     QRect NeighbourKept;
 
@@ -98,14 +111,19 @@ private:
     TShortenedLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
+    QGroupBox* ReasonBox;
+    QList<TShortenedLabel*> ReasonLabels;
     QComboBox* BaseBox;
+    QComboBox* ConvertedBox; // the stored number or the typed one exactly
     QGroupBox* DivisionsBox;
     TStepsView* DivisionsView;
     TStepsModel* DivisionsModel;
+    TExactStepsModel* ExactDivisionsModel;
     TShortenedLabel* WholeDigitsLabel;
     QGroupBox* MultiplicationsBox;
     TStepsView* MultiplicationsView;
     TStepsModel* MultiplicationsModel;
+    TExactStepsModel* ExactMultiplicationsModel;
     TShortenedLabel* FractionDigitsLabel;
     QLabel* FractionEndLabel;
     TShortenedLabel* ResultLabel;

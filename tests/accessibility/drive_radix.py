@@ -100,6 +100,49 @@ def main():
                                   prefix="Результат: ").get_name(),
               "Результат: A.7777777777 (основание 15)")
 
+        # "Почему так" before the tables: its group and its three lines.
+        reasons = next((node for node in walk(working) if node.get_name() == "Почему так"), None)
+        check("Почему так group", reasons is not None, True)
+        lines = [node.get_name() for node in walk(reasons) if node.get_role() == Atspi.Role.LABEL] \
+            if reasons else []
+        check("Почему так lines", lines, [
+            "10.5 = 21/2 хранится точно: в двоичной системе это конечная дробь 1010.1₂, "
+            "она помещается в 53 двоичных знака.",
+            "Точно в системе с основанием 15: A.(7)₁₅.",
+            "Результат A.7777777777 совпадает с точной записью во всех показанных цифрах."])
+
+        # The choice of the number converted, reached with Tab from the base box and
+        # switched with Down: the tables show the typed number exactly.
+        subprocess.run(["xdotool", "search", "--name", "^ход перевода$", "windowfocus",
+                        "--sync"], check=True)
+        find(working, Atspi.Role.COMBO_BOX, name="15").get_component_iface().grab_focus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        choice = wait_for(lambda: next((node for node in walk(working)
+                                        if node.get_role() == Atspi.Role.COMBO_BOX and
+                                        node.get_state_set().contains(Atspi.StateType.FOCUSED)),
+                                       None), "the focused choice")
+        check("choice shows the stored number", choice.get_name(),
+              "хранимое число (как в результатах)")
+        labelled = [target.get_name() for relation in choice.get_relation_set()
+                    if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                    for target in (relation.get_target(i)
+                                   for i in range(relation.get_n_targets()))]
+        check("choice labelled", labelled, ["Переводится:"])
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        wait_for(lambda: choice.get_name() == "введённое число точно" or None,
+                 "the typed number chosen")
+        tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
+        fractions = tables[1].get_table_iface()
+        cells = [text_of(fractions.get_accessible_at(0, column)) for column in range(4)]
+        check("exact multiplication", cells, ["1/2", "15/2", "7", "1/2"])
+        check("repeat named to screen readers",
+              fractions.get_accessible_at(0, 3).get_description(),
+              "1/2 уже было в строке 1: дальше цифры повторяются")
+        check("exact result line", find(working, Atspi.Role.LABEL,
+                                        prefix="Результат: ").get_name(),
+              "Результат: A.(7) (основание 15)")
+
         # The practice window, from the same menu's last item.
         subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
                         "--sync"], check=True)

@@ -5,6 +5,7 @@
 // process in tst_commandlinestreams.
 
 #include "commandlinetesting.h"
+#include "exactworking.h"
 #include "working.h"
 #include "workingtext.h"
 
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void printsTheWorkingInTheLocale();
     void writesTheWorksheetWithTheRegionalSeparator();
     void opensThePracticeWindowWhenAlone();
+    void printsTheExactWorkingInTheLocale();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -152,6 +154,11 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("comma locale reads the point too")
         << QStringList{"12.5", "-b", "x5", "-", "0,5"} << QByteArray("2.5\n") << RussianLocale << 0
         << QStringLiteral("5: 22.2222222222\n\n5: 2.2222222222\n\n5: .2222222222\n") << QString();
+    // The exact results too: the comma read, the point in the results.
+    QTest::newRow("comma locale, --exact")
+        << QStringList{"--exact", "-b", "3", "0,1", "10.5", "-"} << QByteArray("0,3\n")
+        << RussianLocale << 0 << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n\n3: .(0220)\n")
+        << QString();
     QTest::newRow("comma locale refuses the point and the comma together")
         << QStringList{"1.2,5", "1,2.5"} << QByteArray() << RussianLocale << 1 << QString()
         << QStringLiteral("radix: '1.2,5' is not a valid floating point value.\n"
@@ -397,6 +404,36 @@ void tst_CommandLine::opensThePracticeWindowWhenAlone()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QVERIFY(!errors.contains("Справка"));
+}
+
+// "Почему так" and the exact working write decimal values with the separator
+// the number was typed with; the digits of the base keep the point.
+void tst_CommandLine::printsTheExactWorkingInTheLocale()
+{
+    const radix::TExactWorking working = radix::WorkOutExactly("10,5", ",", 3);
+    const TRun exact = RunRadix({"--steps", "--exact", "-b", "3", "10,5"}, {}, RussianLocale);
+    QVERIFY(exact.Finished);
+    QCOMPARE(exact.Errors, QString());
+    QCOMPARE(exact.ExitCode, 0);
+    QCOMPARE(exact.Output, QStringLiteral("3: 101.(1)\n\n") +
+                               QString::fromStdString(radix::ExactWorkingText(working)));
+    for (const char* part : {"Число: 10,5 = 21/2\n",
+                             "10,5 = 21/2 хранится точно: в двоичной системе это конечная "
+                             "дробь 1010,1₂",
+                             "Точно в системе с основанием 3: 101,(1)₃.\n",
+                             "\n1    1/2           3/2      1       1/2  ← уже было в строке 1\n",
+                             "Результат: 101.(1) (основание 3)\n"})
+        QVERIFY2(exact.Output.contains(QString::fromUtf8(part)), part);
+    QVERIFY(!exact.Output.contains(QStringLiteral("10.5")));
+
+    const TRun stored = RunRadix({"--steps", "--base", "10", "0,3"}, {}, RussianLocale);
+    QVERIFY(stored.Finished);
+    QCOMPARE(stored.ExitCode, 0);
+    for (const char* part :
+         {"\nПочему так\n0,3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
+          "0,0(1001)₂: ",
+          "оно меньше на ≈ 1,1·10⁻¹⁷.\n"})
+        QVERIFY2(stored.Output.contains(QString::fromUtf8(part)), part);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "commandlinetesting.h"
+#include "exactworking.h"
 #include "exercises.h"
 #include "exercisetexts.h"
 #include "identity.h"
@@ -194,6 +195,11 @@ private Q_SLOTS:
     void refusesUsageErrors();
     void printsTheWorking_data();
     void printsTheWorking();
+    void workingTellsWhyBeforeTheTables();
+    void printsExactResults_data();
+    void printsExactResults();
+    void printsTheExactWorking_data();
+    void printsTheExactWorking();
     void readsLinesOfInput_data();
     void readsLinesOfInput();
     void showsMessagesWithoutControlCodes_data();
@@ -243,7 +249,8 @@ void tst_CommandLineStreams::printsResultsAndMessages_data()
     QTest::newRow("number read before the base")
         << QStringList{"-b", "abc", "x"} << 1 << QString()
         << QStringLiteral("radix: 'x' is not a valid floating point value.\n");
-    const QString version = QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
+    const QString version =
+        QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n');
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{"-v", "10.5"} << 0 << version << QString();
 }
@@ -273,12 +280,30 @@ void tst_CommandLineStreams::printsRussianHelp()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Errors, QString());
     for (const char* part :
-         {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+         {"Использование: ",
+          " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
-          "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
-          "после «--»", "Код возврата:", "--worksheet", "--variant <номер>", "--kind <вид>",
-          "from-decimal", "to-decimal", "groups", "--fractions", "--answers", "--practice"})
+          "-h, --help",
+          "-v, --version",
+          "-b, --base <основание>",
+          "Аргументы:\n  ЧИСЛО ",
+          "после «--»",
+          "Код возврата:",
+          "--worksheet",
+          "--variant <номер>",
+          "--kind <вид>",
+          "from-decimal",
+          "to-decimal",
+          "groups",
+          "--fractions",
+          "--answers",
+          "--practice",
+          "  --exact ",
+          ".0(0011)",
+          "первые 60",
+          "«…)»",
+          "длина периода"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
     for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
         QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);
@@ -406,6 +431,175 @@ void tst_CommandLineStreams::printsTheWorking()
     QVERIFY(run.Output.contains(QStringLiteral("Проверка: ")));
 }
 
+// "Почему так" comes before the tables: the number as a fraction, its binary
+// period with the point it was typed with, and the stored number smaller.
+void tst_CommandLineStreams::workingTellsWhyBeforeTheTables()
+{
+    const TRun run = RunRadix({"--steps", "--base", "10", "0.3"});
+    QCOMPARE(run.ExitCode, 0);
+    const qsizetype why = run.Output.indexOf(QStringLiteral("\nПочему так\n0.3 = 3/10. "));
+    QVERIFY2(why > 0, qPrintable(run.Output));
+    const qsizetype fraction = run.Output.indexOf(QStringLiteral("\nДробная часть "));
+    QVERIFY(fraction > why);
+    const QString reasons = run.Output.mid(why, fraction - why);
+    for (const char* part :
+         {"бесконечная периодическая дробь 0.0(1001)₂", "оно меньше на ≈ 1.1·10⁻¹⁷.\n",
+          "\nТочно в системе с основанием 10: 0.3.\n",
+          "\nРезультат .2999999999 переводит хранимое число, поэтому отличается с первой цифры "
+          "после точки.\n"})
+        QVERIFY2(reasons.contains(QString::fromUtf8(part)), part);
+}
+
+// --exact converts the typed number, not the stored double: the period in
+// parentheses, the layout, messages and exit statuses of the results.
+void tst_CommandLineStreams::printsExactResults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("three bases") << QStringList{"--exact", "0.1"} << QByteArray() << 0
+                                 << QStringLiteral("2: .0(0011)\n8: .0(6314)\n16: .1(9)\n")
+                                 << QString();
+    QTest::newRow("one base, two numbers")
+        << QStringList{"--exact", "--base", "3", "0.1", "10.5"} << QByteArray() << 0
+        << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n") << QString();
+    QTest::newRow("ends in base 10")
+        << QStringList{"--exact", "--base", "10", "0.3"} << QByteArray() << 0
+        << QStringLiteral("10: .3\n") << QString();
+    QTest::newRow("whole number") << QStringList{"--exact", "--base", "7", "21"} << QByteArray()
+                                  << 0 << QStringLiteral("7: 30.\n") << QString();
+    QTest::newRow("option after the numbers")
+        << QStringList{"-b", "x5", "0.5", "--exact"} << QByteArray() << 0
+        << QStringLiteral("5: .(2)\n") << QString();
+    QTest::newRow("negative numbers after --")
+        << QStringList{"--exact", "-b", "3", "--", "-0.1", "-10.5"} << QByteArray() << 0
+        << QStringLiteral("3: -.(0022)\n\n3: -101.(1)\n") << QString();
+    QTest::newRow("1e20") << QStringList{"--exact", "1e20"} << QByteArray() << 0
+                          << QStringLiteral(
+                                 "2: 1010110101111000111010111100010110101100011000100000000000000"
+                                 "000000.\n8: 12657072742654304000000.\n16: 56BC75E2D63100000.\n")
+                          << QString();
+    // The double nearest to 1e23 is 99999999999999991611392.
+    QTest::newRow("1e23, not its double")
+        << QStringList{"--exact", "-b", "10", "1e23"} << QByteArray() << 0
+        << QStringLiteral("10: 100000000000000000000000.\n") << QString();
+    QTest::newRow("zero") << QStringList{"--exact", "-b", "2", "--", "-0"} << QByteArray() << 0
+                          << QStringLiteral("2: .\n") << QString();
+    QTest::newRow("period longer than 60 digits, its length")
+        << QStringList{"--exact", "-b", "3", "1e-17"} << QByteArray() << 0
+        << QStringLiteral("3: .(000000000000000000000000000000000001111112012010102122000211…) "
+                          "— период из 5000000000000000 цифр\n")
+        << QString();
+    QTest::newRow("period of 100 digits")
+        << QStringList{"--exact", "-b", "2", "0.333"} << QByteArray() << 0
+        << QStringLiteral("2: .010(101010011111101111100111011011001000101101000011100101011000"
+                          "…) — период из 100 цифр\n")
+        << QString();
+    QTest::newRow("standard input")
+        << QStringList{"--exact", "-b", "3", "-"} << QByteArray("0.1\r\n\n10.5\n0.75") << 0
+        << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n\n3: .(20)\n") << QString();
+    QTest::newRow("base limit") << QStringList{"--exact", "-b", "16", "0.1"} << QByteArray() << 1
+                                << QString()
+                                << QStringLiteral("radix:      степень  не  больше   16        \n");
+    QTest::newRow("base below two")
+        << QStringList{"--exact", "-b", "1", "0.1"} << QByteArray() << 1 << QString()
+        << QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("bad numbers among good ones")
+        << QStringList{"--exact", "-b", "3", "abc", "0.1", "1e309", "-"} << QByteArray("x\n") << 1
+        << QStringLiteral("3: .(0022)\n")
+        << InvalidNumber(QStringLiteral("abc")) +
+               QStringLiteral("radix: Floating point overflow.\n") +
+               InvalidNumber(QStringLiteral("x"));
+    QTest::newRow("point locale refuses the comma")
+        << QStringList{"--exact", "0,1"} << QByteArray() << 1 << QString()
+        << InvalidNumber(QStringLiteral("0,1"));
+    QTest::newRow("gated base") << QStringList{"--exact", "-b", "+3", "0.1"} << QByteArray() << 2
+                                << QString()
+                                << QStringLiteral("radix: Основание системы «+3» не принято: "
+                                                  "нужно число от 2 до 15 без знака и пробелов "
+                                                  "впереди.\nСправка: radix --help\n");
+    QTest::newRow("no number") << QStringList{"--exact"} << QByteArray() << 2 << QString()
+                               << QStringLiteral("radix: Не задано число для перевода.\nСправка: "
+                                                 "radix --help\n");
+}
+
+void tst_CommandLineStreams::printsExactResults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+
+    const TRun run = RunRadix(arguments, input);
+    QTEST(run.Output, "output");
+    QTEST(run.Errors, "errors");
+    QTEST(run.ExitCode, "exitCode");
+}
+
+void tst_CommandLineStreams::printsTheExactWorking_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QList<int>>("bases");
+    QTest::addColumn<QStringList>("parts"); // of the output
+    QTest::newRow("repeats") << QStringList{"--steps", "--exact", "--base", "3", "0.1"}
+                             << QStringList{"0.1"} << QList<int>{3}
+                             << QStringList{"3: .(0022)\n\nХод перевода в систему с основанием 3: "
+                                            "введённое число точно\nЧисло: 0.1 = 1/10\n",
+                                            "\n4   7/10         21/10      2      1/10  ← уже было "
+                                            "в строке 1\n",
+                                            "\n1/10 уже было в строке 1: дальше цифры повторяются. "
+                                            "Период — цифры строк 1–4: 0022.\n",
+                                            "\nРезультат: .(0022) (основание 3)\nЭто в точности "
+                                            "введённое число 1/10.\n"};
+    QTest::newRow("ends, two numbers")
+        << QStringList{"-s", "--exact", "-b", "10", "0.3", "--", "-2"} << QStringList{"0.3", "-2"}
+        << QList<int>{10}
+        << QStringList{"\n1   3/10         30/10      3         0\n",
+                       "\nДробная часть стала равна нулю, перевод закончен.\n",
+                       "\nЧисло отрицательное: переводится его модуль", "\nДробной части нет.\n"};
+    QTest::newRow("three bases") << QStringList{"--exact", "--steps", "10.5"} << QStringList{"10.5"}
+                                 << QList<int>{2, 8, 16}
+                                 << QStringList{"\nЦифры — остатки снизу вверх: 1010\n",
+                                                "\nРезультат: A.8 (основание 16)\n"};
+    QTest::newRow("rows cut") << QStringList{"--steps", "--exact", "-b", "3", "1e-17"}
+                              << QStringList{"1e-17"} << QList<int>{3}
+                              << QStringList{"\n60  ", "\nПоказаны первые 60 умножений; дальше "
+                                                       "они идут так же: период из "
+                                                       "5000000000000000 цифр, цифры периода "
+                                                       "повторяются без конца.\n"};
+}
+
+// With --steps, each exact result is followed by the exact working, the
+// blocks apart by empty lines as without --exact.
+void tst_CommandLineStreams::printsTheExactWorking()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, numbers);
+    QFETCH(QList<int>, bases);
+    QFETCH(QStringList, parts);
+    QStringList blocks;
+    for (const QString& number : numbers) {
+        for (int base : bases) {
+            const radix::TExactWorking working =
+                radix::WorkOutExactly(number.toStdString(), ".", base);
+            blocks << QString::number(base) + QStringLiteral(": ") +
+                          QString::fromStdString(radix::ExactResultText(working.Exact())) +
+                          QStringLiteral("\n\n") +
+                          QString::fromStdString(radix::ExactWorkingText(working));
+        }
+    }
+    const TRun run = RunRadix(arguments);
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Output, blocks.join(QLatin1Char('\n')));
+    QVERIFY(run.Output.contains(QStringLiteral("\nПочему так\n")));
+    QVERIFY(!run.Output.contains(QStringLiteral("Проверка: ")));
+    for (const QString& part : parts)
+        QVERIFY2(run.Output.contains(part), qPrintable(part));
+}
+
 // Lines up to the number box's length are converted, longer ones refused with
 // their two ends quoted; the limit counts characters, not bytes.
 void tst_CommandLineStreams::readsLinesOfInput_data()
@@ -500,6 +694,9 @@ void tst_CommandLineStreams::stopsAtTheFirstFailedWrite_data()
 
     const QStringList standardInput{QStringLiteral("-")};
     QTest::newRow("no room") << standardInput << qint64(0) << WriteFailed;
+    QTest::newRow("exact, no room") << QStringList{"--exact", "-"} << qint64(0) << WriteFailed;
+    QTest::newRow("exact working, room for some")
+        << QStringList{"--exact", "--steps", "-"} << qint64(3000) << WriteFailed;
     QTest::newRow("room for some results") << standardInput << qint64(100) << WriteFailed;
     QTest::newRow("a bad number first") << QStringList{"abc", "-"} << qint64(0)
                                         << InvalidNumber(QStringLiteral("abc")) + WriteFailed;

@@ -445,11 +445,13 @@ TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
         EXPECT_NE(text.find(part), std::string::npos) << part;
     EXPECT_EQ(MultiplicationTexts(working, 0).Product,
               "0,2999999999999989341858963598497211933135986328125");
-    // Apart from the result, no point stands before a digit.
+    // Apart from the result, quoted in the result line and in "Почему так", no
+    // point stands before a digit.
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("Результат: "))
-            continue;
+        for (std::size_t result = line.find(working.Result); result != std::string::npos;
+             result = line.find(working.Result))
+            line.erase(result, working.Result.size());
         for (std::size_t at = line.find('.'); at != std::string::npos; at = line.find('.', at + 1))
             EXPECT_FALSE(at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9')
                 << line;

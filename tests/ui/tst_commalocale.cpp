@@ -7,6 +7,7 @@
 #include "workingwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
@@ -98,6 +99,24 @@ void tst_CommaLocale::workingWritesDecimalsWithTheComma()
     QCOMPARE(radix.exitCode(), 0);
     QCOMPARE(radix.readAllStandardOutput(),
              "3: 101.1111111111\n\n" + QGuiApplication::clipboard()->text().toUtf8());
+
+    // The typed number exactly: the copy is what "radix --steps --exact" prints.
+    auto* choice = working->findChild<QComboBox*>(QStringLiteral("ConvertedBox"));
+    QVERIFY(choice);
+    choice->setCurrentIndex(1);
+    QCOMPARE(multiplications->model()->index(0, 0).data().toString(), QStringLiteral("1/2"));
+    QGuiApplication::clipboard()->clear();
+    working->CopyWorking();
+    const QString exact = QGuiApplication::clipboard()->text();
+    for (const char* part : {"Число: 10,5 = 21/2\n", "Точно в системе с основанием 3: 101,(1)₃.\n",
+                             "Результат: 101.(1) (основание 3)\n"})
+        QVERIFY2(exact.contains(QString::fromUtf8(part)), part);
+    radix.start(QStringLiteral(RADIX_PROGRAM),
+                {QStringLiteral("--steps"), QStringLiteral("--exact"), QStringLiteral("--base"),
+                 QStringLiteral("3"), QStringLiteral("10,5")});
+    QVERIFY(radix.waitForFinished(30000));
+    QCOMPARE(radix.exitCode(), 0);
+    QCOMPARE(radix.readAllStandardOutput(), "3: 101.(1)\n\n" + exact.toUtf8());
 }
 
 // "Ход перевода…" is reached with Х; Qt's edit items in Russian use other letters.

@@ -3,20 +3,26 @@
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/windowframe.h"
+#include "exactsteps.h"
+#include "exactworking.h"
+#include "reasontext.h"
 #include "windowtesting.h"
 #include "working.h"
 #include "workingtext.h"
 #include "workingviews.h"
 #include "workingwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 
 class tst_WorkingWindow : public QObject, private TWindowFixture
@@ -56,6 +62,10 @@ private Q_SLOTS:
     void linesBreakBetweenPiecesAndShortenNumbersLast();
     void storedValueFarFromOneShowsItsSize();
     void selectsAStepAndScrollsToIt();
+    void tellsWhyBeforeTheTables_data();
+    void tellsWhyBeforeTheTables();
+    void choiceSwitchesToTheTypedNumber();
+    void typedNumberFollowsNewConversions();
 
 private:
     void convertStandard(const QString& number);
@@ -99,7 +109,10 @@ void tst_WorkingWindow::convertCustom(const QString& number, const QString& base
 
 TWorkingWindow* tst_WorkingWindow::openWorking(const QString& number, int base)
 {
-    const char* label = base == 2 ? "Label4" : base == 8 ? "Label5" : base == 16 ? "Label6" : nullptr;
+    const char* label = base == 2    ? "Label4"
+                        : base == 8  ? "Label5"
+                        : base == 16 ? "Label6"
+                                     : nullptr;
     if (label) {
         find<QCheckBox>("CheckBox2")->setChecked(false);
         convertStandard(number);
@@ -377,11 +390,11 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"BaseBox", "DivisionsView", "MultiplicationsView",
+    QCOMPARE(order, (QStringList{"BaseBox", "ConvertedBox", "DivisionsView", "MultiplicationsView",
                                  "PracticeButton", "CopyButton", "CloseButton", "BaseBox"}));
 }
 
@@ -401,20 +414,20 @@ void tst_WorkingWindow::sideBySide_data()
     for (const QSize screen : {QSize(1280, 1024), QSize(1366, 768), QSize(1024, 768)})
         QTest::addRow("centred on %dx%d", screen.width(), screen.height())
             << screen << centred(screen) << working << true;
-    QTest::newRow("room on the right") << QSize(1280, 1024) << QRect(0, 100, 403, 520) << working
-                                       << true;
-    QTest::newRow("room on the left") << QSize(1280, 1024) << QRect(877, 100, 403, 520)
-                                      << working << true;
-    QTest::newRow("partly off the screen") << QSize(1280, 1024) << QRect(-100, -50, 403, 520)
-                                           << working << true;
-    QTest::newRow("larger than the screen") << QSize(1280, 1024) << centred(QSize(1280, 1024))
-                                            << QSize(2000, 3000) << false;
-    QTest::newRow("centred on 800x600") << QSize(800, 600) << centred(QSize(800, 600)) << working
-                                        << false;
-    QTest::newRow("at the right of 800x600") << QSize(800, 600) << QRect(397, 0, 403, 520)
-                                             << working << false;
-    QTest::newRow("narrow companion on 800x600") << QSize(800, 600) << QRect(397, 0, 403, 520)
-                                                 << QSize(300, 400) << false;
+    QTest::newRow("room on the right")
+        << QSize(1280, 1024) << QRect(0, 100, 403, 520) << working << true;
+    QTest::newRow("room on the left")
+        << QSize(1280, 1024) << QRect(877, 100, 403, 520) << working << true;
+    QTest::newRow("partly off the screen")
+        << QSize(1280, 1024) << QRect(-100, -50, 403, 520) << working << true;
+    QTest::newRow("larger than the screen")
+        << QSize(1280, 1024) << centred(QSize(1280, 1024)) << QSize(2000, 3000) << false;
+    QTest::newRow("centred on 800x600")
+        << QSize(800, 600) << centred(QSize(800, 600)) << working << false;
+    QTest::newRow("at the right of 800x600")
+        << QSize(800, 600) << QRect(397, 0, 403, 520) << working << false;
+    QTest::newRow("narrow companion on 800x600")
+        << QSize(800, 600) << QRect(397, 0, 403, 520) << QSize(300, 400) << false;
 }
 
 void tst_WorkingWindow::sideBySide()
@@ -461,8 +474,7 @@ void tst_WorkingWindow::sideBySide()
         const int roomRight = screen.width() - (kept.right() + 1 - window.left());
         const int roomLeft = window.right() + 1 - kept.left();
         const int room = qMax(roomRight, roomLeft);
-        QCOMPARE(places.Companion.width(),
-                 qMin(companion.width(), qMax(room, leastWidth)));
+        QCOMPARE(places.Companion.width(), qMin(companion.width(), qMax(room, leastWidth)));
     }
 }
 
@@ -476,8 +488,8 @@ void tst_WorkingWindow::opensBesideTheConverterClearOfItsControls()
     if (form->frameGeometry().width() + working->frameGeometry().width() <= area.width()) {
         QVERIFY(!working->frameGeometry().intersects(form->frameGeometry()));
     } else {
-        for (const char* name : {"LabeledEdit1", "BitBtn1", "BitBtn3", "Label4", "Label5",
-                                 "Label6", "Label8"}) {
+        for (const char* name :
+             {"LabeledEdit1", "BitBtn1", "BitBtn3", "Label4", "Label5", "Label6", "Label8"}) {
             auto* part = find<QWidget>(name);
             const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
             QVERIFY2(!working->frameGeometry().intersects(onScreen), name);
@@ -515,9 +527,11 @@ void tst_WorkingWindow::opensTallEnoughForEveryRow()
     QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
     const QRect area = working->screen()->availableGeometry();
     const int frameHeight = working->frameGeometry().height() - working->height();
-    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight)); // never lower than it used to open
+    QVERIFY(working->height() >=
+            qMin(600, area.height() - frameHeight)); // never lower than it used to open
     // Nor can it be made taller than the screen by its least rows.
-    QVERIFY(working->minimumHeight() <= area.height() - frameHeight); // never lower than it used to open
+    QVERIFY(working->minimumHeight() <=
+            area.height() - frameHeight); // never lower than it used to open
     auto* divisionsView = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplicationsView =
         working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
@@ -578,10 +592,11 @@ void tst_WorkingWindow::keepsTheLastDivisionsInView()
     const auto multiplicationsWhole = [&] {
         const int rows = multiplications->model()->rowCount();
         const bool room = multiplications->minimumSizeHint() == multiplications->sizeHint();
-        return rows == 0 || !room || (multiplications->rowViewportPosition(0) == 0 &&
-                             multiplications->rowViewportPosition(rows - 1) +
-                                     multiplications->rowHeight(rows - 1) <=
-                                 multiplications->viewport()->height());
+        return rows == 0 || !room ||
+               (multiplications->rowViewportPosition(0) == 0 &&
+                multiplications->rowViewportPosition(rows - 1) +
+                        multiplications->rowHeight(rows - 1) <=
+                    multiplications->viewport()->height());
     };
     // On opening: as tall as the screen allows, the last rows in view.
     const int room = working->screen()->availableGeometry().height() -
@@ -909,6 +924,231 @@ void tst_WorkingWindow::selectsAStepAndScrollsToIt()
     QCOMPARE(multiplications->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(multiplications->currentIndex().row(), 9);
     QCOMPARE(QApplication::focusWidget(), multiplications);
+}
+
+void tst_WorkingWindow::tellsWhyBeforeTheTables_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::newRow("0.3 in base 10") << "0.3" << 10;
+    QTest::newRow("0.1 in base 2") << "0.1" << 2;
+    QTest::newRow("10.5 in base 3") << "10.5" << 3;
+    QTest::newRow("1e-17 in base 3") << "1e-17" << 3;
+    QTest::newRow("-1e-400 in base 16") << "-1e-400" << 16;
+}
+
+// "Почему так" stands above the base and the tables, each of its three lines
+// whole to screen readers and in the copy, shown within the window's width.
+void tst_WorkingWindow::tellsWhyBeforeTheTables()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    TWorkingWindow* working = openWorking(number, base);
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    QCOMPARE(working->ShownBase(), base);
+    QCoreApplication::processEvents();
+    auto* reasons = working->findChild<QGroupBox*>(QStringLiteral("ReasonBox"));
+    QVERIFY(reasons && reasons->isVisible());
+    QCOMPARE(reasons->title(), QStringLiteral("Почему так"));
+    const radix::TExplanation explanation = radix::ExplainNumber(number.toStdString(), ".", base);
+    const std::vector<std::string> lines = radix::ReasonLines(explanation);
+    for (int i = 0; i < 3; ++i) {
+        auto* label =
+            reasons->findChild<TShortenedLabel*>(QStringLiteral("ReasonLabel%1").arg(i + 1));
+        QVERIFY(label && label->isVisible());
+        const QString whole = QString::fromStdString(lines.at(static_cast<std::size_t>(i)));
+        QCOMPARE(label->FullText(), whole);
+        QCOMPARE(label->accessibleName(), whole);
+        for (const QString& shown : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                     qPrintable(shown));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+    const auto top = [&](const char* name) {
+        auto* widget = working->findChild<QWidget*>(QLatin1String(name));
+        return widget->mapTo(working, QPoint(0, 0)).y();
+    };
+    QVERIFY(top("ReasonBox") + reasons->height() <= top("BaseBox"));
+    QVERIFY(top("BaseBox") < top("MultiplicationsView"));
+    QVERIFY(working->WorkingText().contains(QStringLiteral("\n\n") +
+                                            QString::fromStdString(radix::ReasonText(explanation)) +
+                                            QLatin1Char('\n')));
+}
+
+namespace {
+
+// The texts of a table's cells, row by row.
+QList<QStringList> CellTexts(const QTableView* view)
+{
+    QList<QStringList> rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+// The cells drawn in bold, as "row,column".
+QStringList BoldCells(const QTableView* view)
+{
+    QStringList bold;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QVariant font = model->index(row, column).data(Qt::FontRole);
+            if (font.isValid() && font.value<QFont>().bold())
+                bold << QStringLiteral("%1,%2").arg(row).arg(column);
+        }
+    }
+    return bold;
+}
+
+TShortenedLabel* LabelStarting(QWidget* window, const QString& start)
+{
+    for (auto* label : window->findChildren<TShortenedLabel*>()) {
+        if (label->FullText().startsWith(start))
+            return label;
+    }
+    return nullptr;
+}
+
+QLabel* PlainLabelStarting(QWidget* window, const QString& start)
+{
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (!qobject_cast<TShortenedLabel*>(label) && label->text().startsWith(start))
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The choice "Переводится", reached with its letter: the stored number by
+// default, the typed number exactly on the keyboard's Down; the tables then
+// show fractions over its denominator, the repeat marked and named.
+void tst_WorkingWindow::choiceSwitchesToTheTypedNumber()
+{
+    TWorkingWindow* working = openWorking(QStringLiteral("0.1"), 3);
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    auto* choice = working->findChild<QComboBox*>(QStringLiteral("ConvertedBox"));
+    QVERIFY(choice);
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(0), QStringLiteral("хранимое число (как в результатах)"));
+    QCOMPARE(choice->itemText(1), QStringLiteral("введённое число точно"));
+    QCOMPARE(choice->currentIndex(), 0);
+    QVERIFY(!working->ShowsTypedNumber());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
+    QVERIFY(accessible);
+    // Screen readers find the choice by its label and hear what is chosen.
+    QStringList labels;
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{"Переводится:"});
+    QCOMPARE(accessible->text(QAccessible::Value), choice->itemText(0));
+    auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    QCOMPARE(multiplications->model()->index(0, 0).data().toString(),
+             QStringLiteral("0.1000000000000000055511151231257827021181583404541015625"));
+    QVERIFY(BoldCells(multiplications).isEmpty());
+
+    // Alt+П gives the choice the focus, Down takes the typed number.
+    QTest::sendKeyEvent(QTest::Click, working, Qt::Key(0x041F), QStringLiteral("п"),
+                        Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), choice);
+    QTest::keyClick(choice, Qt::Key_Down);
+    QVERIFY(working->ShowsTypedNumber());
+    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"1/10", "3/10", "0", "3/10"},
+                                                             {"3/10", "9/10", "0", "9/10"},
+                                                             {"9/10", "27/10", "2", "7/10"},
+                                                             {"7/10", "21/10", "2", "1/10"}}));
+    // The fraction left in the last row is the first row's fraction.
+    QCOMPARE(BoldCells(multiplications), (QStringList{"0,0", "3,3"}));
+    const QString repeat = QStringLiteral("1/10 уже было в строке 1: дальше цифры повторяются");
+    const QAbstractItemModel* model = multiplications->model();
+    for (const QModelIndex& marked : {model->index(3, 3), model->index(0, 0)}) {
+        QCOMPARE(marked.data(Qt::AccessibleDescriptionRole).toString(), repeat);
+        QVERIFY(marked.data(Qt::ToolTipRole).toString().endsWith(repeat));
+        QVERIFY(marked.data(Qt::BackgroundRole).isValid());
+    }
+    QVERIFY(!model->index(3, 0).data(Qt::AccessibleDescriptionRole).isValid());
+    QVERIFY(!model->index(3, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(multiplications->horizontalHeader()->sectionResizeMode(2), QHeaderView::Fixed);
+    QLabel* end = PlainLabelStarting(working, repeat);
+    QVERIFY(end && end->isVisible());
+    QCOMPARE(end->text(), repeat + QStringLiteral(". Период — цифры строк 1–4: 0022."));
+    auto* result = working->findChild<TShortenedLabel*>(QStringLiteral("ResultLabel"));
+    QCOMPARE(result->FullText(), QStringLiteral("Результат: .(0022) (основание 3)"));
+    QVERIFY(!working->findChild<QWidget*>(QStringLiteral("CheckLabel"))->isVisible());
+    QVERIFY(!LabelStarting(working, QStringLiteral("хранится"))->isVisible());
+    QVERIFY(LabelStarting(working, QStringLiteral("Число: 0.1 = 1/10")));
+    QVERIFY(LabelStarting(working, QStringLiteral("Это в точности введённое число 1/10."))
+                ->isVisible());
+
+    // The copy is the exact working, as --steps --exact prints it.
+    const QString exact =
+        QString::fromStdString(radix::ExactWorkingText(radix::WorkOutExactly("0.1", ".", 3)));
+    QCOMPARE(working->WorkingText(), exact);
+    QGuiApplication::clipboard()->clear();
+    working->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), exact);
+
+    // Up again: the stored number, as in the results.
+    QTest::keyClick(choice, Qt::Key_Up);
+    QVERIFY(!working->ShowsTypedNumber());
+    QCOMPARE(multiplications->model()->rowCount(), 10);
+    QVERIFY(BoldCells(multiplications).isEmpty());
+    QCOMPARE(result->FullText(), QStringLiteral("Результат: .0022002200 (основание 3)"));
+    QVERIFY(working->findChild<QWidget*>(QStringLiteral("CheckLabel"))->isVisible());
+    QCOMPARE(working->WorkingText().toStdString(),
+             radix::WorkingText(radix::WorkOut("0.1", ".", 3)));
+}
+
+// The typed number stays chosen while the window follows new conversions,
+// its divisions those of the typed whole part.
+void tst_WorkingWindow::typedNumberFollowsNewConversions()
+{
+    TWorkingWindow* working = openWorking(QStringLiteral("0.1"), 3);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    auto* choice = working->findChild<QComboBox*>(QStringLiteral("ConvertedBox"));
+    choice->setCurrentIndex(1);
+    auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
+    auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    auto* result = working->findChild<TShortenedLabel*>(QStringLiteral("ResultLabel"));
+
+    convertCustom(QStringLiteral("10.5"), QStringLiteral("3"));
+    QVERIFY(working->ShowsTypedNumber());
+    QCOMPARE(result->FullText(), QStringLiteral("Результат: 101.(1) (основание 3)"));
+    QCOMPARE(
+        CellTexts(divisions),
+        (QList<QStringList>{{"10", "3", "1", "1"}, {"3", "1", "0", "0"}, {"1", "0", "1", "1"}}));
+    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"1/2", "3/2", "1", "1/2"}}));
+    QCOMPARE(BoldCells(multiplications), (QStringList{"0,0", "0,3"}));
+    QVERIFY(BoldCells(divisions).isEmpty());
+
+    // A standard conversion brings base 2: 0.3's period from the second row.
+    find<QCheckBox>("CheckBox2")->setChecked(false);
+    convertStandard(QStringLiteral("0.3"));
+    QCOMPARE(working->ShownBase(), 2);
+    QVERIFY(working->ShowsTypedNumber());
+    QCOMPARE(multiplications->model()->rowCount(), 5);
+    QCOMPARE(BoldCells(multiplications), (QStringList{"1,0", "4,3"}));
+    QCOMPARE(result->FullText(), QStringLiteral("Результат: .0(1001) (основание 2)"));
+    QCOMPARE(working->WorkingText().toStdString(),
+             radix::ExactWorkingText(radix::WorkOutExactly("0.3", ".", 2)));
+    // The base box switches between the exact workings too.
+    auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
+    baseBox->setCurrentIndex(baseBox->findText(QStringLiteral("16")));
+    QCOMPARE(result->FullText(), QStringLiteral("Результат: .4(C) (основание 16)"));
+
+    // 1e23 divides as typed, not as its double 99999999999999991611392.
+    convertStandard(QStringLiteral("1e23"));
+    QCOMPARE(divisions->model()->index(0, 0).data().toString(),
+             QStringLiteral("100000000000000000000000"));
+    QCOMPARE(multiplications->model()->rowCount(), 0);
+    QVERIFY(!multiplications->isVisible());
 }
 
 QTEST_MAIN(tst_WorkingWindow)

@@ -1,0 +1,399 @@
+// The typed number's exact working: its divisions checked in GMP's
+// arithmetic, its lines, its text with the rows numbered and the repeat
+// marked; "Почему так" in the stored number's working.
+
+#include "exactworking.h"
+#include "workingtext.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace radix;
+
+// The magnitude of the whole part of a decimal text ("-1.25e3", no blanks,
+// the point as separator), read by GMP from its digits.
+mpz_class TypedWhole(std::string text)
+{
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.erase(0, 1);
+    long exponent = 0;
+    if (const auto e = text.find_first_of("eE"); e != std::string::npos) {
+        exponent = std::stol(text.substr(e + 1));
+        text.erase(e);
+    }
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        exponent -= static_cast<long>(text.size() - point - 1);
+        text.erase(point, 1);
+    }
+    mpz_class value(text.empty() ? std::string("0") : text);
+    mpz_class ten;
+    if (exponent >= 0) {
+        mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+        return value * ten;
+    }
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(-exponent));
+    return value / ten;
+}
+
+mpz_class Gmp(const TNatural& value)
+{
+    return mpz_class(value.DecimalText());
+}
+
+struct DivisionsCase
+{
+    const char* Number;
+    int Base;
+};
+
+void PrintTo(const DivisionsCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class ExactDivisions : public ::testing::TestWithParam<DivisionsCase>
+{
+};
+
+// The typed whole part, not the stored double's: each division holds, each
+// quotient is the next dividend, and the remainders read up are its digits.
+TEST_P(ExactDivisions, DivideTheTypedWholePart)
+{
+    const DivisionsCase& c = GetParam();
+    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
+    const mpz_class whole = TypedWhole(c.Number);
+    mpz_class dividend = whole;
+    std::string digits;
+    for (std::size_t row = 0; row < working.Divisions.size(); ++row) {
+        const TDivision& step = working.Divisions[row];
+        ASSERT_EQ(Gmp(step.Dividend), dividend) << "row " << row;
+        const mpz_class quotient = Gmp(step.Quotient);
+        ASSERT_EQ(quotient * c.Base + step.Remainder, dividend) << "row " << row;
+        ASSERT_TRUE(step.Remainder >= 0 && step.Remainder < c.Base) << "row " << row;
+        const TDivisionTexts texts = ExactDivisionTexts(working, row);
+        EXPECT_EQ(texts.Dividend, dividend.get_str());
+        EXPECT_EQ(texts.Remainder, std::to_string(step.Remainder));
+        digits.insert(digits.begin(), texts.Digit.front());
+        dividend = quotient;
+    }
+    EXPECT_EQ(dividend, 0);
+    std::string expected = whole == 0 ? "" : whole.get_str(c.Base);
+    std::transform(expected.begin(), expected.end(), expected.begin(),
+                   [](unsigned char digit) { return static_cast<char>(std::toupper(digit)); });
+    EXPECT_EQ(digits, expected);
+    const TLine line = ExactWholeDigitsLine(working);
+    if (expected.empty()) {
+        EXPECT_EQ(LineText(line), "Целая часть равна 0: цифр до точки нет.");
+    } else {
+        EXPECT_EQ(line.back(), (TLinePiece{expected, TPieceKind::Number}));
+        EXPECT_EQ(LineText(line), "Цифры — остатки снизу вверх: " + expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactDivisions,
+    ::testing::Values(DivisionsCase{"1e23", 10}, DivisionsCase{"9007199254740993", 2},
+                      DivisionsCase{"123456789012345678901234567890.25", 7},
+                      DivisionsCase{"-10.5", 3}, DivisionsCase{"0.5", 2},
+                      DivisionsCase{"1.7976931348623157e308", 16},
+                      DivisionsCase{"99999999999999999999.999", 15}));
+
+// --- The lines ------------------------------------------------------------
+
+struct LinesCase
+{
+    const char* Number;
+    int Base;
+    const char* NumberLine;
+    const char* FractionEnd;
+    const char* Result;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class ExactLines : public ::testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(ExactLines, SayHowTheFractionEndsOrRepeats)
+{
+    const LinesCase& c = GetParam();
+    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
+    EXPECT_EQ(LineText(ExactNumberLine(working)), c.NumberLine);
+    EXPECT_EQ(ExactFractionEndLine(working), c.FractionEnd);
+    EXPECT_EQ(LineText(ExactResultLine(working)), c.Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactLines,
+    ::testing::Values(
+        LinesCase{"0.1", 3, "Число: 0.1 = 1/10",
+                  "1/10 уже было в строке 1: дальше цифры повторяются. Период — цифры строк "
+                  "1–4: 0022.",
+                  "Результат: .(0022) (основание 3)"},
+        LinesCase{"0.1", 2, "Число: 0.1 = 1/10",
+                  "2/10 уже было в строке 2: дальше цифры повторяются. Период — цифры строк "
+                  "2–5: 0011.",
+                  "Результат: .0(0011) (основание 2)"},
+        LinesCase{"0.1", 16, "Число: 0.1 = 1/10",
+                  "6/10 уже было в строке 2: дальше цифры повторяются. Период — цифра строки 2: "
+                  "9.",
+                  "Результат: .1(9) (основание 16)"},
+        LinesCase{"-10.5", 3, "Число: -10.5 = −21/2",
+                  "1/2 уже было в строке 1: дальше цифры повторяются. Период — цифра строки 1: "
+                  "1.",
+                  "Результат: -101.(1) (основание 3)"},
+        LinesCase{"0.75", 2, "Число: 0.75 = 3/4",
+                  "Дробная часть стала равна нулю, перевод закончен.", "Результат: .11 (основание 2)"},
+        LinesCase{"21", 7, "Число: 21", "Дробной части нет.", "Результат: 30. (основание 7)"},
+        LinesCase{"1e-100", 10, "Число: 1e-100 = 1/10¹⁰⁰",
+                  "Показаны первые 60 умножений; дальше они идут так же, пока дробная часть не "
+                  "станет равна нулю (дробная часть из 100 цифр).",
+                  "Результат: .0000000000000000000000000000000000000000000000000000000000000000000"
+                  "000000000000000000000000000000001 (основание 10)"},
+        LinesCase{"1e-17", 3, "Число: 1e-17 = 1/100000000000000000",
+                  "Показаны первые 60 умножений; дальше они идут так же: период из "
+                  "5000000000000000 цифр, цифры периода повторяются без конца.",
+                  "Результат: .(000000000000000000000000000000000001111112012010102122000211…) "
+                  "(основание 3) — период из 5000000000000000 цифр"},
+        LinesCase{"0.333", 2, "Число: 0.333 = 333/1000",
+                  "Показаны первые 60 умножений; дальше они идут так же: предпериод из 3 цифр, "
+                  "период из 100 цифр, цифры периода повторяются без конца.",
+                  "Результат: .010(101010011111101111100111011011001000101101000011100101011000…) "
+                  "(основание 2) — период из 100 цифр"}));
+
+TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
+{
+    const TExactWorking working = WorkOutExactly("1e-300", ".", 2);
+    EXPECT_EQ(ExactFractionEndLine(working),
+              "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
+              "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
+    EXPECT_EQ(LineText(ExactNumberLine(working)), "Число: 1e-300 = 1/10³⁰⁰");
+}
+
+TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
+{
+    const TExactWorking working = WorkOutExactly("-10,5", ",", 3);
+    EXPECT_EQ(working.Explanation.Separator, ",");
+    EXPECT_EQ(ExactSignLine(working), SignLine(WorkOut("-10,5", ",", 3)));
+    EXPECT_FALSE(ExactSignLine(working).empty());
+    EXPECT_EQ(ExactSignLine(WorkOutExactly("10,5", ",", 3)), "");
+    EXPECT_EQ(LineText(ExactValueLine(working)), "Это в точности введённое число −21/2.");
+    const std::string text = ExactWorkingText(working);
+    EXPECT_NE(text.find("Точно в системе с основанием 3: −101,(1)₃.\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("10.5"), std::string::npos) << text;
+}
+
+// --- The text -------------------------------------------------------------
+
+TEST(ExactWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
+{
+    const TExactWorking working = WorkOutExactly("0.1", ".", 3);
+    const std::string expected =
+        "Ход перевода в систему с основанием 3: введённое число точно\n"
+        "Число: 0.1 = 1/10\n"
+        "\n" +
+        ReasonText(working.Explanation) +
+        "\n"
+        "Целая часть равна 0: цифр до точки нет.\n"
+        "\n"
+        "Дробная часть 1/10: умножаем на 3, целая часть произведения — очередная цифра\n"
+        "   Дробь  Произведение  Цифра  Остаётся\n"
+        "1   1/10          3/10      0      3/10\n"
+        "2   3/10          9/10      0      9/10\n"
+        "3   9/10         27/10      2      7/10\n"
+        "4   7/10         21/10      2      1/10  ← уже было в строке 1\n"
+        "Цифры — целые части произведений, сверху вниз: 0022\n"
+        "1/10 уже было в строке 1: дальше цифры повторяются. Период — цифры строк 1–4: 0022.\n"
+        "\n"
+        "Результат: .(0022) (основание 3)\n"
+        "Это в точности введённое число 1/10.\n";
+    EXPECT_EQ(ExactWorkingText(working), expected);
+    EXPECT_EQ(ReasonText(working.Explanation).rfind("Почему так\n", 0), 0u);
+}
+
+TEST(ExactWorkingText, DividesTheTypedWholePart)
+{
+    const std::string text = ExactWorkingText(WorkOutExactly("10.5", ".", 3));
+    EXPECT_NE(text.find("\nЦелая часть 10: делим на 3, пока частное не станет 0\n"
+                        "Делимое  Частное  Остаток  Цифра\n"
+                        "     10        3        1      1\n"
+                        "      3        1        0      0\n"
+                        "      1        0        1      1\n"
+                        "Цифры — остатки снизу вверх: 101\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n1    1/2           3/2      1       1/2  ← уже было в строке 1\n"),
+              std::string::npos)
+        << text;
+}
+
+struct NumberedCase
+{
+    const char* Number;
+    int Base;
+};
+
+void PrintTo(const NumberedCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class NumberedRows : public ::testing::TestWithParam<NumberedCase>
+{
+};
+
+// Each multiplication's line starts with its number, right-aligned; only the
+// last row is marked, and only where the rows reach the repeat, with the row
+// its fraction left was.
+TEST_P(NumberedRows, NumberEachRowAndMarkTheRepeat)
+{
+    const NumberedCase& c = GetParam();
+    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
+    const TExpansion& exact = working.Exact();
+    const std::string text = ExactWorkingText(working);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line) && !line.ends_with(MultiplicationHeadings()[3])) {
+    }
+    ASSERT_FALSE(lines.eof()) << text;
+    const std::size_t width = std::to_string(exact.Rows.size()).size();
+    EXPECT_EQ(line.rfind(std::string(width + 2, ' ') + MultiplicationHeadings()[0], 0), 0u)
+        << line;
+    for (std::size_t row = 0; row < exact.Rows.size(); ++row) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::string number = std::to_string(row + 1);
+        EXPECT_EQ(line.substr(0, width + 2),
+                  std::string(width - number.size(), ' ') + number + "  ")
+            << line;
+        const TExactRowTexts texts = ExactRowTexts(exact, row);
+        const std::string mark = " ← уже было в строке ";
+        const bool marked = exact.RepeatedRow && row + 1 == exact.Rows.size();
+        const std::string end =
+            marked ? texts.Left + " " + mark + std::to_string(*exact.RepeatedRow + 1) : texts.Left;
+        EXPECT_TRUE(line.ends_with(end)) << line;
+        EXPECT_EQ(line.find("←") != std::string::npos, marked) << line;
+        EXPECT_NE(line.find(" " + texts.Fraction + " "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("Цифры — целые части произведений", 0), 0u) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberedRows,
+                         ::testing::Values(NumberedCase{"0.1", 2}, NumberedCase{"0.1", 3},
+                                           NumberedCase{"0.3", 10}, NumberedCase{"10.5", 3},
+                                           NumberedCase{"0.6", 7}, NumberedCase{"1e-17", 3},
+                                           NumberedCase{"1e-100", 10},
+                                           NumberedCase{"0.0625", 12}));
+
+// --- "Почему так" -----------------------------------------------------------
+
+struct PiecesCase
+{
+    const char* Number;
+    std::string_view Separator;
+    int Base;
+    std::vector<TLinePiece> Some; // among the pieces
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class ReasonPiecesOf : public ::testing::TestWithParam<PiecesCase>
+{
+};
+
+// The lines in pieces give the lines again; values are numbers a window may
+// shorten, words stay whole.
+TEST_P(ReasonPiecesOf, GiveTheLinesWithTheirValuesAsNumbers)
+{
+    const PiecesCase& c = GetParam();
+    const TExplanation explanation = ExplainNumber(c.Number, c.Separator, c.Base);
+    const std::vector<TLine> pieces = ReasonPieces(explanation);
+    const std::vector<std::string> lines = ReasonLines(explanation);
+    ASSERT_EQ(pieces.size(), lines.size());
+    std::vector<TLinePiece> all;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(LineText(pieces[i]), lines[i]);
+        all.insert(all.end(), pieces[i].begin(), pieces[i].end());
+    }
+    for (const TLinePiece& piece : c.Some)
+        EXPECT_NE(std::find(all.begin(), all.end(), piece), all.end()) << piece.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReasonPiecesOf,
+    ::testing::Values(PiecesCase{"0,3",
+                                 ",",
+                                 10,
+                                 {{"3/10.", TPieceKind::Number},
+                                  {"0,0(1001)₂:", TPieceKind::Number},
+                                  {"1,1·10⁻¹⁷.", TPieceKind::Number},
+                                  {"≈"},
+                                  {"53", TPieceKind::Number},
+                                  {".2999999999", TPieceKind::Number},
+                                  {"хранится"}}},
+                      PiecesCase{"10.5",
+                                 ".",
+                                 3,
+                                 {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
+                      PiecesCase{"1e-17",
+                                 ".",
+                                 3,
+                                 {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
+
+struct WhyCase
+{
+    const char* Number;
+    std::string_view Separator;
+    int Base;
+};
+
+void PrintTo(const WhyCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base;
+}
+
+class WorkingTellsWhy : public ::testing::TestWithParam<WhyCase>
+{
+};
+
+// The stored number's working has "Почему так" after the number's lines and
+// before the tables, apart from both by an empty line.
+TEST_P(WorkingTellsWhy, BeforeTheTables)
+{
+    const WhyCase& c = GetParam();
+    const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
+    const std::string text = WorkingText(working);
+    const std::string why = ReasonText(ExplainNumber(c.Number, c.Separator, c.Base));
+    const std::string before = LineText(StoredLine(working)) + "\n" +
+                               (working.Negative ? SignLine(working) + "\n" : "") + "\n";
+    const auto at = text.find(before + why + "\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    // The whole part comes first, said even where there is none.
+    EXPECT_EQ(text.find("\nЦелая часть"), at + before.size() + why.size());
+    EXPECT_EQ(text.rfind("Ход перевода в систему с основанием " + std::to_string(c.Base) +
+                             "\nЧисло: " + c.Number + "\n",
+                         0),
+              0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkingTellsWhy,
+                         ::testing::Values(WhyCase{"0.3", ".", 10}, WhyCase{"-10,5", ",", 3},
+                                           WhyCase{"1.7976931348623157e308", ".", 2},
+                                           WhyCase{"5e-324", ".", 16}, WhyCase{"0", "", 2}));
+
+} // namespace
