@@ -523,17 +523,20 @@ int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream
     return ExitConverted;
 }
 
-// Reads the worksheet's options and prints it; a wrong value, a number or a
-// base beside it are usage errors.
+// Reads the worksheet's options and prints it; a wrong value, a number, a
+// base or --exact beside it are usage errors.
 int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTextStream& output,
                  QTextStream& errors)
 {
     if (!parser.positionalArguments().isEmpty())
         return UsageError(errors, QStringLiteral("С --worksheet числа не задаются: «%1».")
                                       .arg(parser.positionalArguments().front()));
-    if (parser.isSet(options.Base))
-        return UsageError(errors,
-                          QStringLiteral("Параметр «--base» не действует вместе с --worksheet."));
+    for (const QCommandLineOption* numbersOnly : {&options.Base, &options.Exact}) {
+        if (parser.isSet(*numbersOnly))
+            return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
+                                                     "--worksheet.")
+                                          .arg(numbersOnly->names().last()));
+    }
     TWorksheet worksheet;
     if (parser.isSet(options.Variant)) {
         const std::optional<int> variant = ReadVariant(parser.value(options.Variant));

@@ -367,6 +367,9 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     QTest::newRow("a base beside the worksheet")
         << QStringList{"--worksheet", "--base", "2"}
         << QStringLiteral("Параметр «--base» не действует вместе с --worksheet.");
+    QTest::newRow("the exact conversion beside the worksheet")
+        << QStringList{"--worksheet", "--exact"}
+        << QStringLiteral("Параметр «--exact» не действует вместе с --worksheet.");
     // "--practice" alone opens the window before the command line runs; with
     // anything else it is refused, also beside --help.
     const QString practiceAlone = QStringLiteral("Параметр «--practice» открывает окно "
