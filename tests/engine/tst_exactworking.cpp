@@ -179,6 +179,9 @@ TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
               "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
               "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
     EXPECT_EQ(LineText(ExactNumberLine(working)), "Число: 1e-300 = 1/10³⁰⁰");
+    const std::string result = LineText(ExactResultLine(working));
+    EXPECT_TRUE(result.starts_with("Результат: .0000")) << result;
+    EXPECT_TRUE(result.ends_with("…) (основание 2) — период из 4·5²⁹⁹ цифр")) << result;
 }
 
 TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
