@@ -238,8 +238,7 @@ std::string ExactWorkingText(const TExactWorking& working)
 {
     const std::string base = std::to_string(working.Base());
     const TExpansion& exact = working.Exact();
-    std::string text =
-        "Ход перевода в систему с основанием " + base + ": введённое число точно\n";
+    std::string text = "Ход перевода в систему с основанием " + base + ": введённое число точно\n";
     text += LineText(ExactNumberLine(working)) + "\n";
     if (working.Negative())
         text += ExactSignLine(working) + "\n";

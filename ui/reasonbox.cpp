@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <algorithm>
 
 TReasonBox::TReasonBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
@@ -64,7 +65,8 @@ int TReasonBox::FewestHeight() const
 
 QSize TReasonBox::minimumSizeHint() const
 {
-    const int height = std::clamp(LeastHeight, FewestHeight(), std::max(FewestHeight(), MostHeight()));
+    const int height =
+        std::clamp(LeastHeight, FewestHeight(), std::max(FewestHeight(), MostHeight()));
     return {QGroupBox::minimumSizeHint().width(), height};
 }
 

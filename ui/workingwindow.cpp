@@ -190,8 +190,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     MultiplicationsView->installEventFilter(this);
 
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
-    connect(ConvertedBox, &QComboBox::currentIndexChanged, this,
-            &TWorkingWindow::ShowSelectedBase);
+    connect(ConvertedBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
     connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -408,10 +407,10 @@ void TWorkingWindow::SetTableModels(bool typed)
         view->setModel(model);
         delete old; // a view leaves its old selection model to whoever set the model
     };
-    use(DivisionsView, typed ? static_cast<QAbstractItemModel*>(ExactDivisionsModel)
-                             : DivisionsModel);
-    use(MultiplicationsView, typed ? static_cast<QAbstractItemModel*>(ExactMultiplicationsModel)
-                                   : MultiplicationsModel);
+    use(DivisionsView,
+        typed ? static_cast<QAbstractItemModel*>(ExactDivisionsModel) : DivisionsModel);
+    use(MultiplicationsView,
+        typed ? static_cast<QAbstractItemModel*>(ExactMultiplicationsModel) : MultiplicationsModel);
 }
 
 void TWorkingWindow::ShowSelectedBase()

@@ -337,12 +337,12 @@ void tst_CommandLine::printsTheExactWorkingInTheLocale()
     QCOMPARE(exact.ExitCode, 0);
     QCOMPARE(exact.Output, QStringLiteral("3: 101.(1)\n\n") +
                                QString::fromStdString(radix::ExactWorkingText(working)));
-    for (const char* part :
-         {"Число: 10,5 = 21/2\n", "10,5 = 21/2 хранится точно: в двоичной системе это конечная "
-                                 "дробь 1010,1₂",
-          "Точно в системе с основанием 3: 101,(1)₃.\n",
-          "\n1    1/2           3/2      1       1/2  ← уже было в строке 1\n",
-          "Результат: 101.(1) (основание 3)\n"})
+    for (const char* part : {"Число: 10,5 = 21/2\n",
+                             "10,5 = 21/2 хранится точно: в двоичной системе это конечная "
+                             "дробь 1010,1₂",
+                             "Точно в системе с основанием 3: 101,(1)₃.\n",
+                             "\n1    1/2           3/2      1       1/2  ← уже было в строке 1\n",
+                             "Результат: 101.(1) (основание 3)\n"})
         QVERIFY2(exact.Output.contains(QString::fromUtf8(part)), part);
     QVERIFY(!exact.Output.contains(QStringLiteral("10.5")));
 

@@ -201,10 +201,9 @@ void tst_CommandLineStreams::printsRussianHelp()
     for (const char* part :
          {"Использование: ", " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
-          "Параметры:\n",
-          "-h, --help", "-v, --version", "-b, --base <основание>", "Аргументы:\n  ЧИСЛО ",
-          "после «--»", "Код возврата:", "  --exact ", ".0(0011)", "первые 60", "«…)»",
-          "длина периода"})
+          "Параметры:\n", "-h, --help", "-v, --version", "-b, --base <основание>",
+          "Аргументы:\n  ЧИСЛО ", "после «--»", "Код возврата:", "  --exact ", ".0(0011)",
+          "первые 60", "«…)»", "длина периода"})
         QVERIFY2(run.Output.contains(QString::fromUtf8(part)), part);
     for (const char* english : {"Usage", "Options", "Arguments", "Displays"})
         QVERIFY2(!run.Output.contains(QString::fromUtf8(english)), english);
@@ -319,9 +318,9 @@ void tst_CommandLineStreams::printsExactResults_data()
     QTest::newRow("one base, two numbers")
         << QStringList{"--exact", "--base", "3", "0.1", "10.5"} << QByteArray() << 0
         << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n") << QString();
-    QTest::newRow("ends in base 10") << QStringList{"--exact", "--base", "10", "0.3"}
-                                     << QByteArray() << 0 << QStringLiteral("10: .3\n")
-                                     << QString();
+    QTest::newRow("ends in base 10")
+        << QStringList{"--exact", "--base", "10", "0.3"} << QByteArray() << 0
+        << QStringLiteral("10: .3\n") << QString();
     QTest::newRow("whole number") << QStringList{"--exact", "--base", "7", "21"} << QByteArray()
                                   << 0 << QStringLiteral("7: 30.\n") << QString();
     QTest::newRow("option after the numbers")
@@ -336,10 +335,9 @@ void tst_CommandLineStreams::printsExactResults_data()
                                  "000000.\n8: 12657072742654304000000.\n16: 56BC75E2D63100000.\n")
                           << QString();
     // The double nearest to 1e23 is 99999999999999991611392.
-    QTest::newRow("1e23, not its double") << QStringList{"--exact", "-b", "10", "1e23"}
-                                          << QByteArray() << 0
-                                          << QStringLiteral("10: 100000000000000000000000.\n")
-                                          << QString();
+    QTest::newRow("1e23, not its double")
+        << QStringList{"--exact", "-b", "10", "1e23"} << QByteArray() << 0
+        << QStringLiteral("10: 100000000000000000000000.\n") << QString();
     QTest::newRow("zero") << QStringList{"--exact", "-b", "2", "--", "-0"} << QByteArray() << 0
                           << QStringLiteral("2: .\n") << QString();
     QTest::newRow("period longer than 60 digits, its length")
@@ -352,20 +350,20 @@ void tst_CommandLineStreams::printsExactResults_data()
         << QStringLiteral("2: .010(101010011111101111100111011011001000101101000011100101011000"
                           "…) — период из 100 цифр\n")
         << QString();
-    QTest::newRow("standard input") << QStringList{"--exact", "-b", "3", "-"}
-                                    << QByteArray("0.1\r\n\n10.5\n0.75") << 0
-                                    << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n\n3: .(20)\n")
-                                    << QString();
+    QTest::newRow("standard input")
+        << QStringList{"--exact", "-b", "3", "-"} << QByteArray("0.1\r\n\n10.5\n0.75") << 0
+        << QStringLiteral("3: .(0022)\n\n3: 101.(1)\n\n3: .(20)\n") << QString();
     QTest::newRow("base limit") << QStringList{"--exact", "-b", "16", "0.1"} << QByteArray() << 1
                                 << QString()
                                 << QStringLiteral("radix:      степень  не  больше   16        \n");
-    QTest::newRow("base below two") << QStringList{"--exact", "-b", "1", "0.1"} << QByteArray()
-                                    << 1 << QString()
-                                    << QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("base below two")
+        << QStringList{"--exact", "-b", "1", "0.1"} << QByteArray() << 1 << QString()
+        << QStringLiteral("radix: основание системы не меньше 2\n");
     QTest::newRow("bad numbers among good ones")
         << QStringList{"--exact", "-b", "3", "abc", "0.1", "1e309", "-"} << QByteArray("x\n") << 1
         << QStringLiteral("3: .(0022)\n")
-        << InvalidNumber(QStringLiteral("abc")) + QStringLiteral("radix: Floating point overflow.\n") +
+        << InvalidNumber(QStringLiteral("abc")) +
+               QStringLiteral("radix: Floating point overflow.\n") +
                InvalidNumber(QStringLiteral("x"));
     QTest::newRow("point locale refuses the comma")
         << QStringList{"--exact", "0,1"} << QByteArray() << 1 << QString()
@@ -413,8 +411,8 @@ void tst_CommandLineStreams::printsTheExactWorking_data()
         << QStringList{"\n1   3/10         30/10      3         0\n",
                        "\nДробная часть стала равна нулю, перевод закончен.\n",
                        "\nЧисло отрицательное: переводится его модуль", "\nДробной части нет.\n"};
-    QTest::newRow("three bases") << QStringList{"--exact", "--steps", "10.5"}
-                                 << QStringList{"10.5"} << QList<int>{2, 8, 16}
+    QTest::newRow("three bases") << QStringList{"--exact", "--steps", "10.5"} << QStringList{"10.5"}
+                                 << QList<int>{2, 8, 16}
                                  << QStringList{"\nЦифры — остатки снизу вверх: 1010\n",
                                                 "\nРезультат: A.8 (основание 16)\n"};
     QTest::newRow("rows cut") << QStringList{"--steps", "--exact", "-b", "3", "1e-17"}

@@ -21,8 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 
 class tst_WorkingWindow : public QObject, private TWindowFixture
@@ -912,7 +912,8 @@ void tst_WorkingWindow::tellsWhyBeforeTheTables()
     const radix::TExplanation explanation = radix::ExplainNumber(number.toStdString(), ".", base);
     const std::vector<std::string> lines = radix::ReasonLines(explanation);
     for (int i = 0; i < 3; ++i) {
-        auto* label = reasons->findChild<TShortenedLabel*>(QStringLiteral("ReasonLabel%1").arg(i + 1));
+        auto* label =
+            reasons->findChild<TShortenedLabel*>(QStringLiteral("ReasonLabel%1").arg(i + 1));
         QVERIFY(label && label->isVisible());
         const QString whole = QString::fromStdString(lines.at(static_cast<std::size_t>(i)));
         QCOMPARE(label->FullText(), whole);
@@ -1049,8 +1050,8 @@ void tst_WorkingWindow::choiceSwitchesToTheTypedNumber()
                 ->isVisible());
 
     // The copy is the exact working, as --steps --exact prints it.
-    const QString exact = QString::fromStdString(
-        radix::ExactWorkingText(radix::WorkOutExactly("0.1", ".", 3)));
+    const QString exact =
+        QString::fromStdString(radix::ExactWorkingText(radix::WorkOutExactly("0.1", ".", 3)));
     QCOMPARE(working->WorkingText(), exact);
     QGuiApplication::clipboard()->clear();
     working->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
@@ -1082,9 +1083,9 @@ void tst_WorkingWindow::typedNumberFollowsNewConversions()
     convertCustom(QStringLiteral("10.5"), QStringLiteral("3"));
     QVERIFY(working->ShowsTypedNumber());
     QCOMPARE(result->FullText(), QStringLiteral("Результат: 101.(1) (основание 3)"));
-    QCOMPARE(CellTexts(divisions), (QList<QStringList>{{"10", "3", "1", "1"},
-                                                       {"3", "1", "0", "0"},
-                                                       {"1", "0", "1", "1"}}));
+    QCOMPARE(
+        CellTexts(divisions),
+        (QList<QStringList>{{"10", "3", "1", "1"}, {"3", "1", "0", "0"}, {"1", "0", "1", "1"}}));
     QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"1/2", "3/2", "1", "1/2"}}));
     QCOMPARE(BoldCells(multiplications), (QStringList{"0,0", "0,3"}));
     QVERIFY(BoldCells(divisions).isEmpty());
