@@ -212,16 +212,15 @@ std::string ExactFractionEndLine(const TExactWorking& working)
 
 TLine ExactResultLine(const TExactWorking& working)
 {
-    // A long period's length follows the digits: ".(…) — период из 5000000000000000 цифр".
-    const std::string result = ExactResultText(working.Exact());
-    constexpr std::string_view Dash = " — ";
-    const auto dash = result.find(Dash);
+    // A long period's length follows the digits, written short where it is a
+    // long power: ".(…) (основание 2) — период из 4·5²⁹⁹ цифр".
+    const TExpansion& exact = working.Exact();
+    const std::string result = ExactResultText(exact);
     TLine line = {{"Результат:"},
-                  {result.substr(0, dash), TPieceKind::Number},
+                  {result.substr(0, result.find(" — ")), TPieceKind::Number},
                   {"(основание " + std::to_string(working.Base()) + ")"}};
-    if (dash != std::string::npos) {
-        line.push_back({"—"});
-        const TLine length = Pieces(std::string_view(result).substr(dash + Dash.size()));
+    if (exact.PeriodCut()) {
+        const TLine length = Pieces("— период из " + DigitCountText(exact.PeriodLength));
         line.insert(line.end(), length.begin(), length.end());
     }
     return line;
@@ -239,8 +238,7 @@ std::string ExactWorkingText(const TExactWorking& working)
 {
     const std::string base = std::to_string(working.Base());
     const TExpansion& exact = working.Exact();
-    std::string text =
-        "Ход перевода в систему с основанием " + base + ": введённое число точно\n";
+    std::string text = "Ход перевода в систему с основанием " + base + ": введённое число точно\n";
     text += LineText(ExactNumberLine(working)) + "\n";
     if (working.Negative())
         text += ExactSignLine(working) + "\n";

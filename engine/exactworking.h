@@ -48,7 +48,8 @@ TLine ExactFractionDigitsLine(const TExactWorking& working); // empty without a 
 // How the multiplications end: the fraction became 0, or came back (the
 // repeat named, RepeatText, and the period), or the rows listed stop before.
 std::string ExactFractionEndLine(const TExactWorking& working);
-// "Результат: .0(0011) (основание 2)", the period in parentheses.
+// "Результат: .0(0011) (основание 2)", the period in parentheses; a period
+// cut after its first digits is followed by its length.
 TLine ExactResultLine(const TExactWorking& working);
 // "Это в точности введённое число 1/10."
 TLine ExactValueLine(const TExactWorking& working);

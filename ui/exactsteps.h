@@ -42,6 +42,6 @@ private:
 
     TStepsModel::Kind StepsKind;
     const radix::TExactWorking* Working = nullptr;
-    QString Repeat; // the repeat named, or empty
+    QString Repeat;                        // the repeat named, or empty
     mutable std::vector<QStringList> Rows; // written out on first request
 };

@@ -4,6 +4,7 @@
 #include "desktop/windowframe.h"
 #include "exactsteps.h"
 #include "exactworking.h"
+#include "reasonbox.h"
 #include "stepsview.h"
 #include "working.h"
 #include "workingtext.h"
@@ -37,7 +38,7 @@ constexpr int LeastDivisionRows = 3;
 // All the multiplications: there are ten at most (of the stored number).
 constexpr int AllMultiplicationRows = 10;
 // The most lines each "Почему так" line takes: the first tells the most.
-constexpr int ReasonLineCounts[] = {4, 2, 2};
+constexpr int ReasonLineCounts[] = {3, 2, 2};
 
 // A table of steps whose value columns share the width; the narrow columns
 // (remainder, digit) keep the width of their heading.
@@ -71,21 +72,6 @@ QString BaseText(int base)
     return QString::number(base);
 }
 
-// A "Почему так" line, asking for one line at least: the layout gives it the
-// lines it takes at its width, and a low screen keeps room for the tables.
-class TReasonLabel : public TShortenedLabel
-{
-public:
-    using TShortenedLabel::TShortenedLabel;
-
-    QSize minimumSizeHint() const override
-    {
-        const QMargins margins = contentsMargins();
-        return {TShortenedLabel::minimumSizeHint().width(),
-                fontMetrics().height() + margins.top() + margins.bottom()};
-    }
-};
-
 } // namespace
 
 TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
@@ -102,13 +88,11 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     SignLabel->setWordWrap(true);
 
     // Why the digits are what they are, before the tables.
-    ReasonBox = new QGroupBox(QString::fromUtf8(radix::ReasonHeading), this);
+    ReasonBox = new TReasonBox(QString::fromUtf8(radix::ReasonHeading), this);
     ReasonBox->setObjectName(QStringLiteral("ReasonBox"));
-    auto* reasons = new QVBoxLayout(ReasonBox);
     for (int lines : ReasonLineCounts) {
-        auto* label = new TReasonLabel(lines, ReasonBox);
+        auto* label = ReasonBox->AddLine(lines);
         label->setObjectName(QStringLiteral("ReasonLabel%1").arg(ReasonLabels.size() + 1));
-        reasons->addWidget(label);
         ReasonLabels << label;
     }
 
@@ -121,8 +105,10 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     ConvertedBox->setObjectName(QStringLiteral("ConvertedBox"));
     ConvertedBox->addItem(QStringLiteral("хранимое число (как в результатах)"), false);
     ConvertedBox->addItem(QStringLiteral("введённое число точно"), true);
-    // Its texts shortened where the window is narrow.
-    ConvertedBox->setMinimumContentsLength(6);
+    // As wide as the row has room for, its text shortened where the window is
+    // narrow, so that it widens the window no more than the base does.
+    ConvertedBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ConvertedBox->setMinimumContentsLength(3);
     ConvertedBox->setAccessibleName(QStringLiteral("Переводится"));
     auto* convertedLabel = new QLabel(QStringLiteral("&Переводится:"), this);
     convertedLabel->setBuddy(ConvertedBox);
@@ -174,10 +160,9 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     auto* baseRow = new QHBoxLayout;
     baseRow->addWidget(baseLabel);
     baseRow->addWidget(BaseBox);
-    baseRow->addSpacing(baseRow->spacing() * 3);
+    baseRow->addSpacing(baseRow->spacing() * 2);
     baseRow->addWidget(convertedLabel);
-    baseRow->addWidget(ConvertedBox);
-    baseRow->addStretch();
+    baseRow->addWidget(ConvertedBox, 1);
     auto* divisions = new QVBoxLayout(DivisionsBox);
     divisions->addWidget(DivisionsView);
     divisions->addWidget(WholeDigitsLabel);
@@ -327,6 +312,7 @@ void TWorkingWindow::FitLeastRows(int height)
     int multiplications = AllMultiplicationRows;
     DivisionsView->SetLeastRows(divisions);
     MultiplicationsView->SetLeastRows(multiplications);
+    ReasonBox->SetLeastHeight(QWIDGETSIZE_MAX);
     RenewLayout();
     const int row = DivisionsView->HeightForRows(1) - DivisionsView->HeightForRows(0);
     // Counted as if both tables showed their least rows, whatever the working
@@ -344,6 +330,9 @@ void TWorkingWindow::FitLeastRows(int height)
     }
     DivisionsView->SetLeastRows(divisions);
     MultiplicationsView->SetLeastRows(multiplications);
+    // Then "Почему так" gives up room, its lines scrolled.
+    if (excess > 0)
+        ReasonBox->SetLeastHeight(ReasonBox->sizeHint().height() - excess);
     RenewLayout();
 }
 
@@ -351,7 +340,7 @@ void TWorkingWindow::FitLeastRows(int height)
 // layouts forget what they knew.
 void TWorkingWindow::RenewLayout()
 {
-    for (QGroupBox* box : {DivisionsBox, MultiplicationsBox}) {
+    for (QGroupBox* box : {static_cast<QGroupBox*>(ReasonBox), DivisionsBox, MultiplicationsBox}) {
         box->layout()->invalidate();
         box->updateGeometry();
     }

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 class TExactStepsModel;
+class TReasonBox;
 class TShortenedLabel;
 class TStepsModel;
 class TStepsView;
@@ -111,7 +112,7 @@ private:
     TShortenedLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
-    QGroupBox* ReasonBox;
+    TReasonBox* ReasonBox;
     QList<TShortenedLabel*> ReasonLabels;
     QComboBox* BaseBox;
     QComboBox* ConvertedBox; // the stored number or the typed one exactly

@@ -5,10 +5,10 @@
 #include "exactworking.h"
 #include "workingtext.h"
 
-#include <gmpxx.h>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,13 +97,13 @@ TEST_P(ExactDivisions, DivideTheTypedWholePart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExactDivisions,
-    ::testing::Values(DivisionsCase{"1e23", 10}, DivisionsCase{"9007199254740993", 2},
-                      DivisionsCase{"123456789012345678901234567890.25", 7},
-                      DivisionsCase{"-10.5", 3}, DivisionsCase{"0.5", 2},
-                      DivisionsCase{"1.7976931348623157e308", 16},
-                      DivisionsCase{"99999999999999999999.999", 15}));
+INSTANTIATE_TEST_SUITE_P(Table, ExactDivisions,
+                         ::testing::Values(DivisionsCase{"1e23", 10},
+                                           DivisionsCase{"9007199254740993", 2},
+                                           DivisionsCase{"123456789012345678901234567890.25", 7},
+                                           DivisionsCase{"-10.5", 3}, DivisionsCase{"0.5", 2},
+                                           DivisionsCase{"1.7976931348623157e308", 16},
+                                           DivisionsCase{"99999999999999999999.999", 15}));
 
 // --- The lines ------------------------------------------------------------
 
@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.",
                   "Результат: -101.(1) (основание 3)"},
         LinesCase{"0.75", 2, "Число: 0.75 = 3/4",
-                  "Дробная часть стала равна нулю, перевод закончен.", "Результат: .11 (основание 2)"},
+                  "Дробная часть стала равна нулю, перевод закончен.",
+                  "Результат: .11 (основание 2)"},
         LinesCase{"21", 7, "Число: 21", "Дробной части нет.", "Результат: 30. (основание 7)"},
         LinesCase{"1e-100", 10, "Число: 1e-100 = 1/10¹⁰⁰",
                   "Показаны первые 60 умножений; дальше они идут так же, пока дробная часть не "
@@ -179,6 +180,9 @@ TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
               "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
               "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
     EXPECT_EQ(LineText(ExactNumberLine(working)), "Число: 1e-300 = 1/10³⁰⁰");
+    const std::string result = LineText(ExactResultLine(working));
+    EXPECT_TRUE(result.starts_with("Результат: .0000")) << result;
+    EXPECT_TRUE(result.ends_with("…) (основание 2) — период из 4·5²⁹⁹ цифр")) << result;
 }
 
 TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
@@ -190,8 +194,7 @@ TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
     EXPECT_EQ(ExactSignLine(WorkOutExactly("10,5", ",", 3)), "");
     EXPECT_EQ(LineText(ExactValueLine(working)), "Это в точности введённое число −21/2.");
     const std::string text = ExactWorkingText(working);
-    EXPECT_NE(text.find("Точно в системе с основанием 3: −101,(1)₃.\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Точно в системе с основанием 3: −101,(1)₃.\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("10.5"), std::string::npos) << text;
 }
 
@@ -269,8 +272,7 @@ TEST_P(NumberedRows, NumberEachRowAndMarkTheRepeat)
     }
     ASSERT_FALSE(lines.eof()) << text;
     const std::size_t width = std::to_string(exact.Rows.size()).size();
-    EXPECT_EQ(line.rfind(std::string(width + 2, ' ') + MultiplicationHeadings()[0], 0), 0u)
-        << line;
+    EXPECT_EQ(line.rfind(std::string(width + 2, ' ') + MultiplicationHeadings()[0], 0), 0u) << line;
     for (std::size_t row = 0; row < exact.Rows.size(); ++row) {
         ASSERT_TRUE(std::getline(lines, line));
         const std::string number = std::to_string(row + 1);
@@ -294,8 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberedRows,
                          ::testing::Values(NumberedCase{"0.1", 2}, NumberedCase{"0.1", 3},
                                            NumberedCase{"0.3", 10}, NumberedCase{"10.5", 3},
                                            NumberedCase{"0.6", 7}, NumberedCase{"1e-17", 3},
-                                           NumberedCase{"1e-100", 10},
-                                           NumberedCase{"0.0625", 12}));
+                                           NumberedCase{"1e-100", 10}, NumberedCase{"0.0625", 12}));
 
 // --- "Почему так" -----------------------------------------------------------
 
@@ -336,24 +337,20 @@ TEST_P(ReasonPiecesOf, GiveTheLinesWithTheirValuesAsNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReasonPiecesOf,
-    ::testing::Values(PiecesCase{"0,3",
-                                 ",",
-                                 10,
-                                 {{"3/10.", TPieceKind::Number},
-                                  {"0,0(1001)₂:", TPieceKind::Number},
-                                  {"1,1·10⁻¹⁷.", TPieceKind::Number},
-                                  {"≈"},
-                                  {"53", TPieceKind::Number},
-                                  {".2999999999", TPieceKind::Number},
-                                  {"хранится"}}},
-                      PiecesCase{"10.5",
-                                 ".",
-                                 3,
-                                 {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
-                      PiecesCase{"1e-17",
-                                 ".",
-                                 3,
-                                 {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
+    ::testing::Values(
+        PiecesCase{"0,3",
+                   ",",
+                   10,
+                   {{"3/10.", TPieceKind::Number},
+                    {"0,0(1001)₂:", TPieceKind::Number},
+                    {"1,1·10⁻¹⁷.", TPieceKind::Number},
+                    {"≈"},
+                    {"53", TPieceKind::Number},
+                    {".2999999999", TPieceKind::Number},
+                    {"хранится"}}},
+        PiecesCase{
+            "10.5", ".", 3, {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
+        PiecesCase{"1e-17", ".", 3, {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
 
 struct WhyCase
 {

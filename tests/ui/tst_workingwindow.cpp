@@ -948,6 +948,8 @@ void tst_WorkingWindow::tellsWhyBeforeTheTables()
     QVERIFY(QTest::qWaitForWindowExposed(working));
     QCOMPARE(working->ShownBase(), base);
     QCoreApplication::processEvents();
+    // Also on a low screen, where the lines scroll rather than push the window off it.
+    QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
     auto* reasons = working->findChild<QGroupBox*>(QStringLiteral("ReasonBox"));
     QVERIFY(reasons && reasons->isVisible());
     QCOMPARE(reasons->title(), QStringLiteral("Почему так"));
@@ -963,8 +965,12 @@ void tst_WorkingWindow::tellsWhyBeforeTheTables()
         for (const QString& shown : label->text().split(QLatin1Char('\n')))
             QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
                      qPrintable(shown));
+        // Every line whole, none cut off at its top or bottom.
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
+    // The box keeps room for the most lines of any number, where the screen has it.
+    if (working->height() >= working->OpeningSize().height())
+        QVERIFY(reasons->height() >= reasons->sizeHint().height());
     const auto top = [&](const char* name) {
         auto* widget = working->findChild<QWidget*>(QLatin1String(name));
         return widget->mapTo(working, QPoint(0, 0)).y();
