@@ -66,14 +66,6 @@ struct TRange
     int High;
 };
 
-std::uint64_t Power(std::uint64_t base, int exponent)
-{
-    std::uint64_t value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= base;
-    return value;
-}
-
 bool IsPowerOfTwo(int value)
 {
     return value > 0 && (value & (value - 1)) == 0;
@@ -202,8 +194,9 @@ std::optional<std::uint64_t> DrawWholeValue(TDraw& draw, int base)
 {
     const TRange range = WholeDigitRange(base);
     const int digits = draw.Between(range.Low, range.High);
-    const std::uint64_t value = draw.Between(Power(static_cast<std::uint64_t>(base), digits - 1),
-                                             Power(static_cast<std::uint64_t>(base), digits) - 1);
+    const std::uint64_t value =
+        draw.Between(SmallPower(static_cast<std::uint64_t>(base), digits - 1),
+                     SmallPower(static_cast<std::uint64_t>(base), digits) - 1);
     if (value <= 1 || value == static_cast<std::uint64_t>(base))
         return std::nullopt;
     return value;
@@ -255,9 +248,10 @@ std::optional<TExercise> DrawFromDecimalFraction(TDraw& draw, int base)
     if (ending) {
         const TRange halvings = HalvingRange(base);
         const int count = draw.Between(halvings.Low, halvings.High);
-        const std::uint64_t odd = 2 * draw.Between(std::uint64_t{0}, Power(2, count - 1) - 1) + 1;
+        const std::uint64_t odd =
+            2 * draw.Between(std::uint64_t{0}, SmallPower(2, count - 1) - 1) + 1;
         const std::string number =
-            std::to_string(whole) + "." + DecimalFractionDigits(odd * Power(5, count), count);
+            std::to_string(whole) + "." + DecimalFractionDigits(odd * SmallPower(5, count), count);
         return TryExercise(TExerciseKind::FromDecimal, 10, base, number, 0);
     }
     const int decimals = draw.Between(1, 2);

@@ -88,4 +88,13 @@ struct TBaseDigits
 };
 TBaseDigits ExpandInBase(const TSmallFraction& value, int base, int maxFractionDigits);
 
+// base^exponent for the small numbers of the exercises (no overflow check).
+constexpr std::uint64_t SmallPower(std::uint64_t base, int exponent)
+{
+    std::uint64_t value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= base;
+    return value;
+}
+
 } // namespace radix

@@ -31,14 +31,6 @@ std::string BaseDigitsText(const TBaseDigits& digits, std::string_view separator
     return text;
 }
 
-std::uint64_t Power(std::uint64_t base, int exponent)
-{
-    std::uint64_t value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= base;
-    return value;
-}
-
 // numerator / denominator (below one) in decimal when it ends there, else as
 // the reduced fraction "2/9".
 std::string FractionText(std::uint64_t numerator, std::uint64_t denominator,
@@ -58,8 +50,8 @@ std::string TermValueText(const TExpansionTerm& term, int base, std::string_view
     const auto b = static_cast<std::uint64_t>(base);
     const auto digit = static_cast<std::uint64_t>(term.Digit);
     if (term.Power >= 0)
-        return std::to_string(digit * Power(b, term.Power));
-    return FractionText(digit, Power(b, -term.Power), separator);
+        return std::to_string(digit * SmallPower(b, term.Power));
+    return FractionText(digit, SmallPower(b, -term.Power), separator);
 }
 
 std::string JoinedWithPlus(const std::vector<std::string>& parts)

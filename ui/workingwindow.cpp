@@ -26,6 +26,24 @@
 
 namespace {
 
+// The value kept for a base, made on its first request; nothing where making
+// it failed (the error display has said why).
+template <typename T, typename TMake>
+const T* KeptFor(std::map<int, std::unique_ptr<T>>& kept, int base, TMake make)
+{
+    auto found = kept.find(base);
+    if (found == kept.end()) {
+        bool made = false;
+        RunGuarded([&] {
+            found = kept.emplace(base, std::make_unique<T>(make())).first;
+            made = true;
+        });
+        if (!made)
+            return nullptr;
+    }
+    return found->second.get();
+}
+
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -380,40 +398,18 @@ void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base
 
 const radix::TWorking* TWorkingWindow::WorkingFor(int base)
 {
-    auto found = Workings.find(base);
-    if (found == Workings.end()) {
-        bool made = false;
-        RunGuarded([&] {
-            found = Workings
-                        .emplace(base, std::make_unique<radix::TWorking>(
-                                           radix::WorkOut(Conversion.NumberText.toStdString(),
-                                                          Conversion.DecimalSeparator, base)))
-                        .first;
-            made = true;
-        });
-        if (!made)
-            return nullptr;
-    }
-    return found->second.get();
+    return KeptFor(Workings, base, [&] {
+        return radix::WorkOut(Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
+                              base);
+    });
 }
 
 const radix::TExactWorking* TWorkingWindow::ExactWorkingFor(int base)
 {
-    auto found = ExactWorkings.find(base);
-    if (found == ExactWorkings.end()) {
-        bool made = false;
-        RunGuarded([&] {
-            found = ExactWorkings
-                        .emplace(base, std::make_unique<radix::TExactWorking>(radix::WorkOutExactly(
-                                           Conversion.NumberText.toStdString(),
-                                           Conversion.DecimalSeparator, base)))
-                        .first;
-            made = true;
-        });
-        if (!made)
-            return nullptr;
-    }
-    return found->second.get();
+    return KeptFor(ExactWorkings, base, [&] {
+        return radix::WorkOutExactly(Conversion.NumberText.toStdString(),
+                                     Conversion.DecimalSeparator, base);
+    });
 }
 
 // Each table shows the stored number's steps or the typed number's.
