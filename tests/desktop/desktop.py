@@ -142,6 +142,37 @@ class Program:
 
 # AT-SPI ------------------------------------------------------------------
 
+# Breeze Dark as KDE writes it, for Qt's KDE theme to read.
+BREEZE_DARK = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+BackgroundAlternate=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+
+[Colors:View]
+BackgroundNormal=35,38,41
+BackgroundAlternate=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+"""
+
+
 def application():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):

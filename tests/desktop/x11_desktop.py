@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, find,
+from desktop import (ABOUT, BREEZE_DARK, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, find,
                      find_all, is_showing, press, program_environment, run, screen_extents,
                      screenshot, settle, start_at_spi, start_openbox, text_contrast, type_into,
                      wait_for, wait_until, x11_allowed_actions, x11_client_geometry,
@@ -23,36 +23,6 @@ from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, applica
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-x11-")
-
-BREEZE_DARK = """[General]
-ColorScheme=BreezeDark
-
-[Colors:Window]
-BackgroundNormal=49,54,59
-BackgroundAlternate=35,38,41
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-
-[Colors:View]
-BackgroundNormal=35,38,41
-BackgroundAlternate=49,54,59
-ForegroundNormal=252,252,252
-ForegroundInactive=161,169,177
-
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-ForegroundInactive=161,169,177
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-"""
-
 
 def screen_size():
     width, height = run("xdotool", "getdisplaygeometry").split()

@@ -24,9 +24,10 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (CONVERTER, Atspi, Checks, Program, application, find, find_all,
+from desktop import (BREEZE_DARK, CONVERTER, Atspi, Checks, Program, application, find,
+                     find_all,
                      is_showing, program_environment, run, screen_extents, screenshot, settle,
-                     start_at_spi, start_openbox, text_contrast, wait_for, wait_until,
+                     start_at_spi, start_openbox, text_contrast, wait_for, wait_until, walk,
                      x11_frame_extents, x11_outer_geometry, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
@@ -36,28 +37,6 @@ DIGITS = "0123456789ABCDEF"
 SUBSCRIPTS = "₀₁₂₃₄₅₆₇₈₉"
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-practice-")
-
-# Breeze Dark as KDE writes it, for Qt's KDE theme to read.
-DARK_SCHEME = """[General]
-ColorScheme=BreezeDark
-
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=252,252,252
-
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-"""
-
 
 def key(*names):
     run("xdotool", "key", "--delay", "60", *names)
@@ -70,16 +49,8 @@ def type_text(text):
 
 
 def focused(root):
-    return next((node for node in walk_all(root)
+    return next((node for node in walk(root)
                  if node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
-
-
-def walk_all(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk_all(child)
 
 
 def label_starting(window, prefixes):
@@ -256,7 +227,7 @@ def dark_scheme():
     config = os.path.join(workdir, "config")
     os.makedirs(config)
     with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
-        kdeglobals.write(DARK_SCHEME)
+        kdeglobals.write(BREEZE_DARK)
     program, app, window, handle = start_practice(XDG_CONFIG_HOME=config,
                                                   XDG_CURRENT_DESKTOP="KDE",
                                                   KDE_SESSION_VERSION="5")
