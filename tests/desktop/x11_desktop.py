@@ -170,15 +170,23 @@ def scaled(factor):
                  str(outer))
     on_screen("converter", outer, screen)
     about = open_about(app, factor)
+
+    def placed_as_needed(outer):
+        x, y, width, height = outer
+        return (abs(x - 420 * factor) <= 2 and
+                abs(y - min(291 * factor, screen[1] - height)) <= 2)
+
+    # The window moves into the screen once its frame is known, which a loaded
+    # machine may take a moment to report.
+    wait_until(lambda: placed_as_needed(x11_outer_geometry(about)), 5.0)
     outer = x11_outer_geometry(about)
     on_screen("about window", outer, screen)
     x, y, width, height = outer
     if width <= screen[0] and height <= screen[1]:
         checks.check("about window wholly on the screen where it fits",
                      x + width <= screen[0] and y + height <= screen[1], str(outer))
-        checks.check("about window moved no more than needed",
-                     abs(x - 420 * factor) <= 2 and
-                     abs(y - min(291 * factor, screen[1] - height)) <= 2, str(outer))
+        checks.check("about window moved no more than needed", placed_as_needed(outer),
+                     str(outer))
     close_window(about)
     settle(0.5)
     end(program)
