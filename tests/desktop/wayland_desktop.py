@@ -33,10 +33,22 @@ workdir = tempfile.mkdtemp(prefix="radix-wayland-")
 
 
 def start_weston():
-    runtime = os.path.join(workdir, "runtime")
+    # Weston now and then fails to open the virtual screen it has just been
+    # given; a few tries tell that apart from a compositor that cannot start.
+    for attempt in range(3):
+        started = try_weston(attempt)
+        if started:
+            return started
+        settle(1.0)
+    skip("weston could not start nested on the virtual screen:\n" +
+         read(os.path.join(workdir, "weston-2.log")))
+
+
+def try_weston(attempt):
+    runtime = os.path.join(workdir, f"runtime-{attempt}")
     os.makedirs(runtime, mode=0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-    log = open(os.path.join(workdir, "weston.log"), "w")
+    log = open(os.path.join(workdir, f"weston-{attempt}.log"), "w")
     weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman",
                                "--socket=radix-test", f"--width={WIDTH}", f"--height={HEIGHT}",
                                "--idle-time=0", "--no-config"],
@@ -51,7 +63,8 @@ def start_weston():
             return weston, runtime
         time.sleep(0.1)
     weston.kill()
-    skip("weston could not start nested on the virtual screen:\n" + read(log.name))
+    weston.wait()
+    return None
 
 
 def read(path):

@@ -174,7 +174,7 @@ def scaled(factor):
     def placed_as_needed(outer):
         x, y, width, height = outer
         return (abs(x - 420 * factor) <= 2 and
-                abs(y - min(291 * factor, screen[1] - height)) <= 2)
+                abs(y - max(0, min(291 * factor, screen[1] - height))) <= 2)
 
     # The window moves into the screen once its frame is known, which a loaded
     # machine may take a moment to report.

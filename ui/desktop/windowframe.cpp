@@ -1,5 +1,6 @@
 #include "windowframe.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -7,13 +8,132 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <optional>
 
 namespace {
 
 bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// What a frame plan does with the window's client size.
+enum class TPlannedSize
+{
+    Kept,          // the size is fixed elsewhere
+    BoundedToArea, // shrunk where the area has no room for the frame
+};
+
+// Puts a window's frame at a planned place once the window manager has
+// framed it: before that, a place was taken for the client area, and a window
+// manager still mapping the window may miss a move. The frame is reported
+// without an event of its own on some machines, so besides the window's
+// events it looks again on a short clock. It moves the window a few times at
+// most, never twice before the window manager has had time to answer, so that
+// it never fights the user, and then goes.
+class TFramePlan : public QObject
+{
+public:
+    TFramePlan(QWidget* window, QPoint place, const QRect& area, TPlannedSize size)
+        : QObject(window), Window(window), Place(place), Area(area), Size(size)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+        WatchPlatformWindow();
+        Clock.start();
+        startTimer(LookInterval);
+    }
+
+    static constexpr const char* Name = "TFramePlan";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == Window)
+                WatchPlatformWindow();
+            Settle();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose: // an X11 window manager announces its frame without a move or resize
+            Settle();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        if (Clock.hasExpired(LookTime))
+            deleteLater(); // never framed: no window manager, or it was closed at once
+        else
+            Settle();
+    }
+
+private:
+    void WatchPlatformWindow()
+    {
+        QWindow* handle = Window->windowHandle();
+        if (handle && handle != WatchedHandle) {
+            WatchedHandle = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+    void Settle()
+    {
+        const QWindow* handle = Window->windowHandle();
+        if (Done || !handle || !handle->isVisible() || handle->frameMargins().isNull())
+            return;
+        const QMargins frame = handle->frameMargins();
+        // A kept size may be on its way to the one that fits the frame, so
+        // the place was planned for that size; a bounded one fits here.
+        const bool kept = Size == TPlannedSize::Kept;
+        const QSize client =
+            kept ? Window->size() : Window->size().boundedTo(Area.size().shrunkBy(frame));
+        const QPoint place =
+            kept ? Place : ReachableFrame(QRect(Place, client.grownBy(frame)), Area).topLeft();
+        const bool placed = handle->framePosition() == place;
+        if ((placed && Window->size() == client) || Tries == MaxTries) {
+            Done = true;
+            deleteLater();
+            return;
+        }
+        if (SinceTry.isValid() && !SinceTry.hasExpired(AnswerTime))
+            return; // the last try is still on its way
+        ++Tries;
+        SinceTry.start();
+        if (Window->size() != client)
+            Window->resize(client);
+        if (!placed)
+            Window->move(place);
+    }
+
+    static constexpr int MaxTries = 3;
+    static constexpr int LookInterval = 50; // ms
+    static constexpr qint64 AnswerTime = 100; // ms
+    static constexpr qint64 LookTime = 5000; // ms
+
+    QWidget* Window;
+    QPoint Place;
+    QRect Area;
+    TPlannedSize Size;
+    QPointer<QWindow> WatchedHandle;
+    QElapsedTimer Clock;
+    QElapsedTimer SinceTry;
+    int Tries = 0;
+    bool Done = false;
+};
+
+// Plans a window's frame place, replacing a plan it may still have.
+void PlanFrame(QWidget* window, QPoint place, const QRect& area, TPlannedSize size)
+{
+    delete window->findChild<TFramePlan*>(QLatin1String(TFramePlan::Name),
+                                          Qt::FindDirectChildrenOnly);
+    new TFramePlan(window, place, area, size);
 }
 
 class TOuterSizeKeeper : public QObject
@@ -119,7 +239,6 @@ private:
         const QMargins frame = Frame();
         const bool frameChanged = frame != KnownFrame;
         KnownFrame = frame;
-        SettleFirstPlace(frame);
         const Qt::WindowStates state = Window->windowState();
         if (state & Qt::WindowMinimized)
             return; // nothing to keep while it is not shown
@@ -162,106 +281,18 @@ private:
             Place == TFirstPlace::ScreenCentre
                 ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Outer, area)
                 : QRect(Window->pos(), Outer);
-        FirstPlace = ReachableFrame(wanted, area).topLeft();
-        Window->move(*FirstPlace);
-        if (!Frame().isNull())
-            FirstPlace.reset(); // the frame is known, so it went there
+        const QPoint place = ReachableFrame(wanted, area).topLeft();
+        Window->move(place);
+        PlanFrame(Window, place, area, TPlannedSize::Kept);
     }
-
-    // Before an X11 window manager has framed the window, a place is taken for
-    // the client area; once the frame is known the frame is put there. A window
-    // manager still busy mapping the window may miss the first move, so it is
-    // checked on the next events, a few times at most.
-    void SettleFirstPlace(const QMargins& frame)
-    {
-        QWindow* handle = Window->windowHandle();
-        if (!FirstPlace || frame.isNull() || !handle || !handle->isVisible())
-            return;
-        if (handle->framePosition() == *FirstPlace || SettleMoves == MaxSettleMoves) {
-            FirstPlace.reset();
-            return;
-        }
-        ++SettleMoves;
-        Window->move(*FirstPlace);
-    }
-
-    static constexpr int MaxSettleMoves = 3;
 
     QWidget* Window;
     QSize Outer;
     TFirstPlace Place;
     QMargins KnownFrame;
-    std::optional<QPoint> FirstPlace;
-    int SettleMoves = 0;
     QPointer<QWindow> WatchedHandle;
     bool ShownBefore = false;
     bool RestoreWhenMaximised = false;
-};
-
-// Puts a window's frame at a planned place once the window manager has
-// framed it, keeping its client size where the area has room for the frame:
-// before that, a frame like another window's was counted, and a window
-// manager still mapping the window may miss a move. It checks a few times at
-// most, so that it never fights the user, and then goes.
-class TFramePlan : public QObject
-{
-public:
-    TFramePlan(QWidget* window, QPoint place, const QRect& area)
-        : QObject(window), Window(window), Place(place), Area(area)
-    {
-        setObjectName(QLatin1String(Name));
-        window->installEventFilter(this);
-    }
-
-    static constexpr const char* Name = "TFramePlan";
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-            if (watched == Window && Window->windowHandle()) {
-                Window->windowHandle()->installEventFilter(this);
-                Settle();
-            }
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Expose: // an X11 window manager announces its frame without a move or resize
-            Settle();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void Settle()
-    {
-        const QWindow* handle = Window->windowHandle();
-        if (!handle || !handle->isVisible() || handle->frameMargins().isNull())
-            return;
-        const QMargins frame = handle->frameMargins();
-        const QSize client = Window->size().boundedTo(Area.size().shrunkBy(frame));
-        const QPoint place = ReachableFrame(QRect(Place, client.grownBy(frame)), Area).topLeft();
-        const bool placed = handle->framePosition() == place;
-        if ((placed && Window->size() == client) || Tries == MaxTries) {
-            deleteLater();
-            return;
-        }
-        ++Tries;
-        if (Window->size() != client)
-            Window->resize(client);
-        if (!placed)
-            Window->move(place);
-    }
-
-    static constexpr int MaxTries = 3;
-
-    QWidget* Window;
-    QPoint Place;
-    QRect Area;
-    int Tries = 0;
 };
 
 QMargins FrameMargins(const QWidget* window)
@@ -365,11 +396,8 @@ void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect&
         window->move(places.Window.topLeft());
     companion->resize(places.Companion.size().shrunkBy(frame));
     companion->move(places.Companion.topLeft());
-    if (!companion->isVisible()) {
-        delete companion->findChild<TFramePlan*>(QLatin1String(TFramePlan::Name),
-                                                 Qt::FindDirectChildrenOnly);
-        new TFramePlan(companion, places.Companion.topLeft(), area);
-    }
+    if (!companion->isVisible())
+        PlanFrame(companion, places.Companion.topLeft(), area, TPlannedSize::BoundedToArea);
 }
 
 QSize ClientRoom(const QWidget* companion, const QWidget* window)
