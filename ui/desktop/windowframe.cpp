@@ -113,9 +113,9 @@ private:
     }
 
     static constexpr int MaxTries = 3;
-    static constexpr int LookInterval = 50; // ms
+    static constexpr int LookInterval = 50;   // ms
     static constexpr qint64 AnswerTime = 100; // ms
-    static constexpr qint64 LookTime = 5000; // ms
+    static constexpr qint64 LookTime = 5000;  // ms
 
     QWidget* Window;
     QPoint Place;
@@ -206,8 +206,7 @@ private:
             this,
             [this] {
                 const QWindow* handle = Window->windowHandle();
-                RestoreWhenMaximised = handle &&
-                                       (handle->windowStates() & Qt::WindowMaximized) &&
+                RestoreWhenMaximised = handle && (handle->windowStates() & Qt::WindowMaximized) &&
                                        !(Window->windowState() & Qt::WindowMaximized);
             },
             Qt::QueuedConnection);
@@ -326,7 +325,8 @@ TSide BesideRight(const QRect& window, QSize companion, const QRect& area)
 TSide BesideLeft(const QRect& window, QSize companion, const QRect& area)
 {
     const int shift = qMax(0, area.left() + companion.width() - window.left());
-    return {shift, QRect(QPoint(window.left() + shift - companion.width(), window.top()), companion)};
+    return {shift,
+            QRect(QPoint(window.left() + shift - companion.width(), window.top()), companion)};
 }
 
 // Beside the kept part, flush with the area's edge, the window moved as far
