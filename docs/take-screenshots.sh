@@ -31,6 +31,7 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     import -window "$working" working-window.png
     xdotool key Escape
     sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"  # moved to make room for the working
     xdotool mousemove $((X + 30)) $((Y + 8)) click 1     # the menu item
     sleep 0.5
     about=$(xdotool search --name "^о Программе\$" | head -n 1)
