@@ -16,6 +16,18 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The window's platform window, once it has one, gets the filter: frames and
+// exposures are told there. Returns it when it is new, else null.
+QWindow* WatchNewPlatformWindow(QWidget* window, QObject* filter, QPointer<QWindow>& watched)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle == watched)
+        return nullptr;
+    watched = handle;
+    handle->installEventFilter(filter);
+    return handle;
+}
+
 // What a frame plan does with the window's client size.
 enum class TPlannedSize
 {
@@ -74,14 +86,7 @@ protected:
     }
 
 private:
-    void WatchPlatformWindow()
-    {
-        QWindow* handle = Window->windowHandle();
-        if (handle && handle != WatchedHandle) {
-            WatchedHandle = handle;
-            handle->installEventFilter(this);
-        }
-    }
+    void WatchPlatformWindow() { WatchNewPlatformWindow(Window, this, WatchedHandle); }
 
     void Settle()
     {
@@ -180,14 +185,10 @@ public:
 private:
     void WatchPlatformWindow()
     {
-        QWindow* handle = Window->windowHandle();
-        if (handle && handle != WatchedHandle) {
-            WatchedHandle = handle;
-            handle->installEventFilter(this);
-            if (OnWayland())
-                connect(handle, &QWindow::windowStateChanged, this,
-                        &TOuterSizeKeeper::NoticeButtonMaximise);
-        }
+        QWindow* handle = WatchNewPlatformWindow(Window, this, WatchedHandle);
+        if (handle && OnWayland())
+            connect(handle, &QWindow::windowStateChanged, this,
+                    &TOuterSizeKeeper::NoticeButtonMaximise);
     }
 
     // Wayland: the maximise button that Qt's own decoration draws on every
