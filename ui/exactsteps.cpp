@@ -18,34 +18,25 @@ constexpr int LeftColumn = 3;
 
 } // namespace
 
-TExactStepsModel::TExactStepsModel(TStepsModel::Kind kind, QObject* parent)
-    : QAbstractTableModel(parent), StepsKind(kind)
-{
-}
+TExactStepsModel::TExactStepsModel(Kind kind, QObject* parent) : TStepsTable(kind, parent) {}
 
 void TExactStepsModel::SetWorking(const radix::TExactWorking* working)
 {
     beginResetModel();
     Working = working;
-    Repeat = Working && StepsKind == TStepsModel::Kind::Multiplications
+    Repeat = Working && StepsKind() == Kind::Multiplications
                  ? Text(radix::RepeatText(Working->Exact()))
                  : QString();
-    Rows.assign(static_cast<std::size_t>(rowCount()), QStringList());
+    ForgetRows();
     endResetModel();
 }
 
-int TExactStepsModel::rowCount(const QModelIndex& parent) const
+int TExactStepsModel::StepCount() const
 {
-    if (parent.isValid() || !Working)
+    if (!Working)
         return 0;
-    return static_cast<int>(StepsKind == TStepsModel::Kind::Divisions
-                                ? Working->Divisions.size()
-                                : Working->Exact().Rows.size());
-}
-
-int TExactStepsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 4;
+    return static_cast<int>(StepsKind() == Kind::Divisions ? Working->Divisions.size()
+                                                           : Working->Exact().Rows.size());
 }
 
 bool TExactStepsModel::IsRepeatCell(const QModelIndex& index) const
@@ -57,21 +48,14 @@ bool TExactStepsModel::IsRepeatCell(const QModelIndex& index) const
            (index.column() == FractionColumn && index.row() == repeated);
 }
 
-const QStringList& TExactStepsModel::RowTexts(int row) const
+QStringList TExactStepsModel::WriteRow(std::size_t row) const
 {
-    QStringList& texts = Rows.at(static_cast<std::size_t>(row));
-    if (texts.isEmpty()) {
-        const auto at = static_cast<std::size_t>(row);
-        if (StepsKind == TStepsModel::Kind::Divisions) {
-            const radix::TDivisionTexts step = radix::ExactDivisionTexts(*Working, at);
-            texts = {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder),
-                     Text(step.Digit)};
-        } else {
-            const radix::TExactRowTexts step = radix::ExactRowTexts(Working->Exact(), at);
-            texts = {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
-        }
+    if (StepsKind() == Kind::Divisions) {
+        const radix::TDivisionTexts step = radix::ExactDivisionTexts(*Working, row);
+        return {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder), Text(step.Digit)};
     }
-    return texts;
+    const radix::TExactRowTexts step = radix::ExactRowTexts(Working->Exact(), row);
+    return {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
 }
 
 QVariant TExactStepsModel::data(const QModelIndex& index, int role) const
@@ -102,14 +86,4 @@ QVariant TExactStepsModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-QVariant TExactStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= 4)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    const auto& headings = StepsKind == TStepsModel::Kind::Divisions
-                               ? radix::DivisionHeadings()
-                               : radix::MultiplicationHeadings();
-    return Text(headings.at(static_cast<std::size_t>(section)));
 }

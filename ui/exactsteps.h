@@ -6,10 +6,6 @@
 
 #include "workingviews.h"
 
-#include <QAbstractTableModel>
-#include <QStringList>
-#include <vector>
-
 namespace radix {
 struct TExactWorking;
 }
@@ -19,29 +15,24 @@ struct TExactWorking;
 // repeat, the last row's fraction left and the fraction of the row it is
 // again are marked: bold on the tooltip colours, the repeat named in their
 // tooltip and in their description for screen readers.
-class TExactStepsModel : public QAbstractTableModel
+class TExactStepsModel : public TStepsTable
 {
     Q_OBJECT
 
 public:
-    explicit TExactStepsModel(TStepsModel::Kind kind, QObject* parent = nullptr);
+    explicit TExactStepsModel(Kind kind, QObject* parent = nullptr);
 
     void SetWorking(const radix::TExactWorking* working);
 
     // Whether a cell is one of the two where the fraction comes back.
     bool IsRepeatCell(const QModelIndex& index) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
-    const QStringList& RowTexts(int row) const;
+    int StepCount() const override;
+    QStringList WriteRow(std::size_t row) const override;
 
-    TStepsModel::Kind StepsKind;
     const radix::TExactWorking* Working = nullptr;
-    QString Repeat;                        // the repeat named, or empty
-    mutable std::vector<QStringList> Rows; // written out on first request
+    QString Repeat; // the repeat named, or empty
 };

@@ -21,50 +21,34 @@ const QString Ellipsis = QStringLiteral("…");
 
 } // namespace
 
-TStepsModel::TStepsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), StepsKind(kind)
+TStepsTable::TStepsTable(Kind kind, QObject* parent) : QAbstractTableModel(parent), TableKind(kind)
 {
 }
 
-void TStepsModel::SetWorking(const radix::TWorking* working)
+void TStepsTable::ForgetRows()
 {
-    beginResetModel();
-    Working = working;
-    Rows.assign(static_cast<std::size_t>(rowCount()), QStringList());
-    endResetModel();
+    Rows.assign(static_cast<std::size_t>(StepCount()), QStringList());
 }
 
-int TStepsModel::rowCount(const QModelIndex& parent) const
+int TStepsTable::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !Working)
-        return 0;
-    const auto& steps = Working->Steps;
-    return static_cast<int>(StepsKind == Kind::Divisions ? steps.Divisions.size()
-                                                         : steps.Multiplications.size());
+    return parent.isValid() ? 0 : StepCount();
 }
 
-int TStepsModel::columnCount(const QModelIndex& parent) const
+int TStepsTable::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : 4;
 }
 
-const QStringList& TStepsModel::RowTexts(int row) const
+const QStringList& TStepsTable::RowTexts(int row) const
 {
     QStringList& texts = Rows.at(static_cast<std::size_t>(row));
-    if (texts.isEmpty()) {
-        const auto at = static_cast<std::size_t>(row);
-        if (StepsKind == Kind::Divisions) {
-            const radix::TDivisionTexts step = radix::DivisionTexts(*Working, at);
-            texts = {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder),
-                     Text(step.Digit)};
-        } else {
-            const radix::TMultiplicationTexts step = radix::MultiplicationTexts(*Working, at);
-            texts = {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
-        }
-    }
+    if (texts.isEmpty())
+        texts = WriteRow(static_cast<std::size_t>(row));
     return texts;
 }
 
-QVariant TStepsModel::data(const QModelIndex& index, int role) const
+QVariant TStepsTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -73,13 +57,42 @@ QVariant TStepsModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant TStepsTable::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= 4)
         return QAbstractTableModel::headerData(section, orientation, role);
     const auto& headings =
-        StepsKind == Kind::Divisions ? radix::DivisionHeadings() : radix::MultiplicationHeadings();
+        TableKind == Kind::Divisions ? radix::DivisionHeadings() : radix::MultiplicationHeadings();
     return Text(headings.at(static_cast<std::size_t>(section)));
+}
+
+TStepsModel::TStepsModel(Kind kind, QObject* parent) : TStepsTable(kind, parent) {}
+
+void TStepsModel::SetWorking(const radix::TWorking* working)
+{
+    beginResetModel();
+    Working = working;
+    ForgetRows();
+    endResetModel();
+}
+
+int TStepsModel::StepCount() const
+{
+    if (!Working)
+        return 0;
+    const auto& steps = Working->Steps;
+    return static_cast<int>(StepsKind() == Kind::Divisions ? steps.Divisions.size()
+                                                           : steps.Multiplications.size());
+}
+
+QStringList TStepsModel::WriteRow(std::size_t row) const
+{
+    if (StepsKind() == Kind::Divisions) {
+        const radix::TDivisionTexts step = radix::DivisionTexts(*Working, row);
+        return {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder), Text(step.Digit)};
+    }
+    const radix::TMultiplicationTexts step = radix::MultiplicationTexts(*Working, row);
+    return {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
 }
 
 namespace {

@@ -23,7 +23,7 @@ class QFontMetrics;
 // The divisions or the multiplications of a working, four texts a row. Rows
 // are written out only when a view asks for them, so a thousand rows open at
 // once and scroll smoothly.
-class TStepsModel : public QAbstractTableModel
+class TStepsTable : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -34,22 +34,44 @@ public:
         Multiplications,
     };
 
-    explicit TStepsModel(Kind kind, QObject* parent = nullptr);
-
-    void SetWorking(const radix::TWorking* working);
-
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-private:
+protected:
+    TStepsTable(Kind kind, QObject* parent);
+
+    Kind StepsKind() const { return TableKind; }
+    // Drops the rows written out, for a new working; between beginResetModel
+    // and endResetModel.
+    void ForgetRows();
     const QStringList& RowTexts(int row) const;
 
-    Kind StepsKind;
-    const radix::TWorking* Working = nullptr;
+private:
+    virtual int StepCount() const = 0;
+    virtual QStringList WriteRow(std::size_t row) const = 0;
+
+    Kind TableKind;
     mutable std::vector<QStringList> Rows; // written out on first request
+};
+
+// The steps of the stored number's working.
+class TStepsModel : public TStepsTable
+{
+    Q_OBJECT
+
+public:
+    explicit TStepsModel(Kind kind, QObject* parent = nullptr);
+
+    void SetWorking(const radix::TWorking* working);
+
+private:
+    int StepCount() const override;
+    QStringList WriteRow(std::size_t row) const override;
+
+    const radix::TWorking* Working = nullptr;
 };
 
 // The text a cell of a steps table shows in a width: the whole value where it
