@@ -176,9 +176,9 @@ QRect TForm1::InputsAndResults() const
     const QWidget* parts[] = {ui->LabeledEdit1, ui->LabeledEdit1->editLabel(), ui->BitBtn1,
                               ui->BitBtn3};
     for (const QWidget* part : parts)
-        all |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+        all |= PartIn(this, part);
     for (const TResultPlace& place : ResultPlaces)
-        all |= QRect(place.Label->mapTo(this, QPoint(0, 0)), place.Label->size());
+        all |= PartIn(this, place.Label);
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "desktop/regionalsettings.h"
+#include "desktop/windowframe.h"
 #include "exercisetexts.h"
 #include "workingwindow.h"
 
@@ -284,26 +285,23 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
             window->windowType() == Qt::ToolTip)
             continue;
         taken << window->frameGeometry();
-        frame = QMargins(window->geometry().left() - window->frameGeometry().left(),
-                         window->geometry().top() - window->frameGeometry().top(),
-                         window->frameGeometry().right() - window->geometry().right(),
-                         window->frameGeometry().bottom() - window->geometry().bottom());
+        frame = FrameMargins(window);
     }
     // Before it is first shown the window has no frame: count one like the others'.
     const QSize outer = isVisible() ? frameGeometry().size() : size().grownBy(frame);
     if (taken.isEmpty()) {
         // Alone on the screen: room on its right for the working window, tops
         // level, the two centred together.
-        const QSize working = MadeWorkingWindow()->size().grownBy(frame);
+        const QSize working = TWorkingWindow::UsualSize.grownBy(frame);
         const QSize pair(outer.width() + working.width(),
                          std::max(outer.height(), working.height()));
         if (pair.width() <= area.width())
-            move(area.left() + (area.width() - pair.width()) / 2,
-                 area.top() + std::max(0, (area.height() - pair.height()) / 2));
+            MoveFrameTo(this, {area.left() + (area.width() - pair.width()) / 2,
+                               area.top() + std::max(0, (area.height() - pair.height()) / 2)});
         return;
     }
     if (const std::optional<QPoint> place = ClearPlace(outer, area, taken))
-        move(*place);
+        MoveFrameTo(this, *place);
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -497,11 +495,8 @@ TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
     MadeWorkingWindow();
     if (!WorkingWindowPlaced) {
         // The exercise, the answer and the verdict stay in view beside the solution.
-        QRect kept;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(ExerciseLabel), static_cast<QWidget*>(AnswerBox),
-              static_cast<QWidget*>(VerdictLabel)})
-            kept |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+        const QRect kept =
+            PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
         WorkingWindow->OpenBeside(this, kept);
         WorkingWindowPlaced = true;
     }

@@ -49,8 +49,6 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The window's usual client size; it opens taller where the tables need it.
-constexpr QSize UsualSize{560, 600};
 // The divisions a table shows at least before the window may be made smaller.
 constexpr int LeastDivisionRows = 3;
 // All the multiplications: there are ten at most (of the stored number).

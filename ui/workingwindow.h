@@ -14,7 +14,7 @@
 namespace radix {
 struct TExactWorking;
 struct TWorking;
-}
+} // namespace radix
 
 class QComboBox;
 class QGroupBox;
@@ -37,6 +37,9 @@ public:
     // A window of its own, not kept above the converter, so either can be in front.
     TWorkingWindow();
     ~TWorkingWindow() override;
+
+    // The window's usual client size; it opens taller where the tables need it.
+    static constexpr QSize UsualSize{560, 600};
 
     // Where the window opens: beside window and never over kept, a part of
     // window in its own coordinates; window moves too where the window system

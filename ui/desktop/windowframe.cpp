@@ -9,6 +9,12 @@
 #include <QWidget>
 #include <QWindow>
 
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 namespace {
 
 bool OnWayland()
@@ -228,15 +234,9 @@ private:
             Qt::QueuedConnection);
     }
 
-    QMargins Frame() const
-    {
-        const QWindow* handle = Window->windowHandle();
-        return handle ? handle->frameMargins() : QMargins();
-    }
-
     void Fix()
     {
-        const QMargins frame = Frame();
+        const QMargins frame = FrameMargins(Window);
         const bool frameChanged = frame != KnownFrame;
         KnownFrame = frame;
         const Qt::WindowStates state = Window->windowState();
@@ -294,12 +294,6 @@ private:
     bool ShownBefore = false;
     bool RestoreWhenMaximised = false;
 };
-
-QMargins FrameMargins(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
 
 // Before it is first shown a companion has no frame yet: count one like the window's.
 QMargins CompanionFrame(const QWidget* companion, const QWidget* window)
@@ -375,6 +369,19 @@ TSideBySide SideBySide(const QRect& window, const QRect& kept, QSize companion, 
         side = leftWins ? left : right;
     }
     return {reachable.translated(side.Shift, 0), ReachableFrame(side.Companion, area)};
+}
+
+void MoveFrameTo(QWidget* window, QPoint place)
+{
+    window->move(place);
+    const QScreen* screen = window->screen();
+    if (!window->isVisible() && screen && !OnWayland())
+        PlanFrame(window, place, screen->availableGeometry(), TPlannedSize::BoundedToArea);
+}
+
+QRect PartIn(const QWidget* window, const QWidget* part)
+{
+    return {part->mapTo(window, QPoint(0, 0)), part->size()};
 }
 
 void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect& kept)

@@ -58,6 +58,10 @@ struct TSideBySide
 TSideBySide SideBySide(const QRect& window, const QRect& kept, QSize companion, int leastWidth,
                        const QRect& area);
 
+// A part of a window, in the window's coordinates: what PlaceBeside keeps
+// uncovered is made of these.
+QRect PartIn(const QWidget* window, const QWidget* part);
+
 // Gives a window that is about to open (the companion) its outer size and
 // place beside another window, as SideBySide arranges them; kept is the part
 // of the other window, in its own coordinates, that must stay uncovered. The
@@ -67,6 +71,13 @@ TSideBySide SideBySide(const QRect& window, const QRect& kept, QSize companion, 
 // only the size is set, never larger than the screen, and the compositor
 // places the windows.
 void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect& kept);
+
+// A window's frame as the window system reports it; none before it is shown.
+QMargins FrameMargins(const QWidget* window);
+
+// Moves a window's frame to a place; a window not yet shown is put there
+// once the window system has framed it, as KeepOuterSize and PlaceBeside do.
+void MoveFrameTo(QWidget* window, QPoint place);
 
 // The largest client size such a companion can open at: its frame, counted
 // as in PlaceBeside, fills the available area of the other window's screen.
