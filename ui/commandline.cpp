@@ -2,7 +2,6 @@
 
 #include "commands.h"
 #include "controls/messagetext.h"
-#include "conversion_error.h"
 #include "desktop/regionalsettings.h"
 #include "exactnumber.h"
 #include "exactworking.h"
@@ -11,7 +10,6 @@
 #include "expansion.h"
 #include "identity.h"
 #include "linereader.h"
-#include "readers.h"
 #include "standardstreams.h"
 #include "working.h"
 #include "workingtext.h"
@@ -220,6 +218,16 @@ void PrintMessage(QTextStream& errors, const QString& message) noexcept
     }
 }
 
+// Writes out what the output holds; a write that fails is reported once, here.
+bool Flushed(QTextStream& output, QTextStream& errors)
+{
+    output.flush();
+    if (output.status() == QTextStream::Ok)
+        return true;
+    PrintMessage(errors, WriteFailedText());
+    return false;
+}
+
 int UsageError(QTextStream& errors, const QString& message)
 {
     PrintMessage(errors, message);
@@ -241,12 +249,13 @@ public:
 
     void Convert(const QString& numberText)
     {
-        DecimalSeparator = SeparatorOf(numberText.toStdString());
+        const std::string number = numberText.toStdString();
+        DecimalSeparator = SeparatorOf(number);
         try {
             if (BaseText)
-                ConvertCustom(numberText.toStdString());
+                ConvertCustom(number);
             else
-                ConvertStandard(numberText.toStdString());
+                ConvertStandard(number);
         } catch (...) {
             Fail(ExceptionMessageText(std::current_exception()));
         }
@@ -282,12 +291,10 @@ public:
     // ends the conversions.
     void FlushOutput()
     {
-        Output.flush();
-        if (Output.status() == QTextStream::Ok || WriteFailed)
+        if (WriteFailed || Flushed(Output, Errors))
             return;
         WriteFailed = true;
         SomethingFailed = true;
-        PrintMessage(Errors, WriteFailedText());
     }
 
     bool OutputFailed() const { return WriteFailed; }
@@ -437,11 +444,7 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
 int PrintText(const QString& text, QTextStream& output, QTextStream& errors)
 {
     output << text;
-    output.flush();
-    if (output.status() == QTextStream::Ok)
-        return ExitConverted;
-    PrintMessage(errors, WriteFailedText());
-    return ExitFailed;
+    return Flushed(output, errors) ? ExitConverted : ExitFailed;
 }
 
 // What the worksheet prints: a variant of a kind and level, with or without
@@ -510,11 +513,8 @@ int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream
                    << '\n';
             if (worksheet.Steps)
                 output << '\n' << ExerciseWorking(exercises[i], separator);
-            output.flush();
-            if (output.status() != QTextStream::Ok) {
-                PrintMessage(errors, WriteFailedText());
+            if (!Flushed(output, errors))
                 return ExitFailed;
-            }
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));

@@ -1,5 +1,6 @@
 #include "practicewindow.h"
 
+#include "controls/dialogkeys.h"
 #include "controls/messages.h"
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
@@ -71,15 +72,6 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
-}
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the answer box; a button takes it only with the focus.
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -159,7 +151,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     AnswerBox->setObjectName(QStringLiteral("AnswerBox"));
     AnswerBox->setAccessibleName(QStringLiteral("Ответ"));
     // Room for the longest answer: twelve digits, a point and a minus.
-    AnswerBox->setMinimumWidth(AnswerBox->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14 +
+    AnswerBox->setMinimumWidth(AnswerBox->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
+                                   (radix::MaxExerciseDigits + 2) +
                                AnswerBox->fontMetrics().averageCharWidth() * 2);
     VerdictLabel = new QLabel(this);
     VerdictLabel->setObjectName(QStringLiteral("VerdictLabel"));
@@ -185,10 +178,12 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
                                 2 * (SolutionBox->frameWidth() +
                                      static_cast<int>(SolutionBox->document()->documentMargin())));
 
-    auto* checkButton = Button(QStringLiteral("&Проверить"), "CheckButton", this);
-    auto* solutionButton = Button(QStringLiteral("Показать &решение"), "SolutionButton", this);
-    auto* nextButton = Button(QStringLiteral("&Следующее"), "NextButton", this);
-    auto* closeButton = Button(QStringLiteral("&Закрыть"), "CloseButton", this);
+    // Enter belongs to the answer box; a button takes it only with the focus.
+    auto* checkButton = FocusOnlyButton(QStringLiteral("&Проверить"), "CheckButton", this);
+    auto* solutionButton =
+        FocusOnlyButton(QStringLiteral("Показать &решение"), "SolutionButton", this);
+    auto* nextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
+    auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
 
     auto* choosers = new QGridLayout;
     choosers->addWidget(BuddyLabel(QStringLiteral("&Вариант:"), VariantBox, this), 0, 0);

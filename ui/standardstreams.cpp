@@ -39,7 +39,7 @@ TClosedStandardStreams HoldClosedStandardStreams()
     TClosedStandardStreams closed;
     closed.Input = HoldIfClosed(0);
     closed.Output = HoldIfClosed(1);
-    closed.Errors = HoldIfClosed(2);
+    HoldIfClosed(2); // held too; messages to it are lost, with nothing to tell
     return closed;
 }
 

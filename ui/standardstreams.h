@@ -5,18 +5,17 @@
 
 #include <QIODevice>
 
-// Which of the standard descriptors were closed when the program started.
+// Which of the standard input and output were closed when the program started.
 struct TClosedStandardStreams
 {
     bool Input = false;
     bool Output = false;
-    bool Errors = false;
 };
 
 // Holds each closed standard descriptor on the null device, so that no
 // descriptor opened later (Qt's own, a display connection's) takes its number
 // and receives what is meant for it. Call it first, before anything opens a
-// descriptor. Returns which were closed.
+// descriptor. Returns which of input and output were closed.
 TClosedStandardStreams HoldClosedStandardStreams();
 
 // Standard input, read as it comes: a read returns what a line or a pipe has

@@ -1,5 +1,6 @@
 #include "workingwindow.h"
 
+#include "controls/dialogkeys.h"
 #include "controls/messages.h"
 #include "desktop/windowframe.h"
 #include "exactsteps.h"
@@ -156,16 +157,10 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
     ShortfallLabel = new TShortenedLabel(2, this);
 
-    auto* practiceButton = new QPushButton(QStringLiteral("&Тренировка…"), this);
-    practiceButton->setObjectName(QStringLiteral("PracticeButton"));
-    practiceButton->setAutoDefault(false);
-    auto* copyButton = new QPushButton(QStringLiteral("&Копировать"), this);
-    copyButton->setObjectName(QStringLiteral("CopyButton"));
-    auto* closeButton = new QPushButton(QStringLiteral("&Закрыть"), this);
-    closeButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter takes no button unless one has the focus.
-    copyButton->setAutoDefault(false);
-    closeButton->setAutoDefault(false);
+    auto* practiceButton = FocusOnlyButton(QStringLiteral("&Тренировка…"), "PracticeButton", this);
+    auto* copyButton = FocusOnlyButton(QStringLiteral("&Копировать"), "CopyButton", this);
+    auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
 
     // Ctrl+C copies the whole working from anywhere in the window.
     auto* copyAction = new QAction(QStringLiteral("Копировать"), this);
@@ -220,6 +215,11 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 // The views outlive the workings while the base class closes the window, so
 // they let go of them first.
 TWorkingWindow::~TWorkingWindow()
+{
+    ReleaseWorkings();
+}
+
+void TWorkingWindow::ReleaseWorkings()
 {
     DivisionsModel->SetWorking(nullptr);
     MultiplicationsModel->SetWorking(nullptr);
@@ -366,10 +366,8 @@ void TWorkingWindow::RenewLayout()
 // The divisions take the room left over, where there are any; else the
 // multiplications. The multiplications keep all their rows, the divisions
 // as many as fit, the last in view.
-void TWorkingWindow::GiveRoomToTheTables()
+void TWorkingWindow::GiveRoomToTheTables(bool divides, bool multiplies)
 {
-    const bool divides = DivisionsView->model()->rowCount() > 0;
-    const bool multiplies = MultiplicationsView->model()->rowCount() > 0;
     Content->setStretchFactor(DivisionsBox, divides ? 1 : 0);
     Content->setStretchFactor(MultiplicationsBox, !divides && multiplies ? 1 : 0);
 }
@@ -378,10 +376,7 @@ void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base
 {
     Conversion = conversion;
     // The views let go of the old workings before they go.
-    DivisionsModel->SetWorking(nullptr);
-    MultiplicationsModel->SetWorking(nullptr);
-    ExactDivisionsModel->SetWorking(nullptr);
-    ExactMultiplicationsModel->SetWorking(nullptr);
+    ReleaseWorkings();
     Workings.clear();
     ExactWorkings.clear();
     Shown = nullptr;
@@ -458,7 +453,7 @@ void TWorkingWindow::ShowSelectedBase()
                                      : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(multiplies);
     FractionDigitsLabel->setVisible(multiplies);
-    GiveRoomToTheTables();
+    GiveRoomToTheTables(divides, multiplies);
     if (typed)
         ShowTypedNumber(*ShownExact);
     else

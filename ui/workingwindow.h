@@ -95,7 +95,8 @@ private:
     void FitAndPlace();
     void FitLeastRows(int height);
     void RenewLayout();
-    void GiveRoomToTheTables();
+    void GiveRoomToTheTables(bool divides, bool multiplies);
+    void ReleaseWorkings();
     const radix::TWorking* WorkingFor(int base);
     const radix::TExactWorking* ExactWorkingFor(int base);
     void ShowStoredNumber(const radix::TWorking& working);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 bool HandleDialogKey(QWidget* window, QKeyEvent* event)
@@ -36,4 +37,12 @@ bool HandleContextMenuKey(QWidget* window, QKeyEvent* event)
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
     QApplication::sendEvent(focused, &menuEvent);
     return true;
+}
+
+QPushButton* FocusOnlyButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class QKeyEvent;
+class QPushButton;
+class QString;
 class QWidget;
 
 // Enter clicks the first default (OK kind) button, Esc the first cancel button,
@@ -12,3 +14,7 @@ bool HandleDialogKey(QWidget* window, QKeyEvent* event);
 // Shift+F10 opens the context menu of the focused control, as the Menu key
 // does. Returns whether the key was taken.
 bool HandleContextMenuKey(QWidget* window, QKeyEvent* event);
+
+// A push button with an object name that takes Enter only while it has the
+// focus, so that Enter stays with what the window gives it to.
+QPushButton* FocusOnlyButton(const QString& text, const char* name, QWidget* parent);
