@@ -33,6 +33,12 @@ TShortenedLabel* TReasonBox::AddLine(int maxLines)
     return label;
 }
 
+void TReasonBox::SetLines(const std::vector<radix::TLine>& lines)
+{
+    for (qsizetype i = 0; i < Labels.size(); ++i)
+        Labels[i]->SetLine(lines.at(static_cast<std::size_t>(i)));
+}
+
 void TReasonBox::SetLeastHeight(int height)
 {
     if (height == LeastHeight)

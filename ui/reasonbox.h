@@ -2,8 +2,11 @@
 
 // The box of the "Почему так" lines in the working window.
 
+#include "workingtext.h"
+
 #include <QGroupBox>
 #include <QList>
+#include <vector>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -24,6 +27,8 @@ public:
 
     // A line of at most maxLines lines, below those added before.
     TShortenedLabel* AddLine(int maxLines);
+    // Gives each line its text, in the order they were added.
+    void SetLines(const std::vector<radix::TLine>& lines);
     // The least height the box asks for, never less than a line for each of
     // its lines; QWIDGETSIZE_MAX for the height of all their lines.
     void SetLeastHeight(int height);

@@ -470,6 +470,8 @@ QStringList TShortenedLabel::LinesFor(int width) const
     if (font() != LinesFont) {
         LinesByWidth.clear();
         LinesFont = font();
+        for (TLabelPiece& piece : Pieces)
+            piece.Width = -1; // to be measured in the new font
     }
     auto known = LinesByWidth.find(width);
     if (known == LinesByWidth.end()) {
@@ -482,7 +484,7 @@ QStringList TShortenedLabel::LinesFor(int width) const
 // Each piece is measured once in a font; a long check repeats "+" a thousand times.
 void TShortenedLabel::MeasurePieces() const
 {
-    if (!Pieces.empty() && Pieces.front().Width >= 0 && PiecesFont == font())
+    if (!Pieces.empty() && Pieces.front().Width >= 0)
         return;
     const QFontMetricsF metrics(font());
     QHash<QString, qreal> widths;
@@ -492,7 +494,6 @@ void TShortenedLabel::MeasurePieces() const
             known = widths.insert(piece.Text, metrics.horizontalAdvance(piece.Text));
         piece.Width = *known;
     }
-    PiecesFont = font();
 }
 
 int TShortenedLabel::heightForWidth(int width) const

@@ -144,5 +144,4 @@ private:
     // The lines worked out so far, by width, in LinesFont.
     mutable QHash<int, QStringList> LinesByWidth;
     mutable QFont LinesFont;
-    mutable QFont PiecesFont;
 };

@@ -107,11 +107,9 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     // Why the digits are what they are, before the tables.
     ReasonBox = new TReasonBox(QString::fromUtf8(radix::ReasonHeading), this);
     ReasonBox->setObjectName(QStringLiteral("ReasonBox"));
-    for (int lines : ReasonLineCounts) {
-        auto* label = ReasonBox->AddLine(lines);
-        label->setObjectName(QStringLiteral("ReasonLabel%1").arg(ReasonLabels.size() + 1));
-        ReasonLabels << label;
-    }
+    int reasonLine = 0;
+    for (int lines : ReasonLineCounts)
+        ReasonBox->AddLine(lines)->setObjectName(QStringLiteral("ReasonLabel%1").arg(++reasonLine));
 
     BaseBox = new QComboBox(this);
     BaseBox->setObjectName(QStringLiteral("BaseBox"));
@@ -436,11 +434,8 @@ void TWorkingWindow::ShowSelectedBase()
         return;
 
     ReasonBox->setVisible(ShownExact != nullptr);
-    if (ShownExact) {
-        const std::vector<radix::TLine> lines = radix::ReasonPieces(ShownExact->Explanation);
-        for (qsizetype i = 0; i < ReasonLabels.size(); ++i)
-            ReasonLabels[i]->SetLine(lines.at(static_cast<std::size_t>(i)));
-    }
+    if (ShownExact)
+        ReasonBox->SetLines(radix::ReasonPieces(ShownExact->Explanation));
 
     const QString baseText = BaseText(base);
     const bool divides = DivisionsView->model()->rowCount() > 0;

@@ -117,7 +117,6 @@ private:
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
     TReasonBox* ReasonBox;
-    QList<TShortenedLabel*> ReasonLabels;
     QComboBox* BaseBox;
     QComboBox* ConvertedBox; // the stored number or the typed one exactly
     QGroupBox* DivisionsBox;
