@@ -51,11 +51,6 @@ TLine Words(std::string_view sentence)
     return line;
 }
 
-std::string DigitText(int value)
-{
-    return std::string(1, DigitSymbol(value));
-}
-
 // The fraction digits the rows listed give, top down.
 std::string RowDigits(const TExpansion& expansion)
 {
@@ -164,9 +159,7 @@ std::string ExactSignLine(const TExactWorking& working)
 
 TDivisionTexts ExactDivisionTexts(const TExactWorking& working, std::size_t row)
 {
-    const TDivision& step = working.Divisions.at(row);
-    return {step.Dividend.DecimalText(), step.Quotient.DecimalText(),
-            std::to_string(step.Remainder), DigitText(step.Remainder)};
+    return DivisionRowTexts(working.Divisions.at(row));
 }
 
 TLine ExactWholeDigitsLine(const TExactWorking& working)

@@ -5,6 +5,7 @@
 
 #include "bignum.h"
 #include "exactnumber.h"
+#include "positional.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +22,7 @@ inline constexpr std::size_t MaxListedPeriodDigits = 60;
 // One multiplication of the fraction, each value a numerator over the typed
 // number's denominator q: Fraction/q * base = Product/q, whose whole part is
 // Digit, and Left/q = Product/q - Digit is the fraction that goes on.
-struct TExactRow
-{
-    TNatural Fraction;
-    TNatural Product;
-    int Digit = 0;
-    TNatural Left;
-};
+using TExactRow = TMultiplication;
 
 // The exact digits of a number's magnitude in a base: the whole digits, then
 // the fraction's preperiod and period.

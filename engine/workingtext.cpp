@@ -191,11 +191,15 @@ const std::array<std::string, 4>& MultiplicationHeadings()
     return headings;
 }
 
-TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row)
+TDivisionTexts DivisionRowTexts(const TDivision& step)
 {
-    const TDivision& step = working.Steps.Divisions.at(row);
     return {step.Dividend.DecimalText(), step.Quotient.DecimalText(),
             std::to_string(step.Remainder), DigitText(step.Remainder)};
+}
+
+TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row)
+{
+    return DivisionRowTexts(working.Steps.Divisions.at(row));
 }
 
 TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t row)

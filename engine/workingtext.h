@@ -70,6 +70,7 @@ struct TMultiplicationTexts
 {
     std::string Fraction, Product, Digit, Left;
 };
+TDivisionTexts DivisionRowTexts(const TDivision& step);
 TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row);
 TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t row);
 
