@@ -1,7 +1,5 @@
 #include "exactworking.h"
 
-#include "digits.h"
-
 #include <algorithm>
 
 namespace radix {
@@ -39,15 +37,6 @@ TLine Pieces(std::string_view sentence)
                 {std::string(word), IsValueWord(word) ? TPieceKind::Number : TPieceKind::Word});
         sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
     }
-    return line;
-}
-
-// The words of a sentence, every one a word, whatever it holds.
-TLine Words(std::string_view sentence)
-{
-    TLine line = Pieces(sentence);
-    for (TLinePiece& piece : line)
-        piece.Kind = TPieceKind::Word;
     return line;
 }
 

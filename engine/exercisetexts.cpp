@@ -1,33 +1,20 @@
 #include "exercisetexts.h"
 
 #include "digits.h"
+#include "readers.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
 namespace radix {
 namespace {
 
-std::string_view PointOrSeparator(std::string_view separator)
-{
-    return separator.empty() ? std::string_view(".") : separator;
-}
-
-std::string ScriptDigits(int value, const char* const (&digits)[10], const char* minus)
-{
-    std::string text = value < 0 ? minus : "";
-    for (char c : std::to_string(std::abs(value)))
-        text += digits[c - '0'];
-    return text;
-}
-
 std::string BaseDigitsText(const TBaseDigits& digits, std::string_view separator)
 {
     std::string text = digits.Whole;
     if (!digits.Fraction.empty())
-        text += std::string(PointOrSeparator(separator)) + digits.Fraction;
+        text += std::string(SeparatorOrPoint(separator)) + digits.Fraction;
     return text;
 }
 
@@ -87,31 +74,19 @@ std::string GroupingLine(const TDigitGrouping& grouping, std::string_view separa
 {
     std::string line = GroupsLine(grouping, 0, grouping.WholeGroups, digitsOnly);
     if (grouping.WholeGroups < grouping.Groups.size())
-        line += std::string(PointOrSeparator(separator)) +
+        line += std::string(SeparatorOrPoint(separator)) +
                 GroupsLine(grouping, grouping.WholeGroups, grouping.Groups.size(), digitsOnly);
     return line;
 }
 
 } // namespace
 
-std::string SubscriptNumber(int value)
-{
-    static constexpr const char* Digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    return ScriptDigits(value, Digits, "₋");
-}
-
-std::string SuperscriptNumber(int value)
-{
-    static constexpr const char* Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    return ScriptDigits(value, Digits, "⁻");
-}
-
 std::string DigitTextWith(std::string_view digitText, std::string_view separator)
 {
     const std::size_t point = digitText.find('.');
     if (point == std::string_view::npos)
         return std::string(digitText);
-    return std::string(digitText.substr(0, point)) + std::string(PointOrSeparator(separator)) +
+    return std::string(digitText.substr(0, point)) + std::string(SeparatorOrPoint(separator)) +
            std::string(digitText.substr(point + 1));
 }
 

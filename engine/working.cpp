@@ -27,7 +27,7 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
     LoadNumber(state, numberText, decimalSeparator);
     TWorking working;
     working.NumberText = numberText;
-    working.DecimalSeparator = decimalSeparator.empty() ? "." : decimalSeparator;
+    working.DecimalSeparator = SeparatorOrPoint(decimalSeparator);
     working.Base = base;
     working.Negative = state.Number < 0;
     ConvertToBase(state, base, &working.Steps);

@@ -4,36 +4,9 @@
 #include "reasontext.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace radix {
 namespace {
-
-std::string Superscript(int exponent)
-{
-    static constexpr const char* Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = exponent < 0 ? "⁻" : "";
-    for (char c : std::to_string(std::abs(exponent)))
-        text += Digits[c - '0'];
-    return text;
-}
-
-std::string DigitText(int value)
-{
-    return std::string(1, DigitSymbol(value));
-}
-
-// The words of a sentence, each a piece of its own.
-TLine Words(std::string_view sentence)
-{
-    TLine line;
-    while (!sentence.empty()) {
-        const auto blank = sentence.find(' ');
-        line.push_back({std::string(sentence.substr(0, blank))});
-        sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
-    }
-    return line;
-}
 
 void Append(TLine& line, const TLine& more)
 {
@@ -77,6 +50,17 @@ std::size_t Width(std::string_view text)
 }
 
 } // namespace
+
+TLine Words(std::string_view sentence)
+{
+    TLine line;
+    while (!sentence.empty()) {
+        const auto blank = sentence.find(' ');
+        line.push_back({std::string(sentence.substr(0, blank))});
+        sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
+    }
+    return line;
+}
 
 std::string TableText(const std::array<std::string, 4>& headings,
                       const std::vector<std::array<std::string, 4>>& rows,
@@ -148,7 +132,7 @@ std::string ExpansionText(const TWorking& working)
     for (char digit : digits) {
         if (!text.empty())
             text += " + ";
-        text += std::to_string(DigitValue(digit)) + "·" + base + Superscript(--position);
+        text += std::to_string(DigitValue(digit)) + "·" + base + SuperscriptNumber(--position);
     }
     return text;
 }
@@ -172,9 +156,9 @@ std::string ApproximationText(const TExactValue& value, std::string_view separat
             return {};
     }
     std::string text = "≈ " + leading.Digits.substr(0, 1) + std::string(separator) +
-                       leading.Digits.substr(1) + "·10" + Superscript(leading.Exponent);
+                       leading.Digits.substr(1) + "·10" + SuperscriptNumber(leading.Exponent);
     if (const auto power = PowerOfTwo(value))
-        text += " = 2" + Superscript(*power);
+        text += " = 2" + SuperscriptNumber(*power);
     return text;
 }
 

@@ -32,6 +32,9 @@ struct TLinePiece
 };
 using TLine = std::vector<TLinePiece>;
 
+// The words of a sentence, each a piece of its own, split at every blank.
+TLine Words(std::string_view sentence);
+
 // The pieces joined by one blank each.
 std::string LineText(const TLine& line);
 
