@@ -140,10 +140,7 @@ TLine ExactNumberLine(const TExactWorking& working)
 
 std::string ExactSignLine(const TExactWorking& working)
 {
-    // The same sentence as the stored number's working.
-    TWorking negative;
-    negative.Negative = working.Negative();
-    return SignLine(negative);
+    return SignLine(working.Negative()); // the same sentence as the stored number's working
 }
 
 TDivisionTexts ExactDivisionTexts(const TExactWorking& working, std::size_t row)

@@ -205,11 +205,16 @@ TLine StoredLine(const TWorking& working)
     return line;
 }
 
+std::string SignLine(bool negative)
+{
+    return negative ? "Число отрицательное: переводится его модуль, а знак минус "
+                      "ставится перед результатом."
+                    : "";
+}
+
 std::string SignLine(const TWorking& working)
 {
-    return working.Negative ? "Число отрицательное: переводится его модуль, а знак минус "
-                              "ставится перед результатом."
-                            : "";
+    return SignLine(working.Negative);
 }
 
 TLine WholeDigitsLine(const TWorking& working)

@@ -79,7 +79,8 @@ TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t ro
 
 // The lines of the working, shared by its window and its text.
 TLine StoredLine(const TWorking& working);
-std::string SignLine(const TWorking& working); // empty for a number not below zero
+std::string SignLine(bool negative); // empty for a number not below zero
+std::string SignLine(const TWorking& working);
 TLine WholeDigitsLine(const TWorking& working);
 TLine FractionDigitsLine(const TWorking& working); // empty without a fraction
 std::string FractionEndLine(const TWorking& working);
