@@ -132,19 +132,14 @@ void RunFractionLoop(const TExactNumber& number, TExpansion& expansion, std::int
     TNatural fraction = number.FractionNumerator;
     for (std::int64_t step = 0; step < preperiod + periodDigits; ++step) {
         const bool listed = expansion.Rows.size() < MaxListedRows;
-        if (listed)
-            expansion.Rows.push_back({fraction, {}, 0, {}});
-        if (listed) {
-            TNatural product = fraction;
-            product.MultiplyAdd(static_cast<std::uint32_t>(expansion.Base));
-            expansion.Rows.back().Product = std::move(product);
-        }
+        TNatural before = listed ? fraction : TNatural();
         const int digit = NextDigit(fraction, denominator, expansion.Base);
         (step < preperiod ? expansion.PreperiodDigits : expansion.PeriodDigits)
             .push_back(DigitSymbol(digit));
         if (listed) {
-            expansion.Rows.back().Digit = digit;
-            expansion.Rows.back().Left = fraction;
+            TNatural product = before;
+            product.MultiplyAdd(static_cast<std::uint32_t>(expansion.Base));
+            expansion.Rows.push_back({std::move(before), std::move(product), digit, fraction});
         }
     }
     const auto rowsToRepeat = static_cast<std::size_t>(preperiod + periodDigits);
