@@ -180,11 +180,11 @@ std::string ExactFractionEndLine(const TExactWorking& working)
                               " умножений; дальше они идут так же";
     if (exact.Ends())
         return shown + ", пока дробная часть не станет равна нулю (дробная часть из " +
-               DigitCountText(exact.PreperiodLength) + ").";
+               DigitCountText(exact.PreperiodLength()) + ").";
     const std::string preperiod =
-        exact.PreperiodLength.IsZero()
+        exact.PreperiodLength().IsZero()
             ? ""
-            : "предпериод из " + DigitCountText(exact.PreperiodLength) + ", ";
+            : "предпериод из " + DigitCountText(exact.PreperiodLength()) + ", ";
     return shown + ": " + preperiod + "период из " + DigitCountText(exact.PeriodLength) +
            ", цифры периода повторяются без конца.";
 }

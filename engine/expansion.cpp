@@ -219,7 +219,7 @@ bool TExpansion::PeriodCut() const
 bool TExpansion::RowsCut() const
 {
     if (Ends())
-        return Compare(PreperiodLength, TNatural(Rows.size())) > 0;
+        return PreperiodDigits.size() > Rows.size();
     return !RepeatedRow.has_value();
 }
 
@@ -247,7 +247,6 @@ TExpansion ExpandExactly(const TExactNumber& number, int base)
     expansion.WholeDigits = WholeDigitsOf(number.Whole, base);
     expansion.Denominator = number.Value.Denominator;
     const TLengths lengths = ExpansionLengths(number.Value.TwoPower, number.Value.FivePower, base);
-    expansion.PreperiodLength = TNatural(static_cast<std::uint64_t>(lengths.Preperiod));
     expansion.PeriodLength = lengths.Period;
     RunFractionLoop(number, expansion, lengths.Preperiod);
     return expansion;

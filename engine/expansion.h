@@ -33,7 +33,6 @@ struct TExpansion
     std::string WholeDigits;     // all of them, no leading zeros ("" for 0)
     std::string PreperiodDigits; // all of them
     std::string PeriodDigits;    // the first MaxListedPeriodDigits at most
-    TNatural PreperiodLength;
     TNatural PeriodLength;       // 0 when the expansion ends
     TNatural Denominator;        // q, the typed number's, below every value of Rows
     std::vector<TExactRow> Rows; // the first MaxListedRows of the fraction loop
@@ -42,6 +41,7 @@ struct TExpansion
     std::optional<std::size_t> RepeatedRow;
 
     bool Ends() const { return PeriodLength.IsZero(); }
+    TNatural PreperiodLength() const { return TNatural(PreperiodDigits.size()); }
     // More period digits than PeriodDigits holds.
     bool PeriodCut() const;
     // The fraction loop goes on past the rows listed, before it ends or repeats.

@@ -289,8 +289,8 @@ std::string WorkingText(const TWorking& working)
     text += "\n";
     const auto& divisions = working.Steps.Divisions;
     if (!divisions.empty()) {
-        text += "Целая часть " + working.WholeMagnitude.DecimalText() + ": делим на " + base +
-                ", пока частное не станет 0\n";
+        text += "Целая часть " + working.StoredMagnitude.Whole.DecimalText() + ": делим на " +
+                base + ", пока частное не станет 0\n";
         std::vector<std::array<std::string, 4>> rows;
         rows.reserve(divisions.size());
         for (std::size_t row = 0; row < divisions.size(); ++row) {
