@@ -1,7 +1,5 @@
 #include "exactworking.h"
 
-#include <algorithm>
-
 namespace radix {
 namespace {
 

@@ -10,14 +10,6 @@
 namespace radix {
 namespace {
 
-std::string BaseDigitsText(const TBaseDigits& digits, std::string_view separator)
-{
-    std::string text = digits.Whole;
-    if (!digits.Fraction.empty())
-        text += std::string(SeparatorOrPoint(separator)) + digits.Fraction;
-    return text;
-}
-
 // numerator / denominator (below one) in decimal when it ends there, else as
 // the reduced fraction "2/9".
 std::string FractionText(std::uint64_t numerator, std::uint64_t denominator,
@@ -25,7 +17,7 @@ std::string FractionText(std::uint64_t numerator, std::uint64_t denominator,
 {
     const TSmallFraction value{0, numerator, denominator};
     if (ExpansionEnds(value, 10))
-        return BaseDigitsText(ExpandInBase(value, 10, 64), separator);
+        return DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
     const std::uint64_t common = std::gcd(numerator, denominator);
     return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
 }
@@ -175,7 +167,7 @@ TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view se
 
     const TSmallFraction value = ReadDigitText(number, exercise.FromBase);
     if (ExpansionEnds(value, 10)) {
-        expansion.TotalText = BaseDigitsText(ExpandInBase(value, 10, 64), separator);
+        expansion.TotalText = DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
     } else {
         const std::string rest = FractionText(value.Numerator, value.Denominator, separator);
         expansion.TotalText = value.Whole == 0 ? rest : std::to_string(value.Whole) + " + " + rest;

@@ -202,13 +202,6 @@ TDecimalFraction Difference(const TDecimalFraction& a, const TDecimalFraction& b
     return difference;
 }
 
-std::string DigitsLength(const TNatural& length)
-{
-    const std::uint32_t lastTwo = length.Remainder(100);
-    const bool singular = lastTwo % 10 == 1 && lastTwo != 11;
-    return length.DecimalText() + (singular ? " цифры" : " цифр");
-}
-
 } // namespace
 
 bool TExpansion::PeriodCut() const
@@ -252,9 +245,15 @@ TExpansion ExpandExactly(const TExactNumber& number, int base)
     return expansion;
 }
 
+const char* DigitsWord(const TNatural& count)
+{
+    const std::uint32_t lastTwo = count.Remainder(100);
+    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+}
+
 std::string PeriodLengthText(const TNatural& length)
 {
-    return "период из " + DigitsLength(length);
+    return "период из " + length.DecimalText() + DigitsWord(length);
 }
 
 std::string ExactResultText(const TExpansion& expansion)

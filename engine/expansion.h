@@ -60,6 +60,10 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // length: ".(<60 digits>…) — период из 5000000000000000 цифр".
 std::string ExactResultText(const TExpansion& expansion);
 
+// The word after a count of digits, as "из" wants it: " цифры" after 1, 21
+// or 101, " цифр" after 4, 11 or 5000.
+const char* DigitsWord(const TNatural& count);
+
 // "период из 4 цифр", "период из 61 цифры": the period's length in words.
 std::string PeriodLengthText(const TNatural& length);
 

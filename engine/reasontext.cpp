@@ -108,8 +108,7 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
 
 std::string DigitCountText(const TNatural& count)
 {
-    const std::uint32_t lastTwo = count.Remainder(100);
-    const char* const word = lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+    const char* const word = DigitsWord(count);
     TNatural rest = count;
     const std::int64_t twos = rest.TrailingZeroBits();
     rest.ShiftRight(static_cast<int>(twos));
@@ -326,7 +325,7 @@ std::string ShortenedPartsText(const TExpansion& expansion)
         parts.push_back("целая часть из " + DigitCountText(TNatural(expansion.WholeDigits.size())));
     if (expansion.PreperiodDigits.size() > MaxListedPeriodDigits)
         parts.push_back((expansion.Ends() ? "дробная часть из " : "предпериод из ") +
-                        DigitCountText(TNatural(expansion.PreperiodDigits.size())));
+                        DigitCountText(expansion.PreperiodLength()));
     if (expansion.PeriodCut())
         parts.push_back("период из " + DigitCountText(expansion.PeriodLength));
     std::string text;
