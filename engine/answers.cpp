@@ -196,7 +196,7 @@ TAnswerReading ReadAnswer(std::string_view text, int base)
             if (value < 0 || value >= base)
                 return Fault(TAnswerFault::NotADigit, place, ShownCharacter(text, here, character));
             std::string& digits = reading.HasPoint ? reading.FractionDigits : reading.WholeDigits;
-            digits.push_back("0123456789ABCDEF"[value]);
+            digits.push_back(DigitSymbol(value));
         }
     }
     if (!anyCharacter)

@@ -1,11 +1,21 @@
 #pragma once
 
-// The one mapping between digit values and digit characters of the bases 2 to 16.
+// The one mapping between digit values and digit characters of the bases 2 to 16,
+// and the raised and lowered decimal digits of exponents and bases.
+
+#include <string>
 
 namespace radix {
 
 // "0".."9", "A".."F" for the digit values 0..15; throws std::out_of_range otherwise.
 char DigitSymbol(int value);
+// DigitSymbol as a text of one character.
+std::string DigitText(int value);
+
+// "⁻²" for -2.
+std::string SuperscriptNumber(long long value);
+// "₁₆" for 16.
+std::string SubscriptNumber(long long value);
 
 // The value of a digit character, "a".."f" read as "A".."F"; -1 for any other character.
 constexpr int DigitValue(char symbol)

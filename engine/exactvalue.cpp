@@ -40,15 +40,6 @@ int CountOf(const std::vector<PrimePower>& primes, std::uint32_t prime)
     return 0;
 }
 
-void MultiplyByPowerOfFive(TNatural& value, int exponent)
-{
-    constexpr std::uint32_t FiveToThe13 = 1220703125u; // the largest power of 5 below 2^32
-    for (; exponent >= 13; exponent -= 13)
-        value.MultiplyAdd(FiveToThe13);
-    for (; exponent > 0; --exponent)
-        value.MultiplyAdd(5);
-}
-
 // The fraction of a value in lowest terms: its numerator and the primes of its denominator.
 struct TReducedFraction
 {
@@ -59,10 +50,8 @@ struct TReducedFraction
 TReducedFraction ReducedFraction(const TExactValue& value)
 {
     TReducedFraction fraction{value.Numerator, DenominatorPrimes(value)};
-    for (auto& [prime, count] : fraction.Primes) {
-        for (; count > 0 && fraction.Numerator.Remainder(prime) == 0; --count)
-            fraction.Numerator.Divide(prime);
-    }
+    for (auto& [prime, count] : fraction.Primes)
+        count -= static_cast<int>(fraction.Numerator.RemoveFactor(prime, count));
     return fraction;
 }
 
@@ -81,11 +70,11 @@ std::string ScaledFractionDigits(const TExactValue& value, int places)
     const std::vector<PrimePower> primes = DenominatorPrimes(value);
     const int twos = CountOf(primes, 2);
     TNatural scaled = value.Numerator;
-    MultiplyByPowerOfFive(scaled, twos + places);
+    scaled.MultiplyByPower(5, twos + places);
     scaled.ShiftLeft(places);
     for (const auto& [prime, count] : primes) {
-        for (int i = 0; prime != 2 && i < count; ++i)
-            scaled.Divide(prime);
+        if (prime != 2)
+            scaled.DivideByPower(prime, count);
     }
     std::string digits = scaled.DecimalText();
     const auto tens = static_cast<std::size_t>(twos);
@@ -118,15 +107,13 @@ std::string ExactText(const TExactValue& value, std::string_view separator)
         const int fives = CountOf(fraction.Primes, 5);
         const int places = std::max(twos, fives);
         numerator.ShiftLeft(places - twos);
-        MultiplyByPowerOfFive(numerator, places - fives);
+        numerator.MultiplyByPower(5, places - fives);
         return value.Whole.DecimalText() + std::string(separator) +
                PaddedTo(numerator.DecimalText(), places);
     }
     TNatural denominator(1);
-    for (const auto& [prime, count] : fraction.Primes) {
-        for (int i = 0; i < count; ++i)
-            denominator.MultiplyAdd(prime);
-    }
+    for (const auto& [prime, count] : fraction.Primes)
+        denominator.MultiplyByPower(prime, count);
     std::string text = numerator.DecimalText() + "/" + denominator.DecimalText();
     return value.Whole.IsZero() ? text : value.Whole.DecimalText() + " + " + text;
 }
@@ -167,12 +154,13 @@ TLeadingDigits LeadingDigits(const TExactValue& value, int count)
         return {};
     // Enough places for `count` digits after the zeros: the value is above
     // 2^(numerator bits - 1 - denominator bits), and 0.30103 is just above log10(2).
+    const std::vector<PrimePower> primes = DenominatorPrimes(value);
     TNatural oddPart(1);
-    for (const auto& [prime, primeCount] : DenominatorPrimes(value)) {
-        for (int i = 0; prime != 2 && i < primeCount; ++i)
-            oddPart.MultiplyAdd(prime);
+    for (const auto& [prime, primeCount] : primes) {
+        if (prime != 2)
+            oddPart.MultiplyByPower(prime, primeCount);
     }
-    const int denominatorBits = CountOf(DenominatorPrimes(value), 2) + oddPart.BitLength();
+    const int denominatorBits = CountOf(primes, 2) + oddPart.BitLength();
     const int places =
         count + 1 +
         static_cast<int>(std::ceil((denominatorBits - value.Numerator.BitLength() + 1) * 0.30103));

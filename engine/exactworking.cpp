@@ -1,9 +1,5 @@
 #include "exactworking.h"
 
-#include "digits.h"
-
-#include <algorithm>
-
 namespace radix {
 namespace {
 
@@ -40,20 +36,6 @@ TLine Pieces(std::string_view sentence)
         sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
     }
     return line;
-}
-
-// The words of a sentence, every one a word, whatever it holds.
-TLine Words(std::string_view sentence)
-{
-    TLine line = Pieces(sentence);
-    for (TLinePiece& piece : line)
-        piece.Kind = TPieceKind::Word;
-    return line;
-}
-
-std::string DigitText(int value)
-{
-    return std::string(1, DigitSymbol(value));
 }
 
 // The fraction digits the rows listed give, top down.
@@ -156,17 +138,12 @@ TLine ExactNumberLine(const TExactWorking& working)
 
 std::string ExactSignLine(const TExactWorking& working)
 {
-    // The same sentence as the stored number's working.
-    TWorking negative;
-    negative.Negative = working.Negative();
-    return SignLine(negative);
+    return SignLine(working.Negative()); // the same sentence as the stored number's working
 }
 
 TDivisionTexts ExactDivisionTexts(const TExactWorking& working, std::size_t row)
 {
-    const TDivision& step = working.Divisions.at(row);
-    return {step.Dividend.DecimalText(), step.Quotient.DecimalText(),
-            std::to_string(step.Remainder), DigitText(step.Remainder)};
+    return DivisionRowTexts(working.Divisions.at(row));
 }
 
 TLine ExactWholeDigitsLine(const TExactWorking& working)
@@ -201,11 +178,11 @@ std::string ExactFractionEndLine(const TExactWorking& working)
                               " умножений; дальше они идут так же";
     if (exact.Ends())
         return shown + ", пока дробная часть не станет равна нулю (дробная часть из " +
-               DigitCountText(exact.PreperiodLength) + ").";
+               DigitCountText(exact.PreperiodLength()) + ").";
     const std::string preperiod =
-        exact.PreperiodLength.IsZero()
+        exact.PreperiodLength().IsZero()
             ? ""
-            : "предпериод из " + DigitCountText(exact.PreperiodLength) + ", ";
+            : "предпериод из " + DigitCountText(exact.PreperiodLength()) + ", ";
     return shown + ": " + preperiod + "период из " + DigitCountText(exact.PeriodLength) +
            ", цифры периода повторяются без конца.";
 }

@@ -83,11 +83,6 @@ std::string WholeDigitsOf(std::uint64_t value, int base)
     return digits;
 }
 
-std::string DigitText(const TBaseDigits& digits)
-{
-    return digits.Fraction.empty() ? digits.Whole : digits.Whole + "." + digits.Fraction;
-}
-
 int DigitCount(std::string_view text)
 {
     return static_cast<int>(
@@ -381,6 +376,11 @@ bool SameTask(const TExercise& a, const TExercise& b)
 }
 
 } // namespace
+
+std::string DigitText(const TBaseDigits& digits)
+{
+    return digits.Fraction.empty() ? digits.Whole : digits.Whole + "." + digits.Fraction;
+}
 
 TSmallFraction ReadDigitText(std::string_view digits, int base)
 {

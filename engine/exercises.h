@@ -87,6 +87,8 @@ struct TBaseDigits
     bool Ends = true;
 };
 TBaseDigits ExpandInBase(const TSmallFraction& value, int base, int maxFractionDigits);
+// "101.01": the digits with a point before the fraction, none without one.
+std::string DigitText(const TBaseDigits& digits);
 
 // base^exponent for the small numbers of the exercises (no overflow check).
 constexpr std::uint64_t SmallPower(std::uint64_t base, int exponent)

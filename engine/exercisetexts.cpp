@@ -1,35 +1,14 @@
 #include "exercisetexts.h"
 
 #include "digits.h"
+#include "readers.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
 namespace radix {
 namespace {
-
-std::string_view PointOrSeparator(std::string_view separator)
-{
-    return separator.empty() ? std::string_view(".") : separator;
-}
-
-std::string ScriptDigits(int value, const char* const (&digits)[10], const char* minus)
-{
-    std::string text = value < 0 ? minus : "";
-    for (char c : std::to_string(std::abs(value)))
-        text += digits[c - '0'];
-    return text;
-}
-
-std::string BaseDigitsText(const TBaseDigits& digits, std::string_view separator)
-{
-    std::string text = digits.Whole;
-    if (!digits.Fraction.empty())
-        text += std::string(PointOrSeparator(separator)) + digits.Fraction;
-    return text;
-}
 
 // numerator / denominator (below one) in decimal when it ends there, else as
 // the reduced fraction "2/9".
@@ -38,7 +17,7 @@ std::string FractionText(std::uint64_t numerator, std::uint64_t denominator,
 {
     const TSmallFraction value{0, numerator, denominator};
     if (ExpansionEnds(value, 10))
-        return BaseDigitsText(ExpandInBase(value, 10, 64), separator);
+        return DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
     const std::uint64_t common = std::gcd(numerator, denominator);
     return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
 }
@@ -87,31 +66,19 @@ std::string GroupingLine(const TDigitGrouping& grouping, std::string_view separa
 {
     std::string line = GroupsLine(grouping, 0, grouping.WholeGroups, digitsOnly);
     if (grouping.WholeGroups < grouping.Groups.size())
-        line += std::string(PointOrSeparator(separator)) +
+        line += std::string(SeparatorOrPoint(separator)) +
                 GroupsLine(grouping, grouping.WholeGroups, grouping.Groups.size(), digitsOnly);
     return line;
 }
 
 } // namespace
 
-std::string SubscriptNumber(int value)
-{
-    static constexpr const char* Digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    return ScriptDigits(value, Digits, "₋");
-}
-
-std::string SuperscriptNumber(int value)
-{
-    static constexpr const char* Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    return ScriptDigits(value, Digits, "⁻");
-}
-
 std::string DigitTextWith(std::string_view digitText, std::string_view separator)
 {
     const std::size_t point = digitText.find('.');
     if (point == std::string_view::npos)
         return std::string(digitText);
-    return std::string(digitText.substr(0, point)) + std::string(PointOrSeparator(separator)) +
+    return std::string(digitText.substr(0, point)) + std::string(SeparatorOrPoint(separator)) +
            std::string(digitText.substr(point + 1));
 }
 
@@ -200,7 +167,7 @@ TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view se
 
     const TSmallFraction value = ReadDigitText(number, exercise.FromBase);
     if (ExpansionEnds(value, 10)) {
-        expansion.TotalText = BaseDigitsText(ExpandInBase(value, 10, 64), separator);
+        expansion.TotalText = DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
     } else {
         const std::string rest = FractionText(value.Numerator, value.Denominator, separator);
         expansion.TotalText = value.Whole == 0 ? rest : std::to_string(value.Whole) + " + " + rest;

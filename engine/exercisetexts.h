@@ -6,6 +6,7 @@
 // All in Russian, UTF-8. A separator parameter is the decimal separator that
 // fractions are written with; an empty one stands for ".".
 
+#include "digits.h"
 #include "exercises.h"
 
 #include <cstddef>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace radix {
-
-// "₁₆" for 16.
-std::string SubscriptNumber(int value);
-// "⁻²" for -2.
-std::string SuperscriptNumber(int value);
 
 // A digit text with its point written as separator: "0,375".
 std::string DigitTextWith(std::string_view digitText, std::string_view separator);

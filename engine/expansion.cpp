@@ -132,19 +132,14 @@ void RunFractionLoop(const TExactNumber& number, TExpansion& expansion, std::int
     TNatural fraction = number.FractionNumerator;
     for (std::int64_t step = 0; step < preperiod + periodDigits; ++step) {
         const bool listed = expansion.Rows.size() < MaxListedRows;
-        if (listed)
-            expansion.Rows.push_back({fraction, {}, 0, {}});
-        if (listed) {
-            TNatural product = fraction;
-            product.MultiplyAdd(static_cast<std::uint32_t>(expansion.Base));
-            expansion.Rows.back().Product = std::move(product);
-        }
+        TNatural before = listed ? fraction : TNatural();
         const int digit = NextDigit(fraction, denominator, expansion.Base);
         (step < preperiod ? expansion.PreperiodDigits : expansion.PeriodDigits)
             .push_back(DigitSymbol(digit));
         if (listed) {
-            expansion.Rows.back().Digit = digit;
-            expansion.Rows.back().Left = fraction;
+            TNatural product = before;
+            product.MultiplyAdd(static_cast<std::uint32_t>(expansion.Base));
+            expansion.Rows.push_back({std::move(before), std::move(product), digit, fraction});
         }
     }
     const auto rowsToRepeat = static_cast<std::size_t>(preperiod + periodDigits);
@@ -207,13 +202,6 @@ TDecimalFraction Difference(const TDecimalFraction& a, const TDecimalFraction& b
     return difference;
 }
 
-std::string DigitsLength(const TNatural& length)
-{
-    const std::uint32_t lastTwo = length.Remainder(100);
-    const bool singular = lastTwo % 10 == 1 && lastTwo != 11;
-    return length.DecimalText() + (singular ? " цифры" : " цифр");
-}
-
 } // namespace
 
 bool TExpansion::PeriodCut() const
@@ -224,7 +212,7 @@ bool TExpansion::PeriodCut() const
 bool TExpansion::RowsCut() const
 {
     if (Ends())
-        return Compare(PreperiodLength, TNatural(Rows.size())) > 0;
+        return PreperiodDigits.size() > Rows.size();
     return !RepeatedRow.has_value();
 }
 
@@ -252,15 +240,20 @@ TExpansion ExpandExactly(const TExactNumber& number, int base)
     expansion.WholeDigits = WholeDigitsOf(number.Whole, base);
     expansion.Denominator = number.Value.Denominator;
     const TLengths lengths = ExpansionLengths(number.Value.TwoPower, number.Value.FivePower, base);
-    expansion.PreperiodLength = TNatural(static_cast<std::uint64_t>(lengths.Preperiod));
     expansion.PeriodLength = lengths.Period;
     RunFractionLoop(number, expansion, lengths.Preperiod);
     return expansion;
 }
 
+const char* DigitsWord(const TNatural& count)
+{
+    const std::uint32_t lastTwo = count.Remainder(100);
+    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+}
+
 std::string PeriodLengthText(const TNatural& length)
 {
-    return "период из " + DigitsLength(length);
+    return "период из " + length.DecimalText() + DigitsWord(length);
 }
 
 std::string ExactResultText(const TExpansion& expansion)

@@ -5,6 +5,7 @@
 
 #include "bignum.h"
 #include "exactnumber.h"
+#include "positional.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +22,7 @@ inline constexpr std::size_t MaxListedPeriodDigits = 60;
 // One multiplication of the fraction, each value a numerator over the typed
 // number's denominator q: Fraction/q * base = Product/q, whose whole part is
 // Digit, and Left/q = Product/q - Digit is the fraction that goes on.
-struct TExactRow
-{
-    TNatural Fraction;
-    TNatural Product;
-    int Digit = 0;
-    TNatural Left;
-};
+using TExactRow = TMultiplication;
 
 // The exact digits of a number's magnitude in a base: the whole digits, then
 // the fraction's preperiod and period.
@@ -38,7 +33,6 @@ struct TExpansion
     std::string WholeDigits;     // all of them, no leading zeros ("" for 0)
     std::string PreperiodDigits; // all of them
     std::string PeriodDigits;    // the first MaxListedPeriodDigits at most
-    TNatural PreperiodLength;
     TNatural PeriodLength;       // 0 when the expansion ends
     TNatural Denominator;        // q, the typed number's, below every value of Rows
     std::vector<TExactRow> Rows; // the first MaxListedRows of the fraction loop
@@ -47,6 +41,7 @@ struct TExpansion
     std::optional<std::size_t> RepeatedRow;
 
     bool Ends() const { return PeriodLength.IsZero(); }
+    TNatural PreperiodLength() const { return TNatural(PreperiodDigits.size()); }
     // More period digits than PeriodDigits holds.
     bool PeriodCut() const;
     // The fraction loop goes on past the rows listed, before it ends or repeats.
@@ -64,6 +59,10 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // longer than MaxListedPeriodDigits shows its first digits, then "…)" and its
 // length: ".(<60 digits>…) — период из 5000000000000000 цифр".
 std::string ExactResultText(const TExpansion& expansion);
+
+// The word after a count of digits, as "из" wants it: " цифры" after 1, 21
+// or 101, " цифр" after 4, 11 or 5000.
+const char* DigitsWord(const TNatural& count);
 
 // "период из 4 цифр", "период из 61 цифры": the period's length in words.
 std::string PeriodLengthText(const TNatural& length);

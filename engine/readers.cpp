@@ -122,7 +122,7 @@ std::string QuotedMessage(std::string_view text, std::string_view rest)
 TNumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator)
 {
     TNumberParts parts;
-    if (!ParseNumber(text, decimalSeparator.empty() ? "." : decimalSeparator, parts))
+    if (!ParseNumber(text, SeparatorOrPoint(decimalSeparator), parts))
         throw TConversionError(InvalidNumberMessage(text));
     return parts;
 }

@@ -6,6 +6,12 @@
 
 namespace radix {
 
+// The decimal separator as written: an empty one stands for ".".
+inline std::string_view SeparatorOrPoint(std::string_view separator)
+{
+    return separator.empty() ? std::string_view(".") : separator;
+}
+
 // The messages of the reading errors, without a final point.
 std::string InvalidNumberMessage(std::string_view numberText);
 std::string InvalidIntegerMessage(std::string_view baseText);

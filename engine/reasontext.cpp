@@ -1,6 +1,8 @@
 #include "reasontext.h"
 
+#include "digits.h"
 #include "positional.h"
+#include "readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +18,6 @@ constexpr std::string_view Minus = "−";
 constexpr std::size_t LongestPlainText = 32;
 // A factor before a power is written in decimal up to this many digits.
 constexpr std::size_t LongestShortFactor = 6;
-
-std::string Superscript(long long exponent)
-{
-    static constexpr const char* Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = exponent < 0 ? "⁻" : "";
-    for (char c : std::to_string(exponent < 0 ? -exponent : exponent))
-        text += Digits[c - '0'];
-    return text;
-}
-
-std::string Subscript(int value)
-{
-    static constexpr const char* Digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string text;
-    for (char c : std::to_string(value))
-        text += Digits[c - '0'];
-    return text;
-}
-
-std::string_view ShownSeparator(std::string_view decimalSeparator)
-{
-    return decimalSeparator.empty() ? std::string_view(".") : decimalSeparator;
-}
 
 std::string Shortened(std::string_view digits)
 {
@@ -56,7 +35,7 @@ std::string ScientificText(std::string_view digits, long long exponent,
         text += decimalSeparator;
         text += digits.substr(1);
     }
-    return text + "·10" + Superscript(exponent);
+    return text + "·10" + SuperscriptNumber(exponent);
 }
 
 // A whole number, as "1·10³⁰⁰" (or "10³⁰⁰") when that is much shorter.
@@ -68,8 +47,8 @@ std::string CompactWholeText(const TNatural& value)
     const std::size_t significant = digits.find_last_not_of('0') + 1;
     const auto tens = static_cast<long long>(digits.size() - significant);
     std::string compact = (significant == 1 && digits.front() == '1')
-                              ? "10" + Superscript(tens)
-                              : digits.substr(0, significant) + "·10" + Superscript(tens);
+                              ? "10" + SuperscriptNumber(tens)
+                              : digits.substr(0, significant) + "·10" + SuperscriptNumber(tens);
     return compact.size() < digits.size() ? compact : digits;
 }
 
@@ -86,13 +65,13 @@ bool TooLongForPlainText(std::int64_t twos, std::int64_t fives)
 std::string PowerText(std::uint32_t prime, std::int64_t exponent)
 {
     if (TooLongForPlainText(prime == 2 ? exponent : 0, prime == 5 ? exponent : 0))
-        return std::to_string(prime) + Superscript(exponent);
+        return std::to_string(prime) + SuperscriptNumber(exponent);
     TNatural value(1);
     value.MultiplyByPower(prime, exponent);
     std::string digits = value.DecimalText();
     if (digits.size() <= LongestPlainText)
         return digits;
-    return std::to_string(prime) + Superscript(exponent);
+    return std::to_string(prime) + SuperscriptNumber(exponent);
 }
 
 // 2^twos * 5^fives as "1024", "10³⁰⁰", "4·10³²³", "4·5³²²", "2¹⁰⁷⁴": a short
@@ -119,18 +98,17 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
         // The smaller power in decimal before the larger prime's power.
         const std::string small = PowerText(moreTwos ? 5 : 2, tens);
         if (small.size() <= LongestShortFactor)
-            return withFactor(small,
-                              std::to_string(extraPrime) + Superscript(moreTwos ? twos : fives));
+            return withFactor(small, std::to_string(extraPrime) +
+                                         SuperscriptNumber(moreTwos ? twos : fives));
     }
-    return withFactor(extraText, "10" + Superscript(tens));
+    return withFactor(extraText, "10" + SuperscriptNumber(tens));
 }
 
 } // namespace
 
 std::string DigitCountText(const TNatural& count)
 {
-    const std::uint32_t lastTwo = count.Remainder(100);
-    const char* const word = lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+    const char* const word = DigitsWord(count);
     TNatural rest = count;
     const std::int64_t twos = rest.TrailingZeroBits();
     rest.ShiftRight(static_cast<int>(twos));
@@ -288,7 +266,7 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
     if (base < MinBase || base > MaxBase)
         throw std::out_of_range("base out of range");
     TExplanation explanation;
-    explanation.Separator = ShownSeparator(decimalSeparator);
+    explanation.Separator = SeparatorOrPoint(decimalSeparator);
     explanation.Number = ReadExactNumber(numberText, decimalSeparator);
     explanation.Nearness = StoredNearness(explanation.Number);
     explanation.Exact =
@@ -314,7 +292,7 @@ TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row)
 {
     const TExactRow& step = expansion.Rows.at(row);
     return {OverDenominator(step.Fraction, expansion), OverDenominator(step.Product, expansion),
-            std::string(1, DigitSymbol(step.Digit)), OverDenominator(step.Left, expansion)};
+            DigitText(step.Digit), OverDenominator(step.Left, expansion)};
 }
 
 std::string RepeatText(const TExpansion& expansion)
@@ -330,13 +308,13 @@ std::string SchoolFormText(const TExpansion& expansion, std::string_view decimal
     std::string text = expansion.Negative ? std::string(Minus) : "";
     text += expansion.WholeDigits.empty() ? "0" : Shortened(expansion.WholeDigits);
     if (!expansion.PreperiodDigits.empty() || !expansion.Ends()) {
-        text += ShownSeparator(decimalSeparator);
+        text += SeparatorOrPoint(decimalSeparator);
         text += Shortened(expansion.PreperiodDigits);
     }
     if (!expansion.Ends())
         text += "(" + expansion.PeriodDigits + (expansion.PeriodCut() ? "…)" : ")");
     if (expansion.Base != 10)
-        text += Subscript(expansion.Base);
+        text += SubscriptNumber(expansion.Base);
     return text;
 }
 
@@ -347,7 +325,7 @@ std::string ShortenedPartsText(const TExpansion& expansion)
         parts.push_back("целая часть из " + DigitCountText(TNatural(expansion.WholeDigits.size())));
     if (expansion.PreperiodDigits.size() > MaxListedPeriodDigits)
         parts.push_back((expansion.Ends() ? "дробная часть из " : "предпериод из ") +
-                        DigitCountText(TNatural(expansion.PreperiodDigits.size())));
+                        DigitCountText(expansion.PreperiodLength()));
     if (expansion.PeriodCut())
         parts.push_back("период из " + DigitCountText(expansion.PeriodLength));
     std::string text;
@@ -358,7 +336,7 @@ std::string ShortenedPartsText(const TExpansion& expansion)
 
 std::string DecimalValueText(const TDecimalFraction& value, std::string_view decimalSeparator)
 {
-    const std::string_view separator = ShownSeparator(decimalSeparator);
+    const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     // value == digits / 10^places, the last digit of a fraction not 0.
     const std::int64_t places = std::max(value.TwoPower, value.FivePower);
     TNatural scaled = value.Numerator;
@@ -424,10 +402,10 @@ std::string ApproximateMagnitudeText(const TDecimalFraction& value,
         ++exponent;
     }
     std::string text = std::to_string(rounded / 10);
-    text += ShownSeparator(decimalSeparator);
+    text += SeparatorOrPoint(decimalSeparator);
     text += std::to_string(rounded % 10);
     if (exponent != 0)
-        text += "·10" + Superscript(exponent);
+        text += "·10" + SuperscriptNumber(exponent);
     return text;
 }
 

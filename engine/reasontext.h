@@ -5,6 +5,7 @@
 
 #include "exactnumber.h"
 #include "expansion.h"
+#include "workingtext.h"
 
 #include <string>
 #include <string_view>
@@ -42,10 +43,7 @@ std::string ReasonText(const TExplanation& explanation);
 // One row of the exact fraction loop as text, every value over the typed
 // number's denominator as the table writes it: "3/10", "9/10", "0", "9/10";
 // a zero value is "0". Throws std::out_of_range past the rows listed.
-struct TExactRowTexts
-{
-    std::string Fraction, Product, Digit, Left;
-};
+using TExactRowTexts = TMultiplicationTexts;
 TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row);
 
 // Where the rows come back, rows counted from 1: "3/10 уже было в строке 1:

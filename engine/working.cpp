@@ -27,7 +27,7 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
     LoadNumber(state, numberText, decimalSeparator);
     TWorking working;
     working.NumberText = numberText;
-    working.DecimalSeparator = decimalSeparator.empty() ? "." : decimalSeparator;
+    working.DecimalSeparator = SeparatorOrPoint(decimalSeparator);
     working.Base = base;
     working.Negative = state.Number < 0;
     ConvertToBase(state, base, &working.Steps);
@@ -40,7 +40,6 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
     stored.Whole = WholeMagnitude(state.WholePart);
     stored.Numerator = fraction.Numerator;
     stored.TwoPower = fraction.Scale;
-    working.WholeMagnitude = stored.Whole;
     working.StoredMagnitude = stored;
     const std::string magnitude = ExactText(stored);
     working.StoredText = (working.Negative ? "-" : "") + magnitude;

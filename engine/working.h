@@ -23,7 +23,6 @@ struct TWorking
     std::string StoredText; // the stored double in exact decimal with ".", sign included
     TExactValue StoredMagnitude;
     bool StoredExactly = false; // the typed value is the stored one
-    TNatural WholeMagnitude;
     TDigitSteps Steps;
     std::string WholeDigits;
     std::string FractionDigits;

@@ -4,40 +4,42 @@
 #include "reasontext.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace radix {
 namespace {
 
-std::string Superscript(int exponent)
-{
-    static constexpr const char* Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = exponent < 0 ? "⁻" : "";
-    for (char c : std::to_string(std::abs(exponent)))
-        text += Digits[c - '0'];
-    return text;
-}
-
-std::string DigitText(int value)
-{
-    return std::string(1, DigitSymbol(value));
-}
-
-// The words of a sentence, each a piece of its own.
-TLine Words(std::string_view sentence)
-{
-    TLine line;
-    while (!sentence.empty()) {
-        const auto blank = sentence.find(' ');
-        line.push_back({std::string(sentence.substr(0, blank))});
-        sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
-    }
-    return line;
-}
-
 void Append(TLine& line, const TLine& more)
 {
     line.insert(line.end(), more.begin(), more.end());
+}
+
+// ApproximationText of a value whose ExactText with the separator is `exact`.
+std::string ApproximationOf(const TExactValue& value, std::string_view separator,
+                            const std::string& exact)
+{
+    constexpr int Digits = 10;
+    if (value.Whole.IsZero() && value.Numerator.IsZero())
+        return {};
+    const TLeadingDigits leading = LeadingDigits(value, Digits);
+    const bool small = leading.Exponent < -3;
+    const bool ends = EndsInDecimal(value);
+    if (!ends && !small)
+        return "≈ " + CutDecimalText(value, Digits, separator);
+    if (ends) {
+        // The digits without the separator, which follows the whole digits.
+        std::string digits = exact;
+        if (!value.Numerator.IsZero())
+            digits.erase(value.Whole.DecimalText().size(), separator.size());
+        const auto first = digits.find_first_not_of('0');
+        const auto significant = digits.find_last_not_of('0') + 1 - first;
+        if ((!small && leading.Exponent < 16) || significant <= Digits)
+            return {};
+    }
+    std::string text = "≈ " + leading.Digits.substr(0, 1) + std::string(separator) +
+                       leading.Digits.substr(1) + "·10" + SuperscriptNumber(leading.Exponent);
+    if (const auto power = PowerOfTwo(value))
+        text += " = 2" + SuperscriptNumber(*power);
+    return text;
 }
 
 // An exact value and its approximation, with a minus for a stored value below
@@ -55,7 +57,7 @@ TLine ValuePieces(const TExactValue& value, std::string_view separator, bool neg
                 {exact.substr(plus + 3), TPieceKind::Number}};
     else
         line = {{sign + exact, TPieceKind::Number}};
-    const std::string approximation = ApproximationText(value, separator);
+    const std::string approximation = ApproximationOf(value, separator, exact);
     if (approximation.empty())
         return line;
     constexpr std::string_view About = "≈ ";
@@ -77,6 +79,17 @@ std::size_t Width(std::string_view text)
 }
 
 } // namespace
+
+TLine Words(std::string_view sentence)
+{
+    TLine line;
+    while (!sentence.empty()) {
+        const auto blank = sentence.find(' ');
+        line.push_back({std::string(sentence.substr(0, blank))});
+        sentence.remove_prefix(blank == std::string_view::npos ? sentence.size() : blank + 1);
+    }
+    return line;
+}
 
 std::string TableText(const std::array<std::string, 4>& headings,
                       const std::vector<std::array<std::string, 4>>& rows,
@@ -148,34 +161,14 @@ std::string ExpansionText(const TWorking& working)
     for (char digit : digits) {
         if (!text.empty())
             text += " + ";
-        text += std::to_string(DigitValue(digit)) + "·" + base + Superscript(--position);
+        text += std::to_string(DigitValue(digit)) + "·" + base + SuperscriptNumber(--position);
     }
     return text;
 }
 
 std::string ApproximationText(const TExactValue& value, std::string_view separator)
 {
-    constexpr int Digits = 10;
-    if (value.Whole.IsZero() && value.Numerator.IsZero())
-        return {};
-    const TLeadingDigits leading = LeadingDigits(value, Digits);
-    const bool small = leading.Exponent < -3;
-    const bool ends = EndsInDecimal(value);
-    if (!ends && !small)
-        return "≈ " + CutDecimalText(value, Digits, separator);
-    if (ends) {
-        std::string exact = ExactText(value, ".");
-        std::erase(exact, '.');
-        const auto first = exact.find_first_not_of('0');
-        const auto significant = exact.find_last_not_of('0') + 1 - first;
-        if ((!small && leading.Exponent < 16) || significant <= Digits)
-            return {};
-    }
-    std::string text = "≈ " + leading.Digits.substr(0, 1) + std::string(separator) +
-                       leading.Digits.substr(1) + "·10" + Superscript(leading.Exponent);
-    if (const auto power = PowerOfTwo(value))
-        text += " = 2" + Superscript(*power);
-    return text;
+    return ApproximationOf(value, separator, ExactText(value, separator));
 }
 
 const std::array<std::string, 4>& DivisionHeadings()
@@ -191,11 +184,15 @@ const std::array<std::string, 4>& MultiplicationHeadings()
     return headings;
 }
 
-TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row)
+TDivisionTexts DivisionRowTexts(const TDivision& step)
 {
-    const TDivision& step = working.Steps.Divisions.at(row);
     return {step.Dividend.DecimalText(), step.Quotient.DecimalText(),
             std::to_string(step.Remainder), DigitText(step.Remainder)};
+}
+
+TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row)
+{
+    return DivisionRowTexts(working.Steps.Divisions.at(row));
 }
 
 TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t row)
@@ -217,11 +214,16 @@ TLine StoredLine(const TWorking& working)
     return line;
 }
 
+std::string SignLine(bool negative)
+{
+    return negative ? "Число отрицательное: переводится его модуль, а знак минус "
+                      "ставится перед результатом."
+                    : "";
+}
+
 std::string SignLine(const TWorking& working)
 {
-    return working.Negative ? "Число отрицательное: переводится его модуль, а знак минус "
-                              "ставится перед результатом."
-                            : "";
+    return SignLine(working.Negative);
 }
 
 TLine WholeDigitsLine(const TWorking& working)
@@ -296,8 +298,8 @@ std::string WorkingText(const TWorking& working)
     text += "\n";
     const auto& divisions = working.Steps.Divisions;
     if (!divisions.empty()) {
-        text += "Целая часть " + working.WholeMagnitude.DecimalText() + ": делим на " + base +
-                ", пока частное не станет 0\n";
+        text += "Целая часть " + working.StoredMagnitude.Whole.DecimalText() + ": делим на " +
+                base + ", пока частное не станет 0\n";
         std::vector<std::array<std::string, 4>> rows;
         rows.reserve(divisions.size());
         for (std::size_t row = 0; row < divisions.size(); ++row) {

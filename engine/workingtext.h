@@ -32,6 +32,9 @@ struct TLinePiece
 };
 using TLine = std::vector<TLinePiece>;
 
+// The words of a sentence, each a piece of its own, split at every blank.
+TLine Words(std::string_view sentence);
+
 // The pieces joined by one blank each.
 std::string LineText(const TLine& line);
 
@@ -70,12 +73,14 @@ struct TMultiplicationTexts
 {
     std::string Fraction, Product, Digit, Left;
 };
+TDivisionTexts DivisionRowTexts(const TDivision& step);
 TDivisionTexts DivisionTexts(const TWorking& working, std::size_t row);
 TMultiplicationTexts MultiplicationTexts(const TWorking& working, std::size_t row);
 
 // The lines of the working, shared by its window and its text.
 TLine StoredLine(const TWorking& working);
-std::string SignLine(const TWorking& working); // empty for a number not below zero
+std::string SignLine(bool negative); // empty for a number not below zero
+std::string SignLine(const TWorking& working);
 TLine WholeDigitsLine(const TWorking& working);
 TLine FractionDigitsLine(const TWorking& working); // empty without a fraction
 std::string FractionEndLine(const TWorking& working);

@@ -133,7 +133,7 @@ std::string StepsProblem(const TWorking& working, int base)
         wholeDigits.insert(wholeDigits.begin(), DigitSymbol(step.Remainder));
         dividend = quotient;
     }
-    if (!divisions.empty() && Gmp(divisions.front().Dividend) != Gmp(working.WholeMagnitude))
+    if (!divisions.empty() && Gmp(divisions.front().Dividend) != Gmp(working.StoredMagnitude.Whole))
         return "first dividend is not the whole part";
     if (wholeDigits != working.WholeDigits)
         return "remainders are not the whole digits";

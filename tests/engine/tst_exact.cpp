@@ -144,7 +144,7 @@ TEST_P(Expansion, EndsOrRepeatsWithItsLengths)
     if (c.Result) {
         EXPECT_EQ(ExactResultText(expansion), c.Result);
     }
-    EXPECT_EQ(expansion.PreperiodLength.DecimalText(), c.Preperiod);
+    EXPECT_EQ(expansion.PreperiodLength().DecimalText(), c.Preperiod);
     EXPECT_EQ(expansion.PeriodLength.DecimalText(), c.Period);
     EXPECT_EQ(std::to_string(expansion.PreperiodDigits.size()), c.Preperiod);
     EXPECT_EQ(expansion.Ends(), std::string(c.Period) == "0");

@@ -199,7 +199,7 @@ void ExpectSameExpansion(const TExpansion& expansion, const ReferenceExpansion& 
     EXPECT_EQ(expansion.WholeDigits, reference.Whole);
     EXPECT_EQ(expansion.PreperiodDigits, reference.Preperiod);
     EXPECT_EQ(expansion.PeriodDigits, reference.Period);
-    EXPECT_EQ(expansion.PreperiodLength.DecimalText(), reference.PreperiodLength.get_str());
+    EXPECT_EQ(expansion.PreperiodLength().DecimalText(), reference.PreperiodLength.get_str());
     EXPECT_EQ(expansion.PeriodLength.DecimalText(), reference.PeriodLength.get_str());
     EXPECT_EQ(ExactResultText(expansion), ReferenceResultText(reference));
     ASSERT_EQ(expansion.Rows.size(), reference.Rows.size());
@@ -282,7 +282,7 @@ TEST_P(ShortDecimals, ExpandAsTheReferenceRunsThem)
         const ReferenceExpansion reference = ReferenceOf(value, base);
         ExpectSameExpansion(expansion, reference);
         const auto [preperiod, period] = SimulatedLengths(value, base);
-        EXPECT_EQ(expansion.PreperiodLength.DecimalText(), std::to_string(preperiod));
+        EXPECT_EQ(expansion.PreperiodLength().DecimalText(), std::to_string(preperiod));
         EXPECT_EQ(expansion.PeriodLength.DecimalText(), std::to_string(period));
     }
 }

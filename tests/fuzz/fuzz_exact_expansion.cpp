@@ -35,33 +35,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const radix::TConversionError& error) {
         refusal = error.Message();
     }
-    radix::TExactNumber number;
+    radix::TExplanation explanation;
     try {
-        number = radix::ReadExactNumber(text, separator);
+        explanation = radix::ExplainNumber(text, separator, base);
         fuzzing::Require(refusal.empty(), "exact reading takes a refused number", text);
     } catch (const radix::TConversionError& error) {
         fuzzing::Require(error.Message() == refusal, "exact reading refuses otherwise", text);
         return 0;
     }
+    const radix::TExactNumber& number = explanation.Number;
     fuzzing::Require(std::memcmp(&number.Stored, &stored, sizeof stored) == 0,
                      "stored double differs from the commands'", text);
 
-    const radix::TExpansion expansion = radix::ExpandExactly(number, base);
+    const radix::TExpansion& expansion = explanation.Exact;
     fuzzing::Require(expansion.Rows.size() <= radix::MaxListedRows, "too many rows", text);
     fuzzing::Require(expansion.PeriodDigits.size() <= radix::MaxListedPeriodDigits,
                      "too many period digits", text);
     fuzzing::Require(!radix::ExactResultText(expansion).empty(), "no exact result", text);
 
-    const radix::TStoredNearness nearness = radix::StoredNearness(number);
-    const radix::TResultAgreement agreement = radix::CompareWithResult(number, expansion);
+    const radix::TStoredNearness& nearness = explanation.Nearness;
+    const radix::TResultAgreement& agreement = explanation.Agreement;
     if (nearness.Storing == radix::TStoring::Exactly && ShownWhole(expansion))
         fuzzing::Require(!agreement.Differs(), "exactly stored number differs from its result",
                          text);
     if (nearness.Storing != radix::TStoring::Exactly)
         fuzzing::Require(nearness.Sign != 0, "inexact number stored with no difference", text);
 
-    for (const std::string& line :
-         radix::ReasonLines(radix::ExplainNumber(text, separator, base)))
+    for (const std::string& line : radix::ReasonLines(explanation))
         fuzzing::Require(!line.empty(), "empty reason line", text);
     return 0;
 }
