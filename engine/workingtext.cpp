@@ -13,35 +13,6 @@ void Append(TLine& line, const TLine& more)
     line.insert(line.end(), more.begin(), more.end());
 }
 
-// ApproximationText of a value whose ExactText with the separator is `exact`.
-std::string ApproximationOf(const TExactValue& value, std::string_view separator,
-                            const std::string& exact)
-{
-    constexpr int Digits = 10;
-    if (value.Whole.IsZero() && value.Numerator.IsZero())
-        return {};
-    const TLeadingDigits leading = LeadingDigits(value, Digits);
-    const bool small = leading.Exponent < -3;
-    const bool ends = EndsInDecimal(value);
-    if (!ends && !small)
-        return "≈ " + CutDecimalText(value, Digits, separator);
-    if (ends) {
-        // The digits without the separator, which follows the whole digits.
-        std::string digits = exact;
-        if (!value.Numerator.IsZero())
-            digits.erase(value.Whole.DecimalText().size(), separator.size());
-        const auto first = digits.find_first_not_of('0');
-        const auto significant = digits.find_last_not_of('0') + 1 - first;
-        if ((!small && leading.Exponent < 16) || significant <= Digits)
-            return {};
-    }
-    std::string text = "≈ " + leading.Digits.substr(0, 1) + std::string(separator) +
-                       leading.Digits.substr(1) + "·10" + SuperscriptNumber(leading.Exponent);
-    if (const auto power = PowerOfTwo(value))
-        text += " = 2" + SuperscriptNumber(*power);
-    return text;
-}
-
 // An exact value and its approximation, with a minus for a stored value below
 // zero (which always ends in decimal):
 // "10 + 29524/59049" is the numbers 10 and 29524/59049 with the word "+"
@@ -57,7 +28,7 @@ TLine ValuePieces(const TExactValue& value, std::string_view separator, bool neg
                 {exact.substr(plus + 3), TPieceKind::Number}};
     else
         line = {{sign + exact, TPieceKind::Number}};
-    const std::string approximation = ApproximationOf(value, separator, exact);
+    const std::string approximation = ApproximationText(value, separator);
     if (approximation.empty())
         return line;
     constexpr std::string_view About = "≈ ";
@@ -168,7 +139,27 @@ std::string ExpansionText(const TWorking& working)
 
 std::string ApproximationText(const TExactValue& value, std::string_view separator)
 {
-    return ApproximationOf(value, separator, ExactText(value, separator));
+    constexpr int Digits = 10;
+    if (value.Whole.IsZero() && value.Numerator.IsZero())
+        return {};
+    const TLeadingDigits leading = LeadingDigits(value, Digits);
+    const bool small = leading.Exponent < -3;
+    const bool ends = EndsInDecimal(value);
+    if (!ends && !small)
+        return "≈ " + CutDecimalText(value, Digits, separator);
+    if (ends) {
+        std::string exact = ExactText(value, ".");
+        std::erase(exact, '.');
+        const auto first = exact.find_first_not_of('0');
+        const auto significant = exact.find_last_not_of('0') + 1 - first;
+        if ((!small && leading.Exponent < 16) || significant <= Digits)
+            return {};
+    }
+    std::string text = "≈ " + leading.Digits.substr(0, 1) + std::string(separator) +
+                       leading.Digits.substr(1) + "·10" + SuperscriptNumber(leading.Exponent);
+    if (const auto power = PowerOfTwo(value))
+        text += " = 2" + SuperscriptNumber(*power);
+    return text;
 }
 
 const std::array<std::string, 4>& DivisionHeadings()
