@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "conversion_error.h"
 #include "exact_reference.h"
+#include "gmp_testing.h"
 #include "readers.h"
 #include "working.h"
 #include "workingtext.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using namespace radix;
+using gmptesting::Gmp;
+using gmptesting::Power;
 
 constexpr int CasesPerBase = 100000;
 
@@ -105,12 +108,6 @@ std::string ShortestText(double number)
 // What is wrong with the recorded steps, if anything: each division and
 // multiplication must hold, each step must go on from the last, and the steps
 // must give the working's digits.
-// A big integer of the working, read by GMP from its decimal digits.
-mpz_class Gmp(const TNatural& value)
-{
-    return mpz_class(value.DecimalText());
-}
-
 // Whether each step of the working holds, checked in GMP's arithmetic.
 std::string StepsProblem(const TWorking& working, int base)
 {
@@ -139,8 +136,8 @@ std::string StepsProblem(const TWorking& working, int base)
         return "remainders are not the whole digits";
 
     const int scale = working.Steps.FractionScale;
-    mpz_class one; // 1 in the fixed point of the fraction loop, 2^scale
-    mpz_ui_pow_ui(one.get_mpz_t(), 2, static_cast<unsigned long>(scale));
+    // 1 in the fixed point of the fraction loop, 2^scale
+    const mpz_class one = Power(2, static_cast<unsigned long>(scale));
     const auto& multiplications = working.Steps.Multiplications;
     std::string fractionDigits;
     mpz_class fraction =
