@@ -105,24 +105,21 @@ std::string ShortestText(double number)
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
-// What is wrong with the recorded steps, if anything: each division and
-// multiplication must hold, each step must go on from the last, and the steps
-// must give the working's digits.
-// Whether each step of the working holds, checked in GMP's arithmetic.
+// What is wrong with the recorded steps, if anything, checked in GMP's
+// arithmetic: each division and multiplication must hold, each step must go
+// on from the last, and the steps must give the working's digits.
 std::string StepsProblem(const TWorking& working, int base)
 {
-    // Each quotient must be the next dividend (compared as stored), so each
-    // value is read into GMP once.
+    // Each quotient must be the next dividend (compared as stored), the last
+    // one zero, so each value is read into GMP once.
     const auto& divisions = working.Steps.Divisions;
     std::string wholeDigits;
     mpz_class dividend = divisions.empty() ? mpz_class(0) : Gmp(divisions.front().Dividend);
     for (std::size_t row = 0; row < divisions.size(); ++row) {
         const TDivision& step = divisions[row];
+        const mpz_class quotient = Gmp(step.Quotient);
         const bool last = row + 1 == divisions.size();
-        if (!last && !(step.Quotient == divisions[row + 1].Dividend))
-            return "quotient " + std::to_string(row) + " is not the next dividend";
-        const mpz_class quotient = last ? Gmp(step.Quotient) : Gmp(divisions[row + 1].Dividend);
-        if (last && quotient != 0)
+        if (last ? quotient != 0 : !(step.Quotient == divisions[row + 1].Dividend))
             return "quotient " + std::to_string(row) + " is not the next dividend";
         if (quotient * base + step.Remainder != dividend || step.Remainder < 0 ||
             step.Remainder >= base)
