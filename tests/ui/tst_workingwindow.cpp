@@ -510,11 +510,10 @@ void tst_WorkingWindow::opensTallEnoughForEveryRow()
     QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
     const QRect area = working->screen()->availableGeometry();
     const int frameHeight = working->frameGeometry().height() - working->height();
-    QVERIFY(working->height() >=
-            qMin(600, area.height() - frameHeight)); // never lower than it used to open
+    // Never lower than it used to open.
+    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight));
     // Nor can it be made taller than the screen by its least rows.
-    QVERIFY(working->minimumHeight() <=
-            area.height() - frameHeight); // never lower than it used to open
+    QVERIFY(working->minimumHeight() <= area.height() - frameHeight);
     auto* divisionsView = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplicationsView =
         working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
