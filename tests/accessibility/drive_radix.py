@@ -29,6 +29,20 @@ def text_of(node):
     return iface.get_text(0, iface.get_character_count()) if iface else node.get_name()
 
 
+def open_number_menu_item(number, ups):
+    """Opens the number box's context menu with Shift+F10 and takes the item
+    `ups` places up from its end; Qt keeps popup menus out of the application's
+    tree, so the keys find it."""
+    # Without a window manager the keyboard goes where the screen's focus is set.
+    subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
+                    "--sync"], check=True)
+    number.get_component_iface().grab_focus()
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", *["Up"] * ups, "Return"], check=True)
+
+
 def main():
     process = subprocess.Popen([PROGRAM])
     try:
@@ -75,17 +89,9 @@ def main():
                           "the custom result")
         check("custom result", result.get_name(), "пользовательские: A.7777777777")
 
-        # The working, reached with the keyboard alone: Shift+F10 in the number box.
-        # Without a window manager the keyboard goes where the screen's focus is set.
-        subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
-                        "--sync"], check=True)
-        number.get_component_iface().grab_focus()
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-        # Qt keeps popup menus out of the application's tree; its last two items
-        # are the working and the practice window.
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Up", "Up", "Return"], check=True)
+        # The working, reached with the keyboard alone: Shift+F10 in the number box,
+        # whose menu's last two items are the working and the practice window.
+        open_number_menu_item(number, 2)
         working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
                            "the working window")
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
@@ -144,13 +150,7 @@ def main():
               "Результат: A.(7) (основание 15)")
 
         # The practice window, from the same menu's last item.
-        subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
-                        "--sync"], check=True)
-        number.get_component_iface().grab_focus()
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+        open_number_menu_item(number, 1)
         practice = wait_for(lambda: find(app, Atspi.Role.FRAME, name="тренировка"),
                             "the practice window")
         answer = find(practice, Atspi.Role.TEXT, name="Ответ")

@@ -1,8 +1,10 @@
 #pragma once
 
-// Expected texts shared by the command-line tests, written out by hand.
+// Expected texts shared by the command-line tests, written out by hand, and
+// the environment the program runs in.
 
 #include <QChar>
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace clitesting {
@@ -49,6 +51,19 @@ inline bool HoldsControlCode(const QString& text)
             return true;
     }
     return false;
+}
+
+// The test's environment without any display, so the program cannot open a
+// window unasked, and with the locale given for all of the program's texts.
+inline QProcessEnvironment HeadlessEnvironment(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    return environment;
 }
 
 } // namespace clitesting

@@ -39,12 +39,7 @@ TRun RunRadix(const QStringList& arguments, const QByteArray& input = {},
               const QStringList& settings = {}, const QString& outputFile = {},
               const std::function<void()>& inChild = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    QProcessEnvironment environment = HeadlessEnvironment(QStringLiteral("C.UTF-8"));
     for (const QString& setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0),
                            setting.section(QLatin1Char('='), 1));
@@ -381,12 +376,9 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
 // and runs until it is ended, printing nothing.
 void tst_CommandLine::opensThePracticeWindowWhenAlone()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = HeadlessEnvironment(QStringLiteral("ru_RU.UTF-8"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--practice")});

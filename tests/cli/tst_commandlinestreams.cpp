@@ -165,10 +165,12 @@ struct TWorksheetKind
 {
     const char* Option;
     const char* Name;
+    radix::TExerciseKind Kind;
 };
-constexpr TWorksheetKind WorksheetKinds[] = {{"from-decimal", "из десятичной"},
-                                             {"to-decimal", "в десятичную"},
-                                             {"groups", "между 2, 8 и 16"}};
+constexpr TWorksheetKind WorksheetKinds[] = {
+    {"from-decimal", "из десятичной", radix::TExerciseKind::FromDecimal},
+    {"to-decimal", "в десятичную", radix::TExerciseKind::ToDecimal},
+    {"groups", "между 2, 8 и 16", radix::TExerciseKind::Groups}};
 
 QStringList WorksheetArguments(int variant, const char* kind, bool fractions)
 {
@@ -935,8 +937,9 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
     QCOMPARE(steps.Errors, QString());
     QCOMPARE(steps.ExitCode, 0);
 
+    const radix::TExerciseKind exerciseKind = WorksheetKinds[kind].Kind;
     const std::vector<radix::TExercise> exercises = radix::VariantExercises(
-        17, static_cast<radix::TExerciseKind>(kind),
+        17, exerciseKind,
         fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole);
     QStringList blocks;
     for (int i = 1; i <= 10; ++i) {
@@ -946,13 +949,13 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
         if (!answers)
             shown.replace(QStringLiteral("→ ") + line.Answer, QStringLiteral("→ ?"));
         const std::string working =
-            kind == 0
+            exerciseKind == radix::TExerciseKind::FromDecimal
                 ? radix::WorkingText(radix::WorkOut(line.Digits.toStdString(), ".", line.ToBase))
                 : radix::SolutionText(exercises[i - 1], ".");
         blocks << shown + QStringLiteral("\n\n") + QString::fromStdString(working);
     }
     QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));
-    if (kind == 0)
+    if (exerciseKind == radix::TExerciseKind::FromDecimal)
         QCOMPARE(steps.Output.count(QStringLiteral("Проверка: ")), 10);
 }
 

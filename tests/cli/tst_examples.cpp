@@ -2,6 +2,8 @@
 // is a shell command, the lines after it, up to the next command or the end
 // of the example, what the program prints (standard output and error).
 
+#include "commandlinetesting.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -180,12 +182,7 @@ void tst_Examples::printWhatThePageSays()
     QFETCH(QStringList, output);
     QFETCH(QString, locale);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    environment.insert(QStringLiteral("LANG"), locale);
-    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    QProcessEnvironment environment = clitesting::HeadlessEnvironment(locale);
     environment.insert(QStringLiteral("PATH"), QStringLiteral(RADIX_PROGRAM_DIR ":") +
                                                    environment.value(QStringLiteral("PATH")));
     QProcess shell;

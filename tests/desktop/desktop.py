@@ -1,6 +1,7 @@
 """Helpers for running the real program on a real display server: starting and
 stopping processes, reading X11 window properties, finding controls over
-AT-SPI and measuring text contrast in screenshots."""
+AT-SPI, boxes on the screen, a dark colour scheme and measuring text contrast
+in screenshots."""
 
 import os
 import re
@@ -142,37 +143,6 @@ class Program:
 
 # AT-SPI ------------------------------------------------------------------
 
-# Breeze Dark as KDE writes it, for Qt's KDE theme to read.
-BREEZE_DARK = """[General]
-ColorScheme=BreezeDark
-
-[Colors:Window]
-BackgroundNormal=49,54,59
-BackgroundAlternate=35,38,41
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-
-[Colors:View]
-BackgroundNormal=35,38,41
-BackgroundAlternate=49,54,59
-ForegroundNormal=252,252,252
-ForegroundInactive=161,169,177
-
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-ForegroundInactive=161,169,177
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-"""
-
-
 def application():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
@@ -301,6 +271,12 @@ def x11_stacking():
     return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", text)]
 
 
+def screen_size():
+    """The width and height of the X11 screen."""
+    width, height = run("xdotool", "getdisplaygeometry").split()
+    return int(width), int(height)
+
+
 def start_openbox():
     """Starts openbox; a few tries, since one that exits at once may have met a
     screen still settling."""
@@ -321,6 +297,63 @@ def start_openbox():
         reasons.append(f"exit {wm.wait()}: {log.read().strip()}")
         time.sleep(1)
     skip("openbox could not start on the virtual screen: " + " | ".join(reasons))
+
+
+# Boxes on the screen -----------------------------------------------------
+
+def overlap(first, second):
+    """Whether two boxes (x, y, width, height) share a pixel."""
+    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2] and
+            first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
+
+
+def inside(box, screen):
+    """Whether a box lies wholly on a screen of (width, height)."""
+    x, y, width, height = box
+    return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+
+
+# Colour schemes ----------------------------------------------------------
+
+# Breeze Dark as KDE writes it, for Qt's KDE theme to read.
+BREEZE_DARK = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+BackgroundAlternate=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+
+[Colors:View]
+BackgroundNormal=35,38,41
+BackgroundAlternate=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+"""
+
+
+def dark_scheme_environment(workdir):
+    """The settings that make Qt's KDE theme read Breeze Dark, from a
+    kdeglobals written under workdir."""
+    config = os.path.join(workdir, "config")
+    os.makedirs(config)
+    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+        kdeglobals.write(BREEZE_DARK)
+    return {"XDG_CONFIG_HOME": config, "XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5"}
 
 
 # Screenshots and contrast ------------------------------------------------

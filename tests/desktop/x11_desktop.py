@@ -13,21 +13,16 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (ABOUT, BREEZE_DARK, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application, find,
-                     find_all, is_showing, press, program_environment, run, screen_extents,
-                     screenshot, settle, start_at_spi, start_openbox, text_contrast, type_into,
-                     wait_for, wait_until, x11_allowed_actions, x11_client_geometry,
-                     x11_frame_extents, x11_motif_hints, x11_outer_geometry, x11_stacking,
-                     x11_state, x11_transient_for, x11_window)
+from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application,
+                     dark_scheme_environment, find, find_all, inside, is_showing, overlap, press,
+                     program_environment, run, screen_extents, screen_size, screenshot, settle,
+                     start_at_spi, start_openbox, text_contrast, type_into, wait_for, wait_until,
+                     x11_allowed_actions, x11_client_geometry, x11_frame_extents, x11_motif_hints,
+                     x11_outer_geometry, x11_stacking, x11_state, x11_transient_for, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-x11-")
-
-def screen_size():
-    width, height = run("xdotool", "getdisplaygeometry").split()
-    return int(width), int(height)
-
 
 def near_size(window, size, scale):
     """Whether the window's outer size is size times scale, give or take rounding."""
@@ -193,12 +188,7 @@ def scaled(factor):
 
 
 def dark_scheme():
-    config = os.path.join(workdir, "config")
-    os.makedirs(config)
-    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
-        kdeglobals.write(BREEZE_DARK)
-    program, app, converter = start(XDG_CONFIG_HOME=config, XDG_CURRENT_DESKTOP="KDE",
-                                    KDE_SESSION_VERSION="5")
+    program, app, converter = start(**dark_scheme_environment(workdir))
     frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
     number = find(frame, Atspi.Role.TEXT, name="Введите основное число")
     type_into(number, "10,5")  # the Russian decimal separator
@@ -253,15 +243,10 @@ NUMBER_BOX = "Введите основное число"
 RESULT_PREFIXES = ("2-ичная: ", "8-ричная: ", "16-ричная: ", "пользовательские: ")
 
 
-def overlap(first, second):
-    """Whether two boxes (x, y, width, height) share a pixel."""
-    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2] and
-            first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
-
-
-def inside(box, screen):
-    x, y, width, height = box
-    return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+def result_labels(frame):
+    """The converter's result labels shown so far."""
+    return [node for node in find_all(frame, Atspi.Role.LABEL)
+            if (node.get_name() or "").startswith(RESULT_PREFIXES)]
 
 
 def working():
@@ -279,11 +264,8 @@ def working():
     for button in find_all(frame, Atspi.Role.PUSH_BUTTON):
         if button.get_name() == "перевести":
             press(button)
-    results = wait_for(lambda: [n for n in find_all(frame, Atspi.Role.LABEL)
-                                if (n.get_name() or "").startswith(RESULT_PREFIXES)]
-                       if len([n for n in find_all(frame, Atspi.Role.LABEL)
-                               if (n.get_name() or "").startswith(RESULT_PREFIXES)]) == 4
-                       else None, "the four results")
+    wait_for(lambda: len(result_labels(frame)) == 4, "the four results")
+    results = result_labels(frame)
     custom = next(n for n in results if n.get_name().startswith(RESULT_PREFIXES[-1]))
 
     # "Ход перевода…" is the last item of the result's context menu.

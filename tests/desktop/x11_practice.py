@@ -24,11 +24,11 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (BREEZE_DARK, CONVERTER, Atspi, Checks, Program, application, find,
-                     find_all,
-                     is_showing, program_environment, run, screen_extents, screenshot, settle,
-                     start_at_spi, start_openbox, text_contrast, wait_for, wait_until, walk,
-                     x11_frame_extents, x11_outer_geometry, x11_window)
+from desktop import (CONVERTER, Atspi, Checks, Program, application, dark_scheme_environment,
+                     find, find_all, inside, is_showing, overlap, program_environment, run,
+                     screen_extents, screen_size, screenshot, settle, start_at_spi, start_openbox,
+                     text_contrast, wait_for, wait_until, walk, x11_frame_extents,
+                     x11_outer_geometry, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 PRACTICE = "тренировка"
@@ -163,11 +163,11 @@ def keyboard():
     working_handle = wait_for(lambda: x11_window(WORKING), "the working window on the screen")
     wait_for(lambda: x11_frame_extents(working_handle), "the working window's frame")
     settle(0.5)
-    px, py, pw, ph = x11_outer_geometry(handle)
-    wx, wy, ww, wh = x11_outer_geometry(working_handle)
+    practice_frame = x11_outer_geometry(handle)
+    working_frame = x11_outer_geometry(working_handle)
     checks.check("the working window opens beside the practice window, covering nothing of it",
-                 wx >= px + pw or wx + ww <= px or wy >= py + ph or wy + wh <= py,
-                 f"practice {(px, py, pw, ph)}, working {(wx, wy, ww, wh)}")
+                 not overlap(practice_frame, working_frame),
+                 f"practice {practice_frame}, working {working_frame}")
     # Esc closes it; the practice window is in front again.
     key("Escape")
     checks.check("Esc closes the working window", wait_until(lambda: x11_window(WORKING) is None))
@@ -190,15 +190,14 @@ def from_converter():
     settle(0.8)
     window = find(app, Atspi.Role.FRAME, name=PRACTICE)
     checks.check("the practice window is announced as a window with its title", window is not None)
-    cx, cy, cw, ch = x11_outer_geometry(converter)
-    px, py, pw, ph = x11_outer_geometry(practice)
-    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
-    checks.check("the practice window lies on the screen",
-                 px >= 0 and py >= 0 and px + pw <= width and py + ph <= height,
-                 f"{(px, py, pw, ph)} on {width} x {height}")
+    converter_frame = x11_outer_geometry(converter)
+    practice_frame = x11_outer_geometry(practice)
+    width, height = screen = screen_size()
+    checks.check("the practice window lies on the screen", inside(practice_frame, screen),
+                 f"{practice_frame} on {width} x {height}")
     checks.check("the practice window covers nothing of the converter",
-                 px >= cx + cw or px + pw <= cx or py >= cy + ch or py + ph <= cy,
-                 f"converter {(cx, cy, cw, ch)}, practice {(px, py, pw, ph)}")
+                 not overlap(converter_frame, practice_frame),
+                 f"converter {converter_frame}, practice {practice_frame}")
     run("xdotool", "windowactivate", "--sync", str(converter))
     key("alt+F4")
     status = program.wait(10)
@@ -208,11 +207,10 @@ def from_converter():
 
 def scaled():
     program, app, window, handle = start_practice(QT_SCALE_FACTOR="1.5")
-    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
-    x, y, w, h = x11_outer_geometry(handle)
-    checks.check("the practice window wholly on the screen at 150 %",
-                 x >= 0 and y >= 0 and x + w <= width and y + h <= height,
-                 f"{(x, y, w, h)} on {width} x {height}")
+    width, height = screen = screen_size()
+    frame = x11_outer_geometry(handle)
+    checks.check("the practice window wholly on the screen at 150 %", inside(frame, screen),
+                 f"{frame} on {width} x {height}")
     wx, wy, ww, wh = screen_extents(window)
     for node in find_all(window, Atspi.Role.PUSH_BUTTON) + find_all(window, Atspi.Role.TEXT):
         bx, by, bw, bh = screen_extents(node)
@@ -224,13 +222,7 @@ def scaled():
 
 
 def dark_scheme():
-    config = os.path.join(workdir, "config")
-    os.makedirs(config)
-    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
-        kdeglobals.write(BREEZE_DARK)
-    program, app, window, handle = start_practice(XDG_CONFIG_HOME=config,
-                                                  XDG_CURRENT_DESKTOP="KDE",
-                                                  KDE_SESSION_VERSION="5")
+    program, app, window, handle = start_practice(**dark_scheme_environment(workdir))
     type_text("1")
     key("Return")
     wait_for(lambda: label_starting(window, ("Неверно", "Верно")), "a verdict")

@@ -1,5 +1,7 @@
 #include "exact_reference.h"
 
+#include "gmp_testing.h"
+
 #include <cmath>
 #include <cstddef>
 #include <gmpxx.h>
@@ -11,6 +13,9 @@
 // as canonical rationals. The code below only splits and validates texts.
 
 namespace reference {
+
+using gmptesting::Power;
+
 namespace {
 
 // The value of a digit character of the bases up to 16, or -1.
@@ -42,12 +47,12 @@ mpz_class WholeNumberOf(std::string_view digits, int base)
     return mpz_class(std::string(digits), base);
 }
 
-mpz_class Power(int base, std::size_t exponent)
+// A non-empty run of decimal digits, read as a whole number.
+std::optional<mpz_class> ReadInteger(std::string_view text)
 {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(base),
-                  static_cast<unsigned long>(exponent));
-    return power;
+    if (text.empty() || FirstNonDigit(text, 10) != std::string_view::npos)
+        return std::nullopt;
+    return WholeNumberOf(text, 10);
 }
 
 // |number| exactly; a double is a dyadic rational, and mpq_set_d does not round.
@@ -56,8 +61,8 @@ mpq_class MagnitudeOf(double number)
     return mpq_class(std::fabs(number));
 }
 
-// The value of a result's digits read in base, without its sign: "-", the
-// whole digits, "." and the fraction digits. None when it is not such a text.
+} // namespace
+
 std::optional<mpq_class> DigitsOf(std::string_view result, int base)
 {
     if (result.starts_with('-'))
@@ -74,15 +79,6 @@ std::optional<mpq_class> DigitsOf(std::string_view result, int base)
     return value;
 }
 
-// A non-empty run of decimal digits, read as a whole number.
-std::optional<mpz_class> ReadInteger(std::string_view text)
-{
-    if (text.empty() || FirstNonDigit(text, 10) != std::string_view::npos)
-        return std::nullopt;
-    return WholeNumberOf(text, 10);
-}
-
-// Reads "12", "12.5", ".5", "3/7" or "12 + 3/7"; a zero denominator is no value.
 std::optional<mpq_class> ReadExact(std::string_view text)
 {
     mpz_class whole;
@@ -112,6 +108,8 @@ std::optional<mpq_class> ReadExact(std::string_view text)
     value.canonicalize();
     return mpq_class(mpq_class(whole) + value);
 }
+
+namespace {
 
 std::string Compared(std::string_view text, const mpq_class& expected)
 {

@@ -4,6 +4,8 @@
 // it reads a result text back as a rational number and compares it with the
 // double, all in GMP's arithmetic, none of the engine's.
 
+#include <gmpxx.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,14 @@ std::string CheckShortfall(double number, std::string_view result, int base, std
 // with the decimal separator given; after it " = 2ⁿ" only when the value is 2^n.
 std::string CheckApproximation(std::string_view exactText, std::string_view separator,
                                std::string_view text);
+
+// The readers behind the checks, for tests that compare values themselves.
+
+// The value of a result's digits read in base (2..16, upper-case letters),
+// without its sign: "-", the whole digits, "." and the fraction digits; an
+// empty part reads as zero. None when it is not such a text.
+std::optional<mpq_class> DigitsOf(std::string_view result, int base);
+// Reads "12", "12.5", ".5", "3/7" or "12 + 3/7"; a zero denominator is no value.
+std::optional<mpq_class> ReadExact(std::string_view text);
 
 } // namespace reference

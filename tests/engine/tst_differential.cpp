@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "conversion_error.h"
 #include "exact_reference.h"
+#include "gmp_testing.h"
 #include "readers.h"
 #include "working.h"
 #include "workingtext.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using namespace radix;
+using gmptesting::Gmp;
+using gmptesting::Power;
 
 constexpr int CasesPerBase = 100000;
 
@@ -102,30 +105,21 @@ std::string ShortestText(double number)
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
-// What is wrong with the recorded steps, if anything: each division and
-// multiplication must hold, each step must go on from the last, and the steps
-// must give the working's digits.
-// A big integer of the working, read by GMP from its decimal digits.
-mpz_class Gmp(const TNatural& value)
-{
-    return mpz_class(value.DecimalText());
-}
-
-// Whether each step of the working holds, checked in GMP's arithmetic.
+// What is wrong with the recorded steps, if anything, checked in GMP's
+// arithmetic: each division and multiplication must hold, each step must go
+// on from the last, and the steps must give the working's digits.
 std::string StepsProblem(const TWorking& working, int base)
 {
-    // Each quotient must be the next dividend (compared as stored), so each
-    // value is read into GMP once.
+    // Each quotient must be the next dividend (compared as stored), the last
+    // one zero, so each value is read into GMP once.
     const auto& divisions = working.Steps.Divisions;
     std::string wholeDigits;
     mpz_class dividend = divisions.empty() ? mpz_class(0) : Gmp(divisions.front().Dividend);
     for (std::size_t row = 0; row < divisions.size(); ++row) {
         const TDivision& step = divisions[row];
+        const mpz_class quotient = Gmp(step.Quotient);
         const bool last = row + 1 == divisions.size();
-        if (!last && !(step.Quotient == divisions[row + 1].Dividend))
-            return "quotient " + std::to_string(row) + " is not the next dividend";
-        const mpz_class quotient = last ? Gmp(step.Quotient) : Gmp(divisions[row + 1].Dividend);
-        if (last && quotient != 0)
+        if (last ? quotient != 0 : !(step.Quotient == divisions[row + 1].Dividend))
             return "quotient " + std::to_string(row) + " is not the next dividend";
         if (quotient * base + step.Remainder != dividend || step.Remainder < 0 ||
             step.Remainder >= base)
@@ -139,8 +133,8 @@ std::string StepsProblem(const TWorking& working, int base)
         return "remainders are not the whole digits";
 
     const int scale = working.Steps.FractionScale;
-    mpz_class one; // 1 in the fixed point of the fraction loop, 2^scale
-    mpz_ui_pow_ui(one.get_mpz_t(), 2, static_cast<unsigned long>(scale));
+    // 1 in the fixed point of the fraction loop, 2^scale
+    const mpz_class one = Power(2, static_cast<unsigned long>(scale));
     const auto& multiplications = working.Steps.Multiplications;
     std::string fractionDigits;
     mpz_class fraction =

@@ -5,10 +5,12 @@
 #include "conversion_error.h"
 #include "exactnumber.h"
 #include "expansion.h"
+#include "gmp_testing.h"
 #include "positional.h"
 #include "readers.h"
 #include "reasontext.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 namespace {
 
 using namespace radix;
+using gmptesting::Gmp;
 
 // --- The typed number as a fraction ---------------------------------------
 
@@ -226,15 +229,12 @@ TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
     for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
         const TExactRow& row = expansion.Rows[i];
         EXPECT_EQ(row.Fraction.DecimalText(), c.Fractions[i]) << "row " << i;
-        // Fraction * base = Product = Digit * q + Left, Left below q.
-        TNatural product = row.Fraction;
-        product.MultiplyAdd(static_cast<std::uint32_t>(c.Base));
-        EXPECT_EQ(row.Product, product) << "row " << i;
-        TNatural recombined = expansion.Denominator;
-        recombined.MultiplyAdd(static_cast<std::uint32_t>(row.Digit));
-        recombined.Add(row.Left);
-        EXPECT_EQ(recombined, row.Product) << "row " << i;
-        EXPECT_LT(Compare(row.Left, expansion.Denominator), 0) << "row " << i;
+        // Fraction * base = Product = Digit * q + Left, Left below q, in GMP's arithmetic.
+        const mpz_class product = Gmp(row.Product);
+        const mpz_class denominator = Gmp(expansion.Denominator);
+        EXPECT_EQ(mpz_class(Gmp(row.Fraction) * c.Base), product) << "row " << i;
+        EXPECT_EQ(mpz_class(denominator * row.Digit + Gmp(row.Left)), product) << "row " << i;
+        EXPECT_LT(Gmp(row.Left), denominator) << "row " << i;
         EXPECT_EQ(DigitSymbol(row.Digit), fractionDigits[i]) << "row " << i;
         if (i + 1 < expansion.Rows.size()) {
             EXPECT_EQ(row.Left, expansion.Rows[i + 1].Fraction) << "row " << i;

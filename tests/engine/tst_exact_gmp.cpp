@@ -6,10 +6,10 @@
 
 #include "exactnumber.h"
 #include "expansion.h"
+#include "gmp_testing.h"
 #include "reasontext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -19,41 +19,11 @@
 namespace {
 
 using namespace radix;
+using gmptesting::DecimalTextValue;
+using gmptesting::Power;
+using gmptesting::UpperDigits;
 
 // --- The reference ----------------------------------------------------------
-
-// The value of a number text of the form [-]digits[.digits][e[-]digits].
-mpq_class ReferenceValue(const std::string& text)
-{
-    std::string rest = text;
-    const bool negative = !rest.empty() && rest.front() == '-';
-    if (negative)
-        rest.erase(0, 1);
-    long exponent = 0;
-    const auto e = rest.find('e');
-    if (e != std::string::npos) {
-        exponent = std::stol(rest.substr(e + 1));
-        rest.erase(e);
-    }
-    const auto point = rest.find('.');
-    if (point != std::string::npos) {
-        exponent -= static_cast<long>(rest.size() - point - 1);
-        rest.erase(point, 1);
-    }
-    mpz_class digits(rest.empty() ? "0" : rest, 10);
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
-    mpq_class value = exponent >= 0 ? mpq_class(digits * scale) : mpq_class(digits, scale);
-    value.canonicalize();
-    return negative ? mpq_class(-value) : value;
-}
-
-mpz_class Power(const mpz_class& base, unsigned long exponent)
-{
-    mpz_class result;
-    mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), exponent);
-    return result;
-}
 
 unsigned long RemovePrime(mpz_class& value, unsigned long prime)
 {
@@ -123,11 +93,8 @@ ReferenceExpansion ReferenceOf(const mpq_class& value, int base)
     const mpq_class magnitude = abs(value);
     const mpz_class q = magnitude.get_den();
     const mpz_class whole = magnitude.get_num() / q;
-    if (whole != 0) {
-        reference.Whole = whole.get_str(base);
-        std::transform(reference.Whole.begin(), reference.Whole.end(), reference.Whole.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    }
+    if (whole != 0)
+        reference.Whole = UpperDigits(whole, base);
     mpz_class rest = q;
     const unsigned long twos = RemovePrime(rest, 2);
     const unsigned long fives = RemovePrime(rest, 5);
@@ -275,7 +242,7 @@ TEST_P(ShortDecimals, ExpandAsTheReferenceRunsThem)
     for (int i = 0; i < 300; ++i) {
         const std::string text = RandomShortDecimal(random);
         SCOPED_TRACE(text);
-        const mpq_class value = ReferenceValue(text);
+        const mpq_class value = DecimalTextValue(text);
         const TExactNumber number = ReadExactNumber(text, ".");
         ASSERT_EQ(FractionText(number.Value), value.get_str());
         const TExpansion expansion = ExpandExactly(number, base);
@@ -300,7 +267,7 @@ TEST_P(LongDecimals, HaveTheReferencesLengthsAndFirstDigits)
     for (int i = 0; i < 20; ++i) {
         const std::string text = RandomLongDecimal(random);
         SCOPED_TRACE(text);
-        const mpq_class value = ReferenceValue(text);
+        const mpq_class value = DecimalTextValue(text);
         const TExactNumber number = ReadExactNumber(text, ".");
         ASSERT_EQ(FractionText(number.Value), value.get_str());
         ExpectSameExpansion(ExpandExactly(number, base), ReferenceOf(value, base));
@@ -327,7 +294,7 @@ class LongPeriod : public ::testing::TestWithParam<LongPeriodCase>
 TEST_P(LongPeriod, IsTheBasesMultiplicativeOrder)
 {
     const LongPeriodCase& c = GetParam();
-    const mpq_class value = ReferenceValue(c.Number);
+    const mpq_class value = DecimalTextValue(c.Number);
     ExpectSameExpansion(ExpandExactly(ReadExactNumber(c.Number, "."), c.Base),
                         ReferenceOf(value, c.Base));
 }
@@ -382,7 +349,7 @@ void ExpectNearness(const std::string& text)
 {
     SCOPED_TRACE(text);
     const TExactNumber number = ReadExactNumber(text, ".");
-    const TReferenceNearness reference = ReferenceNearness(ReferenceValue(text), number.Stored);
+    const TReferenceNearness reference = ReferenceNearness(DecimalTextValue(text), number.Stored);
     const TStoredNearness nearness = StoredNearness(number);
     EXPECT_EQ(FractionText(nearness.Difference), reference.Difference.get_str());
     EXPECT_EQ(nearness.Sign, sgn(reference.Difference));

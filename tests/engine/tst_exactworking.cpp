@@ -3,10 +3,10 @@
 // marked; "Почему так" in the stored number's working.
 
 #include "exactworking.h"
+#include "gmp_testing.h"
 #include "workingtext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,35 +16,16 @@
 namespace {
 
 using namespace radix;
+using gmptesting::DecimalTextValue;
+using gmptesting::Gmp;
+using gmptesting::UpperDigits;
 
 // The magnitude of the whole part of a decimal text ("-1.25e3", no blanks,
 // the point as separator), read by GMP from its digits.
-mpz_class TypedWhole(std::string text)
+mpz_class TypedWhole(const std::string& text)
 {
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.erase(0, 1);
-    long exponent = 0;
-    if (const auto e = text.find_first_of("eE"); e != std::string::npos) {
-        exponent = std::stol(text.substr(e + 1));
-        text.erase(e);
-    }
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        exponent -= static_cast<long>(text.size() - point - 1);
-        text.erase(point, 1);
-    }
-    mpz_class value(text.empty() ? std::string("0") : text);
-    mpz_class ten;
-    if (exponent >= 0) {
-        mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-        return value * ten;
-    }
-    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(-exponent));
-    return value / ten;
-}
-
-mpz_class Gmp(const TNatural& value)
-{
-    return mpz_class(value.DecimalText());
+    const mpq_class magnitude = abs(DecimalTextValue(text));
+    return magnitude.get_num() / magnitude.get_den();
 }
 
 struct DivisionsCase
@@ -84,9 +65,7 @@ TEST_P(ExactDivisions, DivideTheTypedWholePart)
         dividend = quotient;
     }
     EXPECT_EQ(dividend, 0);
-    std::string expected = whole == 0 ? "" : whole.get_str(c.Base);
-    std::transform(expected.begin(), expected.end(), expected.begin(),
-                   [](unsigned char digit) { return static_cast<char>(std::toupper(digit)); });
+    const std::string expected = whole == 0 ? "" : UpperDigits(whole, c.Base);
     EXPECT_EQ(digits, expected);
     const TLine line = ExactWholeDigitsLine(working);
     if (expected.empty()) {

@@ -3,14 +3,17 @@
 // answer itself, and the solution's terms and groups.
 
 #include "answers.h"
+#include "exact_reference.h"
 #include "exercises.h"
 #include "exercisetexts.h"
+#include "gmp_testing.h"
 #include "positional.h"
 
 #include <algorithm>
 #include <cctype>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -19,51 +22,30 @@
 namespace {
 
 using namespace radix;
+using gmptesting::Power;
+using gmptesting::UpperDigits;
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-mpz_class PowerOf(int base, unsigned long exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(base), exponent);
-    return power;
-}
-
-// A text of digits with at most one point, read by GMP; an empty part reads as
-// zero. Throws std::invalid_argument when GMP does not take the digits.
+// A text of digits with at most one point, read by the reference; an empty
+// part reads as zero. Throws std::bad_optional_access when it is not digits of
+// the base.
 mpq_class ValueOf(const std::string& text, int base)
 {
-    const std::size_t point = text.find('.');
-    std::string digits = text.substr(0, point);
-    std::size_t fractionDigits = 0;
-    if (point != std::string::npos) {
-        fractionDigits = text.size() - point - 1;
-        digits += text.substr(point + 1);
-    }
-    mpq_class value(digits.empty() ? mpz_class(0) : mpz_class(digits, base),
-                    PowerOf(base, fractionDigits));
-    value.canonicalize();
-    return value;
+    return reference::DigitsOf(text, base).value();
 }
 
 // Whether the value has a finite expansion in base: its denominator divides a
 // high power of the base (every denominator here is below 16^12).
 bool Ends(const mpq_class& value, int base)
 {
-    return mpz_divisible_p(PowerOf(base, 64).get_mpz_t(), value.get_den_mpz_t()) != 0;
+    return mpz_divisible_p(Power(base, 64).get_mpz_t(), value.get_den_mpz_t()) != 0;
 }
 
 // The value in base with `digits` digits after the point, cut.
 std::string CutDigitsText(const mpq_class& value, int base, std::size_t digits)
 {
-    mpz_class scaled = value.get_num() * PowerOf(base, digits);
+    mpz_class scaled = value.get_num() * Power(base, digits);
     mpz_fdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
-    std::string text = Upper(scaled.get_str(base));
+    std::string text = UpperDigits(scaled, base);
     if (text.size() < digits + 1)
         text.insert(0, digits + 1 - text.size(), '0');
     if (digits == 0)
@@ -104,20 +86,12 @@ bool KindUses(TExerciseKind kind, int fromBase, int toBase)
     return false;
 }
 
-// A term or total of the decimal expansion: "32", "0,25", "2/9", "5 + 7/9".
-mpq_class ExpansionValue(std::string text)
+// A term or total of the decimal expansion: "32", "0,25", "2/9", "5 + 7/9";
+// none when it is no such text.
+std::optional<mpq_class> ExpansionValue(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t plus = text.find(" + ");
-    if (plus != std::string::npos)
-        return ExpansionValue(text.substr(0, plus)) + ExpansionValue(text.substr(plus + 3));
-    const std::size_t slash = text.find('/');
-    if (slash != std::string::npos) {
-        mpq_class value(mpz_class(text.substr(0, slash)), mpz_class(text.substr(slash + 1)));
-        value.canonicalize();
-        return value;
-    }
-    return ValueOf(text, 10);
+    return reference::ReadExact(text);
 }
 
 void CheckExpansion(const TExercise& exercise, const mpq_class& value)
@@ -129,9 +103,9 @@ void CheckExpansion(const TExercise& exercise, const mpq_class& value)
         digits += DigitSymbol(term.Digit);
         mpq_class expected = term.Digit;
         if (term.Power >= 0)
-            expected *= PowerOf(exercise.FromBase, static_cast<unsigned long>(term.Power));
+            expected *= Power(exercise.FromBase, static_cast<unsigned long>(term.Power));
         else
-            expected /= PowerOf(exercise.FromBase, static_cast<unsigned long>(-term.Power));
+            expected /= Power(exercise.FromBase, static_cast<unsigned long>(-term.Power));
         EXPECT_EQ(ExpansionValue(term.ValueText), expected) << term.ValueText;
         sum += expected;
     }

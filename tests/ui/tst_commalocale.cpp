@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -58,20 +57,12 @@ TWorkingWindow* tst_CommaLocale::openWorking(const QString& number, const QStrin
     find<TLabeledEdit>("LabeledEdit1")->setText(number);
     find<TLabeledEdit>("LabeledEdit2")->setText(base);
     find<TBitBtn>("BitBtn3")->click();
-    auto* result = find<QLabel>("Label8");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
-                            result->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(result, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(find<QLabel>("Label8"));
     if (!menu)
         return nullptr;
     menu->actions().last()->trigger();
     menu->close();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* working = qobject_cast<TWorkingWindow*>(window))
-            return working;
-    }
-    return nullptr;
+    return TopLevel<TWorkingWindow>();
 }
 
 // The decimal values of the working take the comma the number was typed
@@ -125,10 +116,7 @@ void tst_CommaLocale::workingItemKeepsItsLetterAmongQtsOwn()
     auto* number = find<TLabeledEdit>("LabeledEdit1");
     number->setText(QStringLiteral("5"));
     find<TBitBtn>("BitBtn1")->click();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
-                            number->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(number, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(number);
     QVERIFY(menu);
     QStringList letters;
     QString workingLetter;

@@ -62,7 +62,7 @@ double TextContrast(const QImage& image, const QRect& region, const QColor& back
 
 } // namespace
 
-class tst_DesktopLook : public QObject
+class tst_DesktopLook : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -91,8 +91,6 @@ private Q_SLOTS:
 private:
     void createWindows();
 
-    std::unique_ptr<TForm1> form;
-    TForm2* about = nullptr; // owned by form
     QPalette systemPalette;
 };
 
@@ -104,17 +102,14 @@ void tst_DesktopLook::initTestCase()
 
 void tst_DesktopLook::cleanup()
 {
-    form.reset();
-    about = nullptr;
+    CloseWindows();
     QApplication::setPalette(systemPalette);
 }
 
+// The windows as start-up makes them, the converter on the screen.
 void tst_DesktopLook::createWindows()
 {
-    form = std::make_unique<TForm1>();
-    about = new TForm2;
-    form->SetAboutWindow(about); // the converter owns it
-    form->show();
+    QVERIFY(OpenWindows());
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 

@@ -723,51 +723,32 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     QVERIFY(OpenWindows());
     const QRect area = form->screen()->availableGeometry();
     form->move(area.topLeft());
-    find<TLabeledEdit>("LabeledEdit1")->setText(QStringLiteral("10"));
+    auto* number = find<TLabeledEdit>("LabeledEdit1");
+    number->setText(QStringLiteral("10"));
     find<TBitBtn>("BitBtn1")->click();
 
-    const auto numberMenuItem = [&](const QString& text) -> QAction* {
-        auto* number = find<TLabeledEdit>("LabeledEdit1");
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                number->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(number, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return nullptr;
-        const QList<QAction*> items = menu->actions();
-        const qsizetype at = std::find_if(items.begin(), items.end(),
-                                          [&](QAction* item) { return item->text() == text; }) -
-                             items.begin();
-        // "Тренировка…" comes last, right after "Ход перевода…".
-        if (text == QStringLiteral("Тренировка…") &&
-            (at != items.size() - 1 || items[at - 1]->text() != QStringLiteral("&Ход перевода…")))
-            return nullptr;
-        return at < items.size() ? items[at] : nullptr;
-    };
-    QAction* working = numberMenuItem(QStringLiteral("&Ход перевода…"));
+    QAction* working = MenuItem(OpenContextMenu(number, QContextMenuEvent::Keyboard),
+                                QStringLiteral("&Ход перевода…"));
     QVERIFY(working);
     working->trigger();
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    TWorkingWindow* workingWindow = nullptr;
-    for (QWidget* each : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<TWorkingWindow*>(each))
-            workingWindow = found;
+    TWorkingWindow* workingWindow = TopLevel<TWorkingWindow>();
     QVERIFY(workingWindow && QTest::qWaitForWindowExposed(workingWindow));
 
-    QAction* practice = numberMenuItem(QStringLiteral("Тренировка…"));
+    const QMenu* menu = OpenContextMenu(number, QContextMenuEvent::Keyboard);
+    QVERIFY(menu);
+    QAction* practice = MenuItem(menu, QStringLiteral("Тренировка…"));
     QVERIFY(practice);
+    // "Тренировка…" comes last, and only there, right after "Ход перевода…".
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(practice, items.last());
+    QVERIFY(items.size() >= 2);
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Ход перевода…"));
     QVERIFY(practice->isEnabled());
     practice->trigger();
-    const auto practiceWindows = [] {
-        QList<TPracticeWindow*> all;
-        for (QWidget* each : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<TPracticeWindow*>(each))
-                all << found;
-        return all;
-    };
-    QCOMPARE(practiceWindows().size(), 1);
-    TPracticeWindow* opened = practiceWindows().front();
+    QCOMPARE(TopLevels<TPracticeWindow>().size(), 1);
+    TPracticeWindow* opened = TopLevel<TPracticeWindow>();
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QVERIFY(area.contains(opened->frameGeometry()));
     QVERIFY(!opened->frameGeometry().intersects(form->frameGeometry()));
@@ -776,7 +757,7 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     // The working window's button brings up the same one.
     opened->hide();
     workingWindow->findChild<QPushButton*>(QStringLiteral("PracticeButton"))->click();
-    QCOMPARE(practiceWindows(), QList<TPracticeWindow*>{opened});
+    QCOMPARE(TopLevels<TPracticeWindow>(), QList<TPracticeWindow*>{opened});
     QVERIFY(QTest::qWaitForWindowActive(opened));
     // The converter stays as it was, its menu bar with its one item.
     QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1010."));

@@ -76,14 +76,6 @@ private:
     // Opens the context menu of a widget, as the mouse or the keyboard does,
     // and returns its "Ход перевода…" item; the menu stays open.
     QAction* workingItem(QWidget* widget, QContextMenuEvent::Reason reason);
-    static TWorkingWindow* workingWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* working = qobject_cast<TWorkingWindow*>(window))
-                return working;
-        }
-        return nullptr;
-    }
 };
 
 void tst_WorkingWindow::cleanup()
@@ -120,28 +112,19 @@ TWorkingWindow* tst_WorkingWindow::openWorking(const QString& number, int base)
         convertCustom(number, QString::number(base));
         label = "Label8";
     }
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     if (working && working->isVisible())
         return working;
     QAction* item = workingItem(find<QLabel>(label), QContextMenuEvent::Mouse);
     if (item)
         item->trigger();
-    return workingWindow();
+    return TopLevel<TWorkingWindow>();
 }
 
 QAction* tst_WorkingWindow::workingItem(QWidget* widget, QContextMenuEvent::Reason reason)
 {
-    const QPoint inside(4, widget->height() / 2);
-    QContextMenuEvent event(reason, inside, widget->mapToGlobal(inside));
-    QApplication::sendEvent(widget, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("&Ход перевода…"))
-            return action;
-    }
-    return nullptr;
+    return MenuItem(OpenContextMenu(widget, reason, QPoint(4, widget->height() / 2)),
+                    QStringLiteral("&Ход перевода…"));
 }
 
 void tst_WorkingWindow::resultMenuOpensTheWorking_data()
@@ -166,7 +149,7 @@ void tst_WorkingWindow::resultMenuOpensTheWorking()
         convertCustom(QStringLiteral("10.5"), QStringLiteral("3"));
     else
         convertStandard(QStringLiteral("10.5"));
-    QVERIFY(!workingWindow()); // made only when first wanted
+    QVERIFY(!TopLevel<TWorkingWindow>()); // made only when first wanted
 
     auto* result = find<QLabel>(label.toLatin1().constData());
     QAction* item = workingItem(result, QContextMenuEvent::Mouse);
@@ -181,7 +164,7 @@ void tst_WorkingWindow::resultMenuOpensTheWorking()
     QVERIFY(item->isEnabled());
     item->trigger();
 
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     QVERIFY(working);
     QVERIFY(QTest::qWaitForWindowExposed(working));
     QCOMPARE(working->windowTitle(), QStringLiteral("ход перевода"));
@@ -220,9 +203,9 @@ void tst_WorkingWindow::numberMenuKeepsEditActionsAndOpensTheWorking()
     QVERIFY(item->isEnabled());
     item->trigger();
     // The last conversion was the custom one.
-    QVERIFY(workingWindow());
-    QCOMPARE(workingWindow()->ShownBase(), 10);
-    QVERIFY(workingWindow()->WorkingText().contains(
+    QVERIFY(TopLevel<TWorkingWindow>());
+    QCOMPARE(TopLevel<TWorkingWindow>()->ShownBase(), 10);
+    QVERIFY(TopLevel<TWorkingWindow>()->WorkingText().contains(
         QStringLiteral("хранится как 0.299999999999999988897769753748434595763683319091796875")));
 }
 
@@ -271,7 +254,7 @@ void tst_WorkingWindow::followsNewConversionsAndKeepsTheLastOnErrors()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label5"), QContextMenuEvent::Mouse)->trigger();
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     QVERIFY(working && working->isVisible());
     const auto shows = [&](const char* number, int base) {
         return working->ShownBase() == base &&
@@ -300,7 +283,7 @@ void tst_WorkingWindow::copyGivesTheWholeWorking()
 {
     convertStandard(QStringLiteral("-10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     QVERIFY(QTest::qWaitForWindowActive(working));
     const QString expected =
         QString::fromStdString(radix::WorkingText(radix::WorkOut("-10.5", ".", 2)));
@@ -325,7 +308,7 @@ void tst_WorkingWindow::tablesHoldEveryStep()
 {
     convertStandard(QStringLiteral("1.7976931348623157e308"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
     QCOMPARE(divisions->model()->rowCount(), 1024);
@@ -367,7 +350,7 @@ void tst_WorkingWindow::aboutWindowBlocksTheWorkingWindowToo()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(working));
     form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -385,7 +368,7 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
 {
     convertStandard(QStringLiteral("10.5"));
     workingItem(find<QLabel>("Label4"), QContextMenuEvent::Mouse)->trigger();
-    TWorkingWindow* working = workingWindow();
+    TWorkingWindow* working = TopLevel<TWorkingWindow>();
     QVERIFY(QTest::qWaitForWindowActive(working));
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
@@ -527,11 +510,10 @@ void tst_WorkingWindow::opensTallEnoughForEveryRow()
     QVERIFY(working->screen()->availableGeometry().contains(working->frameGeometry()));
     const QRect area = working->screen()->availableGeometry();
     const int frameHeight = working->frameGeometry().height() - working->height();
-    QVERIFY(working->height() >=
-            qMin(600, area.height() - frameHeight)); // never lower than it used to open
+    // Never lower than it used to open.
+    QVERIFY(working->height() >= qMin(600, area.height() - frameHeight));
     // Nor can it be made taller than the screen by its least rows.
-    QVERIFY(working->minimumHeight() <=
-            area.height() - frameHeight); // never lower than it used to open
+    QVERIFY(working->minimumHeight() <= area.height() - frameHeight);
     auto* divisionsView = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplicationsView =
         working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
@@ -649,8 +631,8 @@ void tst_WorkingWindow::itemHasAnAcceleratorOfItsOwn()
     }
     QKeyEvent press(QEvent::KeyPress, 0x0425, Qt::NoModifier, QStringLiteral("х"));
     QApplication::sendEvent(menu, &press);
-    QTRY_VERIFY(workingWindow() && workingWindow()->isVisible());
-    QCOMPARE(workingWindow()->ShownBase(), 2);
+    QTRY_VERIFY(TopLevel<TWorkingWindow>() && TopLevel<TWorkingWindow>()->isVisible());
+    QCOMPARE(TopLevel<TWorkingWindow>()->ShownBase(), 2);
 }
 
 void tst_WorkingWindow::checkLineKeepsEveryTermWhole_data()

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -25,6 +28,48 @@ template <typename T> T* FindChild(const QObject* parent, const char* name)
     if (!child)
         qFatal("no child %s", name);
     return child;
+}
+
+// The top-level widgets of type T.
+template <typename T> QList<T*> TopLevels()
+{
+    QList<T*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* each = qobject_cast<T*>(window))
+            found << each;
+    }
+    return found;
+}
+
+// The first top-level widget of type T, or none.
+template <typename T> T* TopLevel()
+{
+    const QList<T*> found = TopLevels<T>();
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+// Opens the context menu of widget as the mouse or the keyboard does, at the
+// point inside it, and returns the menu that came up (none when none did);
+// the menu stays open.
+inline QMenu* OpenContextMenu(QWidget* widget,
+                              QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse,
+                              QPoint inside = QPoint(4, 4))
+{
+    QContextMenuEvent event(reason, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The item of menu with the text, or none (also when there is no menu).
+inline QAction* MenuItem(const QMenu* menu, const QString& text)
+{
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 // Base of a window test (after QObject): OpenWindows() in init() makes the
