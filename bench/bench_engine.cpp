@@ -1,9 +1,9 @@
 // Speed of the two conversion commands on typical and long inputs, and of the
 // working behind a result on the extreme doubles.
 
-#include "commands.h"
-#include "working.h"
-#include "workingtext.h"
+#include "numbers/commands.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

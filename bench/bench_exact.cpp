@@ -2,10 +2,10 @@
 // working's text on the hardest typed numbers: twenty significant digits,
 // exponents far out.
 
-#include "exactnumber.h"
-#include "exactworking.h"
-#include "expansion.h"
-#include "reasontext.h"
+#include "exact/exactnumber.h"
+#include "working/exactworking.h"
+#include "exact/expansion.h"
+#include "exact/reasontext.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -2,9 +2,9 @@
 // worksheet written, for every kind and level; the variant changes each
 // iteration so the figure is an average over many.
 
-#include "answers.h"
-#include "exercises.h"
-#include "exercisetexts.h"
+#include "exercises/answers.h"
+#include "exercises/exercises.h"
+#include "exercises/exercisetexts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -2,7 +2,7 @@
 // its 32,767-character maximum. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_paste
 
-#include "Unit1.h"
+#include "windows/Unit1.h"
 #include "controls/labelededit.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_practice
 
 #include "desktop/windowmetrics.h"
-#include "practicewindow.h"
-#include "workingwindow.h"
+#include "windows/practicewindow.h"
+#include "windows/workingwindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // the typed number's: the window made, the workings worked out, their rows
 // laid out and painted.
 
-#include "workingwindow.h"
+#include "windows/workingwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

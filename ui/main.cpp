@@ -1,10 +1,10 @@
-#include "Unit1.h"
-#include "Unit2.h"
-#include "commandline.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "commandline/commandline.h"
 #include "desktop/translations.h"
 #include "desktop/windowmetrics.h"
 #include "identity.h"
-#include "practicewindow.h"
+#include "windows/practicewindow.h"
 
 #include <QApplication>
 #include <QIcon>

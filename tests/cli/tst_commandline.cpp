@@ -5,9 +5,9 @@
 // process in tst_commandlinestreams.
 
 #include "commandlinetesting.h"
-#include "exactworking.h"
-#include "working.h"
-#include "workingtext.h"
+#include "working/exactworking.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,14 +2,14 @@
 // RunCommandLine: arguments, an input device, and the output and messages
 // caught in strings. The test runs under C.UTF-8, so numbers read with ".".
 
-#include "commandline.h"
+#include "commandline/commandline.h"
 #include "commandlinetesting.h"
-#include "exactworking.h"
-#include "exercises.h"
-#include "exercisetexts.h"
+#include "working/exactworking.h"
+#include "exercises/exercises.h"
+#include "exercises/exercisetexts.h"
 #include "identity.h"
-#include "working.h"
-#include "workingtext.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <QBuffer>
 #include <QRegularExpression>

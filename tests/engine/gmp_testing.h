@@ -4,7 +4,7 @@
 // arithmetic is GMP's; an engine's big integer comes in through its decimal
 // text only.
 
-#include "bignum.h"
+#include "numbers/bignum.h"
 
 #include <cctype>
 #include <gmpxx.h>

@@ -1,9 +1,9 @@
 // The answer reader and checker: right answers in every accepted form, each
 // kind of wrong answer with its place, and texts that are not numbers.
 
-#include "answers.h"
-#include "exercises.h"
-#include "working.h"
+#include "exercises/answers.h"
+#include "exercises/exercises.h"
+#include "working/working.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "commands.h"
-#include "conversion_error.h"
+#include "numbers/commands.h"
+#include "numbers/conversion_error.h"
 
 #include <gtest/gtest.h>
 #include <string>

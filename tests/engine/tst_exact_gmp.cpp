@@ -4,10 +4,10 @@
 // coming back, and long periods as multiplicative orders from Carmichael's
 // function and modular powers.
 
-#include "exactnumber.h"
-#include "expansion.h"
+#include "exact/exactnumber.h"
+#include "exact/expansion.h"
 #include "gmp_testing.h"
-#include "reasontext.h"
+#include "exact/reasontext.h"
 
 #include <algorithm>
 #include <gmpxx.h>

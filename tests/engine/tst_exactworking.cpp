@@ -2,9 +2,9 @@
 // arithmetic, its lines, its text with the rows numbered and the repeat
 // marked; "Почему так" in the stored number's working.
 
-#include "exactworking.h"
+#include "working/exactworking.h"
 #include "gmp_testing.h"
-#include "workingtext.h"
+#include "working/workingtext.h"
 
 #include <algorithm>
 #include <gmpxx.h>

@@ -1,9 +1,9 @@
 // The exercises: their answers, the variants a class is given, and the
 // texts and solutions the practice window and the worksheet show.
 
-#include "exercises.h"
-#include "exercisetexts.h"
-#include "working.h"
+#include "exercises/exercises.h"
+#include "exercises/exercisetexts.h"
+#include "working/working.h"
 
 #include <gtest/gtest.h>
 #include <set>

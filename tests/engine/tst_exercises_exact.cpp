@@ -2,12 +2,12 @@
 // done here with GMP: the number and its answer, the cut, the checker on the
 // answer itself, and the solution's terms and groups.
 
-#include "answers.h"
+#include "exercises/answers.h"
 #include "exact_reference.h"
-#include "exercises.h"
-#include "exercisetexts.h"
+#include "exercises/exercises.h"
+#include "exercises/exercisetexts.h"
 #include "gmp_testing.h"
-#include "positional.h"
+#include "numbers/positional.h"
 
 #include <algorithm>
 #include <cctype>

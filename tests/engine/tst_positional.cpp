@@ -1,5 +1,5 @@
-#include "commands.h"
-#include "positional.h"
+#include "numbers/commands.h"
+#include "numbers/positional.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

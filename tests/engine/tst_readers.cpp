@@ -1,5 +1,5 @@
-#include "conversion_error.h"
-#include "readers.h"
+#include "numbers/conversion_error.h"
+#include "numbers/readers.h"
 
 #include <cmath>
 #include <cstdint>

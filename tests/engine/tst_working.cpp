@@ -1,10 +1,10 @@
 // The working behind a result: its tables, the stored value and the check,
 // for numbers that take each path.
 
-#include "conversion_error.h"
-#include "readers.h"
-#include "working.h"
-#include "workingtext.h"
+#include "numbers/conversion_error.h"
+#include "numbers/readers.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // with "Верно" exactly when the answer is right, a place it names lies in
 // the text, and a right answer has the exercise's digits.
 
-#include "answers.h"
-#include "exercises.h"
+#include "exercises/answers.h"
+#include "exercises/exercises.h"
 #include "fuzz_invariants.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 // and a number stored exactly whose expansion ends within the ten digits shown
 // agrees with the converter's result in every digit.
 
-#include "expansion.h"
+#include "exact/expansion.h"
 #include "fuzz_invariants.h"
-#include "reasontext.h"
+#include "exact/reasontext.h"
 
 #include <cstdint>
 #include <cstring>

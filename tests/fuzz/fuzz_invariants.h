@@ -3,12 +3,12 @@
 // Checks shared by the fuzz targets. A broken invariant aborts, which libFuzzer
 // reports as a crash with the input that caused it.
 
-#include "commands.h"
-#include "conversion_error.h"
+#include "numbers/commands.h"
+#include "numbers/conversion_error.h"
 #include "exact_reference.h"
-#include "readers.h"
-#include "working.h"
-#include "workingtext.h"
+#include "numbers/readers.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // Input: four bytes of settings (line limit, kept end, piece sizes, read
 // error), then the stream.
 
-#include "linereader.h"
+#include "commandline/linereader.h"
 
 #include <algorithm>
 #include <cstdint>

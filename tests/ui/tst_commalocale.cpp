@@ -4,7 +4,7 @@
 #include "controls/labelededit.h"
 #include "desktop/translations.h"
 #include "windowtesting.h"
-#include "workingwindow.h"
+#include "windows/workingwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

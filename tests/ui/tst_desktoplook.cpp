@@ -5,8 +5,8 @@
 // windows placed where they can be reached. Frames, window managers and real
 // themes are checked on real display servers in tests/desktop.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "controls/bitbtn.h"
 #include "controls/glyphs.h"
 #include "controls/image.h"
@@ -14,7 +14,7 @@
 #include "desktop/contrast.h"
 #include "desktop/translations.h"
 #include "desktop/windowframe.h"
-#include "practicewindow.h"
+#include "windows/practicewindow.h"
 #include "windowtesting.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // final point and the text a message box shows. Pure functions, no window.
 
 #include "controls/messages.h"
-#include "conversion_error.h"
+#include "numbers/conversion_error.h"
 
 #include <QTest>
 #include <new>

@@ -6,16 +6,16 @@
 // window opens. The exercises named here are those of pinned variants; their
 // answers are worked out by hand.
 
-#include "Unit1.h"
-#include "commandline.h"
+#include "windows/Unit1.h"
+#include "commandline/commandline.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
-#include "practicewindow.h"
+#include "windows/practicewindow.h"
 #include "windowtesting.h"
-#include "working.h"
-#include "workingtext.h"
-#include "workingwindow.h"
+#include "working/working.h"
+#include "working/workingtext.h"
+#include "windows/workingwindow.h"
 
 #include <QAccessible>
 #include <QBuffer>

@@ -4,8 +4,8 @@
 // makes them, the real widgets by object name, and message boxes that are
 // found and closed without blocking the test.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "desktop/windowmetrics.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagetext.h"
+#include "core/messagetext.h"
 
 #include <QString>
 #include <exception>

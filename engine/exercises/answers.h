@@ -1,0 +1,105 @@
+#pragma once
+
+// The learner's answer to an exercise: read, compared with the exact answer,
+// and the verdict said where the first wrong digit is.
+
+#include "exercises/exercises.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace radix {
+
+// Why a text is not a number in the base.
+enum class TAnswerFault
+{
+    None,
+    Empty,          // nothing but blanks
+    NotADigit,      // a character that is no digit of the base
+    SecondPoint,    // a second point or comma
+    MisplacedMinus, // a minus after the start
+    NoDigits,       // a point or minus without any digit
+};
+
+// The learner's text as read: digits 0-9 and A-F in either case, "." or ","
+// as the point, a minus only first; blanks (space, tab, no-break spaces) are
+// left out wherever they are.
+struct TAnswerReading
+{
+    TAnswerFault Fault = TAnswerFault::None;
+    // For NotADigit, SecondPoint and MisplacedMinus: the place of the
+    // character, counted in characters of the text from 1, and the character
+    // as a message shows it: "«x»", "символ U+0007" for a control or
+    // formatting character, "байт 0xFF" for a byte that is not UTF-8.
+    std::size_t Place = 0;
+    std::string Character;
+    bool Negative = false;
+    bool HasPoint = false;
+    std::string WholeDigits; // as typed, in upper case
+    std::string FractionDigits;
+
+    bool IsNumber() const { return Fault == TAnswerFault::None; }
+};
+
+TAnswerReading ReadAnswer(std::string_view text, int base);
+
+enum class TVerdictKind
+{
+    Right,
+    WrongDigit,    // Part and Digit say which
+    ExtraDigits,   // more digits in Part than the answer has
+    MissingDigits, // fewer digits in Part than the answer has
+    WrongSign,     // a minus on an answer that has none, or none on one that has
+    NotANumber,    // Reading says why
+};
+
+enum class TNumberPart
+{
+    Whole,
+    Fraction,
+};
+
+struct TVerdict
+{
+    TVerdictKind Kind = TVerdictKind::Right;
+    TNumberPart Part = TNumberPart::Whole;
+    // The place in Part, from 1, of the first wrong digit (WrongDigit), the
+    // first missing one (MissingDigits) or the first extra one (ExtraDigits);
+    // the whole part is counted from its first digit that is not a leading zero.
+    std::size_t Digit = 0;
+    TAnswerReading Reading;
+    int Base = 2; // the base the answer is read in
+
+    bool IsRight() const { return Kind == TVerdictKind::Right; }
+};
+
+// Compares a learner's text with an answer (a digit text as TExercise holds
+// it, "-" first for a negative one) in base. Leading zeros of the whole part
+// and a leading "0" before the point change nothing; so do trailing zeros
+// after the point of an answer that ends. An answer cut after cutDigits
+// (> 0) digits needs exactly that many.
+TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer, int cutDigits);
+
+// The learner's text against the exercise's answer.
+TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
+
+// The verdict in Russian: "Верно", or "Неверно: " and what is wrong
+// ("3-я цифра после точки", "2-я цифра целой части", "лишние цифры после
+// точки", "не хватает цифр в целой части", "не число в системе с основанием
+// 2 — «2» на 3-м месте").
+std::string VerdictText(const TVerdict& verdict);
+
+// The row of the working (the divisions of the whole part, the
+// multiplications of the fraction) that gives the first wrong or missing
+// digit of a verdict on a FromDecimal exercise; nothing for other verdicts
+// and kinds, and for a whole part of zero, which takes no division.
+struct TWorkingRow
+{
+    bool Division = true; // else a multiplication
+    std::size_t Row = 0;  // from 0, in the order the working does them
+};
+std::optional<TWorkingRow> WorkingRowOf(const TVerdict& verdict, const TExercise& exercise);
+
+} // namespace radix

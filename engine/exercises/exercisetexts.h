@@ -1,0 +1,94 @@
+#pragma once
+
+// The texts of the exercises, shared by the practice window and the
+// worksheet: the exercise and its answer as a textbook writes them, the
+// worksheet, and the solution of the kinds that have no working window.
+// All in Russian, UTF-8. A separator parameter is the decimal separator that
+// fractions are written with; an empty one stands for ".".
+
+#include "numbers/digits.h"
+#include "exercises/exercises.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radix {
+
+// A digit text with its point written as separator: "0,375".
+std::string DigitTextWith(std::string_view digitText, std::string_view separator);
+
+// " (до 6 знаков)" for an answer cut after six digits; empty for one that ends.
+std::string CutNote(const TExercise& exercise);
+
+// "45₁₀ → ?₂", "0,3₁₀ → ?₂ (до 6 знаков)".
+std::string ExerciseText(const TExercise& exercise, std::string_view separator);
+// "45₁₀ → 101101₂", "0,3₁₀ → 0,010011₂ (до 6 знаков)".
+std::string AnswerText(const TExercise& exercise, std::string_view separator);
+
+// "из десятичной", "в десятичную", "между 2, 8 и 16".
+std::string KindName(TExerciseKind kind);
+// "целые числа", "с дробной частью".
+std::string LevelName(TExerciseLevel level);
+
+// "Вариант 17: из десятичной, целые числа".
+std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level);
+// "1. 45₁₀ → ?₂", or with the answer "1. 45₁₀ → 101101₂".
+std::string ExerciseLine(int number, const TExercise& exercise, std::string_view separator,
+                         bool withAnswer);
+// The heading and the ten exercise lines of a variant, each line ending in
+// "\n". Throws std::out_of_range as VariantExercises does.
+std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
+                          std::string_view separator, bool withAnswers);
+
+// The solution of a ToDecimal exercise: each digit d times the base to the
+// power k of its place, most significant first, zero digits included.
+struct TExpansionTerm
+{
+    int Digit = 0;
+    int Power = 0;
+    // d·bᵏ in decimal: "32", "0,25", or the reduced fraction "2/9" when it
+    // has no end in decimal.
+    std::string ValueText;
+};
+struct TDecimalExpansion
+{
+    std::vector<TExpansionTerm> Terms;
+    // The exact sum: "45,625", or "5 + 7/9" (whole part and reduced fraction)
+    // when it has no end in decimal.
+    std::string TotalText;
+};
+// Throws std::invalid_argument for another kind.
+TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view separator);
+// "101,1₂ = 1·2² + 0·2¹ + 1·2⁰ + 1·2⁻¹ = 4 + 0 + 1 + 0,5 = 5,5", ending in
+// " = " and the cut answer with "…" when the sum does not end.
+std::string DecimalExpansionLine(const TExercise& exercise, std::string_view separator);
+
+// The solution of a Groups exercise: the base-2 digits in groups of three
+// (base 8) or four (base 16), counted from the point both ways and filled
+// out with zeros, each group with its digit.
+struct TDigitGroup
+{
+    std::string Bits; // "011"
+    char Digit = '0'; // '3'
+};
+struct TDigitGrouping
+{
+    int GroupSize = 3;
+    std::size_t WholeGroups = 0; // the groups before the point; the rest come after it
+    std::vector<TDigitGroup> Groups;
+};
+// Throws std::invalid_argument for another kind.
+TDigitGrouping GroupDigits(const TExercise& exercise);
+// Two lines, the number's above the answer's, each digit under (or above)
+// its group:
+//   "001 011,010₂\n  1   3,  2₈\n"
+std::string GroupingLines(const TExercise& exercise, std::string_view separator);
+
+// The solution of a ToDecimal or Groups exercise as plain text lines, each
+// ending in "\n"; a FromDecimal exercise has the working of the conversion
+// instead. Throws std::invalid_argument for that kind.
+std::string SolutionText(const TExercise& exercise, std::string_view separator);
+
+} // namespace radix

@@ -1,0 +1,84 @@
+#include "commandline/commandline.h"
+
+#include "commandline/numberprinting.h"
+#include "commandline/options.h"
+#include "commandline/reporting.h"
+#include "commandline/worksheetprinting.h"
+#include "identity.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <optional>
+#include <string_view>
+
+using namespace commandline;
+
+namespace {
+
+// Prints the help or the version; output that cannot be written is a failure.
+int PrintText(const QString& text, QTextStream& output, QTextStream& errors)
+{
+    output << text;
+    return Flushed(output, errors) ? ExitConverted : ExitFailed;
+}
+
+} // namespace
+
+bool OpensPracticeWindow(int argc, char* argv[])
+{
+    return argc == 2 && std::string_view(argv[1]) == "--practice";
+}
+
+int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& output,
+                   QTextStream& errors)
+{
+    TParserTexts parserTexts;
+    QCoreApplication::installTranslator(&parserTexts);
+    QCommandLineParser parser;
+    const TOptions options;
+    SetUpParser(parser, options);
+
+    if (!parser.parse(arguments))
+        return UsageError(errors, ParseErrorText(parser));
+    // Alone it opens the window before the command line runs (OpensPracticeWindow).
+    if (parser.isSet(options.Practice))
+        return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки "
+                                                 "и пишется один, без других аргументов."));
+    if (parser.isSet(options.Help))
+        return PrintText(HelpText(parser), output, errors);
+    if (parser.isSet(options.Version))
+        return PrintText(QStringLiteral("radix ") + QLatin1String(RadixVersion) + QLatin1Char('\n'),
+                         output, errors);
+    if (parser.isSet(options.Worksheet))
+        return RunWorksheet(parser, options, output, errors);
+    for (const QCommandLineOption* option : WorksheetOptions(options)) {
+        if (parser.isSet(*option))
+            return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "
+                                                     "--worksheet.")
+                                          .arg(option->names().front()));
+    }
+    const std::optional<QString> baseText =
+        parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
+    return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),
+                          parser.isSet(options.Exact), input, output, errors);
+}
+
+int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)
+{
+    QCoreApplication application(argc, argv);
+    // A closed standard input stays unopened, and reading it fails where "-" reads it.
+    TStandardInput input;
+    if (!closed.Input)
+        input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    TRefusingOutput closedOutput; // outlives the stream that writes to it
+    QTextStream output(stdout);
+    if (closed.Output) {
+        closedOutput.open(QIODevice::WriteOnly);
+        output.setDevice(&closedOutput);
+    }
+    QTextStream errors(stderr);
+    output.setEncoding(QStringConverter::Utf8);
+    errors.setEncoding(QStringConverter::Utf8);
+    return RunCommandLine(QCoreApplication::arguments(), input, output, errors);
+}

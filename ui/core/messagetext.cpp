@@ -1,0 +1,66 @@
+#include "core/messagetext.h"
+
+#include "numbers/conversion_error.h"
+
+QString WithFinalPoint(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+QString ExceptionMessageText(const std::exception_ptr& exception) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const radix::TConversionError& error) {
+            return WithFinalPoint(QString::fromStdString(error.Message()));
+        } catch (const std::exception& error) {
+            return WithFinalPoint(QString::fromUtf8(error.what()));
+        } catch (...) {
+            return QStringLiteral("Unknown error.");
+        }
+    } catch (...) {
+        // No memory left to build the text: a fixed one needs none.
+        return QStringLiteral("std::bad_alloc.");
+    }
+}
+
+namespace {
+
+// Moves a cut off the middle of a surrogate pair.
+qsizetype CutBefore(const QString& text, qsizetype at)
+{
+    return at > 0 && text.at(at).isLowSurrogate() ? at - 1 : at;
+}
+
+bool ReordersText(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+QString ShortenedMessageText(const QString& text)
+{
+    if (text.size() <= MaxShownCharacters)
+        return text;
+    const qsizetype keep = MaxShownCharacters / 2;
+    const qsizetype headEnd = CutBefore(text, keep);
+    const qsizetype tailStart = CutBefore(text, text.size() - keep);
+    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+}
+
+QChar VisibleCharacter(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0x20)
+        return QChar(char16_t(0x2400 + code)); // the Control Pictures block
+    if (code == 0x7F)
+        return QChar(char16_t(0x2421));
+    if ((code >= 0x80 && code < 0xA0) || ReordersText(code))
+        return QChar(QChar::ReplacementCharacter);
+    return c;
+}

@@ -1,0 +1,61 @@
+#include "windows/stepsview.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+TStepsView::TStepsView(int leastRows, QWidget* parent) : QTableView(parent), LeastRows(leastRows)
+{
+    // The bottom stays in view while the view grows or shrinks, unless the
+    // user scrolled away from it.
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (KeepsLastRows && AtLastRows)
+            bar->setValue(maximum);
+    });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { AtLastRows = value == bar->maximum(); });
+}
+
+void TStepsView::SetKeepsLastRowsInView(bool keeps)
+{
+    KeepsLastRows = keeps;
+}
+
+void TStepsView::SetLeastRows(int rows)
+{
+    if (rows == LeastRows)
+        return;
+    LeastRows = rows;
+    updateGeometry();
+}
+
+int TStepsView::HeightForRows(int rows) const
+{
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    return 2 * frameWidth() + header + rows * verticalHeader()->defaultSectionSize();
+}
+
+QSize TStepsView::sizeHint() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    return {QTableView::sizeHint().width(), HeightForRows(rows)};
+}
+
+QSize TStepsView::minimumSizeHint() const
+{
+    const int rows = model() ? qMin(model()->rowCount(), LeastRows) : 0;
+    return {QTableView::minimumSizeHint().width(), HeightForRows(rows)};
+}
+
+// New steps: the layout learns their height, and the view starts at the
+// rows it keeps in view.
+void TStepsView::reset()
+{
+    QTableView::reset();
+    updateGeometry();
+    AtLastRows = true;
+    if (KeepsLastRows)
+        scrollToBottom();
+    else
+        scrollToTop();
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "windows/conversionrecord.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace radix {
+struct TExactWorking;
+struct TWorking;
+} // namespace radix
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QVBoxLayout;
+class TExactStepsModel;
+class TReasonBox;
+class TShortenedLabel;
+class TStepsModel;
+class TStepsView;
+
+// The working window: how the last conversion's digits come about, one base
+// at a time. It does not block the converter and follows its conversions. A
+// dialog, so screen readers announce it as one, with its title; Esc closes it.
+class TWorkingWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A window of its own, not kept above the converter, so either can be in front.
+    TWorkingWindow();
+    ~TWorkingWindow() override;
+
+    // The window's usual client size; it opens taller where the tables need it.
+    static constexpr QSize UsualSize{560, 600};
+
+    // Where the window opens: beside window and never over kept, a part of
+    // window in its own coordinates; window moves too where the window system
+    // lets a program place its windows (see PlaceBeside in desktop/windowframe.h).
+    void OpenBeside(QWidget* window, const QRect& kept);
+    // The client size it opens at: its usual width, and the height that shows
+    // every row of both tables, at least its usual height.
+    QSize OpeningSize() const;
+
+    // Shows the working of a conversion in one of its bases and brings the
+    // window up; a window that was hidden opens at its opening size, as
+    // large as the screen allows, beside the window given to OpenBeside.
+    void Open(const TConversionRecord& conversion, int base);
+    // Takes a new conversion, keeping the base shown when the new one has it.
+    void Follow(const TConversionRecord& conversion);
+
+    // The tables of the working: the divisions of the whole part and the
+    // multiplications of the fraction.
+    enum class TStepTable
+    {
+        Divisions,
+        Multiplications,
+    };
+    // Selects a row of a table (from 0, in the order the working does them),
+    // scrolls to it and gives that table the focus; a row the table does not
+    // have selects nothing.
+    void SelectStep(TStepTable table, int row);
+
+    int ShownBase() const;
+    // Whether the tables work on the typed number exactly rather than on the
+    // stored double, as the choice "Переводится" says.
+    bool ShowsTypedNumber() const;
+    // The whole working in the base shown, as plain text: the stored
+    // number's, or the typed number's exactly.
+    QString WorkingText() const;
+
+public slots:
+    void CopyWorking();
+
+signals:
+    // The "Тренировка…" button was pressed: whoever opened the window shows
+    // the practice window.
+    void PracticeRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void ShowSelectedBase();
+
+private:
+    void SetConversion(const TConversionRecord& conversion, int base);
+    void FitAndPlace();
+    void FitLeastRows(int height);
+    void RenewLayout();
+    void GiveRoomToTheTables(bool divides, bool multiplies);
+    void ReleaseWorkings();
+    const radix::TWorking* WorkingFor(int base);
+    const radix::TExactWorking* ExactWorkingFor(int base);
+    void ShowStoredNumber(const radix::TWorking& working);
+    void ShowTypedNumber(const radix::TExactWorking& working);
+    void SetTableModels(bool typed);
+
+    TConversionRecord Conversion;
+    std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
+    // The typed number's, for "Почему так" and its exact tables, made with the working.
+    std::map<int, std::unique_ptr<radix::TExactWorking>> ExactWorkings;
+    const radix::TWorking* Shown = nullptr;
+    const radix::TExactWorking* ShownExact = nullptr;
+    QPointer<QWidget> Neighbour;
+    QRect NeighbourKept;
+
+    QVBoxLayout* Content;
+    TShortenedLabel* NumberLabel;
+    TShortenedLabel* StoredLabel;
+    QLabel* SignLabel;
+    TReasonBox* ReasonBox;
+    QComboBox* BaseBox;
+    QComboBox* ConvertedBox; // the stored number or the typed one exactly
+    QGroupBox* DivisionsBox;
+    TStepsView* DivisionsView;
+    TStepsModel* DivisionsModel;
+    TExactStepsModel* ExactDivisionsModel;
+    TShortenedLabel* WholeDigitsLabel;
+    QGroupBox* MultiplicationsBox;
+    TStepsView* MultiplicationsView;
+    TStepsModel* MultiplicationsModel;
+    TExactStepsModel* ExactMultiplicationsModel;
+    TShortenedLabel* FractionDigitsLabel;
+    QLabel* FractionEndLabel;
+    TShortenedLabel* ResultLabel;
+    TShortenedLabel* CheckLabel;
+    TShortenedLabel* ShortfallLabel;
+};
