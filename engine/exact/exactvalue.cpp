@@ -8,16 +8,16 @@
 namespace radix {
 namespace {
 
-struct PrimePower
+struct TPrimePower
 {
     std::uint32_t Prime;
     int Count;
 };
 
 // The denominator 2^TwoPower * Base^BasePower, prime by prime.
-std::vector<PrimePower> DenominatorPrimes(const TExactValue& value)
+std::vector<TPrimePower> DenominatorPrimes(const TExactValue& value)
 {
-    std::vector<PrimePower> primes{{2, value.TwoPower}};
+    std::vector<TPrimePower> primes{{2, value.TwoPower}};
     int rest = value.Base;
     for (std::uint32_t prime : {2u, 3u, 5u, 7u, 11u, 13u}) {
         int count = 0;
@@ -31,9 +31,9 @@ std::vector<PrimePower> DenominatorPrimes(const TExactValue& value)
     return primes;
 }
 
-int CountOf(const std::vector<PrimePower>& primes, std::uint32_t prime)
+int CountOf(const std::vector<TPrimePower>& primes, std::uint32_t prime)
 {
-    for (const PrimePower& power : primes) {
+    for (const TPrimePower& power : primes) {
         if (power.Prime == prime)
             return power.Count;
     }
@@ -44,7 +44,7 @@ int CountOf(const std::vector<PrimePower>& primes, std::uint32_t prime)
 struct TReducedFraction
 {
     TNatural Numerator;
-    std::vector<PrimePower> Primes;
+    std::vector<TPrimePower> Primes;
 };
 
 TReducedFraction ReducedFraction(const TExactValue& value)
@@ -55,9 +55,9 @@ TReducedFraction ReducedFraction(const TExactValue& value)
     return fraction;
 }
 
-bool EndsInDecimal(const std::vector<PrimePower>& primes)
+bool EndsInDecimal(const std::vector<TPrimePower>& primes)
 {
-    return std::all_of(primes.begin(), primes.end(), [](const PrimePower& power) {
+    return std::all_of(primes.begin(), primes.end(), [](const TPrimePower& power) {
         return power.Count == 0 || power.Prime == 2 || power.Prime == 5;
     });
 }
@@ -67,7 +67,7 @@ bool EndsInDecimal(const std::vector<PrimePower>& primes)
 // fives, so that they come off as the last decimal digits.
 std::string ScaledFractionDigits(const TExactValue& value, int places)
 {
-    const std::vector<PrimePower> primes = DenominatorPrimes(value);
+    const std::vector<TPrimePower> primes = DenominatorPrimes(value);
     const int twos = CountOf(primes, 2);
     TNatural scaled = value.Numerator;
     scaled.MultiplyByPower(5, twos + places);
@@ -154,7 +154,7 @@ TLeadingDigits LeadingDigits(const TExactValue& value, int count)
         return {};
     // Enough places for `count` digits after the zeros: the value is above
     // 2^(numerator bits - 1 - denominator bits), and 0.30103 is just above log10(2).
-    const std::vector<PrimePower> primes = DenominatorPrimes(value);
+    const std::vector<TPrimePower> primes = DenominatorPrimes(value);
     TNatural oddPart(1);
     for (const auto& [prime, primeCount] : primes) {
         if (prime != 2)
@@ -185,7 +185,7 @@ std::optional<int> PowerOfTwo(const TExactValue& value)
     const TReducedFraction fraction = ReducedFraction(value);
     const bool onlyTwos =
         std::all_of(fraction.Primes.begin(), fraction.Primes.end(),
-                    [](const PrimePower& power) { return power.Count == 0 || power.Prime == 2; });
+                    [](const TPrimePower& power) { return power.Count == 0 || power.Prime == 2; });
     if (!onlyTwos || !(fraction.Numerator == TNatural(1)))
         return std::nullopt;
     return -CountOf(fraction.Primes, 2);

@@ -11,13 +11,13 @@ namespace radix {
 namespace {
 
 // A finite, non-negative double as Mantissa * 2^Exponent.
-struct BinaryValue
+struct TBinaryValue
 {
     std::uint64_t Mantissa;
     int Exponent;
 };
 
-BinaryValue Decompose(double value)
+TBinaryValue Decompose(double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -31,7 +31,7 @@ BinaryValue Decompose(double value)
 
 TNatural WholeMagnitude(double whole)
 {
-    const BinaryValue binary = Decompose(std::fabs(whole));
+    const TBinaryValue binary = Decompose(std::fabs(whole));
     if (binary.Exponent >= 0) {
         TNatural magnitude(binary.Mantissa);
         magnitude.ShiftLeft(binary.Exponent);
@@ -44,7 +44,7 @@ TDyadic FractionMagnitude(double fraction)
 {
     if (fraction == 0.0)
         return {TNatural(), 0};
-    BinaryValue binary = Decompose(std::fabs(fraction));
+    TBinaryValue binary = Decompose(std::fabs(fraction));
     const int trailingZeros = std::countr_zero(binary.Mantissa);
     return {TNatural(binary.Mantissa >> trailingZeros), -binary.Exponent - trailingZeros};
 }

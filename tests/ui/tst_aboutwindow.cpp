@@ -93,8 +93,8 @@ void tst_AboutWindow::showsBothPictures()
 {
     auto* digits = FindChild<TImage>(about, "Image1");
     auto* bases = FindChild<TImage>(about, "Image2");
-    QCOMPARE(digits->picture().size(), QSize(325, 325));
-    QCOMPARE(bases->picture().size(), QSize(482, 267));
+    QCOMPARE(digits->Picture().size(), QSize(325, 325));
+    QCOMPARE(bases->Picture().size(), QSize(482, 267));
     QCOMPARE(digits->geometry(), QRect(72, 8, 233, 233));
     QCOMPARE(bases->geometry(), QRect(8, 256, 369, 225));
 
@@ -102,7 +102,7 @@ void tst_AboutWindow::showsBothPictures()
     // reach the corners of the control.
     open();
     const QImage shown = bases->grab().toImage();
-    const QImage source = bases->picture().toImage();
+    const QImage source = bases->Picture().toImage();
     QCOMPARE(shown.size(), QSize(369, 225));
     QCOMPARE(shown.pixelColor(0, 0), source.pixelColor(0, 0));
     QCOMPARE(shown.pixelColor(368, 224), source.pixelColor(481, 266));

@@ -45,7 +45,7 @@ void tst_CommaLocale::readsTheCommaAndRefusesThePoint()
     QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1100.1"));
 
     number->setText(QStringLiteral("12.5"));
-    const SeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
+    const TSeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
     QCOMPARE(box.Text, QStringLiteral("'12.5' is not a valid floating point value."));
     QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("1100.1"));
 }

@@ -76,8 +76,8 @@ void tst_ConverterWindow::windowHasFixedOuterSize()
     QCOMPARE(form->frameGeometry().size(), QSize(403, 520));
     // The attached label stands 3 pixels above its edit box, left edges aligned.
     auto* edit = find<TLabeledEdit>("LabeledEdit1");
-    QCOMPARE(edit->editLabel()->x(), edit->x());
-    QCOMPARE(edit->editLabel()->geometry().bottom() + 1 + TLabeledEdit::LabelSpacing, edit->y());
+    QCOMPARE(edit->EditLabel()->x(), edit->x());
+    QCOMPARE(edit->EditLabel()->geometry().bottom() + 1 + TLabeledEdit::LabelSpacing, edit->y());
 }
 
 void tst_ConverterWindow::modeRules_data()
@@ -141,18 +141,18 @@ void tst_ConverterWindow::keyboard_data()
     const int enter = Qt::Key_Return;
     const int esc = Qt::Key_Escape;
     const int none = Qt::NoModifier;
-    struct Mode
+    struct TMode
     {
         const char* Name;
         bool Standard;
         bool Custom;
         const char* EnterButton;
     };
-    const Mode modes[] = {{"standard", true, false, "BitBtn1"},
-                          {"custom", false, true, "BitBtn3"},
-                          {"both", true, true, "BitBtn3"},
-                          {"none", false, false, ""}};
-    for (const Mode& mode : modes) {
+    const TMode modes[] = {{"standard", true, false, "BitBtn1"},
+                           {"custom", false, true, "BitBtn3"},
+                           {"both", true, true, "BitBtn3"},
+                           {"none", false, false, ""}};
+    for (const TMode& mode : modes) {
         for (const char* focus : {"LabeledEdit1", "CheckBox1", "LabeledEdit2"}) {
             if (QLatin1String(focus) == QLatin1String("LabeledEdit2") && !mode.Custom)
                 continue; // cannot take the focus in a disabled group
@@ -324,7 +324,7 @@ void tst_ConverterWindow::invalidNumberShowsErrorBox()
     number->setText(QStringLiteral("255"));
     find<TBitBtn>("BitBtn1")->click();
     number->setText(QStringLiteral("abc"));
-    const SeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
+    const TSeenBox box = WatchMessageBox([&] { QTest::keyClick(number, Qt::Key_Return); });
     QVERIFY(box.Seen);
     QCOMPARE(box.Title, QStringLiteral("tst_converterwindow"));
     QCOMPARE(box.Text, QStringLiteral("'abc' is not a valid floating point value."));
@@ -369,7 +369,7 @@ void tst_ConverterWindow::baseMessages()
     const QString before = text("Label8");
 
     find<TLabeledEdit>("LabeledEdit2")->setText(base);
-    const SeenBox box =
+    const TSeenBox box =
         WatchMessageBox([&] { find<TBitBtn>("BitBtn3")->click(); }, Qt::Key(closeKey));
     QVERIFY(box.Seen);
     QCOMPARE(box.Text, message); // blanks kept, no final point
@@ -386,7 +386,7 @@ void tst_ConverterWindow::silentBaseTextsShowNothing()
     find<TLabeledEdit>("LabeledEdit1")->setText(QStringLiteral("abc"));
     for (const char* base : {"", "0", "-2", "+5", "$A", " 5"}) {
         find<TLabeledEdit>("LabeledEdit2")->setText(QLatin1String(base));
-        const SeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn3")->click(); });
+        const TSeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn3")->click(); });
         QVERIFY2(!box.Seen, base);
     }
     find<TLabeledEdit>("LabeledEdit1")->clear();
@@ -399,7 +399,7 @@ void tst_ConverterWindow::markupIsShownAsPlainText()
 {
     const QString markup = QStringLiteral("<b>bold</b><img src=x>");
     find<TLabeledEdit>("LabeledEdit1")->setText(markup);
-    const SeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn1")->click(); });
+    const TSeenBox box = WatchMessageBox([&] { find<TBitBtn>("BitBtn1")->click(); });
     QCOMPARE(box.Format, Qt::PlainText);
     QCOMPARE(box.Text,
              QLatin1Char('\'') + markup + QStringLiteral("' is not a valid floating point value."));

@@ -259,7 +259,7 @@ void tst_DesktopLook::picturesPlainAtOneSmoothAbove()
     QFETCH(bool, smooth);
     createWindows();
     auto* image = about->findChild<TImage*>(QStringLiteral("Image2"));
-    const QImage source = image->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage source = image->Picture().toImage().convertToFormat(QImage::Format_RGB32);
     QSet<QRgb> sourceColours;
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)

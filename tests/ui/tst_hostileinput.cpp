@@ -100,7 +100,7 @@ void tst_HostileInput::paste()
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(target->text(), text);
 
-    const SeenBox box = WatchMessageBox([&] { QTest::keyClick(target, Qt::Key_Return); });
+    const TSeenBox box = WatchMessageBox([&] { QTest::keyClick(target, Qt::Key_Return); });
     QCOMPARE(box.Seen, !message.isEmpty());
     if (box.Seen) {
         QVERIFY2(box.Screen.contains(box.Frame), "the box leaves the screen");

@@ -101,7 +101,7 @@ protected:
     TForm2* about = nullptr; // owned by form
 };
 
-struct SeenBox
+struct TSeenBox
 {
     bool Seen = false;
     QString Title;
@@ -115,9 +115,10 @@ struct SeenBox
 };
 
 // Runs action; a message box it opens is recorded and closed with closeKey.
-template <typename Action> SeenBox WatchMessageBox(Action action, Qt::Key closeKey = Qt::Key_Return)
+template <typename Action>
+TSeenBox WatchMessageBox(Action action, Qt::Key closeKey = Qt::Key_Return)
 {
-    SeenBox seen;
+    TSeenBox seen;
     QTimer::singleShot(0, [&seen, closeKey] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)

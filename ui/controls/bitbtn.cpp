@@ -12,7 +12,7 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setIconSize(QSize(GlyphSize, GlyphSize));
-    useStandardDisabledLook();
+    UseStandardDisabledLook();
 }
 
 void TBitBtn::setKind(Kind kind)
@@ -29,7 +29,7 @@ void TBitBtn::setKind(Kind kind)
         setIcon(QIcon());
         break;
     }
-    setDefault(isDefaultKind());
+    setDefault(IsDefaultKind());
 }
 
 // A focused button takes Enter as well as Space, but not while Shift, Ctrl or
@@ -64,12 +64,12 @@ void TBitBtn::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
-        useStandardDisabledLook();
+        UseStandardDisabledLook();
 }
 
 // The disabled colours are fixed to the application's, so a parent that keeps
 // its enabled look does not pass that on to this button.
-void TBitBtn::useStandardDisabledLook()
+void TBitBtn::UseStandardDisabledLook()
 {
     setPalette(WithDisabledColours(palette(), QApplication::palette(this), QPalette::Disabled));
 }
@@ -77,5 +77,5 @@ void TBitBtn::useStandardDisabledLook()
 void UpdateDefaultFrames(QWidget* window, const TBitBtn* focused)
 {
     for (TBitBtn* button : window->findChildren<TBitBtn*>())
-        button->setDefault(focused ? button == focused : button->isDefaultKind());
+        button->setDefault(focused ? button == focused : button->IsDefaultKind());
 }

@@ -25,8 +25,8 @@ public:
 
     Kind kind() const { return ButtonKind; }
     void setKind(Kind kind);
-    bool isDefaultKind() const { return ButtonKind == Kind::OK; }
-    bool isCancelKind() const { return ButtonKind == Kind::Cancel; }
+    bool IsDefaultKind() const { return ButtonKind == Kind::OK; }
+    bool IsCancelKind() const { return ButtonKind == Kind::Cancel; }
 
     static constexpr int GlyphSize = 18;
 
@@ -37,7 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void useStandardDisabledLook();
+    void UseStandardDisabledLook();
 
     Kind ButtonKind = Kind::Custom;
 };

@@ -16,7 +16,7 @@ bool HandleDialogKey(QWidget* window, QKeyEvent* event)
         return false;
     // findChildren lists depth first in creation order.
     for (TBitBtn* button : window->findChildren<TBitBtn*>()) {
-        const bool fits = enter ? button->isDefaultKind() : button->isCancelKind();
+        const bool fits = enter ? button->IsDefaultKind() : button->IsCancelKind();
         if (fits && button->isEnabled()) {
             button->click();
             return true;

@@ -9,7 +9,7 @@
 namespace {
 
 // Draws a glyph of the given size in the given colour.
-using Drawing = std::function<void(QPainter&, const QColor&)>;
+using TDrawing = std::function<void(QPainter&, const QColor&)>;
 
 // A glyph drawn for every size and device pixel ratio it is asked for, so it
 // is as sharp as the text beside it on any screen. Disabled, it shows its
@@ -17,7 +17,7 @@ using Drawing = std::function<void(QPainter&, const QColor&)>;
 class TGlyphEngine : public QIconEngine
 {
 public:
-    TGlyphEngine(int size, const QColor& colour, Drawing draw)
+    TGlyphEngine(int size, const QColor& colour, TDrawing draw)
         : Size(size), Colour(colour), Draw(std::move(draw))
     {
     }
@@ -53,10 +53,10 @@ public:
 private:
     int Size;
     QColor Colour;
-    Drawing Draw;
+    TDrawing Draw;
 };
 
-QIcon Glyph(int size, const QColor& colour, Drawing draw)
+QIcon Glyph(int size, const QColor& colour, TDrawing draw)
 {
     return QIcon(new TGlyphEngine(size, colour, std::move(draw)));
 }

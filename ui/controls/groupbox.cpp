@@ -8,18 +8,18 @@
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
 {
-    keepEnabledLook();
+    KeepEnabledLook();
 }
 
 void TGroupBox::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
-        keepEnabledLook();
+        KeepEnabledLook();
 }
 
 // The disabled colours become the active ones; children inherit them.
-void TGroupBox::keepEnabledLook()
+void TGroupBox::KeepEnabledLook()
 {
     setPalette(WithDisabledColours(palette(), palette(), QPalette::Active));
 }

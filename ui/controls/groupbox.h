@@ -19,5 +19,5 @@ protected:
     void initStyleOption(QStyleOptionGroupBox* option) const override;
 
 private:
-    void keepEnabledLook();
+    void KeepEnabledLook();
 };

@@ -13,15 +13,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::setPictureFile(const QString& file)
 {
     PictureFile = file;
-    Picture = QPixmap();
+    DecodedPicture = QPixmap();
     update();
 }
 
-const QPixmap& TImage::picture() const
+const QPixmap& TImage::Picture() const
 {
-    if (Picture.isNull() && !PictureFile.isEmpty())
-        Picture.load(PictureFile);
-    return Picture;
+    if (DecodedPicture.isNull() && !PictureFile.isEmpty())
+        DecodedPicture.load(PictureFile);
+    return DecodedPicture;
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -32,5 +32,5 @@ void TImage::paintEvent(QPaintEvent*)
     // filtered to look as fine as the screen allows.
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1.0);
-    painter.drawPixmap(rect(), picture());
+    painter.drawPixmap(rect(), Picture());
 }

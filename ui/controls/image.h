@@ -19,12 +19,12 @@ public:
 
     QString pictureFile() const { return PictureFile; }
     void setPictureFile(const QString& file);
-    const QPixmap& picture() const;
+    const QPixmap& Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString PictureFile;
-    mutable QPixmap Picture;
+    mutable QPixmap DecodedPicture;
 };

@@ -14,7 +14,7 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), Label(new QLabe
 bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label && event->type() == QEvent::FontChange)
-        placeLabel();
+        PlaceLabel();
     return QLineEdit::eventFilter(watched, event);
 }
 
@@ -27,7 +27,7 @@ void TLabeledEdit::setLabelText(const QString& text)
 {
     Label->setText(text);
     setAccessibleName(text);
-    placeLabel();
+    PlaceLabel();
 }
 
 QFont TLabeledEdit::labelFont() const
@@ -40,7 +40,7 @@ void TLabeledEdit::setLabelFont(const QFont& font)
     Label->setFont(font);
 }
 
-void TLabeledEdit::placeLabel()
+void TLabeledEdit::PlaceLabel()
 {
     Label->adjustSize();
     Label->move(x(), y() - LabelSpacing - Label->height());
@@ -49,7 +49,7 @@ void TLabeledEdit::placeLabel()
 void TLabeledEdit::moveEvent(QMoveEvent* event)
 {
     QLineEdit::moveEvent(event);
-    placeLabel();
+    PlaceLabel();
 }
 
 void TLabeledEdit::changeEvent(QEvent* event)
@@ -58,6 +58,6 @@ void TLabeledEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::ParentChange) {
         Label->setParent(parentWidget());
         Label->show();
-        placeLabel();
+        PlaceLabel();
     }
 }

@@ -19,7 +19,7 @@ public:
     void setLabelText(const QString& text);
     QFont labelFont() const;
     void setLabelFont(const QFont& font);
-    QLabel* editLabel() const { return Label; }
+    QLabel* EditLabel() const { return Label; }
 
     static constexpr int LabelSpacing = 3;
 
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeLabel();
+    void PlaceLabel();
 
     QLabel* Label;
 };

@@ -173,7 +173,7 @@ void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
 QRect TForm1::InputsAndResults() const
 {
     QRect all;
-    const QWidget* parts[] = {ui->LabeledEdit1, ui->LabeledEdit1->editLabel(), ui->BitBtn1,
+    const QWidget* parts[] = {ui->LabeledEdit1, ui->LabeledEdit1->EditLabel(), ui->BitBtn1,
                               ui->BitBtn3};
     for (const QWidget* part : parts)
         all |= PartIn(this, part);
