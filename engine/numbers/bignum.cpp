@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -37,6 +38,7 @@ void TNatural::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
 
 std::uint32_t TNatural::Divide(std::uint32_t divisor)
 {
+    assert(divisor != 0);
     std::uint64_t remainder = 0;
     for (auto limb = Limbs.rbegin(); limb != Limbs.rend(); ++limb) {
         const std::uint64_t current = remainder << 32 | *limb;
@@ -67,6 +69,7 @@ void TNatural::ShiftLeft(int bits)
 
 std::uint32_t TNatural::SplitAt(int bits)
 {
+    assert(bits >= 0 && BitLength() - bits <= 32);
     const auto limb = static_cast<std::size_t>(bits / 32);
     const int bitShift = bits % 32;
     std::uint64_t high = 0; // the bits from `bits` up, at most 32 of them
@@ -100,6 +103,7 @@ void TNatural::Add(const TNatural& other)
 
 void TNatural::Subtract(const TNatural& other)
 {
+    assert(Compare(other, *this) <= 0);
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < Limbs.size(); ++i) {
         std::int64_t difference = std::int64_t{Limbs[i]} - borrow -

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <cassert>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +34,7 @@ bool OpensPracticeWindow(int argc, char* argv[])
 int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& output,
                    QTextStream& errors)
 {
+    assert(QCoreApplication::instance() != nullptr);
     TParserTexts parserTexts;
     QCoreApplication::installTranslator(&parserTexts);
     QCommandLineParser parser;
