@@ -612,13 +612,14 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
 void tst_PracticeWindow::tabGoesThroughEveryControl()
 {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton",
-                                 "SolutionBox", "CloseButton", "VariantBox", "KindBox", "LevelBox",
-                                 "ExerciseList", "AnswerBox"}));
+                                 "SolutionBox", "PrintButton", "PdfButton", "CloseButton",
+                                 "VariantBox", "KindBox", "LevelBox", "ExerciseList",
+                                 "AnswerBox"}));
 }
 
 void tst_PracticeWindow::namesForScreenReaders()

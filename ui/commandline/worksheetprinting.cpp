@@ -122,8 +122,7 @@ int WritePages(const TWorksheet& worksheet, QTextStream& errors)
             const QString error = printing::WriteWholeFile(fileName, bytes);
             if (error.isEmpty())
                 return;
-            PrintMessage(errors,
-                         QStringLiteral("Не удалось записать «%1»: %2.").arg(fileName, error));
+            PrintMessage(errors, FileNotWrittenText(fileName, error));
             status = ExitFailed;
         };
         if (worksheet.PdfFile)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -155,16 +156,34 @@ void SetUpPages(QPagedPaintDevice& device)
 void PrintPages(QTextDocument& document, QPagedPaintDevice& device)
 {
     // Laid out at LayoutDpi on pages as large as the device's printable part,
-    // which print() scales to the device: the document paints at its true size.
+    // then scaled to the device: the document paints at its true size.
     QImage unit(1, 1, QImage::Format_Mono);
     const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
     unit.setDotsPerMeterX(dotsPerMetre);
     unit.setDotsPerMeterY(dotsPerMetre);
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     layout->setPaintDevice(&unit);
-    const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size();
-    document.setPageSize(page * (LayoutDpi / 72));
-    document.print(&device);
+    const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size() * (LayoutDpi / 72);
+    document.setPageSize(page);
+
+    QPainter painter(&device);
+    painter.scale(device.logicalDpiX() / LayoutDpi, device.logicalDpiY() / LayoutDpi);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        // Each page's own blocks only: the clip ends a unit short of the
+        // next page, whose first block begins exactly there.
+        QAbstractTextDocumentLayout::PaintContext context;
+        // Black on the paper whatever the colour scheme of the screen.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height() - 1);
+        painter.save();
+        painter.translate(0, -i * page.height());
+        painter.setClipRect(context.clip);
+        layout->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
     layout->setPaintDevice(nullptr);
 }
 
