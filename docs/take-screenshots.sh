@@ -1,5 +1,6 @@
 #!/bin/sh
-# Takes the README's screenshots of the windows under a virtual screen.
+# Takes the README's screenshots of the windows under a virtual screen, and
+# renders a printed page.
 # Usage: docs/take-screenshots.sh path/to/radix
 set -eu
 program=$(realpath "$1")
@@ -56,4 +57,8 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool key Return Tab Tab space                             # wrong; its solution
     sleep 0.5
     import -window "$practice" practice-window.png
-    kill $pid' sh "$program"
+    kill $pid
+    # The first page of a class set, as poppler renders the PDF.
+    LC_ALL=ru_RU.UTF-8 "$1" --worksheet --variant 17 --fractions --pdf page.pdf 2>/dev/null
+    pdftoppm -r 90 -png -singlefile page.pdf worksheet-page
+    rm page.pdf' sh "$program"

@@ -330,7 +330,7 @@ std::vector<int> DrawBases(TDraw& draw, std::vector<int> bases, std::vector<int>
 
 using TDirection = std::pair<int, int>;
 
-// The from and to base of each of the ten exercises of a kind and level.
+// The from and to base of ten exercises of a kind and level.
 std::vector<TDirection> DrawDirections(TDraw& draw, TExerciseKind kind, TExerciseLevel level)
 {
     std::vector<TDirection> directions;
@@ -456,26 +456,37 @@ TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string
     return *exercise;
 }
 
-std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level)
+std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level,
+                                        int count)
 {
     if (variant < MinVariant || variant > MaxVariant)
         throw std::out_of_range("variant out of range");
+    if (count < MinExercisesPerVariant || count > MaxExercisesPerVariant)
+        throw std::out_of_range("count of exercises out of range");
     // One stream per variant, kind and level.
     const auto seed = static_cast<std::uint32_t>(variant) * 8u +
                       static_cast<std::uint32_t>(kind) * 2u + static_cast<std::uint32_t>(level);
     TDraw draw(seed);
     std::vector<TExercise> exercises;
-    for (const TDirection& direction : DrawDirections(draw, kind, level)) {
-        // Drawn again while the number is trivial, its answer too long, or
-        // the exercise already set.
-        for (;;) {
-            std::optional<TExercise> exercise = DrawExercise(draw, kind, level, direction);
-            if (!exercise)
-                continue;
-            const auto same = [&](const TExercise& other) { return SameTask(other, *exercise); };
-            if (std::none_of(exercises.begin(), exercises.end(), same)) {
-                exercises.push_back(std::move(*exercise));
+    // Ten directions at a time, each round drawn from the stream where the
+    // last one left it: the first ten exercises stay those of the usual set.
+    while (exercises.size() < static_cast<std::size_t>(count)) {
+        for (const TDirection& direction : DrawDirections(draw, kind, level)) {
+            if (exercises.size() == static_cast<std::size_t>(count))
                 break;
+            // Drawn again while the number is trivial, its answer too long,
+            // or the exercise already set.
+            for (;;) {
+                std::optional<TExercise> exercise = DrawExercise(draw, kind, level, direction);
+                if (!exercise)
+                    continue;
+                const auto same = [&](const TExercise& other) {
+                    return SameTask(other, *exercise);
+                };
+                if (std::none_of(exercises.begin(), exercises.end(), same)) {
+                    exercises.push_back(std::move(*exercise));
+                    break;
+                }
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Exercises that Radix sets a learner: three kinds at two levels, ten to a
-// variant, each with one exact answer. A variant gives the same exercises on
+// variant unless asked for more or fewer, each with one exact answer. A variant gives the same exercises on
 // every machine and build, so a teacher can name it to a whole class.
 
 #include <cstdint>
@@ -27,6 +27,9 @@ enum class TExerciseLevel
 inline constexpr int MinVariant = 1;
 inline constexpr int MaxVariant = 9999;
 inline constexpr int ExercisesPerVariant = 10;
+// How many exercises a variant may be asked for.
+inline constexpr int MinExercisesPerVariant = 5;
+inline constexpr int MaxExercisesPerVariant = 30;
 // No answer, and no number set, has more digits than this, "0" before the
 // point counted.
 inline constexpr int MaxExerciseDigits = 12;
@@ -58,9 +61,12 @@ struct TExercise
 TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string_view number,
                        int cutDigits = 0);
 
-// The ten exercises of a variant (MinVariant..MaxVariant) of a kind and level.
-// Throws std::out_of_range for a variant outside that range.
-std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level);
+// The exercises of a variant (MinVariant..MaxVariant) of a kind and level,
+// count of them (MinExercisesPerVariant..MaxExercisesPerVariant). The first
+// ten are the same whatever the count, so a longer set begins as the usual
+// one. Throws std::out_of_range for a variant or count outside its range.
+std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level,
+                                        int count = ExercisesPerVariant);
 
 // The small exact arithmetic the exercises are built with: a non-negative
 // number Whole + Numerator / Denominator, the fraction below one.

@@ -2,6 +2,8 @@
 
 #include "numbers/digits.h"
 #include "numbers/readers.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <cstdint>
 #include <numeric>
@@ -122,9 +124,14 @@ std::string LevelName(TExerciseLevel level)
     return level == TExerciseLevel::Whole ? "целые числа" : "с дробной частью";
 }
 
+std::string VariantTitle(int variant)
+{
+    return "Вариант " + std::to_string(variant);
+}
+
 std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level)
 {
-    return "Вариант " + std::to_string(variant) + ": " + KindName(kind) + ", " + LevelName(level);
+    return VariantTitle(variant) + ": " + KindName(kind) + ", " + LevelName(level);
 }
 
 std::string ExerciseLine(int number, const TExercise& exercise, std::string_view separator,
@@ -137,11 +144,64 @@ std::string ExerciseLine(int number, const TExercise& exercise, std::string_view
 std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
                           std::string_view separator, bool withAnswers)
 {
-    const std::vector<TExercise> exercises = VariantExercises(variant, kind, level);
-    std::string text = WorksheetHeading(variant, kind, level) + "\n";
-    for (std::size_t i = 0; i < exercises.size(); ++i)
-        text += ExerciseLine(static_cast<int>(i + 1), exercises[i], separator, withAnswers) + "\n";
+    const TWorksheetSheet sheet =
+        WorksheetSheet(variant, kind, level, ExercisesPerVariant, separator, withAnswers, false);
+    std::string text = sheet.Heading + "\n";
+    for (const std::string& line : sheet.Lines)
+        text += line + "\n";
     return text;
+}
+
+TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
+                               std::string_view separator, bool withAnswers, bool withSolutions)
+{
+    const std::vector<TExercise> exercises = VariantExercises(variant, kind, level, count);
+    TWorksheetSheet sheet;
+    sheet.Heading = WorksheetHeading(variant, kind, level);
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        sheet.Lines.push_back(
+            ExerciseLine(static_cast<int>(i + 1), exercises[i], separator, withAnswers));
+        if (withSolutions)
+            sheet.Solutions.push_back(ExerciseWorkingText(exercises[i], separator));
+    }
+    return sheet;
+}
+
+std::string WorksheetSubject()
+{
+    return "Системы счисления";
+}
+
+std::string PupilLine()
+{
+    return "Фамилия, имя ____________  Класс ______  Дата ______";
+}
+
+std::string TaskInWords(TExerciseKind kind, TExerciseLevel level)
+{
+    const bool fractions = level == TExerciseLevel::Fraction;
+    const std::string cut = " Дробную часть переводите без округления до указанного числа знаков.";
+    switch (kind) {
+    case TExerciseKind::FromDecimal:
+        return "Переведите числа из десятичной системы счисления в указанную." +
+               (fractions ? cut : "");
+    case TExerciseKind::ToDecimal:
+        return "Переведите числа в десятичную систему счисления." + (fractions ? cut : "");
+    case TExerciseKind::Groups:
+        return "Переведите числа из двоичной системы счисления в восьмеричную или "
+               "шестнадцатеричную и обратно по группам из трёх или четырёх двоичных цифр.";
+    }
+    return "";
+}
+
+std::string AnswerRule()
+{
+    return "Ответ: ________";
+}
+
+std::string KeyTitle()
+{
+    return "Ответы";
 }
 
 TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view separator)
@@ -246,6 +306,14 @@ std::string SolutionText(const TExercise& exercise, std::string_view separator)
         break;
     }
     throw std::invalid_argument("a conversion from decimal has its working instead");
+}
+
+std::string ExerciseWorkingText(const TExercise& exercise, std::string_view separator)
+{
+    if (exercise.Kind == TExerciseKind::FromDecimal)
+        return WorkingText(
+            WorkOut(DigitTextWith(exercise.Number, separator), separator, exercise.ToBase));
+    return SolutionText(exercise, separator);
 }
 
 } // namespace radix

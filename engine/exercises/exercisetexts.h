@@ -1,8 +1,9 @@
 #pragma once
 
-// The texts of the exercises, shared by the practice window and the
-// worksheet: the exercise and its answer as a textbook writes them, the
-// worksheet, and the solution of the kinds that have no working window.
+// The texts of the exercises, shared by the practice window, the worksheet
+// and its printed pages: the exercise and its answer as a textbook writes
+// them, the worksheet, what a printed page says around it, and the solution
+// of the kinds that have no working window.
 // All in Russian, UTF-8. A separator parameter is the decimal separator that
 // fractions are written with; an empty one stands for ".".
 
@@ -32,6 +33,8 @@ std::string KindName(TExerciseKind kind);
 // "целые числа", "с дробной частью".
 std::string LevelName(TExerciseLevel level);
 
+// "Вариант 17".
+std::string VariantTitle(int variant);
 // "Вариант 17: из десятичной, целые числа".
 std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level);
 // "1. 45₁₀ → ?₂", or with the answer "1. 45₁₀ → 101101₂".
@@ -41,6 +44,29 @@ std::string ExerciseLine(int number, const TExercise& exercise, std::string_view
 // "\n". Throws std::out_of_range as VariantExercises does.
 std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
                           std::string_view separator, bool withAnswers);
+
+// What one variant of a worksheet says, for the command line to print and the
+// pages to lay out alike.
+struct TWorksheetSheet
+{
+    std::string Heading;            // WorksheetHeading
+    std::vector<std::string> Lines; // ExerciseLine of each exercise
+    // With solutions, each exercise's (ExerciseWorkingText); else none.
+    std::vector<std::string> Solutions;
+};
+// Throws std::out_of_range as VariantExercises does.
+TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
+                               std::string_view separator, bool withAnswers,
+                               bool withSolutions);
+
+// What a printed page says around the worksheet: the subject above the
+// heading, the line a pupil fills in, what to do with the exercises of a
+// kind and level, the room for each answer, and the title of the key.
+std::string WorksheetSubject();
+std::string PupilLine();
+std::string TaskInWords(TExerciseKind kind, TExerciseLevel level);
+std::string AnswerRule();
+std::string KeyTitle();
 
 // The solution of a ToDecimal exercise: each digit d times the base to the
 // power k of its place, most significant first, zero digits included.
@@ -90,5 +116,10 @@ std::string GroupingLines(const TExercise& exercise, std::string_view separator)
 // ending in "\n"; a FromDecimal exercise has the working of the conversion
 // instead. Throws std::invalid_argument for that kind.
 std::string SolutionText(const TExercise& exercise, std::string_view separator);
+
+// The solution of any exercise as the worksheet prints it, lines ending in
+// "\n": the working of the conversion (WorkingText) for a FromDecimal one,
+// its number written with the separator, else SolutionText.
+std::string ExerciseWorkingText(const TExercise& exercise, std::string_view separator);
 
 } // namespace radix

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void writesTheWorksheetWithTheRegionalSeparator();
     void opensThePracticeWindowWhenAlone();
     void printsTheExactWorkingInTheLocale();
+    void writesPagesWithoutADisplay();
+    void reportsAFileOfPagesItCannotWrite();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -426,6 +429,49 @@ void tst_CommandLine::printsTheExactWorkingInTheLocale()
           "0,0(1001)₂: ",
           "оно меньше на ≈ 1,1·10⁻¹⁷.\n"})
         QVERIFY2(stored.Output.contains(QString::fromUtf8(part)), part);
+}
+
+// --pdf and --odt need Qt Gui, yet no display: the program takes the
+// offscreen platform itself, whatever QT_QPA_PLATFORM says, and prints nothing.
+void tst_CommandLine::writesPagesWithoutADisplay()
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("set.pdf"));
+    const QString odt = folder.filePath(QStringLiteral("set.odt"));
+    const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--variants"),
+                               QStringLiteral("1-30"), QStringLiteral("--kind"),
+                               QStringLiteral("groups"), QStringLiteral("--answers"),
+                               QStringLiteral("--pdf"), pdf, QStringLiteral("--odt=") + odt},
+                              {}, {QStringLiteral("QT_QPA_PLATFORM=nonexistent-platform")});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Output, QString());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                 .contains(QRegularExpression(QStringLiteral("\\nPages: +60\\n"))),
+             "30 pupils' pages and 30 of the key");
+    QFile odtFile(odt);
+    QVERIFY(odtFile.open(QIODevice::ReadOnly));
+    QVERIFY(odtFile.read(2) == "PK"); // a zip archive, as OpenDocument is
+}
+
+// A file that cannot be written fails with its message; the other is written.
+void tst_CommandLine::reportsAFileOfPagesItCannotWrite()
+{
+    const QTemporaryDir folder;
+    const QString odt = folder.filePath(QStringLiteral("set.odt"));
+    const QString pdf = folder.filePath(QStringLiteral("no-such-folder/set.pdf"));
+    const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"), pdf,
+                               QStringLiteral("--odt"), odt});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Errors.contains(QStringLiteral("radix: Не удалось записать «") + pdf +
+                                 QStringLiteral("»: ")),
+             qPrintable(run.Errors));
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(QFile::exists(odt));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

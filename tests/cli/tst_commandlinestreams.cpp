@@ -215,6 +215,8 @@ private Q_SLOTS:
     void printsTheSameVariantEveryTime();
     void namesARandomVariantInItsFirstLine();
     void printsTheWorksheetsWorking_data();
+    void printsSeveralVariantsOfAnyCount();
+    void writesPagesOnlyUnderQtGui();
     void printsTheWorksheetsWorking();
 };
 
@@ -350,8 +352,29 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
             << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal или "
                               "groups.")
                    .arg(QString::fromUtf8(kind));
+    const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
+                                                   "промежуток или список номеров от 1 до 9999, "
+                                                   "как «1-30» или «3,7,12».");
+    for (const char* variants : {"", "0-3", "5-2", "1-10000", "3,,7", "3,7,", "1-", "-5", "1-2-3",
+                                 "a-b", "3;7", " 3,7"})
+        QTest::addRow("variants '%s'", variants)
+            << QStringList{"--worksheet", QStringLiteral("--variants=") + QString::fromUtf8(variants)}
+            << refusedVariants.arg(QString::fromUtf8(variants));
+    QTest::newRow("variant and variants")
+        << QStringList{"--worksheet", "--variant", "3", "--variants", "1-3"}
+        << QStringLiteral("Параметры «--variant» и «--variants» вместе не задаются.");
+    const QString refusedCount =
+        QStringLiteral("Число упражнений «%1» не принято: нужно целое число от 5 до 30.");
+    for (const char* count : {"4", "31", "0", "", "ten", "+10", "10.0"})
+        QTest::addRow("count '%s'", count)
+            << QStringList{"--worksheet", QStringLiteral("--count=") + QString::fromUtf8(count)}
+            << refusedCount.arg(QString::fromUtf8(count));
     const QString onlyWithWorksheet =
         QStringLiteral("Параметр «--%1» действует только вместе с --worksheet.");
+    for (const char* option : {"variants", "count", "pdf", "odt"})
+        QTest::addRow("%s without worksheet", option)
+            << QStringList{QStringLiteral("--") + QString::fromLatin1(option), "5"}
+            << onlyWithWorksheet.arg(QString::fromLatin1(option));
     QTest::newRow("variant without worksheet")
         << QStringList{"--variant", "17", "5"} << onlyWithWorksheet.arg(QStringLiteral("variant"));
     QTest::newRow("kind without worksheet")
@@ -957,6 +980,56 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
     QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));
     if (exerciseKind == radix::TExerciseKind::FromDecimal)
         QCOMPARE(steps.Output.count(QStringLiteral("Проверка: ")), 10);
+}
+
+// --variants prints each variant as --variant does, an empty line between
+// two; --count sets how many exercises each has, the first ten those of the
+// usual set.
+void tst_CommandLineStreams::printsSeveralVariantsOfAnyCount()
+{
+    const auto lines = [](const TRun& run) {
+        return run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList one = {QStringLiteral("--worksheet"), QStringLiteral("--kind"),
+                             QStringLiteral("to-decimal"), QStringLiteral("--answers")};
+    const TRun listed = RunRadix(one + QStringList{QStringLiteral("--variants"),
+                                                   QStringLiteral("12,3-4")});
+    QCOMPARE(listed.ExitCode, 0);
+    QCOMPARE(listed.Errors, QString());
+    QString expected;
+    for (int variant : {12, 3, 4}) {
+        if (!expected.isEmpty())
+            expected += QLatin1Char('\n');
+        expected += RunRadix(one + QStringList{QStringLiteral("--variant"),
+                                               QString::number(variant)})
+                        .Output;
+    }
+    QCOMPARE(listed.Output, expected);
+
+    const QStringList ten = lines(RunRadix(one + QStringList{QStringLiteral("--variant"),
+                                                             QStringLiteral("77")}));
+    QCOMPARE(ten.size(), 11);
+    for (int count : {5, 10, 23, 30}) {
+        const QStringList printed =
+            lines(RunRadix(one + QStringList{QStringLiteral("--variant"), QStringLiteral("77"),
+                                             QStringLiteral("--count"), QString::number(count)}));
+        QCOMPARE(printed.size(), count + 1);
+        QCOMPARE(printed.mid(0, std::min(count, 10) + 1), ten.mid(0, std::min(count, 10) + 1));
+        QVERIFY2(printed.back().startsWith(QString::number(count) + QStringLiteral(". ")),
+                 qPrintable(printed.back()));
+    }
+}
+
+// This test runs under a QCoreApplication: the pages are refused with a
+// message, never a crash.
+void tst_CommandLineStreams::writesPagesOnlyUnderQtGui()
+{
+    const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"),
+                               QStringLiteral("/dev/null")});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors,
+             QStringLiteral("radix: Страницы пишутся только под QGuiApplication.\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)

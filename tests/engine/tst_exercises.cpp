@@ -5,6 +5,7 @@
 #include "exercises/exercisetexts.h"
 #include "working/working.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -249,6 +250,79 @@ TEST(VariantExercises, KnowsOnlyTheVariantsOneTo9999)
     for (int variant : {1, 9999})
         EXPECT_EQ(VariantExercises(variant, Groups, TExerciseLevel::Fraction).size(),
                   static_cast<std::size_t>(ExercisesPerVariant));
+}
+
+// Any count begins with the usual ten (or the first of them), and never sets
+// one exercise twice.
+TEST(VariantExercises, KeepTheirFirstTenWhateverTheCount)
+{
+    for (TExerciseKind kind : {FromDecimal, ToDecimal, Groups}) {
+        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+            for (int variant : {1, 17, 9999}) {
+                const std::vector<TExercise> ten = VariantExercises(variant, kind, level);
+                for (int count = MinExercisesPerVariant; count <= MaxExercisesPerVariant;
+                     ++count) {
+                    const std::vector<TExercise> exercises =
+                        VariantExercises(variant, kind, level, count);
+                    ASSERT_EQ(exercises.size(), static_cast<std::size_t>(count));
+                    const std::size_t kept = std::min<std::size_t>(count, ten.size());
+                    EXPECT_TRUE(std::equal(ten.begin(), ten.begin() + kept, exercises.begin()));
+                    std::set<std::string> tasks;
+                    for (const TExercise& exercise : exercises)
+                        tasks.insert(ExerciseText(exercise, "."));
+                    EXPECT_EQ(tasks.size(), exercises.size()) << variant << " count " << count;
+                }
+            }
+        }
+    }
+    for (int count : {0, MinExercisesPerVariant - 1, MaxExercisesPerVariant + 1})
+        EXPECT_THROW(VariantExercises(1, Groups, TExerciseLevel::Whole, count), std::out_of_range);
+}
+
+// The sheet the command line prints and the pages lay out: the worksheet's
+// heading and lines, and with solutions each exercise's.
+TEST(Worksheet, SheetHoldsTheLinesAndSolutionsOfAnyCount)
+{
+    const std::vector<TExercise> exercises =
+        VariantExercises(42, FromDecimal, TExerciseLevel::Fraction, 13);
+    const TWorksheetSheet sheet =
+        WorksheetSheet(42, FromDecimal, TExerciseLevel::Fraction, 13, ",", true, true);
+    EXPECT_EQ(sheet.Heading, WorksheetHeading(42, FromDecimal, TExerciseLevel::Fraction));
+    ASSERT_EQ(sheet.Lines.size(), exercises.size());
+    ASSERT_EQ(sheet.Solutions.size(), exercises.size());
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        EXPECT_EQ(sheet.Lines[i], ExerciseLine(static_cast<int>(i + 1), exercises[i], ",", true));
+        EXPECT_EQ(sheet.Solutions[i], ExerciseWorkingText(exercises[i], ","));
+    }
+    EXPECT_TRUE(WorksheetSheet(42, Groups, TExerciseLevel::Whole, 5, ".", false, false)
+                    .Solutions.empty());
+    // A conversion from decimal has the converter's working, the others their solution.
+    EXPECT_NE(ExerciseWorkingText(exercises[0], ",").find("Ход перевода"), std::string::npos);
+    const TExercise groups = VariantExercises(42, Groups, TExerciseLevel::Whole).front();
+    EXPECT_EQ(ExerciseWorkingText(groups, "."), SolutionText(groups, "."));
+}
+
+// What a page asks of the pupil: a sentence of its own for each kind, the
+// cut said where the level has cut answers.
+TEST(Worksheet, TellsTheTaskOfEachKindInWords)
+{
+    std::set<std::string> tasks;
+    for (TExerciseKind kind : {FromDecimal, ToDecimal, Groups}) {
+        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+            const std::string task = TaskInWords(kind, level);
+            EXPECT_TRUE(task.starts_with("Переведите числа ")) << task;
+            EXPECT_TRUE(task.ends_with(".")) << task;
+            tasks.insert(task);
+            bool cut = false;
+            for (int variant = 1; variant <= 50; ++variant) {
+                for (const TExercise& exercise : VariantExercises(variant, kind, level))
+                    cut = cut || exercise.IsCut();
+            }
+            EXPECT_EQ(task.find("без округления") != std::string::npos, cut) << task;
+        }
+    }
+    // Groups read alike whole or with a fraction; the others differ by the cut.
+    EXPECT_EQ(tasks.size(), 5u);
 }
 
 TEST(VariantExercises, DifferForEachKindAndLevelOfAVariant)

@@ -18,6 +18,12 @@
 #include "windows/workingwindow.h"
 
 #include <QAccessible>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -44,13 +50,15 @@ const QString Whole = QStringLiteral("целые числа");
 const QString Fraction = QStringLiteral("с дробной частью");
 
 // The worksheet's lines, printed by the command line in this process.
-QStringList WorksheetLines(int variant, const QString& kind, bool fractions)
+QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false)
 {
     QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
                           QStringLiteral("--variant"), QString::number(variant),
                           QStringLiteral("--kind"),    kind};
     if (fractions)
         arguments << QStringLiteral("--fractions");
+    if (answers)
+        arguments << QStringLiteral("--answers");
     QBuffer input;
     QString output;
     QString errors;
@@ -104,6 +112,8 @@ private Q_SLOTS:
     void workingWindowLeadsBackToThePractice();
     void worksWithTheKeyboardAlone();
     void tabGoesThroughEveryControl();
+    void savesTheVariantShownAsAPdf();
+    void printsThroughThePrintDialogWithAPreview();
     void namesForScreenReaders();
     void clearPlace_data();
     void clearPlace();
@@ -612,13 +622,65 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
 void tst_PracticeWindow::tabGoesThroughEveryControl()
 {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton",
-                                 "SolutionBox", "CloseButton", "VariantBox", "KindBox", "LevelBox",
-                                 "ExerciseList", "AnswerBox"}));
+                                 "SolutionBox", "PrintButton", "PdfButton", "CloseButton",
+                                 "VariantBox", "KindBox", "LevelBox", "ExerciseList",
+                                 "AnswerBox"}));
+}
+
+// "Сохранить PDF…" asks for a file and writes the pupil's page of the
+// variant shown, which pdftotext reads back: the worksheet's heading and
+// lines, the answers nowhere.
+void tst_PracticeWindow::savesTheVariantShownAsAPdf()
+{
+    choose(17, Groups, Fraction);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("вариант.pdf"));
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    child<QPushButton>("PdfButton")->click();
+    QVERIFY(asked);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QStringList lines = WorksheetLines(17, QStringLiteral("groups"), true);
+    QCOMPARE(lines.size(), 11);
+    for (const QString& line : lines)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    const QStringList answers = WorksheetLines(17, QStringLiteral("groups"), true, true);
+    for (const QString& line : answers.mid(1))
+        QVERIFY(!text.contains(line));
+}
+
+// "Печать…" opens Qt's print dialog with its preview of the one page.
+void tst_PracticeWindow::printsThroughThePrintDialogWithAPreview()
+{
+    choose(9999, FromDecimal, Whole);
+    int pages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        dialog->reject();
+    });
+    child<QPushButton>("PrintButton")->click();
+    QCOMPARE(pages, 1);
 }
 
 void tst_PracticeWindow::namesForScreenReaders()

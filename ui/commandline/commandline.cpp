@@ -8,8 +8,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cassert>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -66,9 +68,26 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
                           parser.isSet(options.Exact), input, output, errors);
 }
 
+namespace {
+
+// Qt Core alone, so that no platform plugin is loaded; for the pages Qt Gui
+// on the offscreen platform, which needs no display.
+std::unique_ptr<QCoreApplication> MadeApplication(int& argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!WritesPages(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
 int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MadeApplication(argc, argv);
     // A closed standard input stays unopened, and reading it fails where "-" reads it.
     TStandardInput input;
     if (!closed.Input)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The command line of the program: converts numbers given as arguments or on
-// standard input and prints the results, or prints a worksheet of exercises.
-// It needs Qt Core and the engine only, never a window or a display.
+// standard input and prints the results, or prints a worksheet of exercises
+// or writes its pages. It needs Qt Core and the engine, never a window or a
+// display; the pages need Qt Gui, on the offscreen platform.
 
 #include "commandline/standardstreams.h"
 
@@ -28,6 +29,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
                    QTextStream& errors);
 
 // The same over the program's own arguments and standard streams, in UTF-8,
-// under a QCoreApplication it creates; a standard stream that was closed at
+// under a QCoreApplication it creates (for --pdf and --odt a QGuiApplication
+// on the offscreen platform); a standard stream that was closed at
 // start (see HoldClosedStandardStreams) fails when it is read or written.
 int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed);

@@ -7,7 +7,8 @@ namespace commandline {
 
 QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
 {
-    return {&options.Variant, &options.Kind, &options.Fractions, &options.Answers};
+    return {&options.Variant, &options.Variants, &options.Count, &options.Kind,
+            &options.Fractions, &options.Answers, &options.Pdf, &options.Odt};
 }
 
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
@@ -18,10 +19,12 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "региональных настроек, в результатах всегда точка.\nБез аргументов открывает окно "
         "программы.\n"
         "С --worksheet печатает вариант упражнений: одинаковый на любом компьютере для одного "
-        "номера, вида и уровня, тот же, что в окне тренировки."));
+        "номера, вида и уровня, тот же, что в окне тренировки;\nс --pdf или --odt "
+        "записывает его страницы для печати."));
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
-                       options.Worksheet, options.Variant, options.Kind, options.Fractions,
-                       options.Answers, options.Practice, options.Exact});
+                       options.Worksheet, options.Variant, options.Variants, options.Count,
+                       options.Kind, options.Fractions, options.Answers, options.Pdf, options.Odt,
+                       options.Practice, options.Exact});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "

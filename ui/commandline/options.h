@@ -59,15 +59,25 @@ struct TOptions
     QCommandLineOption Steps{{QStringLiteral("s"), QStringLiteral("steps")},
                              QStringLiteral("после каждого результата показать ход перевода: "
                                             "деления, умножения и проверку; с --worksheet — "
-                                            "решение после каждого упражнения")};
+                                            "решение после каждого упражнения, с --pdf и "
+                                            "--odt — в ответах")};
     // The worksheet of exercises and its options.
     QCommandLineOption Worksheet{QStringLiteral("worksheet"),
-                                 QStringLiteral("вместо перевода чисел напечатать вариант из "
-                                                "десяти упражнений для класса")};
+                                 QStringLiteral("вместо перевода чисел напечатать вариант "
+                                                "упражнений для класса")};
     QCommandLineOption Variant{QStringLiteral("variant"),
                                QStringLiteral("номер варианта от 1 до 9999; без него вариант "
                                               "случайный, его номер в первой строке"),
                                QStringLiteral("номер")};
+    QCommandLineOption Variants{QStringLiteral("variants"),
+                                QStringLiteral("несколько вариантов подряд, на страницах — по "
+                                               "варианту на странице: промежуток или список "
+                                               "номеров, «1-30», «3,7,12»"),
+                                QStringLiteral("номера")};
+    QCommandLineOption Count{QStringLiteral("count"),
+                             QStringLiteral("упражнений в варианте, от 5 до 30; без него 10, "
+                                            "первые десять те же при любом числе"),
+                             QStringLiteral("число")};
     QCommandLineOption Kind{QStringLiteral("kind"),
                             QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
                                            "без параметра), to-decimal — в десятичную, groups — "
@@ -76,7 +86,18 @@ struct TOptions
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};
     QCommandLineOption Answers{QStringLiteral("answers"),
-                               QStringLiteral("вместо «?» напечатать ответ каждого упражнения")};
+                               QStringLiteral("вместо «?» напечатать ответ каждого упражнения; "
+                                              "с --pdf и --odt — ответы на отдельных страницах "
+                                              "после страниц учеников, вариант за вариантом")};
+    QCommandLineOption Pdf{QStringLiteral("pdf"),
+                           QStringLiteral("записать варианты в файл PDF, страницы A4: на каждой "
+                                          "заголовок, строка для фамилии, задание и упражнения "
+                                          "с местом для ответа; дисплей не нужен"),
+                           QStringLiteral("файл")};
+    QCommandLineOption Odt{QStringLiteral("odt"),
+                           QStringLiteral("записать те же страницы в документ OpenDocument "
+                                          "(.odt) для текстового редактора"),
+                           QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"),
                                 QStringLiteral("открыть окно тренировки; пишется один, без "
                                                "других аргументов")};

@@ -6,45 +6,62 @@
 #include "core/regionalsettings.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
-#include "working/working.h"
-#include "working/workingtext.h"
+#include "printing/worksheetpages.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace commandline {
 
 namespace {
 
-// What the worksheet prints: a variant of a kind and level, with or without
-// the answers and the working.
+// What the worksheet gives: the class set, printed as text or written as pages.
 struct TWorksheet
 {
-    int Variant = radix::MinVariant;
-    radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
-    radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
-    bool Answers = false;
-    bool Steps = false;
+    printing::TClassSet Set;
+    std::optional<QString> PdfFile;
+    std::optional<QString> OdtFile;
 };
 
-// A variant number: decimal digits only, from MinVariant to MaxVariant.
-std::optional<int> ReadVariant(const QString& text)
+// A whole number of decimal digits only, from low to high.
+std::optional<int> ReadNumber(QStringView text, int low, int high)
 {
     if (text.isEmpty() ||
         !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     bool read = false;
-    const int variant = text.toInt(&read);
-    if (!read || variant < radix::MinVariant || variant > radix::MaxVariant)
+    const int number = text.toInt(&read);
+    if (!read || number < low || number > high)
         return std::nullopt;
-    return variant;
+    return number;
+}
+
+std::optional<int> ReadVariant(QStringView text)
+{
+    return ReadNumber(text, radix::MinVariant, radix::MaxVariant);
+}
+
+// "1-30", "3,7,12", or both ("1-5,9"): the variants in the order written.
+std::optional<std::vector<int>> ReadVariants(const QString& text)
+{
+    std::vector<int> variants;
+    for (QStringView item : QStringView(text).split(u',')) {
+        const qsizetype dash = item.indexOf(u'-');
+        const std::optional<int> first = ReadVariant(dash < 0 ? item : item.left(dash));
+        const std::optional<int> last = dash < 0 ? first : ReadVariant(item.mid(dash + 1));
+        if (!first || !last || *first > *last)
+            return std::nullopt;
+        for (int variant = *first; variant <= *last; ++variant)
+            variants.push_back(variant);
+    }
+    return variants;
 }
 
 std::optional<radix::TExerciseKind> ReadKind(const QString& text)
@@ -58,39 +75,29 @@ std::optional<radix::TExerciseKind> ReadKind(const QString& text)
     return std::nullopt;
 }
 
-// The working of an exercise: a conversion from decimal has the converter's
-// working of the number as the worksheet writes it, the other kinds their
-// solution.
-QString ExerciseWorking(const radix::TExercise& exercise, std::string_view separator)
-{
-    if (exercise.Kind == radix::TExerciseKind::FromDecimal)
-        return QString::fromStdString(radix::WorkingText(radix::WorkOut(
-            radix::DigitTextWith(exercise.Number, separator), separator, exercise.ToBase)));
-    return QString::fromStdString(radix::SolutionText(exercise, separator));
-}
-
-// Prints the heading and the exercises one at a time; with the working, each
-// exercise and its working stand apart from the next by an empty line. The
-// first write that fails ends it.
-int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream& errors)
+// Prints each variant's heading and exercises, the variants apart by an empty
+// line; with the working, each exercise and its working stand apart from the
+// next by an empty line. The first write that fails ends it.
+int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStream& errors)
 {
     try {
-        const std::string separator = SystemDecimalSeparator();
-        const std::vector<radix::TExercise> exercises =
-            radix::VariantExercises(worksheet.Variant, worksheet.Kind, worksheet.Level);
-        output << QString::fromStdString(
-                      radix::WorksheetHeading(worksheet.Variant, worksheet.Kind, worksheet.Level))
-               << '\n';
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            if (worksheet.Steps && i > 0)
+        bool first = true;
+        for (int variant : set.Variants) {
+            const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
+                variant, set.Kind, set.Level, set.Count, set.Separator, set.Answers, set.Steps);
+            if (!first)
                 output << '\n';
-            output << QString::fromStdString(radix::ExerciseLine(
-                          static_cast<int>(i + 1), exercises[i], separator, worksheet.Answers))
-                   << '\n';
-            if (worksheet.Steps)
-                output << '\n' << ExerciseWorking(exercises[i], separator);
-            if (!Flushed(output, errors))
-                return ExitFailed;
+            first = false;
+            output << QString::fromStdString(sheet.Heading) << '\n';
+            for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
+                if (set.Steps && i > 0)
+                    output << '\n';
+                output << QString::fromStdString(sheet.Lines[i]) << '\n';
+                if (set.Steps)
+                    output << '\n' << QString::fromStdString(sheet.Solutions[i]);
+                if (!Flushed(output, errors))
+                    return ExitFailed;
+            }
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
@@ -99,7 +106,50 @@ int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream
     return ExitConverted;
 }
 
+// Writes the pages into each file asked for; a file that cannot be written
+// is a failure with its message, the other files still written.
+int WritePages(const TWorksheet& worksheet, QTextStream& errors)
+{
+    // The fonts and the layout need Qt Gui; the program's entry starts it
+    // for these options (RunCommandLine).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        PrintMessage(errors, QStringLiteral("Страницы пишутся только под QGuiApplication."));
+        return ExitFailed;
+    }
+    int status = ExitConverted;
+    try {
+        const auto write = [&](const QString& fileName, const QByteArray& bytes) {
+            const QString error = printing::WriteWholeFile(fileName, bytes);
+            if (error.isEmpty())
+                return;
+            PrintMessage(errors, FileNotWrittenText(fileName, error));
+            status = ExitFailed;
+        };
+        if (worksheet.PdfFile)
+            write(*worksheet.PdfFile, printing::ClassSetPdf(worksheet.Set));
+        if (worksheet.OdtFile)
+            write(*worksheet.OdtFile, printing::ClassSetOdt(worksheet.Set));
+    } catch (...) {
+        PrintMessage(errors, ExceptionMessageText(std::current_exception()));
+        return ExitFailed;
+    }
+    return status;
+}
+
 } // namespace
+
+bool WritesPages(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        for (QLatin1String option : {QLatin1String("--pdf"), QLatin1String("--odt")}) {
+            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+                return true;
+        }
+    }
+    return false;
+}
 
 int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTextStream& output,
                  QTextStream& errors)
@@ -114,6 +164,10 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                           .arg(numbersOnly->names().last()));
     }
     TWorksheet worksheet;
+    printing::TClassSet& set = worksheet.Set;
+    if (parser.isSet(options.Variant) && parser.isSet(options.Variants))
+        return UsageError(errors, QStringLiteral("Параметры «--variant» и «--variants» вместе "
+                                                 "не задаются."));
     if (parser.isSet(options.Variant)) {
         const std::optional<int> variant = ReadVariant(parser.value(options.Variant));
         if (!variant)
@@ -122,10 +176,32 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                           .arg(parser.value(options.Variant))
                                           .arg(radix::MinVariant)
                                           .arg(radix::MaxVariant));
-        worksheet.Variant = *variant;
+        set.Variants = {*variant};
+    } else if (parser.isSet(options.Variants)) {
+        const std::optional<std::vector<int>> variants =
+            ReadVariants(parser.value(options.Variants));
+        if (!variants)
+            return UsageError(errors, QStringLiteral("Номера вариантов «%1» не приняты: нужен "
+                                                     "промежуток или список номеров от %2 до "
+                                                     "%3, как «1-30» или «3,7,12».")
+                                          .arg(parser.value(options.Variants))
+                                          .arg(radix::MinVariant)
+                                          .arg(radix::MaxVariant));
+        set.Variants = *variants;
     } else {
-        worksheet.Variant =
-            QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1);
+        set.Variants = {
+            QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1)};
+    }
+    if (parser.isSet(options.Count)) {
+        const std::optional<int> count = ReadNumber(
+            parser.value(options.Count), radix::MinExercisesPerVariant, radix::MaxExercisesPerVariant);
+        if (!count)
+            return UsageError(errors, QStringLiteral("Число упражнений «%1» не принято: нужно "
+                                                     "целое число от %2 до %3.")
+                                          .arg(parser.value(options.Count))
+                                          .arg(radix::MinExercisesPerVariant)
+                                          .arg(radix::MaxExercisesPerVariant));
+        set.Count = *count;
     }
     if (parser.isSet(options.Kind)) {
         const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
@@ -133,13 +209,20 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
             return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
                                                      "from-decimal, to-decimal или groups.")
                                           .arg(parser.value(options.Kind)));
-        worksheet.Kind = *kind;
+        set.Kind = *kind;
     }
-    worksheet.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
-                                                      : radix::TExerciseLevel::Whole;
-    worksheet.Answers = parser.isSet(options.Answers);
-    worksheet.Steps = parser.isSet(options.Steps);
-    return PrintWorksheet(worksheet, output, errors);
+    set.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
+                                                : radix::TExerciseLevel::Whole;
+    set.Answers = parser.isSet(options.Answers);
+    set.Steps = parser.isSet(options.Steps);
+    set.Separator = SystemDecimalSeparator();
+    if (parser.isSet(options.Pdf))
+        worksheet.PdfFile = parser.value(options.Pdf);
+    if (parser.isSet(options.Odt))
+        worksheet.OdtFile = parser.value(options.Odt);
+    if (worksheet.PdfFile || worksheet.OdtFile)
+        return WritePages(worksheet, errors);
+    return PrintWorksheet(set, output, errors);
 }
 
 } // namespace commandline

@@ -64,3 +64,8 @@ QChar VisibleCharacter(QChar c)
         return QChar(QChar::ReplacementCharacter);
     return c;
 }
+
+QString FileNotWrittenText(const QString& fileName, const QString& reason)
+{
+    return WithFinalPoint(QStringLiteral("Не удалось записать «%1»: %2").arg(fileName, reason));
+}

@@ -25,3 +25,6 @@ QString ShortenedMessageText(const QString& text);
 // the Control Pictures block, C1 controls and characters that would reorder the
 // text as U+FFFD, every other character as it is.
 QChar VisibleCharacter(QChar c);
+
+// "Не удалось записать «FILE»: REASON.", for a file the program was asked to write.
+QString FileNotWrittenText(const QString& fileName, const QString& reason);

@@ -13,12 +13,15 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -221,6 +224,10 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     middle->addLayout(exercise, 1);
 
     auto* buttons = new QHBoxLayout;
+    auto* printButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
+    auto* pdfButton = FocusOnlyButton(QStringLiteral("Сохранить &PDF…"), "PdfButton", this);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
 
@@ -236,6 +243,10 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
                               checkButton, solutionButton, nextButton, SolutionBox,  closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    // The page's buttons come before the window's own.
+    QWidget::setTabOrder(SolutionBox, printButton);
+    QWidget::setTabOrder(printButton, pdfButton);
+    QWidget::setTabOrder(pdfButton, closeButton);
 
     connect(VariantBox, &QSpinBox::valueChanged, this, &TPracticeWindow::LoadVariant);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &TPracticeWindow::LoadVariant);
@@ -249,6 +260,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     connect(solutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
     connect(nextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(printButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
+    connect(pdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
 
     LoadVariant();
     // Each column with a little room either side of its text.
@@ -504,4 +517,45 @@ TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
                                                 : TWorkingWindow::TStepTable::Multiplications,
                                   static_cast<int>(row->Row));
     return row;
+}
+
+// The pupil's page of the variant, kind and level shown.
+printing::TClassSet TPracticeWindow::ShownClassSet() const
+{
+    printing::TClassSet set;
+    set.Variants = {Variant()};
+    set.Kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
+    set.Level = static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt());
+    set.Separator = DecimalSeparator;
+    return set;
+}
+
+void TPracticeWindow::PrintVariant()
+{
+    RunGuarded([this] {
+        QPrinter printer;
+        printing::SetUpPages(printer);
+        QPrintPreviewDialog dialog(&printer, this);
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        const printing::TClassSet set = ShownClassSet();
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [set](QPrinter* target) {
+            RunGuarded([&] { printing::PrintPages(*printing::ClassSetDocument(set), *target); });
+        });
+        dialog.exec();
+    });
+}
+
+void TPracticeWindow::SaveVariantPdf()
+{
+    RunGuarded([this] {
+        const QString fileName = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить PDF"),
+            QStringLiteral("вариант-%1.pdf").arg(Variant()), QStringLiteral("PDF (*.pdf)"));
+        if (fileName.isEmpty())
+            return;
+        const QString error =
+            printing::WriteWholeFile(fileName, printing::ClassSetPdf(ShownClassSet()));
+        if (!error.isEmpty())
+            ShowError(FileNotWrittenText(fileName, error));
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
+#include "printing/worksheetpages.h"
 
 #include <QString>
 #include <QWidget>
@@ -51,6 +52,9 @@ private slots:
     void ShowSolution();
     void GoToNextExercise();
     void FocusAnswer();
+    // The variant shown as a pupil's page: through the print dialog, or into a PDF file.
+    void PrintVariant();
+    void SaveVariantPdf();
 
 private:
     // The learner's last answer to an exercise and its verdict.
@@ -61,6 +65,7 @@ private:
     };
 
     QSize FirstSize() const;
+    printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
     void ShowExercise(int index);
     void MarkExercise(int index);

@@ -1,0 +1,229 @@
+#include "printing/worksheetpages.h"
+
+#include "exercises/exercisetexts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <cassert>
+
+namespace printing {
+namespace {
+
+// The pages' fonts: DejaVu has the subscript digits, the arrow and the minus
+// the exercises are written with; the solutions' columns need a fixed pitch.
+constexpr char TextFamily[] = "DejaVu Serif";
+constexpr char FixedFamily[] = "DejaVu Sans Mono";
+const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QTextCharFormat Characters(qreal points, bool bold = false, bool fixed = false)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({QString::fromLatin1(fixed ? FixedFamily : TextFamily)});
+    format.setFontStyleHint(fixed ? QFont::Monospace : QFont::Serif);
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+// The document measures its blocks in pixels of 96 to the inch, as Qt's
+// OpenDocument writer reads them; the pages are laid out in the same unit.
+constexpr qreal LayoutDpi = 96;
+
+constexpr qreal Pixels(qreal points)
+{
+    return points * LayoutDpi / 72;
+}
+
+// Room above and below a block and before its lines, in points.
+QTextBlockFormat Spacing(qreal top, qreal bottom, qreal indent = 0)
+{
+    QTextBlockFormat format;
+    format.setTopMargin(Pixels(top));
+    format.setBottomMargin(Pixels(bottom));
+    format.setLeftMargin(Pixels(indent));
+    return format;
+}
+
+// Writes the document block by block: the first block is the document's own
+// empty one, each next a new one.
+class TPageWriter
+{
+public:
+    explicit TPageWriter(QTextDocument& document) : Cursor(&document) {}
+
+    // A block of text; lines within it ("\n") stay in the one block.
+    void Add(const QString& text, QTextBlockFormat block, const QTextCharFormat& characters)
+    {
+        if (StartsPage && !First)
+            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        StartsPage = false;
+        if (First) {
+            Cursor.setBlockFormat(block);
+            Cursor.setBlockCharFormat(characters);
+            First = false;
+        } else {
+            Cursor.insertBlock(block, characters);
+        }
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        Cursor.insertText(lines, characters);
+    }
+
+    // The next block begins a new page.
+    void NewPage() { StartsPage = true; }
+
+private:
+    QTextCursor Cursor;
+    bool First = true;
+    bool StartsPage = false;
+};
+
+void AddTop(TPageWriter& writer, const std::string& title, const std::string& heading)
+{
+    writer.NewPage();
+    writer.Add(Text(title), Spacing(0, 2), Characters(10));
+    writer.Add(Text(heading), Spacing(0, 6), Characters(15, true));
+}
+
+void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
+{
+    const radix::TWorksheetSheet sheet =
+        radix::WorksheetSheet(variant, set.Kind, set.Level, set.Count, set.Separator, false, false);
+    AddTop(writer, radix::WorksheetSubject(), sheet.Heading);
+    writer.Add(Text(radix::PupilLine()), Spacing(8, 14), Characters(12));
+    writer.Add(Text(radix::TaskInWords(set.Kind, set.Level)), Spacing(0, 6), Characters(12));
+    for (const std::string& line : sheet.Lines) {
+        writer.Add(Text(line), Spacing(14, 0), Characters(13));
+        writer.Add(Text(radix::AnswerRule()), Spacing(16, 8, 24), Characters(12));
+    }
+}
+
+void AddKey(TPageWriter& writer, const TClassSet& set, int variant)
+{
+    const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
+        variant, set.Kind, set.Level, set.Count, set.Separator, true, set.Steps);
+    AddTop(writer, radix::KeyTitle(), sheet.Heading);
+    for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
+        writer.Add(Text(sheet.Lines[i]), Spacing(set.Steps ? 12 : 5, 0), Characters(12));
+        if (set.Steps) {
+            // Without its last line end, which would be an empty line.
+            writer.Add(Text(sheet.Solutions[i]).chopped(1), Spacing(4, 0, 12),
+                       Characters(8.5, false, true));
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    QFont font(QString::fromLatin1(TextFamily), 12);
+    font.setStyleHint(QFont::Serif);
+    document->setDefaultFont(font);
+    TPageWriter writer(*document);
+    for (int variant : set.Variants)
+        AddPupilsPage(writer, set, variant);
+    if (set.Answers || set.Steps) {
+        for (int variant : set.Variants)
+            AddKey(writer, set, variant);
+    }
+    document->setMetaInformation(QTextDocument::DocumentTitle, Text(radix::WorksheetSubject()));
+    return document;
+}
+
+void SetUpPages(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     PageMargins, QPageLayout::Millimeter));
+}
+
+void PrintPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    // Laid out at LayoutDpi on pages as large as the device's printable part,
+    // then scaled to the device: the document paints at its true size.
+    QImage unit(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
+    unit.setDotsPerMeterX(dotsPerMetre);
+    unit.setDotsPerMeterY(dotsPerMetre);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    layout->setPaintDevice(&unit);
+    const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size() * (LayoutDpi / 72);
+    document.setPageSize(page);
+
+    QPainter painter(&device);
+    painter.scale(device.logicalDpiX() / LayoutDpi, device.logicalDpiY() / LayoutDpi);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        // Each page's own blocks only: the clip ends a unit short of the
+        // next page, whose first block begins exactly there.
+        QAbstractTextDocumentLayout::PaintContext context;
+        // Black on the paper whatever the colour scheme of the screen.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height() - 1);
+        painter.save();
+        painter.translate(0, -i * page.height());
+        painter.setClipRect(context.clip);
+        layout->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
+    layout->setPaintDevice(nullptr);
+}
+
+QByteArray ClassSetPdf(const TClassSet& set)
+{
+    const std::unique_ptr<QTextDocument> document = ClassSetDocument(set);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(QStringLiteral("radix"));
+        SetUpPages(writer);
+        PrintPages(*document, writer);
+    }
+    return bytes;
+}
+
+QByteArray ClassSetOdt(const TClassSet& set)
+{
+    const std::unique_ptr<QTextDocument> document = ClassSetDocument(set);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    const bool written = writer.write(document.get());
+    assert(written); // into memory
+    (void)written;
+    return bytes;
+}
+
+QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace printing

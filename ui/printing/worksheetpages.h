@@ -1,0 +1,56 @@
+#pragma once
+
+// The printed pages of a worksheet for a class: for each variant a pupil's
+// page (the subject, the heading, the line to fill in, the task in words and
+// the exercises, each with room for its answer), then, when asked, the key,
+// each variant on pages of its own. One document serves the PDF, the
+// OpenDocument text and the printer; its texts are the worksheet's own.
+// Qt Gui, no widgets: the command line writes the pages on the offscreen
+// platform, the practice window prints them.
+
+#include "exercises/exercises.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace printing {
+
+// The variants and what their pages show.
+struct TClassSet
+{
+    std::vector<int> Variants;
+    radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
+    radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
+    int Count = radix::ExercisesPerVariant;
+    bool Answers = false;  // the key after the pupils' pages
+    bool Steps = false;    // the key with the solutions, with or without Answers
+    std::string Separator; // the decimal separator of fractions; empty for "."
+};
+
+// The pages as one document, each variant's page and each variant's key
+// beginning a page. Needs a QGuiApplication. Throws std::out_of_range as
+// radix::VariantExercises does.
+std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set);
+
+// Puts the device on A4 portrait with the pages' margins.
+void SetUpPages(QPagedPaintDevice& device);
+// Lays the document out on the device's pages, as large as they are, and
+// paints every page.
+void PrintPages(QTextDocument& document, QPagedPaintDevice& device);
+
+// The class set as the bytes of a PDF file, A4, its fonts embedded.
+QByteArray ClassSetPdf(const TClassSet& set);
+// The class set as the bytes of an OpenDocument text (Qt's own writer).
+QByteArray ClassSetOdt(const TClassSet& set);
+
+// Writes the bytes to the file whole or leaves it as it was. Returns the
+// error's text, empty when the file was written.
+QString WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+
+} // namespace printing
