@@ -227,15 +227,20 @@ bool ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
 
 std::string ComposeResult(const TConversionState& state)
 {
-    const bool negative = state.WholePart < 0 || state.FractionPart < 0;
     std::string result;
-    result.reserve(state.WholeDigits.size() + state.FractionDigits.size() + 2);
+    ComposeResultInto(state, result);
+    return result;
+}
+
+void ComposeResultInto(const TConversionState& state, std::string& result)
+{
+    const bool negative = state.WholePart < 0 || state.FractionPart < 0;
+    result.clear();
     if (negative)
         result += '-';
     result += state.WholeDigits;
     result += '.';
     result += state.FractionDigits;
-    return result;
 }
 
 } // namespace radix

@@ -77,5 +77,7 @@ bool ConvertToBaseByLoops(TConversionState& state, int base);
 
 // Sign (only for a number below zero), whole digits, ".", fraction digits.
 std::string ComposeResult(const TConversionState& state);
+// ComposeResult into result, which keeps its storage from one number to the next.
+void ComposeResultInto(const TConversionState& state, std::string& result);
 
 } // namespace radix
