@@ -175,17 +175,15 @@ template <std::uint32_t Base> bool RunWordLoops(TConversionState& state)
     return left != 0;
 }
 
-// RunWordLoops for the base, chosen among MinBase + Offsets.
+// RunWordLoops for each base, at base - MinBase.
 template <std::uint32_t... Offsets>
-bool RunWordLoopsFor(TConversionState& state, int base,
-                     std::integer_sequence<std::uint32_t, Offsets...> /*offsets*/)
+constexpr auto WordLoopsOfBases(std::integer_sequence<std::uint32_t, Offsets...> /*offsets*/)
 {
-    bool cut = false;
-    (void)((base == MinBase + static_cast<int>(Offsets) &&
-            (cut = RunWordLoops<MinBase + Offsets>(state), true)) ||
-           ...);
-    return cut;
+    return std::array<bool (*)(TConversionState&), sizeof...(Offsets)>{
+        &RunWordLoops<MinBase + Offsets>...};
 }
+constexpr auto WordLoops =
+    WordLoopsOfBases(std::make_integer_sequence<std::uint32_t, MaxBase - MinBase + 1>());
 
 void CheckConversionArguments(const TConversionState& state, int base)
 {
@@ -211,8 +209,7 @@ bool ConvertToBase(TConversionState& state, int base, TDigitSteps* steps)
     CheckConversionArguments(state, base);
     if (!steps) {
         if (FitsWords(state))
-            return RunWordLoopsFor(
-                state, base, std::make_integer_sequence<std::uint32_t, MaxBase - MinBase + 1>());
+            return WordLoops[static_cast<std::size_t>(base - MinBase)](state);
         return ConvertToBaseByLoops(state, base);
     }
     const auto divisor = static_cast<std::uint32_t>(base);

@@ -125,6 +125,7 @@ private:
             ConvertText(QString::fromStdString(text));
     }
 
+    // Converts a text as long as the number box holds, and refuses a longer one.
     void ConvertText(const QString& text)
     {
         if (text.size() > MaxNumberCharacters)
