@@ -5,6 +5,7 @@
 #include "working/working.h"
 #include "working/workingtext.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -31,8 +32,54 @@ void BM_ConvertCustom(benchmark::State& bench)
     bench.SetLabel(text);
 }
 
+// The standard command as the command line runs it, into strings that keep
+// their storage from one number to the next.
+void BM_ConvertStandardInto(benchmark::State& bench)
+{
+    const std::string text = Inputs[bench.range(0)];
+    radix::TConversionState state;
+    std::array<std::string, 3> results;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(radix::ConvertStandardInto(state, text, ".", results));
+    bench.SetLabel(text);
+}
+
 BENCHMARK(BM_ConvertStandard)->DenseRange(0, 4);
 BENCHMARK(BM_ConvertCustom)->DenseRange(0, 4);
+BENCHMARK(BM_ConvertStandardInto)->DenseRange(0, 4);
+
+// The digits alone of a number already read, in base 2, 10 and 16: the fast
+// path in machine words against the plain loops over big integers.
+template <bool (*Convert)(radix::TConversionState&, int)>
+void ConvertDigits(benchmark::State& bench)
+{
+    radix::TConversionState state;
+    radix::LoadNumber(state, Inputs[bench.range(0)], ".");
+    const auto base = static_cast<int>(bench.range(1));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(Convert(state, base));
+        benchmark::DoNotOptimize(state.FractionDigits.data());
+    }
+    bench.SetLabel(std::string(Inputs[bench.range(0)]) + " in base " + std::to_string(base));
+}
+
+bool FastPath(radix::TConversionState& state, int base)
+{
+    return radix::ConvertToBase(state, base);
+}
+
+void BM_ConvertToBase(benchmark::State& bench)
+{
+    ConvertDigits<FastPath>(bench);
+}
+
+void BM_ConvertToBaseByLoops(benchmark::State& bench)
+{
+    ConvertDigits<radix::ConvertToBaseByLoops>(bench);
+}
+
+BENCHMARK(BM_ConvertToBase)->ArgsProduct({{0, 1, 2, 3}, {2, 10, 16}});
+BENCHMARK(BM_ConvertToBaseByLoops)->ArgsProduct({{0, 1, 2, 3}, {2, 10, 16}});
 
 // The largest double in base 2 (1024 divisions) and the smallest in base 3
 // (exact values of about 750 digits).

@@ -20,17 +20,26 @@ std::optional<std::array<std::string, 3>> ConvertStandard(TConversionState& stat
                                                           std::string_view decimalSeparator,
                                                           std::array<bool, 3>* fractionCut)
 {
-    if (numberText.empty())
-        return std::nullopt;
-    LoadNumber(state, numberText, decimalSeparator);
     std::optional<std::array<std::string, 3>> results(std::in_place);
+    if (!ConvertStandardInto(state, numberText, decimalSeparator, *results, fractionCut))
+        return std::nullopt;
+    return results;
+}
+
+bool ConvertStandardInto(TConversionState& state, std::string_view numberText,
+                         std::string_view decimalSeparator, std::array<std::string, 3>& results,
+                         std::array<bool, 3>* fractionCut)
+{
+    if (numberText.empty())
+        return false;
+    LoadNumber(state, numberText, decimalSeparator);
     for (std::size_t i = 0; i < StandardBases.size(); ++i) {
         const bool cut = ConvertToBase(state, StandardBases[i]);
         if (fractionCut)
             (*fractionCut)[i] = cut;
-        (*results)[i] = ComposeResult(state);
+        ComposeResultInto(state, results[i]);
     }
-    return results;
+    return true;
 }
 
 bool PassesBaseGate(std::string_view baseText)

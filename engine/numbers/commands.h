@@ -27,6 +27,11 @@ void LoadNumber(TConversionState& state, std::string_view numberText,
 std::optional<std::array<std::string, 3>>
 ConvertStandard(TConversionState& state, std::string_view numberText,
                 std::string_view decimalSeparator, std::array<bool, 3>* fractionCut = nullptr);
+// ConvertStandard into results, whose strings keep their storage from one
+// number to the next; returns false, leaving them alone, for an empty number text.
+bool ConvertStandardInto(TConversionState& state, std::string_view numberText,
+                         std::string_view decimalSeparator, std::array<std::string, 3>& results,
+                         std::array<bool, 3>* fractionCut = nullptr);
 
 enum class TCustomOutcome
 {

@@ -3,12 +3,18 @@
 // The one mapping between digit values and digit characters of the bases 2 to 16,
 // and the raised and lowered decimal digits of exponents and bases.
 
+#include <stdexcept>
 #include <string>
 
 namespace radix {
 
 // "0".."9", "A".."F" for the digit values 0..15; throws std::out_of_range otherwise.
-char DigitSymbol(int value);
+constexpr char DigitSymbol(int value)
+{
+    if (value < 0 || value >= 16)
+        throw std::out_of_range("digit value out of range");
+    return "0123456789ABCDEF"[value];
+}
 // DigitSymbol as a text of one character.
 std::string DigitText(int value);
 

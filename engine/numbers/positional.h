@@ -67,9 +67,17 @@ TDyadic FractionMagnitude(double fraction);
 // repeated division, the fraction by repeated multiplication, cut after the
 // tenth digit. Returns whether the cut left something over. When steps is
 // given, each division and multiplication is recorded there as well.
+// Numbers whose whole part is below 2^64 and whose fraction ends within 2^-60
+// take a fast path in machine words when no steps are asked for.
 bool ConvertToBase(TConversionState& state, int base, TDigitSteps* steps = nullptr);
+
+// ConvertToBase by the plain loops over big integers whatever the number: the
+// reference the fast path must agree with.
+bool ConvertToBaseByLoops(TConversionState& state, int base);
 
 // Sign (only for a number below zero), whole digits, ".", fraction digits.
 std::string ComposeResult(const TConversionState& state);
+// ComposeResult into result, which keeps its storage from one number to the next.
+void ComposeResultInto(const TConversionState& state, std::string& result);
 
 } // namespace radix

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -117,6 +118,28 @@ std::string QuotedMessage(std::string_view text, std::string_view rest)
     return message;
 }
 
+// The value of plain decimals ("123.456", "-.5", no exponent written but
+// "e0") read straight from the text with the point as separator, as long as
+// no range check is needed: fewer whole digits than reach the 80-bit limit,
+// and a value within the range of a double; nothing otherwise.
+std::optional<double> ReadPlainDecimals(const TNumberParts& parts, std::string_view separator)
+{
+    if (separator != "." || parts.Exponent != 0 ||
+        parts.WholeDigits.size() >= static_cast<std::size_t>(ExtendedLimitDigitCount))
+        return std::nullopt;
+    // The digits and the point between them are one run of the text; without
+    // a separator the fraction's view is empty and points nowhere.
+    const char* const first = parts.WholeDigits.data();
+    const char* const last = parts.FractionDigits.data()
+                                 ? parts.FractionDigits.data() + parts.FractionDigits.size()
+                                 : parts.WholeDigits.data() + parts.WholeDigits.size();
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end != last)
+        return std::nullopt;
+    return parts.Negative ? -value : value;
+}
+
 } // namespace
 
 TNumberParts ParseNumberText(std::string_view text, std::string_view decimalSeparator)
@@ -150,6 +173,9 @@ std::string InvalidIntegerMessage(std::string_view baseText)
 double ReadNumberText(std::string_view text, std::string_view decimalSeparator)
 {
     const TNumberParts parts = ParseNumberText(text, decimalSeparator);
+    if (const std::optional<double> plain =
+            ReadPlainDecimals(parts, SeparatorOrPoint(decimalSeparator)))
+        return *plain;
     auto [buffer, pointPosition] = SignificandOf(parts);
     const double zero = parts.Negative ? -0.0 : 0.0;
     if (buffer.empty())

@@ -204,6 +204,8 @@ private Q_SLOTS:
     void printsTheExactWorking();
     void readsLinesOfInput_data();
     void readsLinesOfInput();
+    void refusesLongArgumentsAsLines_data();
+    void refusesLongArgumentsAsLines();
     void showsMessagesWithoutControlCodes_data();
     void showsMessagesWithoutControlCodes();
     void stopsAtTheFirstFailedWrite_data();
@@ -675,6 +677,43 @@ void tst_CommandLineStreams::readsLinesOfInput()
     QTEST(run.Output, "output");
     QTEST(run.Errors, "errors");
     QTEST(run.ExitCode, "exitCode");
+}
+
+// An argument is held to the number box's length as a line of input is: the
+// same refusal, message and status, and the numbers after it still converted.
+void tst_CommandLineStreams::refusesLongArgumentsAsLines_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+
+    const QString longest = QString(MaxNumberCharacters - 1, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::newRow("as long as the box holds") << longest << 0 << QString();
+    const QString tooLong = QLatin1Char('0') + longest;
+    QTest::newRow("one character more") << tooLong << 1 << TooLongLine(tooLong);
+    const QString far = QString(100000, QLatin1Char('7')) + QLatin1Char('9');
+    QTest::newRow("far longer") << far << 1 << TooLongLine(far);
+    const QString cyrillic(MaxNumberCharacters, QChar(u'я'));
+    QTest::newRow("two-byte characters, as many as the box holds")
+        << cyrillic << 1 << InvalidNumber(cyrillic);
+    QTest::newRow("two-byte characters, one more")
+        << cyrillic + QChar(u'я') << 1 << TooLongLine(cyrillic + QChar(u'я'));
+}
+
+void tst_CommandLineStreams::refusesLongArgumentsAsLines()
+{
+    QFETCH(QString, number);
+
+    const QString five = QStringLiteral("5");
+    const TRun asArgument = RunRadix({QStringLiteral("-b"), QStringLiteral("2"), number, five});
+    const TRun asLine = RunRadix({QStringLiteral("-b"), QStringLiteral("2"), QStringLiteral("-")},
+                                 number.toUtf8() + "\n5\n");
+    QTEST(asArgument.Errors, "errors");
+    QTEST(asArgument.ExitCode, "exitCode");
+    QVERIFY(asArgument.Output.endsWith(QStringLiteral("2: 101.\n")));
+    QCOMPARE(asArgument.Output, asLine.Output);
+    QCOMPARE(asArgument.Errors, asLine.Errors);
+    QCOMPARE(asArgument.ExitCode, asLine.ExitCode);
 }
 
 // What the user typed reaches the messages with its control characters as

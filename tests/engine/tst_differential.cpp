@@ -23,7 +23,9 @@
 #include <limits>
 #include <random>
 #include <regex>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,87 @@ TEST_P(DigitsAgainstExactReference, RandomDoubles)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBases, DigitsAgainstExactReference, ::testing::Range(2, 17));
+
+// How the fast path's digits or cut differ from the plain loops', if they do.
+std::string FastPathDisagreement(double number, int base)
+{
+    TConversionState fast;
+    fast.WholePart = std::trunc(number);
+    fast.FractionPart = number - fast.WholePart;
+    TConversionState loops = fast;
+    const bool fastCut = ConvertToBase(fast, base);
+    const bool loopsCut = ConvertToBaseByLoops(loops, base);
+    if (ComposeResult(fast) == ComposeResult(loops) && fastCut == loopsCut)
+        return {};
+    return ComposeResult(fast) + (fastCut ? " (cut)" : "") + " against the loops' " +
+           ComposeResult(loops) + (loopsCut ? " (cut)" : "");
+}
+
+class FastPathAgainstLoops : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(FastPathAgainstLoops, RandomDoubles)
+{
+    CheckRandomDoubles(GetParam(),
+                       [&](double number) { return FastPathDisagreement(number, GetParam()); });
+}
+
+// Every power of two, each side of the words' limits (2^64 for the whole part,
+// 2^-60 for the fraction's last bit), the extreme doubles and whole parts
+// beyond 32 bits, each also below zero.
+std::vector<double> FastPathEdges()
+{
+    std::vector<double> edges = {0.0,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::min(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                 std::nextafter(1.0, 0.0),
+                                 2147483647.5,
+                                 2147483648.25,
+                                 4294967296.5,
+                                 4294967297.0,
+                                 9007199254740991.5,
+                                 0x1p-60 + 0x1p-61,
+                                 0.5 + 0x1p-60,
+                                 0.5 + 0x1p-61,
+                                 1e-300};
+    for (int exponent = -1074; exponent <= 1023; ++exponent)
+        edges.push_back(std::ldexp(1.0, exponent));
+    for (double around : {0x1p64, 0x1p63, 0x1p32, 0x1p31, 0x1p-60}) {
+        edges.push_back(std::nextafter(around, 0.0));
+        edges.push_back(std::nextafter(around, HUGE_VAL));
+        edges.push_back(around + 1.0); // 2^64 + 1 and 2^63 + 1 round to the power
+        edges.push_back(around - 1.0);
+    }
+    const std::size_t positive = edges.size();
+    for (std::size_t i = 0; i < positive; ++i)
+        edges.push_back(-edges[i]);
+    return edges;
+}
+
+TEST_P(FastPathAgainstLoops, EdgeCases)
+{
+    for (double number : FastPathEdges()) {
+        const std::string wrong = FastPathDisagreement(number, GetParam());
+        EXPECT_EQ(wrong, "") << std::hexfloat << number << " in base " << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBases, FastPathAgainstLoops, ::testing::Range(2, 17));
+
+TEST(FastPathAgainstLoops, RefuseTheSameArguments)
+{
+    TConversionState state;
+    for (int base : {0, 1, 17}) {
+        EXPECT_THROW(ConvertToBase(state, base), std::out_of_range);
+        EXPECT_THROW(ConvertToBaseByLoops(state, base), std::out_of_range);
+    }
+    state.FractionPart = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(ConvertToBase(state, 2), std::invalid_argument);
+    EXPECT_THROW(ConvertToBaseByLoops(state, 2), std::invalid_argument);
+}
 
 // The shortest text that reads back as the number.
 std::string ShortestText(double number)

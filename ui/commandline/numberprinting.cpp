@@ -13,8 +13,12 @@
 
 #include <QIODevice>
 #include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace commandline {
 
@@ -42,6 +46,12 @@ QString TooLongLineText(const QString& line)
            line + QStringLiteral("».");
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Converts number texts one after another on one conversion state, through the
 // same engine calls as the converter window, and prints what the window shows.
 class TConverter
@@ -53,23 +63,17 @@ public:
     {
     }
 
-    void Convert(const QString& numberText)
+    // Converts an argument, refused as a line of input is when the number box
+    // would not hold it, and prints its results at once.
+    void ConvertArgument(const QString& numberText)
     {
-        const std::string number = numberText.toStdString();
-        DecimalSeparator = SeparatorOf(number);
-        try {
-            if (BaseText)
-                ConvertCustom(number);
-            else
-                ConvertStandard(number);
-        } catch (...) {
-            Fail(ExceptionMessageText(std::current_exception()));
-        }
+        ConvertText(numberText);
         FlushOutput();
     }
 
     // Converts each line of input; the line break is no part of the number and
-    // empty lines are skipped. Reading stops when the output fails.
+    // empty lines are skipped. The results so far are printed whenever more
+    // input is waited for; once they cannot be, nothing more is read.
     void ConvertLines(QIODevice& input)
     {
         if (!input.isReadable()) {
@@ -77,7 +81,10 @@ public:
             return;
         }
         radix::TLineReader reader(
-            [&input](char* buffer, std::size_t size) {
+            [this, &input](char* buffer, std::size_t size) -> std::ptrdiff_t {
+                FlushOutput();
+                if (WriteFailed)
+                    return -1; // stops the reader; Fail reports nothing after the write
                 return static_cast<std::ptrdiff_t>(input.read(buffer, static_cast<qint64>(size)));
             },
             MaxLineBytes, QuotedEndBytes);
@@ -87,7 +94,7 @@ public:
                 Fail(TooLongLineText(QString::fromStdString(line.Head) + QChar(0x2026) +
                                      QString::fromStdString(line.Tail)));
             else if (!line.Text.empty())
-                ConvertLine(QString::fromStdString(line.Text));
+                ConvertLine(line.Text);
         }
         if (reader.Failed())
             Fail(ReadFailedText());
@@ -107,22 +114,46 @@ public:
     bool AnyFailed() const { return SomethingFailed; }
 
 private:
-    void ConvertLine(const QString& text)
+    // A line of ASCII is its own UTF-8 and no longer in characters than in
+    // bytes, so it goes to the engine as it is; any other line is decoded, as
+    // the number box would hold it, and counted in the box's characters.
+    void ConvertLine(const std::string& text)
+    {
+        if (IsAscii(text) && text.size() <= static_cast<std::size_t>(MaxNumberCharacters))
+            Convert(text);
+        else
+            ConvertText(QString::fromStdString(text));
+    }
+
+    // Converts a text as long as the number box holds, and refuses a longer one.
+    void ConvertText(const QString& text)
     {
         if (text.size() > MaxNumberCharacters)
             Fail(TooLongLineText(text));
         else
-            Convert(text);
+            Convert(text.toStdString());
+    }
+
+    void Convert(const std::string& number)
+    {
+        DecimalSeparator = SeparatorOf(number);
+        try {
+            if (BaseText)
+                ConvertCustom(number);
+            else
+                ConvertStandard(number);
+        } catch (...) {
+            Fail(ExceptionMessageText(std::current_exception()));
+        }
     }
 
     void ConvertStandard(const std::string& numberText)
     {
-        const auto results = radix::ConvertStandard(State, numberText, DecimalSeparator);
-        if (!results)
+        if (!radix::ConvertStandardInto(State, numberText, DecimalSeparator, StandardResults))
             return;
         StartResults();
-        for (std::size_t i = 0; i < results->size(); ++i)
-            PrintResultLine(numberText, radix::StandardBases[i], (*results)[i]);
+        for (std::size_t i = 0; i < StandardResults.size(); ++i)
+            PrintResultLine(numberText, radix::StandardBases[i], StandardResults[i]);
     }
 
     void ConvertCustom(const std::string& numberText)
@@ -161,7 +192,7 @@ private:
             PrintExactResultLine(numberText, base);
             return;
         }
-        Output << base << QStringLiteral(": ") << QString::fromStdString(result) << '\n';
+        PrintResult(base, result);
         if (Steps) {
             const radix::TWorking working = radix::WorkOut(numberText, DecimalSeparator, base);
             Output << '\n' << QString::fromStdString(radix::WorkingText(working));
@@ -175,25 +206,41 @@ private:
     {
         if (!Steps) {
             const radix::TExactNumber number = radix::ReadExactNumber(numberText, DecimalSeparator);
-            Output << base << QStringLiteral(": ")
-                   << QString::fromStdString(
-                          radix::ExactResultText(radix::ExpandExactly(number, base)))
-                   << '\n';
+            PrintResult(base, radix::ExactResultText(radix::ExpandExactly(number, base)));
             return;
         }
         const radix::TExactWorking working =
             radix::WorkOutExactly(numberText, DecimalSeparator, base);
-        Output << base << QStringLiteral(": ")
-               << QString::fromStdString(radix::ExactResultText(working.Exact())) << "\n\n"
-               << QString::fromStdString(radix::ExactWorkingText(working));
+        PrintResult(base, radix::ExactResultText(working.Exact()));
+        Output << '\n' << QString::fromStdString(radix::ExactWorkingText(working));
         PrintedSteps = true;
+    }
+
+    // "2: 1010.1" and the line's end, the result in UTF-8. The line is made in
+    // a buffer of bytes that keeps its storage from one number to the next;
+    // a line of ASCII, as every stored double's result is, goes to the stream
+    // as Latin-1, which needs no decoding.
+    void PrintResult(int base, std::string_view result)
+    {
+        std::array<char, 16> baseDigits;
+        char* const baseEnd =
+            std::to_chars(baseDigits.data(), baseDigits.data() + baseDigits.size(), base).ptr;
+        ResultLine.assign(baseDigits.data(), baseEnd);
+        ResultLine += ": ";
+        ResultLine += result;
+        ResultLine += '\n';
+        if (IsAscii(ResultLine))
+            Output << QLatin1StringView(ResultLine.data(), static_cast<qsizetype>(ResultLine.size()));
+        else
+            Output << QString::fromStdString(ResultLine);
     }
 
     void Fail(const QString& message)
     {
         SomethingFailed = true;
         FlushOutput(); // the results so far come before the message
-        PrintMessage(Errors, message);
+        if (!WriteFailed) // a failed write's message is the last
+            PrintMessage(Errors, message);
     }
 
     QTextStream& Output;
@@ -214,6 +261,8 @@ private:
     const std::string RegionalSeparator = SystemDecimalSeparator();
     std::string DecimalSeparator = RegionalSeparator;
     radix::TConversionState State;
+    std::array<std::string, 3> StandardResults;
+    std::string ResultLine;
     bool PrintedResults = false;
     bool PrintedSteps = false;
     bool SomethingFailed = false;
@@ -242,7 +291,7 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
         if (number == QLatin1Char('-'))
             converter.ConvertLines(input);
         else
-            converter.Convert(number);
+            converter.ConvertArgument(number);
     }
     converter.FlushOutput();
     return converter.AnyFailed() ? ExitFailed : ExitConverted;
