@@ -136,7 +136,7 @@ bool FitsWords(const TConversionState& state)
         return false;
     if (state.FractionPart == 0.0)
         return true;
-    const BinaryValue binary = Decompose(std::fabs(state.FractionPart));
+    const TBinaryValue binary = Decompose(std::fabs(state.FractionPart));
     return binary.Exponent >= -FractionWordBits ||
            std::countr_zero(binary.Mantissa) >= -FractionWordBits - binary.Exponent;
 }
@@ -147,7 +147,7 @@ std::uint64_t FractionWord(double fraction)
 {
     if (fraction == 0.0)
         return 0;
-    const BinaryValue binary = Decompose(std::fabs(fraction));
+    const TBinaryValue binary = Decompose(std::fabs(fraction));
     const int shift = binary.Exponent + FractionWordBits;
     return shift >= 0 ? binary.Mantissa << shift : binary.Mantissa >> -shift;
 }
