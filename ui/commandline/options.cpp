@@ -10,6 +10,11 @@ QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
     return {&options.Variant, &options.Kind, &options.Fractions, &options.Answers};
 }
 
+QList<const QCommandLineOption*> MemoryOptions(const TOptions& options)
+{
+    return {&options.Bits, &options.Float, &options.Double};
+}
+
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
@@ -21,7 +26,8 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "номера, вида и уровня, тот же, что в окне тренировки."));
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
                        options.Worksheet, options.Variant, options.Kind, options.Fractions,
-                       options.Answers, options.Practice, options.Exact});
+                       options.Answers, options.Practice, options.Exact, options.Memory,
+                       options.Bits, options.Float, options.Double});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "

@@ -59,7 +59,8 @@ struct TOptions
     QCommandLineOption Steps{{QStringLiteral("s"), QStringLiteral("steps")},
                              QStringLiteral("после каждого результата показать ход перевода: "
                                             "деления, умножения и проверку; с --worksheet — "
-                                            "решение после каждого упражнения")};
+                                            "решение после каждого упражнения; с --memory — "
+                                            "шаги, как получены биты")};
     // The worksheet of exercises and its options.
     QCommandLineOption Worksheet{QStringLiteral("worksheet"),
                                  QStringLiteral("вместо перевода чисел напечатать вариант из "
@@ -86,7 +87,25 @@ struct TOptions
                                             ".0(0011); период длиннее 60 цифр — его первые 60 "
                                             "цифр, «…)» и в той же строке длина периода; "
                                             "с --steps — ход точного перевода")};
+    // The number in the computer's memory and its cell.
+    QCommandLineOption Memory{QStringLiteral("memory"),
+                              QStringLiteral("показать число в памяти компьютера: целое — "
+                                             "прямой, обратный и дополнительный код и ячейку "
+                                             "без знака в наименьшей из 8, 16, 32 и 64 битов, "
+                                             "где помещается дополнительный код; с дробью или "
+                                             "порядком — знак, порядок и мантиссу double")};
+    QCommandLineOption Bits{QStringLiteral("bits"),
+                            QStringLiteral("с --memory: ячейка в 8, 16, 32 или 64 бита для целого "
+                                           "числа"),
+                            QStringLiteral("биты")};
+    QCommandLineOption Float{QStringLiteral("float"),
+                             QStringLiteral("с --memory: число в формате float (32 бита)")};
+    QCommandLineOption Double{QStringLiteral("double"),
+                              QStringLiteral("с --memory: число в формате double (64 бита)")};
 };
+
+// The options that only --memory takes.
+QList<const QCommandLineOption*> MemoryOptions(const TOptions& options);
 
 // The options that only the worksheet takes.
 QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options);

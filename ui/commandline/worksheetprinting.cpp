@@ -107,7 +107,8 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
     if (!parser.positionalArguments().isEmpty())
         return UsageError(errors, QStringLiteral("С --worksheet числа не задаются: «%1».")
                                       .arg(parser.positionalArguments().front()));
-    for (const QCommandLineOption* numbersOnly : {&options.Base, &options.Exact}) {
+    for (const QCommandLineOption* numbersOnly : {&options.Base, &options.Exact, &options.Memory,
+                                                  &options.Bits, &options.Float, &options.Double}) {
         if (parser.isSet(*numbersOnly))
             return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
                                                      "--worksheet.")
