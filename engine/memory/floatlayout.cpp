@@ -98,18 +98,24 @@ std::string HeadingLine(const TFloatLayout& layout, std::string_view numberText)
            std::to_string(traits.Width) + " бита)\n";
 }
 
-std::string ExponentLine(const TFloatLayout& layout)
+std::string ExponentMeaning(const TFloatCell& cell)
 {
-    const TFloatTraits& traits = FloatTraits(layout.Cell.Format);
-    std::string text = "порядок: " + GroupedBits(layout.Cell.ExponentBits()) + " (";
-    if (layout.Cell.IsZero())
-        text += "0: ноль";
-    else if (layout.Cell.IsSubnormal())
-        text += "0: денормализованное число, 2" + SuperscriptNumber(traits.MinExponent());
-    else
-        text += std::to_string(layout.Cell.BiasedExponent()) + " = " + SignedExponent(layout.Cell.Exponent()) +
-                " + " + std::to_string(traits.Bias);
-    return text + ")\n";
+    const TFloatTraits& traits = FloatTraits(cell.Format);
+    if (cell.IsZero())
+        return "0: ноль";
+    if (cell.IsSubnormal())
+        return "0: денормализованное число, 2" + SuperscriptNumber(traits.MinExponent());
+    return std::to_string(cell.BiasedExponent()) + " = " + SignedExponent(cell.Exponent()) + " + " +
+           std::to_string(traits.Bias);
+}
+
+// The text's line of a field; the sign and the mantissa speak for themselves.
+std::string FieldLine(const TBitField& field)
+{
+    std::string line = field.Name + ": " + GroupedBits(field.Bits);
+    if (field.Kind == TFieldKind::Exponent)
+        line += " (" + field.Meaning + ")";
+    return line + "\n";
 }
 
 // The significand's bits with the separator after the first: "1,1001…".
@@ -310,6 +316,17 @@ TDecimalFraction CellValue(const TFloatCell& cell)
                        cell.Exponent() - FloatTraits(cell.Format).FractionBits);
 }
 
+std::vector<TBitField> CellFields(const TFloatCell& cell)
+{
+    const std::string mantissa =
+        cell.BiasedExponent() == 0 ? "без скрытой единицы: 0," : "после скрытой единицы: 1,";
+    return {
+        {TFieldKind::Sign, "знак", cell.SignBits(), cell.Negative() ? "минус" : "плюс"},
+        {TFieldKind::Exponent, "порядок", cell.ExponentBits(), ExponentMeaning(cell)},
+        {TFieldKind::Mantissa, "мантисса", cell.FractionBits(), mantissa + "f"},
+    };
+}
+
 TFloatCell LargestCell(TFloatFormat format)
 {
     const TFloatTraits& traits = FloatTraits(format);
@@ -438,9 +455,8 @@ std::string FloatLayoutText(const TFloatLayout& layout, std::string_view numberT
 {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     std::string text = HeadingLine(layout, numberText);
-    text += "знак: " + layout.Cell.SignBits() + "\n";
-    text += ExponentLine(layout);
-    text += "мантисса: " + GroupedBits(layout.Cell.FractionBits()) + "\n";
+    for (const TBitField& field : CellFields(layout.Cell))
+        text += FieldLine(field);
     text += "хранится: " + PlainText(CellValue(layout.Cell), separator) + "\n";
     if (steps)
         text += StepsText(layout, separator);

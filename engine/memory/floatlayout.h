@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radix {
 
@@ -79,6 +80,24 @@ struct TFloatLayout
 };
 
 inline constexpr std::size_t MaxShownDroppedBits = 8;
+
+// A field of a cell as the text and the window show it: its name ("знак",
+// "порядок", "мантисса"), its bits from the highest and what they mean
+// ("1019 = −4 + 1023").
+enum class TFieldKind
+{
+    Sign,
+    Exponent,
+    Mantissa,
+};
+struct TBitField
+{
+    TFieldKind Kind = TFieldKind::Sign;
+    std::string Name;
+    std::string Bits;
+    std::string Meaning;
+};
+std::vector<TBitField> CellFields(const TFloatCell& cell);
 
 // The exact value of a finite cell.
 TDecimalFraction CellValue(const TFloatCell& cell);
