@@ -227,6 +227,7 @@ private Q_SLOTS:
     void printsNumbersInMemory();
     void printsTheCodesTheDefinitionsGive();
     void printsTheMachinesFloatingPointBits();
+    void printsTheCodeWorksheets();
 };
 
 void tst_CommandLineStreams::printsResultsAndMessages_data()
@@ -358,8 +359,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     for (const char* kind : {"binary", "", "From-Decimal", "groups "})
         QTest::addRow("kind '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
-            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal или "
-                              "groups.")
+            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
+                              "groups, codes или from-codes.")
                    .arg(QString::fromUtf8(kind));
     const QString onlyWithWorksheet =
         QStringLiteral("Параметр «--%1» действует только вместе с --worksheet.");
@@ -371,6 +372,18 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringList{"--fractions", "5"} << onlyWithWorksheet.arg(QStringLiteral("fractions"));
     QTest::newRow("answers without worksheet")
         << QStringList{"--answers", "-"} << onlyWithWorksheet.arg(QStringLiteral("answers"));
+    QTest::newRow("fractions beside the codes")
+        << QStringList{"--worksheet", "--kind", "codes", "--fractions"}
+        << QStringLiteral("Параметр «--fractions» не действует вместе с --kind codes.");
+    for (const char* width : {"32", "4", ""})
+        QTest::addRow("codes in %s bits", width)
+            << QStringList{"--worksheet", "--kind", "from-codes", "--bits", QString::fromUtf8(width)}
+            << QStringLiteral("Ячейка «%1» не принята: в упражнениях на коды нужно 8 или 16 бит.")
+                   .arg(QString::fromUtf8(width));
+    QTest::newRow("bits beside another kind")
+        << QStringList{"--worksheet", "--kind", "groups", "--bits", "8"}
+        << QStringLiteral("Параметр «--bits» действует с --worksheet только вместе с --kind "
+                          "codes или from-codes.");
     QTest::newRow("a number beside the worksheet")
         << QStringList{"--worksheet", "10.5"}
         << QStringLiteral("С --worksheet числа не задаются: «10.5».");
@@ -1194,6 +1207,77 @@ void tst_CommandLineStreams::printsTheMachinesFloatingPointBits()
                      QString());
         }
     }
+}
+
+// The code worksheets of a few variants: with the answers, each answer is
+// the code or number the definitions give, worked out with the machine's
+// integers; without, "?" stands in its place; with the steps, each line is
+// followed by the number's codes as --memory --steps prints them.
+void tst_CommandLineStreams::printsTheCodeWorksheets()
+{
+    const QRegularExpression toCode(
+        QStringLiteral("^(\\d+)\\. (−?\\d+)₁₀ → ([01 ]+|\\?) \\((прямой|обратный|дополнительный) "
+                       "код, (8|16) бит\\)$"));
+    const QRegularExpression fromCode(
+        QStringLiteral("^(\\d+)\\. ([01 ]+) \\((прямой|обратный|дополнительный) код, (8|16) "
+                       "бит\\) → (−?\\d+|\\?)₁₀$"));
+    for (int variant : {1, 17, 9999}) {
+        for (const char* width : {"8", "16"}) {
+            for (const char* kind : {"codes", "from-codes"}) {
+                const QStringList arguments{"--worksheet", "--variant", QString::number(variant),
+                                            "--kind", kind, "--bits", width};
+                const TRun answered = RunRadix(arguments + QStringList{"--answers"});
+                const TRun plain = RunRadix(arguments);
+                QCOMPARE(answered.ExitCode, 0);
+                const QStringList lines = answered.Output.split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(lines.size(), 11);
+                QCOMPARE(lines.front(),
+                         QStringLiteral("Вариант %1: %2, %3 бит")
+                             .arg(variant)
+                             .arg(QString::fromUtf8(std::string_view(kind) == "codes" ? "в код"
+                                                                                    : "из кода"))
+                             .arg(QLatin1String(width)));
+                const QStringList questions = plain.Output.split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(questions.size(), 11);
+                const int bits = QString::fromLatin1(width).toInt();
+                for (int i = 1; i <= 10; ++i) {
+                    const bool codes = std::string_view(kind) == "codes";
+                    const QRegularExpressionMatch line = (codes ? toCode : fromCode).match(lines[i]);
+                    QVERIFY2(line.hasMatch(), qPrintable(lines[i]));
+                    QCOMPARE(line.captured(1).toInt(), i);
+                    QString decimal = line.captured(codes ? 2 : 5);
+                    const QString code = line.captured(codes ? 3 : 2).remove(u' ');
+                    const QString name = line.captured(codes ? 4 : 3);
+                    QCOMPARE(line.captured(codes ? 5 : 4).toInt(), bits);
+                    const bool negative = decimal.startsWith(QChar(0x2212));
+                    const qint64 magnitude = decimal.remove(QChar(0x2212)).toLongLong();
+                    const quint64 mask = (quint64{1} << bits) - 1;
+                    quint64 pattern = negative ? (0 - quint64(magnitude)) & mask : quint64(magnitude);
+                    if (negative && name == QStringLiteral("прямой"))
+                        pattern = (quint64{1} << (bits - 1)) | quint64(magnitude);
+                    if (negative && name == QStringLiteral("обратный"))
+                        pattern = ~quint64(magnitude) & mask;
+                    QCOMPARE(code, QString::number(pattern, 2).rightJustified(bits, u'0'));
+                    // Without the answers, "?" stands where the answer stood.
+                    QString asked = lines[i];
+                    if (codes)
+                        asked.replace(QStringLiteral("→ ") + line.captured(3), QStringLiteral("→ ?"));
+                    else
+                        asked.replace(QStringLiteral("→ ") + line.captured(5) + QStringLiteral("₁₀"),
+                                      QStringLiteral("→ ?₁₀"));
+                    QCOMPARE(questions[i], asked);
+                }
+            }
+        }
+    }
+    const TRun steps = RunRadix({"--worksheet", "--variant", "17", "--kind", "codes", "--steps"});
+    QCOMPARE(steps.ExitCode, 0);
+    const QRegularExpression number(QStringLiteral("^1\\. (−?\\d+)₁₀"),
+                                    QRegularExpression::MultilineOption);
+    const QString first = number.match(steps.Output).captured(1).replace(QChar(0x2212), u'-');
+    const TRun memory = RunRadix({"--memory", "--steps", "--bits", "8", "--", first});
+    QVERIFY2(steps.Output.contains(QStringLiteral("\n\n") + memory.Output + QStringLiteral("\n2. ")),
+             qPrintable(steps.Output.left(400)));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)

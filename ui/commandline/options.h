@@ -72,7 +72,9 @@ struct TOptions
     QCommandLineOption Kind{QStringLiteral("kind"),
                             QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
                                            "без параметра), to-decimal — в десятичную, groups — "
-                                           "между 2, 8 и 16"),
+                                           "между 2, 8 и 16, codes — в прямой, обратный или "
+                                           "дополнительный код, from-codes — из кода в "
+                                           "десятичную"),
                             QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};
@@ -96,7 +98,8 @@ struct TOptions
                                              "порядком — знак, порядок и мантиссу double")};
     QCommandLineOption Bits{QStringLiteral("bits"),
                             QStringLiteral("с --memory: ячейка в 8, 16, 32 или 64 бита для целого "
-                                           "числа"),
+                                           "числа; с --worksheet и кодами: 8 (так без "
+                                           "параметра) или 16 бит"),
                             QStringLiteral("биты")};
     QCommandLineOption Float{QStringLiteral("float"),
                              QStringLiteral("с --memory: число в формате float (32 бита)")};

@@ -4,6 +4,7 @@
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
+#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "working/working.h"
@@ -58,6 +59,52 @@ std::optional<radix::TExerciseKind> ReadKind(const QString& text)
     return std::nullopt;
 }
 
+std::optional<radix::TCodeExerciseKind> ReadCodeKind(const QString& text)
+{
+    if (text == QLatin1String("codes"))
+        return radix::TCodeExerciseKind::Codes;
+    if (text == QLatin1String("from-codes"))
+        return radix::TCodeExerciseKind::FromCodes;
+    return std::nullopt;
+}
+
+// The worksheet of the code exercises: a variant of a kind and width.
+struct TCodeWorksheet
+{
+    int Variant = radix::MinVariant;
+    radix::TCodeExerciseKind Kind = radix::TCodeExerciseKind::Codes;
+    int Width = 8;
+    bool Answers = false;
+    bool Steps = false;
+};
+
+// Prints it as PrintWorksheet prints the others.
+int PrintCodeWorksheet(const TCodeWorksheet& worksheet, QTextStream& output, QTextStream& errors)
+{
+    try {
+        const std::vector<radix::TCodeExercise> exercises =
+            radix::VariantCodeExercises(worksheet.Variant, worksheet.Kind, worksheet.Width);
+        output << QString::fromStdString(radix::CodeWorksheetHeading(
+                      worksheet.Variant, worksheet.Kind, worksheet.Width))
+               << '\n';
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            if (worksheet.Steps && i > 0)
+                output << '\n';
+            output << QString::fromStdString(radix::CodeExerciseLine(
+                          static_cast<int>(i + 1), exercises[i], worksheet.Answers))
+                   << '\n';
+            if (worksheet.Steps)
+                output << '\n' << QString::fromStdString(radix::CodeSolutionText(exercises[i]));
+            if (!Flushed(output, errors))
+                return ExitFailed;
+        }
+    } catch (...) {
+        PrintMessage(errors, ExceptionMessageText(std::current_exception()));
+        return ExitFailed;
+    }
+    return ExitConverted;
+}
+
 // The working of an exercise: a conversion from decimal has the converter's
 // working of the number as the worksheet writes it, the other kinds their
 // solution.
@@ -108,7 +155,7 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         return UsageError(errors, QStringLiteral("С --worksheet числа не задаются: «%1».")
                                       .arg(parser.positionalArguments().front()));
     for (const QCommandLineOption* numbersOnly : {&options.Base, &options.Exact, &options.Memory,
-                                                  &options.Bits, &options.Float, &options.Double}) {
+                                                  &options.Float, &options.Double}) {
         if (parser.isSet(*numbersOnly))
             return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
                                                      "--worksheet.")
@@ -128,12 +175,37 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.Variant =
             QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1);
     }
+    const QString kindText = parser.value(options.Kind);
+    if (const auto codeKind = ReadCodeKind(kindText)) {
+        if (parser.isSet(options.Fractions))
+            return UsageError(errors, QStringLiteral("Параметр «--fractions» не действует вместе "
+                                                     "с --kind %1.")
+                                          .arg(kindText));
+        TCodeWorksheet codeWorksheet;
+        codeWorksheet.Variant = worksheet.Variant;
+        codeWorksheet.Kind = *codeKind;
+        if (parser.isSet(options.Bits)) {
+            const QString width = parser.value(options.Bits);
+            if (width != QLatin1String("8") && width != QLatin1String("16"))
+                return UsageError(errors, QStringLiteral("Ячейка «%1» не принята: в упражнениях "
+                                                         "на коды нужно 8 или 16 бит.")
+                                              .arg(width));
+            codeWorksheet.Width = width.toInt();
+        }
+        codeWorksheet.Answers = parser.isSet(options.Answers);
+        codeWorksheet.Steps = parser.isSet(options.Steps);
+        return PrintCodeWorksheet(codeWorksheet, output, errors);
+    }
+    if (parser.isSet(options.Bits))
+        return UsageError(errors, QStringLiteral("Параметр «--bits» действует с --worksheet только "
+                                                 "вместе с --kind codes или from-codes."));
     if (parser.isSet(options.Kind)) {
-        const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
+        const std::optional<radix::TExerciseKind> kind = ReadKind(kindText);
         if (!kind)
             return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
-                                                     "from-decimal, to-decimal или groups.")
-                                          .arg(parser.value(options.Kind)));
+                                                     "from-decimal, to-decimal, groups, codes или "
+                                                     "from-codes.")
+                                          .arg(kindText));
         worksheet.Kind = *kind;
     }
     worksheet.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
