@@ -20,15 +20,6 @@ std::uint64_t LowMask(int bits)
     return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
 }
 
-std::string BitsOf(std::uint64_t value, int width)
-{
-    std::string bits(static_cast<std::size_t>(width), '0');
-    for (int i = 0; i < width; ++i)
-        if ((value >> i) & 1U)
-            bits[static_cast<std::size_t>(width - 1 - i)] = '1';
-    return bits;
-}
-
 TNatural Shifted(TNatural value, int bits)
 {
     value.ShiftLeft(bits);

@@ -29,16 +29,6 @@ std::uint64_t SmallValue(TNatural value)
     return high << 32 | value.SplitAt(0);
 }
 
-// The low `width` bits of a value, from the highest.
-std::string BitsOf(std::uint64_t value, int width)
-{
-    std::string bits(static_cast<std::size_t>(width), '0');
-    for (int i = 0; i < width; ++i)
-        if ((value >> i) & 1U)
-            bits[static_cast<std::size_t>(width - 1 - i)] = '1';
-    return bits;
-}
-
 std::string Inverted(std::string bits)
 {
     for (char& bit : bits)
@@ -261,6 +251,15 @@ int SmallestCell(const TWholeNumber& number)
         if (IntegerCodes(number, width).Code(TCode::Twos))
             return width;
     return CellWidths.back();
+}
+
+std::string BitsOf(std::uint64_t value, int width)
+{
+    std::string bits(static_cast<std::size_t>(width), '0');
+    for (int i = 0; i < width; ++i)
+        if ((value >> i) & 1U)
+            bits[static_cast<std::size_t>(width - 1 - i)] = '1';
+    return bits;
 }
 
 std::string GroupedBits(std::string_view bits)

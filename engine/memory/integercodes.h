@@ -87,6 +87,9 @@ TIntegerCodes IntegerCodes(const TWholeNumber& number, int width);
 // 64 when none does.
 int SmallestCell(const TWholeNumber& number);
 
+// The low `width` bits of a value, from the highest: "00000101".
+std::string BitsOf(std::uint64_t value, int width);
+
 // Bits in groups of four from the right, one blank between: "011 1111 1011".
 std::string GroupedBits(std::string_view bits);
 

@@ -78,31 +78,45 @@ struct TCodeWorksheet
     bool Steps = false;
 };
 
-// Prints it as PrintWorksheet prints the others.
+// Prints the heading and the exercises one at a time; with the working, each
+// exercise and its working stand apart from the next by an empty line. The
+// first write that fails ends it.
+template <typename TExerciseType, typename TLine, typename TWorking>
+int PrintExercises(const std::string& heading, const std::vector<TExerciseType>& exercises,
+                   bool steps, TLine lineOf, TWorking workingOf, QTextStream& output,
+                   QTextStream& errors)
+{
+    output << QString::fromStdString(heading) << '\n';
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (steps && i > 0)
+            output << '\n';
+        output << QString::fromStdString(lineOf(static_cast<int>(i + 1), exercises[i])) << '\n';
+        if (steps)
+            output << '\n' << workingOf(exercises[i]);
+        if (!Flushed(output, errors))
+            return ExitFailed;
+    }
+    return ExitConverted;
+}
+
 int PrintCodeWorksheet(const TCodeWorksheet& worksheet, QTextStream& output, QTextStream& errors)
 {
     try {
-        const std::vector<radix::TCodeExercise> exercises =
-            radix::VariantCodeExercises(worksheet.Variant, worksheet.Kind, worksheet.Width);
-        output << QString::fromStdString(radix::CodeWorksheetHeading(
-                      worksheet.Variant, worksheet.Kind, worksheet.Width))
-               << '\n';
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            if (worksheet.Steps && i > 0)
-                output << '\n';
-            output << QString::fromStdString(radix::CodeExerciseLine(
-                          static_cast<int>(i + 1), exercises[i], worksheet.Answers))
-                   << '\n';
-            if (worksheet.Steps)
-                output << '\n' << QString::fromStdString(radix::CodeSolutionText(exercises[i]));
-            if (!Flushed(output, errors))
-                return ExitFailed;
-        }
+        return PrintExercises(
+            radix::CodeWorksheetHeading(worksheet.Variant, worksheet.Kind, worksheet.Width),
+            radix::VariantCodeExercises(worksheet.Variant, worksheet.Kind, worksheet.Width),
+            worksheet.Steps,
+            [&](int number, const radix::TCodeExercise& exercise) {
+                return radix::CodeExerciseLine(number, exercise, worksheet.Answers);
+            },
+            [](const radix::TCodeExercise& exercise) {
+                return QString::fromStdString(radix::CodeSolutionText(exercise));
+            },
+            output, errors);
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
         return ExitFailed;
     }
-    return ExitConverted;
 }
 
 // The working of an exercise: a conversion from decimal has the converter's
@@ -116,34 +130,23 @@ QString ExerciseWorking(const radix::TExercise& exercise, std::string_view separ
     return QString::fromStdString(radix::SolutionText(exercise, separator));
 }
 
-// Prints the heading and the exercises one at a time; with the working, each
-// exercise and its working stand apart from the next by an empty line. The
-// first write that fails ends it.
 int PrintWorksheet(const TWorksheet& worksheet, QTextStream& output, QTextStream& errors)
 {
     try {
         const std::string separator = SystemDecimalSeparator();
-        const std::vector<radix::TExercise> exercises =
-            radix::VariantExercises(worksheet.Variant, worksheet.Kind, worksheet.Level);
-        output << QString::fromStdString(
-                      radix::WorksheetHeading(worksheet.Variant, worksheet.Kind, worksheet.Level))
-               << '\n';
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            if (worksheet.Steps && i > 0)
-                output << '\n';
-            output << QString::fromStdString(radix::ExerciseLine(
-                          static_cast<int>(i + 1), exercises[i], separator, worksheet.Answers))
-                   << '\n';
-            if (worksheet.Steps)
-                output << '\n' << ExerciseWorking(exercises[i], separator);
-            if (!Flushed(output, errors))
-                return ExitFailed;
-        }
+        return PrintExercises(
+            radix::WorksheetHeading(worksheet.Variant, worksheet.Kind, worksheet.Level),
+            radix::VariantExercises(worksheet.Variant, worksheet.Kind, worksheet.Level),
+            worksheet.Steps,
+            [&](int number, const radix::TExercise& exercise) {
+                return radix::ExerciseLine(number, exercise, separator, worksheet.Answers);
+            },
+            [&](const radix::TExercise& exercise) { return ExerciseWorking(exercise, separator); },
+            output, errors);
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
         return ExitFailed;
     }
-    return ExitConverted;
 }
 
 } // namespace
