@@ -30,6 +30,13 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.8
     working=$(xdotool search --name "^ход перевода\$" | head -n 1)
     import -window "$working" working-window.png
+    xdotool key alt+Cyrillic_che                          # its "Число в памяти…"
+    sleep 0.8
+    memory=$(xdotool search --name "^Число в памяти\$" | head -n 1)
+    import -window "$memory" memory-window.png
+    xdotool key Escape
+    sleep 0.3
+    xdotool windowactivate --sync "$working" 2>/dev/null || true
     xdotool key Escape
     sleep 0.3
     eval "$(xdotool getwindowgeometry --shell "$window")"  # moved to make room for the working

@@ -25,7 +25,44 @@ TNatural DecimalDigitsValue(std::string_view digits)
     return value;
 }
 
+// The numerator over 2^twos * 5^fives, for twos and fives no lower than the
+// fraction's own.
+TNatural NumeratorOver(const TDecimalFraction& fraction, std::int64_t twos, std::int64_t fives)
+{
+    TNatural numerator = fraction.Numerator;
+    numerator.MultiplyByPower(5, fives - fraction.FivePower);
+    numerator.ShiftLeft(static_cast<int>(twos - fraction.TwoPower));
+    return numerator;
+}
+
 } // namespace
+
+TDecimalFraction FractionDifference(const TDecimalFraction& a, const TDecimalFraction& b)
+{
+    TDecimalFraction difference;
+    difference.TwoPower = std::max(a.TwoPower, b.TwoPower);
+    difference.FivePower = std::max(a.FivePower, b.FivePower);
+    TNatural first = NumeratorOver(a, difference.TwoPower, difference.FivePower);
+    TNatural second = NumeratorOver(b, difference.TwoPower, difference.FivePower);
+    const bool firstNegative = a.Negative && !a.IsZero();
+    const bool secondNegative = b.Negative && !b.IsZero();
+    if (firstNegative != secondNegative) {
+        // a - b with opposite signs: the magnitudes add, the sign is a's.
+        first.Add(second);
+        difference.Numerator = std::move(first);
+        difference.Negative = firstNegative;
+    } else if (Compare(first, second) >= 0) {
+        first.Subtract(second);
+        difference.Numerator = std::move(first);
+        difference.Negative = firstNegative;
+    } else {
+        second.Subtract(first);
+        difference.Numerator = std::move(second);
+        difference.Negative = !firstNegative;
+    }
+    ReduceFraction(difference);
+    return difference;
+}
 
 std::string FractionText(const TDecimalFraction& fraction)
 {

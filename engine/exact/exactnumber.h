@@ -30,6 +30,9 @@ std::string FractionText(const TDecimalFraction& fraction);
 // Brings the fraction to lowest terms and sets its Denominator from the powers.
 void ReduceFraction(TDecimalFraction& fraction);
 
+// a - b, exact and in lowest terms.
+TDecimalFraction FractionDifference(const TDecimalFraction& a, const TDecimalFraction& b);
+
 // A typed number, exactly and as stored.
 struct TExactNumber
 {

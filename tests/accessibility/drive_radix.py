@@ -90,8 +90,9 @@ def main():
         check("custom result", result.get_name(), "пользовательские: A.7777777777")
 
         # The working, reached with the keyboard alone: Shift+F10 in the number box,
-        # whose menu's last two items are the working and the practice window.
-        open_number_menu_item(number, 2)
+        # whose menu's last three items are the working, the memory window and the
+        # practice window.
+        open_number_menu_item(number, 3)
         working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
                            "the working window")
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
@@ -148,6 +149,27 @@ def main():
         check("exact result line", find(working, Atspi.Role.LABEL,
                                         prefix="Результат: ").get_name(),
               "Результат: A.(7) (основание 15)")
+
+        # The memory window, from the item after the working: the fields of the
+        # double by name with their bits, and the steps that the copy holds, as
+        # the command line prints them.
+        open_number_menu_item(number, 2)
+        memory = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="Число в памяти"),
+                          "the memory window")
+        fields = [node.get_name() for node in walk(memory)
+                  if node.get_role() == Atspi.Role.LABEL and
+                  node.get_name().split(":")[0] in ("знак", "порядок", "мантисса")]
+        check("fields named", fields, [
+            "знак: 0 — плюс",
+            "порядок: 100 0000 0010 — 1026 = 3 + 1023",
+            "мантисса: 0101 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
+            "— после скрытой единицы: 1,f"])
+        steps = wait_for(lambda: find(memory, Atspi.Role.TEXT, name="Шаги"), "the steps")
+        printed = subprocess.run([PROGRAM, "--memory", "--steps", "--double", "10.5"],
+                                 capture_output=True, text=True, check=True).stdout
+        check("steps as the command line prints them", text_of(steps), printed)
+        check("copy button", find(memory, Atspi.Role.PUSH_BUTTON, name="Копировать") is not None,
+              True)
 
         # The practice window, from the same menu's last item.
         open_number_menu_item(number, 1)

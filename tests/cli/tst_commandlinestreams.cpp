@@ -11,11 +11,18 @@
 #include "working/working.h"
 #include "working/workingtext.h"
 
+#include "exact_reference.h"
+#include "memory/memorytext.h"
+
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <set>
 
 using namespace clitesting;
@@ -220,6 +227,11 @@ private Q_SLOTS:
     void printsSeveralVariantsOfAnyCount();
     void writesPagesOnlyUnderQtGui();
     void printsTheWorksheetsWorking();
+    void printsNumbersInMemory_data();
+    void printsNumbersInMemory();
+    void printsTheCodesTheDefinitionsGive();
+    void printsTheMachinesFloatingPointBits();
+    void printsTheCodeWorksheets();
 };
 
 void tst_CommandLineStreams::printsResultsAndMessages_data()
@@ -351,8 +363,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     for (const char* kind : {"binary", "", "From-Decimal", "groups "})
         QTest::addRow("kind '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
-            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal или "
-                              "groups.")
+            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
+                              "groups, codes или from-codes.")
                    .arg(QString::fromUtf8(kind));
     const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
                                                    "промежуток или список номеров от 1 до 9999, "
@@ -385,6 +397,18 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringList{"--fractions", "5"} << onlyWithWorksheet.arg(QStringLiteral("fractions"));
     QTest::newRow("answers without worksheet")
         << QStringList{"--answers", "-"} << onlyWithWorksheet.arg(QStringLiteral("answers"));
+    QTest::newRow("fractions beside the codes")
+        << QStringList{"--worksheet", "--kind", "codes", "--fractions"}
+        << QStringLiteral("Параметр «--fractions» не действует вместе с --kind codes.");
+    for (const char* width : {"32", "4", ""})
+        QTest::addRow("codes in %s bits", width)
+            << QStringList{"--worksheet", "--kind", "from-codes", "--bits", QString::fromUtf8(width)}
+            << QStringLiteral("Ячейка «%1» не принята: в упражнениях на коды нужно 8 или 16 бит.")
+                   .arg(QString::fromUtf8(width));
+    QTest::newRow("bits beside another kind")
+        << QStringList{"--worksheet", "--kind", "groups", "--bits", "8"}
+        << QStringLiteral("Параметр «--bits» действует с --worksheet только вместе с --kind "
+                          "codes или from-codes.");
     QTest::newRow("a number beside the worksheet")
         << QStringList{"--worksheet", "10.5"}
         << QStringLiteral("С --worksheet числа не задаются: «10.5».");
@@ -1069,6 +1093,303 @@ void tst_CommandLineStreams::writesPagesOnlyUnderQtGui()
     QCOMPARE(run.Output, QString());
     QCOMPARE(run.Errors,
              QStringLiteral("radix: Страницы пишутся только под QGuiApplication.\n"));
+}
+
+void tst_CommandLineStreams::printsNumbersInMemory_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("each number in its own cell, standard input too")
+        << QStringList{"--memory", "300", "-", "1.5"} << QByteArray("-128\n") << 0
+        << QStringLiteral("300 в 16 битах\n"
+                          "прямой код: 0000 0001 0010 1100\n"
+                          "обратный код: 0000 0001 0010 1100\n"
+                          "дополнительный код: 0000 0001 0010 1100\n"
+                          "без знака: 0000 0001 0010 1100\n"
+                          "\n"
+                          "-128 в 8 битах\n"
+                          "прямой код: не представимо (от −127 до 127)\n"
+                          "обратный код: не представимо (от −127 до 127)\n"
+                          "дополнительный код: 1000 0000\n"
+                          "\n"
+                          "1.5 в формате double (64 бита)\n"
+                          "знак: 0\n"
+                          "порядок: 011 1111 1111 (1023 = 0 + 1023)\n"
+                          "мантисса: 1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
+                          "0000\n"
+                          "хранится: 1.5\n")
+        << QString();
+    QTest::newRow("a whole number as float")
+        << QStringList{"--memory", "--float", "--", "-2"} << QByteArray() << 0
+        << QStringLiteral("-2 в формате float (32 бита)\n"
+                          "знак: 1\n"
+                          "порядок: 1000 0000 (128 = 1 + 127)\n"
+                          "мантисса: 000 0000 0000 0000 0000 0000\n"
+                          "хранится: -2\n")
+        << QString();
+    QTest::newRow("beyond 64 bits")
+        << QStringList{"--memory", "--bits", "64", "18446744073709551616"} << QByteArray() << 0
+        << QStringLiteral("18446744073709551616 в 64 битах\n"
+                          "прямой код: не представимо (от −9223372036854775807 до "
+                          "9223372036854775807)\n"
+                          "обратный код: не представимо (от −9223372036854775807 до "
+                          "9223372036854775807)\n"
+                          "дополнительный код: не представимо (от −9223372036854775808 до "
+                          "9223372036854775807)\n"
+                          "без знака: не представимо (от 0 до 18446744073709551615)\n")
+        << QString();
+    QTest::newRow("a fraction in an integer cell, then a good number")
+        << QStringList{"--memory", "--bits", "8", "1.5", "1"} << QByteArray() << 1
+        << QStringLiteral("1 в 8 битах\nпрямой код: 0000 0001\nобратный код: 0000 0001\n"
+                          "дополнительный код: 0000 0001\nбез знака: 0000 0001\n")
+        << QStringLiteral("radix: «1.5» — не целое число.\n");
+    QTest::newRow("beyond the range of float and double")
+        << QStringList{"--memory", "--float", "1e39", "abc"} << QByteArray() << 1 << QString()
+        << QStringLiteral("radix: «1e39» не представимо в формате float (от −3.4028234·10³⁸ до "
+                          "3.4028234·10³⁸)\n"
+                          "radix: 'abc' is not a valid floating point value.\n");
+    QTest::newRow("beyond the range of double")
+        << QStringList{"--memory", "1e309"} << QByteArray() << 1 << QString()
+        << QStringLiteral("radix: «1e309» не представимо в формате double (от "
+                          "−1.7976931·10³⁰⁸ до 1.7976931·10³⁰⁸)\n");
+    const QString help = QStringLiteral("\nСправка: radix --help\n");
+    QTest::newRow("a wrong width")
+        << QStringList{"--memory", "--bits", "12", "1"} << QByteArray() << 2 << QString()
+        << QStringLiteral("radix: Ячейка «12» не принята: нужно 8, 16, 32 или 64 бита.") + help;
+    QTest::newRow("two cells")
+        << QStringList{"--memory", "--bits", "8", "--double", "1"} << QByteArray() << 2
+        << QString()
+        << QStringLiteral("radix: Задаётся одна ячейка: --bits, --float или --double.") + help;
+    QTest::newRow("a cell without --memory")
+        << QStringList{"--float", "1"} << QByteArray() << 2 << QString()
+        << QStringLiteral("radix: Параметр «--float» действует только вместе с --memory.") + help;
+    QTest::newRow("a base beside --memory")
+        << QStringList{"--memory", "-b", "2", "1"} << QByteArray() << 2 << QString()
+        << QStringLiteral("radix: Параметр «--base» не действует вместе с --memory.") + help;
+    QTest::newRow("--memory beside the worksheet")
+        << QStringList{"--worksheet", "--memory"} << QByteArray() << 2 << QString()
+        << QStringLiteral("radix: Параметр «--memory» не действует вместе с --worksheet.") + help;
+    QTest::newRow("no number")
+        << QStringList{"--memory", "--double"} << QByteArray() << 2 << QString()
+        << QStringLiteral("radix: Не задано число.") + help;
+}
+
+void tst_CommandLineStreams::printsNumbersInMemory()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+
+    const TRun run = RunRadix(arguments, input);
+    QTEST(run.Output, "output");
+    QTEST(run.Errors, "errors");
+    QTEST(run.ExitCode, "exitCode");
+    // With the steps, each number's text is the engine's, the one the window copies.
+    if (run.ExitCode == 0 && !arguments.contains(QStringLiteral("-"))) {
+        const TRun steps = RunRadix(QStringList{QStringLiteral("--steps")} + arguments);
+        QVERIFY(steps.Output.startsWith(run.Output.section(QLatin1Char('\n'), 0, 0)));
+        QVERIFY(steps.Output.contains(QStringLiteral("\nШаги\n")));
+    }
+}
+
+namespace {
+
+// The blocks the command line prints, one a number, apart by empty lines.
+QStringList Blocks(const QString& output)
+{
+    return output.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+}
+
+// The line of a block after its label, blanks between bit groups taken out.
+QString BitsAfter(const QString& block, const QString& label)
+{
+    for (const QString& line : block.split(QLatin1Char('\n')))
+        if (line.startsWith(label))
+            return line.mid(label.size()).section(QStringLiteral(" ("), 0, 0).remove(u' ');
+    return QStringLiteral("(no line %1)").arg(label);
+}
+
+QString MachineBits(std::uint64_t pattern, int from, int count)
+{
+    QString bits;
+    for (int b = from + count - 1; b >= from; --b)
+        bits += ((pattern >> b) & 1U) ? u'1' : u'0';
+    return bits;
+}
+
+} // namespace
+
+// Random whole numbers of every width: the codes the definitions give,
+// computed with the machine's own integers.
+void tst_CommandLineStreams::printsTheCodesTheDefinitionsGive()
+{
+    std::mt19937_64 random(64);
+    for (int width : {8, 16, 32, 64}) {
+        QStringList numbers;
+        std::vector<std::int64_t> values;
+        for (int i = 0; i < 200; ++i) {
+            const int bits = 1 + static_cast<int>(random() % static_cast<unsigned>(width));
+            const std::uint64_t magnitude = random() >> (64 - bits);
+            // Every sign and size, the ends of the cell among them.
+            const bool negative = random() % 2 == 0;
+            const std::int64_t value =
+                negative ? static_cast<std::int64_t>(0 - (magnitude >> 1)) - (magnitude & 1)
+                         : static_cast<std::int64_t>(magnitude >> (bits == 64 ? 1 : 0));
+            values.push_back(value);
+            numbers << QString::number(value);
+        }
+        const TRun run = RunRadix(QStringList{"--memory", "--bits", QString::number(width), "--"} +
+                                  numbers);
+        QCOMPARE(run.ExitCode, 0);
+        const QStringList blocks = Blocks(run.Output);
+        QCOMPARE(blocks.size(), values.size());
+        const std::uint64_t mask = width == 64 ? ~0ULL : (1ULL << width) - 1;
+        const std::uint64_t half = 1ULL << (width - 1);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::int64_t value = values[i];
+            const std::uint64_t magnitude =
+                value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+            const QString& block = blocks[static_cast<qsizetype>(i)];
+            const QString none = QStringLiteral("непредставимо");
+            const auto expect = [&](bool holds, std::uint64_t pattern) {
+                return holds ? MachineBits(pattern & mask, 0, width) : none;
+            };
+            QCOMPARE(BitsAfter(block, QStringLiteral("дополнительный код: ")),
+                     expect(value >= -static_cast<std::int64_t>(half - 1) - 1 &&
+                                (value < 0 || magnitude < half),
+                            static_cast<std::uint64_t>(value)));
+            const bool signedHolds = magnitude < half;
+            QCOMPARE(BitsAfter(block, QStringLiteral("прямой код: ")),
+                     expect(signedHolds, value < 0 ? half | magnitude : magnitude));
+            QCOMPARE(BitsAfter(block, QStringLiteral("обратный код: ")),
+                     expect(signedHolds, value < 0 ? ~magnitude : magnitude));
+            if (value >= 0)
+                QCOMPARE(BitsAfter(block, QStringLiteral("без знака: ")),
+                         expect(width == 64 || magnitude <= mask, magnitude));
+            else
+                QVERIFY(!block.contains(QStringLiteral("без знака")));
+        }
+    }
+}
+
+// Random doubles and floats: the sign, exponent and mantissa bits of the
+// machine's own value and its exact stored value.
+void tst_CommandLineStreams::printsTheMachinesFloatingPointBits()
+{
+    std::mt19937_64 random(754);
+    for (const bool single : {false, true}) {
+        QStringList numbers;
+        std::vector<std::uint64_t> patterns;
+        std::vector<double> values;
+        while (numbers.size() < 300) {
+            const std::uint64_t bits = single ? random() >> 32 : random();
+            const double value = single ? double(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))
+                                        : std::bit_cast<double>(bits);
+            if (!std::isfinite(value) || value == 0)
+                continue;
+            char text[64];
+            const auto end = single ? std::to_chars(text, text + sizeof text, float(value)).ptr
+                                    : std::to_chars(text, text + sizeof text, value).ptr;
+            numbers << QString::fromLatin1(text, end - text);
+            patterns.push_back(bits);
+            values.push_back(value);
+        }
+        const TRun run = RunRadix(
+            QStringList{"--memory", single ? QStringLiteral("--float") : QStringLiteral("--double"),
+                        "--"} +
+            numbers);
+        QCOMPARE(run.Errors, QString());
+        const QStringList blocks = Blocks(run.Output);
+        QCOMPARE(blocks.size(), numbers.size());
+        const int width = single ? 32 : 64;
+        const int fraction = single ? 23 : 52;
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            const QString& block = blocks[i];
+            const std::uint64_t pattern = patterns[static_cast<std::size_t>(i)];
+            QCOMPARE(BitsAfter(block, QStringLiteral("знак: ")), MachineBits(pattern, width - 1, 1));
+            QCOMPARE(BitsAfter(block, QStringLiteral("порядок: ")),
+                     MachineBits(pattern, fraction, width - 1 - fraction));
+            QCOMPARE(BitsAfter(block, QStringLiteral("мантисса: ")), MachineBits(pattern, 0, fraction));
+            const QString stored = block.section(QStringLiteral("хранится: "), 1).section(u'\n', 0, 0);
+            QCOMPARE(QString::fromStdString(reference::CheckStoredValue(
+                         values[static_cast<std::size_t>(i)], stored.toStdString())),
+                     QString());
+        }
+    }
+}
+
+// The code worksheets of a few variants: with the answers, each answer is
+// the code or number the definitions give, worked out with the machine's
+// integers; without, "?" stands in its place; with the steps, each line is
+// followed by the number's codes as --memory --steps prints them.
+void tst_CommandLineStreams::printsTheCodeWorksheets()
+{
+    const QRegularExpression toCode(
+        QStringLiteral("^(\\d+)\\. (−?\\d+)₁₀ → ([01 ]+|\\?) \\((прямой|обратный|дополнительный) "
+                       "код, (8|16) бит\\)$"));
+    const QRegularExpression fromCode(
+        QStringLiteral("^(\\d+)\\. ([01 ]+) \\((прямой|обратный|дополнительный) код, (8|16) "
+                       "бит\\) → (−?\\d+|\\?)₁₀$"));
+    for (int variant : {1, 17, 9999}) {
+        for (const char* width : {"8", "16"}) {
+            for (const char* kind : {"codes", "from-codes"}) {
+                const QStringList arguments{"--worksheet", "--variant", QString::number(variant),
+                                            "--kind", kind, "--bits", width};
+                const TRun answered = RunRadix(arguments + QStringList{"--answers"});
+                const TRun plain = RunRadix(arguments);
+                QCOMPARE(answered.ExitCode, 0);
+                const QStringList lines = answered.Output.split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(lines.size(), 11);
+                QCOMPARE(lines.front(),
+                         QStringLiteral("Вариант %1: %2, %3 бит")
+                             .arg(variant)
+                             .arg(QString::fromUtf8(std::string_view(kind) == "codes" ? "в код"
+                                                                                    : "из кода"))
+                             .arg(QLatin1String(width)));
+                const QStringList questions = plain.Output.split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(questions.size(), 11);
+                const int bits = QString::fromLatin1(width).toInt();
+                for (int i = 1; i <= 10; ++i) {
+                    const bool codes = std::string_view(kind) == "codes";
+                    const QRegularExpressionMatch line = (codes ? toCode : fromCode).match(lines[i]);
+                    QVERIFY2(line.hasMatch(), qPrintable(lines[i]));
+                    QCOMPARE(line.captured(1).toInt(), i);
+                    QString decimal = line.captured(codes ? 2 : 5);
+                    const QString code = line.captured(codes ? 3 : 2).remove(u' ');
+                    const QString name = line.captured(codes ? 4 : 3);
+                    QCOMPARE(line.captured(codes ? 5 : 4).toInt(), bits);
+                    const bool negative = decimal.startsWith(QChar(0x2212));
+                    const qint64 magnitude = decimal.remove(QChar(0x2212)).toLongLong();
+                    const quint64 mask = (quint64{1} << bits) - 1;
+                    quint64 pattern = negative ? (0 - quint64(magnitude)) & mask : quint64(magnitude);
+                    if (negative && name == QStringLiteral("прямой"))
+                        pattern = (quint64{1} << (bits - 1)) | quint64(magnitude);
+                    if (negative && name == QStringLiteral("обратный"))
+                        pattern = ~quint64(magnitude) & mask;
+                    QCOMPARE(code, QString::number(pattern, 2).rightJustified(bits, u'0'));
+                    // Without the answers, "?" stands where the answer stood.
+                    QString asked = lines[i];
+                    if (codes)
+                        asked.replace(QStringLiteral("→ ") + line.captured(3), QStringLiteral("→ ?"));
+                    else
+                        asked.replace(QStringLiteral("→ ") + line.captured(5) + QStringLiteral("₁₀"),
+                                      QStringLiteral("→ ?₁₀"));
+                    QCOMPARE(questions[i], asked);
+                }
+            }
+        }
+    }
+    const TRun steps = RunRadix({"--worksheet", "--variant", "17", "--kind", "codes", "--steps"});
+    QCOMPARE(steps.ExitCode, 0);
+    const QRegularExpression number(QStringLiteral("^1\\. (−?\\d+)₁₀"),
+                                    QRegularExpression::MultilineOption);
+    const QString first = number.match(steps.Output).captured(1).replace(QChar(0x2212), u'-');
+    const TRun memory = RunRadix({"--memory", "--steps", "--bits", "8", "--", first});
+    QVERIFY2(steps.Output.contains(QStringLiteral("\n\n") + memory.Output + QStringLiteral("\n2. ")),
+             qPrintable(steps.Output.left(400)));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)

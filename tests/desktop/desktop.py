@@ -22,6 +22,7 @@ warnings.simplefilter("ignore", DeprecationWarning)
 SKIP = 77  # CTest's skip code, used only where the display server cannot start
 
 CONVERTER = "системы счисления"
+NUMBER_BOX = "Введите основное число"
 ABOUT = "о Программе"
 SKY_BLUE = (166, 202, 240)
 

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (ABOUT, CONVERTER, SKY_BLUE, Atspi, Checks, Program, application,
+from desktop import (ABOUT, CONVERTER, NUMBER_BOX, SKY_BLUE, Atspi, Checks, Program, application,
                      dark_scheme_environment, find, find_all, inside, is_showing, overlap, press,
                      program_environment, run, screen_extents, screen_size, screenshot, settle,
                      start_at_spi, start_openbox, text_contrast, type_into, wait_for, wait_until,
@@ -239,7 +239,6 @@ def dark_scheme():
 
 
 WORKING = "ход перевода"
-NUMBER_BOX = "Введите основное число"
 RESULT_PREFIXES = ("2-ичная: ", "8-ричная: ", "16-ричная: ", "пользовательские: ")
 
 

@@ -802,11 +802,13 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     QVERIFY(menu);
     QAction* practice = MenuItem(menu, QStringLiteral("Тренировка…"));
     QVERIFY(practice);
-    // "Тренировка…" comes last, and only there, right after "Ход перевода…".
+    // "Тренировка…" comes last, and only there, after "Ход перевода…" and
+    // "Число в памяти…".
     const QList<QAction*> items = menu->actions();
     QCOMPARE(practice, items.last());
-    QVERIFY(items.size() >= 2);
-    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Ход перевода…"));
+    QVERIFY(items.size() >= 3);
+    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
     QVERIFY(practice->isEnabled());
     practice->trigger();
     QCOMPARE(TopLevels<TPracticeWindow>().size(), 1);

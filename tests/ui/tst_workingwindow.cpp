@@ -217,10 +217,11 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    // The working, then the practice window, close the menu.
+    // The working, the memory window, then the practice window close the menu.
     const QList<QAction*> items = menu->actions();
-    QVERIFY(items.size() > 2);
-    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Ход перевода…"));
+    QVERIFY(items.size() > 3);
+    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
     QCOMPARE(items.last()->text(), QStringLiteral("Тренировка…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
@@ -373,12 +374,13 @@ void tst_WorkingWindow::tabGoesThroughEveryControl()
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setFocus(Qt::TabFocusReason);
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{"BaseBox", "ConvertedBox", "DivisionsView", "MultiplicationsView",
-                                 "PracticeButton", "CopyButton", "CloseButton", "BaseBox"}));
+                                 "PracticeButton", "MemoryButton", "CopyButton", "CloseButton",
+                                 "BaseBox"}));
 }
 
 void tst_WorkingWindow::sideBySide_data()

@@ -1,5 +1,6 @@
 #include "commandline/commandline.h"
 
+#include "commandline/memoryprinting.h"
 #include "commandline/numberprinting.h"
 #include "commandline/options.h"
 #include "commandline/reporting.h"
@@ -56,6 +57,14 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
                          output, errors);
     if (parser.isSet(options.Worksheet))
         return RunWorksheet(parser, options, output, errors);
+    if (parser.isSet(options.Memory))
+        return RunMemory(parser, options, input, output, errors);
+    for (const QCommandLineOption* option : MemoryOptions(options)) {
+        if (parser.isSet(*option))
+            return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "
+                                                     "--memory.")
+                                          .arg(option->names().front()));
+    }
     for (const QCommandLineOption* option : WorksheetOptions(options)) {
         if (parser.isSet(*option))
             return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "

@@ -1,9 +1,7 @@
 #include "commandline/numberprinting.h"
 
-#include "commandline/linereader.h"
+#include "commandline/numberrun.h"
 #include "commandline/reporting.h"
-#include "core/messagetext.h"
-#include "core/regionalsettings.h"
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
 #include "numbers/commands.h"
@@ -13,10 +11,8 @@
 
 #include <QIODevice>
 #include <QTextStream>
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -24,127 +20,24 @@ namespace commandline {
 
 namespace {
 
-// The most characters the window's number box holds (a line edit's maximum
-// length). A line of standard input longer than that is refused without being
-// held whole, so memory stays bounded whatever the stream.
-constexpr qsizetype MaxNumberCharacters = 32767;
-// Each UTF-16 unit the box counts takes at most three bytes of UTF-8: a line of
-// more bytes is too long before it is decoded.
-constexpr std::size_t MaxLineBytes = 3 * MaxNumberCharacters;
-// What is kept of each end of a longer line: the characters a message quotes
-// (half of MaxShownCharacters each), at up to four bytes a character.
-constexpr std::size_t QuotedEndBytes = 4 * (MaxShownCharacters / 2);
-
-QString ReadFailedText()
-{
-    return QStringLiteral("Не удалось прочитать стандартный ввод.");
-}
-
-QString TooLongLineText(const QString& line)
-{
-    return QStringLiteral("Строка длиннее %1 символов не переводится: «").arg(MaxNumberCharacters) +
-           line + QStringLiteral("».");
-}
-
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Converts number texts one after another on one conversion state, through the
 // same engine calls as the converter window, and prints what the window shows.
-class TConverter
+class TConverter : public TNumberRun
 {
 public:
     TConverter(QTextStream& output, QTextStream& errors, std::optional<std::string> baseText,
                bool steps, bool exact)
-        : Output(output), Errors(errors), BaseText(std::move(baseText)), Steps(steps), Exact(exact)
+        : TNumberRun(output, errors), BaseText(std::move(baseText)), Steps(steps), Exact(exact)
     {
     }
-
-    // Converts an argument, refused as a line of input is when the number box
-    // would not hold it, and prints its results at once.
-    void ConvertArgument(const QString& numberText)
-    {
-        ConvertText(numberText);
-        FlushOutput();
-    }
-
-    // Converts each line of input; the line break is no part of the number and
-    // empty lines are skipped. The results so far are printed whenever more
-    // input is waited for; once they cannot be, nothing more is read.
-    void ConvertLines(QIODevice& input)
-    {
-        if (!input.isReadable()) {
-            Fail(ReadFailedText());
-            return;
-        }
-        radix::TLineReader reader(
-            [this, &input](char* buffer, std::size_t size) -> std::ptrdiff_t {
-                FlushOutput();
-                if (WriteFailed)
-                    return -1; // stops the reader; Fail reports nothing after the write
-                return static_cast<std::ptrdiff_t>(input.read(buffer, static_cast<qint64>(size)));
-            },
-            MaxLineBytes, QuotedEndBytes);
-        radix::TInputLine line;
-        while (!WriteFailed && reader.NextLine(line)) {
-            if (line.TooLong)
-                Fail(TooLongLineText(QString::fromStdString(line.Head) + QChar(0x2026) +
-                                     QString::fromStdString(line.Tail)));
-            else if (!line.Text.empty())
-                ConvertLine(line.Text);
-        }
-        if (reader.Failed())
-            Fail(ReadFailedText());
-    }
-
-    // Flushes the results; the first write that fails is reported once and
-    // ends the conversions.
-    void FlushOutput()
-    {
-        if (WriteFailed || Flushed(Output, Errors))
-            return;
-        WriteFailed = true;
-        SomethingFailed = true;
-    }
-
-    bool OutputFailed() const { return WriteFailed; }
-    bool AnyFailed() const { return SomethingFailed; }
 
 private:
-    // A line of ASCII is its own UTF-8 and no longer in characters than in
-    // bytes, so it goes to the engine as it is; any other line is decoded, as
-    // the number box would hold it, and counted in the box's characters.
-    void ConvertLine(const std::string& text)
+    void Print(const std::string& number) override
     {
-        if (IsAscii(text) && text.size() <= static_cast<std::size_t>(MaxNumberCharacters))
-            Convert(text);
+        if (BaseText)
+            ConvertCustom(number);
         else
-            ConvertText(QString::fromStdString(text));
-    }
-
-    // Converts a text as long as the number box holds, and refuses a longer one.
-    void ConvertText(const QString& text)
-    {
-        if (text.size() > MaxNumberCharacters)
-            Fail(TooLongLineText(text));
-        else
-            Convert(text.toStdString());
-    }
-
-    void Convert(const std::string& number)
-    {
-        DecimalSeparator = SeparatorOf(number);
-        try {
-            if (BaseText)
-                ConvertCustom(number);
-            else
-                ConvertStandard(number);
-        } catch (...) {
-            Fail(ExceptionMessageText(std::current_exception()));
-        }
+            ConvertStandard(number);
     }
 
     void ConvertStandard(const std::string& numberText)
@@ -235,38 +128,14 @@ private:
             Output << QString::fromStdString(ResultLine);
     }
 
-    void Fail(const QString& message)
-    {
-        SomethingFailed = true;
-        FlushOutput(); // the results so far come before the message
-        if (!WriteFailed) // a failed write's message is the last
-            PrintMessage(Errors, message);
-    }
-
-    QTextStream& Output;
-    QTextStream& Errors;
     const std::optional<std::string> BaseText;
     const bool Steps;
     const bool Exact; // the typed number converted exactly, not the stored double
-    // Scripts and manuals write numbers with the point, so a number is read
-    // with the point where it has one and not the regional separator, else
-    // with the regional separator; its working shows decimals with the same.
-    std::string SeparatorOf(const std::string& numberText) const
-    {
-        const bool point = numberText.find('.') != std::string::npos;
-        return point && numberText.find(RegionalSeparator) == std::string::npos ? std::string(".")
-                                                                                : RegionalSeparator;
-    }
-
-    const std::string RegionalSeparator = SystemDecimalSeparator();
-    std::string DecimalSeparator = RegionalSeparator;
     radix::TConversionState State;
     std::array<std::string, 3> StandardResults;
     std::string ResultLine;
     bool PrintedResults = false;
     bool PrintedSteps = false;
-    bool SomethingFailed = false;
-    bool WriteFailed = false;
 };
 
 } // namespace
@@ -285,16 +154,7 @@ int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& bas
     TConverter converter(output, errors,
                          baseText ? std::optional(baseText->toStdString()) : std::nullopt, steps,
                          exact);
-    for (const QString& number : numbers) {
-        if (converter.OutputFailed())
-            break;
-        if (number == QLatin1Char('-'))
-            converter.ConvertLines(input);
-        else
-            converter.ConvertArgument(number);
-    }
-    converter.FlushOutput();
-    return converter.AnyFailed() ? ExitFailed : ExitConverted;
+    return RunNumbers(numbers, input, converter);
 }
 
 } // namespace commandline

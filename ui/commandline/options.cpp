@@ -11,6 +11,11 @@ QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
             &options.Fractions, &options.Answers, &options.Pdf, &options.Odt};
 }
 
+QList<const QCommandLineOption*> MemoryOptions(const TOptions& options)
+{
+    return {&options.Bits, &options.Float, &options.Double};
+}
+
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
@@ -24,7 +29,8 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
     parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
                        options.Worksheet, options.Variant, options.Variants, options.Count,
                        options.Kind, options.Fractions, options.Answers, options.Pdf, options.Odt,
-                       options.Practice, options.Exact});
+                       options.Practice, options.Exact, options.Memory, options.Bits,
+                       options.Float, options.Double});
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "

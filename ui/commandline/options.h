@@ -60,7 +60,8 @@ struct TOptions
                              QStringLiteral("после каждого результата показать ход перевода: "
                                             "деления, умножения и проверку; с --worksheet — "
                                             "решение после каждого упражнения, с --pdf и "
-                                            "--odt — в ответах")};
+                                            "--odt — в ответах; с --memory — шаги, как "
+                                            "получены биты")};
     // The worksheet of exercises and its options.
     QCommandLineOption Worksheet{QStringLiteral("worksheet"),
                                  QStringLiteral("вместо перевода чисел напечатать вариант "
@@ -81,7 +82,9 @@ struct TOptions
     QCommandLineOption Kind{QStringLiteral("kind"),
                             QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
                                            "без параметра), to-decimal — в десятичную, groups — "
-                                           "между 2, 8 и 16"),
+                                           "между 2, 8 и 16, codes — в прямой, обратный или "
+                                           "дополнительный код, from-codes — из кода в "
+                                           "десятичную"),
                             QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};
@@ -107,7 +110,26 @@ struct TOptions
                                             ".0(0011); период длиннее 60 цифр — его первые 60 "
                                             "цифр, «…)» и в той же строке длина периода; "
                                             "с --steps — ход точного перевода")};
+    // The number in the computer's memory and its cell.
+    QCommandLineOption Memory{QStringLiteral("memory"),
+                              QStringLiteral("показать число в памяти компьютера: целое — "
+                                             "прямой, обратный и дополнительный код и ячейку "
+                                             "без знака в наименьшей из 8, 16, 32 и 64 битов, "
+                                             "где помещается дополнительный код; с дробью или "
+                                             "порядком — знак, порядок и мантиссу double")};
+    QCommandLineOption Bits{QStringLiteral("bits"),
+                            QStringLiteral("с --memory: ячейка в 8, 16, 32 или 64 бита для целого "
+                                           "числа; с --worksheet и кодами: 8 (так без "
+                                           "параметра) или 16 бит"),
+                            QStringLiteral("биты")};
+    QCommandLineOption Float{QStringLiteral("float"),
+                             QStringLiteral("с --memory: число в формате float (32 бита)")};
+    QCommandLineOption Double{QStringLiteral("double"),
+                              QStringLiteral("с --memory: число в формате double (64 бита)")};
 };
+
+// The options that only --memory takes.
+QList<const QCommandLineOption*> MemoryOptions(const TOptions& options);
 
 // The options that only the worksheet takes.
 QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options);

@@ -7,6 +7,7 @@
 #include "core/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "desktop/windowmetrics.h"
+#include "windows/memorywindow.h"
 #include "windows/practicewindow.h"
 #include "ui_Unit1.h"
 #include "windows/workingwindow.h"
@@ -157,6 +158,8 @@ void TForm1::FollowConversion(const TConversionRecord& conversion)
     LastConversion = &conversion;
     if (WorkingWindow && WorkingWindow->isVisible())
         WorkingWindow->Follow(conversion);
+    if (MemoryWindow && MemoryWindow->isVisible())
+        MemoryWindow->Follow(conversion);
 }
 
 void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
@@ -166,8 +169,21 @@ void TForm1::OpenWorking(const TConversionRecord& conversion, int base)
         WorkingWindow->OpenBeside(this, InputsAndResults());
         connect(WorkingWindow.get(), &TWorkingWindow::PracticeRequested, this,
                 &TForm1::OpenPractice);
+        connect(WorkingWindow.get(), &TWorkingWindow::MemoryRequested, this, [this] {
+            if (LastConversion)
+                OpenMemory(*LastConversion);
+        });
     }
     WorkingWindow->Open(conversion, base);
+}
+
+void TForm1::OpenMemory(const TConversionRecord& conversion)
+{
+    if (!MemoryWindow) {
+        MemoryWindow = std::make_unique<TMemoryWindow>();
+        MemoryWindow->OpenBeside(this, InputsAndResults());
+    }
+    MemoryWindow->Open(conversion);
 }
 
 QRect TForm1::InputsAndResults() const
@@ -253,6 +269,11 @@ void TForm1::ShowNumberMenu(const QPoint& position)
             OpenWorking(*LastConversion, LastConversion->Bases.front());
     });
     working->setEnabled(hasResult);
+    QAction* memory = menu->addAction(QStringLiteral("&Число в памяти…"), this, [this] {
+        if (LastConversion)
+            OpenMemory(*LastConversion);
+    });
+    memory->setEnabled(hasResult);
     menu->addAction(QStringLiteral("Тренировка…"), this, &TForm1::OpenPractice);
     menu->popup(ui->LabeledEdit1->mapToGlobal(position));
 }

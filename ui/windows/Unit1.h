@@ -11,6 +11,7 @@
 
 class QLabel;
 class TForm2;
+class TMemoryWindow;
 class TPracticeWindow;
 class TWorkingWindow;
 
@@ -71,6 +72,7 @@ private:
     // coordinates: what the working window never covers.
     QRect InputsAndResults() const;
     void OpenPractice();
+    void OpenMemory(const TConversionRecord& conversion);
     // The conversion behind a result label and the base it shows, if any.
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
 
@@ -81,6 +83,7 @@ private:
     TForm2* AboutWindow = nullptr;
     std::unique_ptr<TWorkingWindow> WorkingWindow;   // made when first opened
     std::unique_ptr<TPracticeWindow> PracticeWindow; // made when first opened
+    std::unique_ptr<TMemoryWindow> MemoryWindow;     // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     const TConversionRecord* LastConversion = nullptr; // one of the two above

@@ -157,6 +157,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 
     // Enter takes no button unless one has the focus.
     auto* practiceButton = FocusOnlyButton(QStringLiteral("&Тренировка…"), "PracticeButton", this);
+    auto* memoryButton = FocusOnlyButton(QStringLiteral("&Число в памяти…"), "MemoryButton", this);
     auto* copyButton = FocusOnlyButton(QStringLiteral("&Копировать"), "CopyButton", this);
     auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
 
@@ -179,6 +180,10 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     multiplications->addWidget(MultiplicationsView);
     multiplications->addWidget(FractionDigitsLabel);
     multiplications->addWidget(FractionEndLabel);
+    // Beside the number it shows in memory, so the buttons' row keeps the window's least width.
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(NumberLabel, 1);
+    numberRow->addWidget(memoryButton, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(practiceButton);
     buttons->addStretch();
@@ -186,7 +191,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     buttons->addWidget(closeButton);
 
     Content = new QVBoxLayout(this);
-    Content->addWidget(NumberLabel);
+    Content->addLayout(numberRow);
     Content->addWidget(StoredLabel);
     Content->addWidget(SignLabel);
     Content->addWidget(ReasonBox);
@@ -204,6 +209,7 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
     connect(practiceButton, &QPushButton::clicked, this, &TWorkingWindow::PracticeRequested);
+    connect(memoryButton, &QPushButton::clicked, this, &TWorkingWindow::MemoryRequested);
     connect(ConvertedBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
     connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
     connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);

@@ -83,6 +83,9 @@ signals:
     // The "Тренировка…" button was pressed: whoever opened the window shows
     // the practice window.
     void PracticeRequested();
+    // The "Число в памяти…" button was pressed: whoever opened the window
+    // shows the memory window on the same number.
+    void MemoryRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
