@@ -53,6 +53,10 @@ enum class TVerdictKind
     MissingDigits, // fewer digits in Part than the answer has
     WrongSign,     // a minus on an answer that has none, or none on one that has
     NotANumber,    // Reading says why
+    // An answer that is a list of whole numbers (exercises/tasks/taskanswers.h):
+    WrongItem,    // Digit says which number of the list, from 1
+    ExtraItems,   // more numbers than the answer has
+    MissingItems, // fewer numbers than the answer has
 };
 
 enum class TNumberPart

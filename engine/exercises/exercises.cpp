@@ -1,5 +1,6 @@
 #include "exercises/exercises.h"
 
+#include "exercises/draw.h"
 #include "numbers/digits.h"
 #include "numbers/positional.h"
 
@@ -15,50 +16,6 @@
 
 namespace radix {
 namespace {
-
-// Whole numbers drawn from std::mt19937, whose output the standard fixes; the
-// mapping to a range is this file's own, so a variant is the same with every
-// standard library.
-class TDraw
-{
-public:
-    explicit TDraw(std::uint32_t seed) : Generator(seed) {}
-
-    // A whole number from low to high (at most 2^32 values), each equally
-    // likely: outputs at or above the largest multiple of the range's size
-    // are drawn again.
-    std::uint64_t Between(std::uint64_t low, std::uint64_t high)
-    {
-        const std::uint64_t size = high - low + 1;
-        const std::uint64_t accepted = (std::uint64_t{1} << 32) / size * size;
-        for (;;) {
-            const std::uint64_t value = Generator() & 0xFFFFFFFFu;
-            if (value < accepted)
-                return low + value % size;
-        }
-    }
-
-    int Between(int low, int high)
-    {
-        return static_cast<int>(
-            Between(static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high)));
-    }
-
-    // True in `times` cases out of `outOf`.
-    bool Chance(int times, int outOf) { return Between(1, outOf) <= times; }
-
-    // Fisher-Yates, with the mapping above.
-    template <typename T> void Shuffle(std::vector<T>& items)
-    {
-        for (std::size_t i = items.size(); i > 1; --i) {
-            const auto j = static_cast<std::size_t>(Between(std::uint64_t{0}, i - 1));
-            std::swap(items[i - 1], items[j]);
-        }
-    }
-
-private:
-    std::mt19937 Generator;
-};
 
 struct TRange
 {
@@ -89,17 +46,6 @@ int DigitCount(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return c != '.'; }));
 }
 
-// Random digits of base; the first (or the last) one not zero when asked.
-std::string RandomDigits(TDraw& draw, int base, int count, bool nonZeroFirst, bool nonZeroLast)
-{
-    std::string digits;
-    for (int i = 0; i < count; ++i) {
-        const bool nonZero = (i == 0 && nonZeroFirst) || (i == count - 1 && nonZeroLast);
-        digits.push_back(DigitSymbol(draw.Between(nonZero ? 1 : 0, base - 1)));
-    }
-    return digits;
-}
-
 // value / 10^count as the `count` digits after a decimal point.
 std::string DecimalFractionDigits(std::uint64_t value, int count)
 {
@@ -119,6 +65,8 @@ bool KindTakes(TExerciseKind kind, int fromBase, int toBase)
     case TExerciseKind::Groups:
         return (fromBase == 2 && (toBase == 8 || toBase == 16)) ||
                ((fromBase == 8 || fromBase == 16) && toBase == 2);
+    default: // the tasks are made elsewhere
+        break;
     }
     return false;
 }
@@ -366,6 +314,8 @@ std::optional<TExercise> DrawExercise(TDraw& draw, TExerciseKind kind, TExercise
                      : DrawToDecimalFraction(draw, direction.first);
     case TExerciseKind::Groups:
         return DrawGroups(draw, direction.first, direction.second, level);
+    default: // the tasks are drawn elsewhere
+        break;
     }
     return std::nullopt;
 }
@@ -460,6 +410,9 @@ std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerci
 {
     if (variant < MinVariant || variant > MaxVariant)
         throw std::out_of_range("variant out of range");
+    if (kind != TExerciseKind::FromDecimal && kind != TExerciseKind::ToDecimal &&
+        kind != TExerciseKind::Groups)
+        throw std::invalid_argument("a task, not a conversion");
     // One stream per variant, kind and level.
     const auto seed = static_cast<std::uint32_t>(variant) * 8u +
                       static_cast<std::uint32_t>(kind) * 2u + static_cast<std::uint32_t>(level);

@@ -113,6 +113,22 @@ std::string KindName(TExerciseKind kind)
         return "в десятичную";
     case TExerciseKind::Groups:
         return "между 2, 8 и 16";
+    case TExerciseKind::Sum:
+        return "сумма";
+    case TExerciseKind::Compare:
+        return "наибольшее";
+    case TExerciseKind::Arithmetic:
+        return "арифметика в столбик";
+    case TExerciseKind::Between:
+        return "числа между";
+    case TExerciseKind::AnyBase:
+        return "из любой в любую";
+    case TExerciseKind::CountDigits:
+        return "подсчёт цифр";
+    case TExerciseKind::Endings:
+        return "окончание записи";
+    case TExerciseKind::UnknownDigit:
+        return "неизвестная цифра";
     }
     return "";
 }
@@ -244,6 +260,8 @@ std::string SolutionText(const TExercise& exercise, std::string_view separator)
         return GroupingLines(exercise, separator);
     case TExerciseKind::FromDecimal:
         break;
+    default: // a task has its own solution
+        throw std::invalid_argument("a task, not a conversion");
     }
     throw std::invalid_argument("a conversion from decimal has its working instead");
 }

@@ -71,7 +71,14 @@ struct TOptions
     QCommandLineOption Kind{QStringLiteral("kind"),
                             QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
                                            "без параметра), to-decimal — в десятичную, groups — "
-                                           "между 2, 8 и 16"),
+                                           "между 2, 8 и 16; задачи: sum — сумма чисел в 2, 8 и "
+                                           "16, compare — наибольшее из них, arithmetic — +, − и "
+                                           "· в столбик, between — сколько целых между двумя "
+                                           "числами, any-base — из любой системы в любую, "
+                                           "count-digits — цифры в записи выражения со "
+                                           "степенями, endings — основания по окончанию записи, "
+                                           "unknown-digit — неизвестная цифра; с дробной частью "
+                                           "только sum и compare"),
                             QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};

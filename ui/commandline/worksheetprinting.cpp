@@ -2,10 +2,12 @@
 
 #include "commandline/options.h"
 #include "commandline/reporting.h"
+#include "commandline/taskprinting.h"
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/task.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -55,7 +57,7 @@ std::optional<radix::TExerciseKind> ReadKind(const QString& text)
         return radix::TExerciseKind::ToDecimal;
     if (text == QLatin1String("groups"))
         return radix::TExerciseKind::Groups;
-    return std::nullopt;
+    return ReadTaskKind(text);
 }
 
 // The working of an exercise: a conversion from decimal has the converter's
@@ -131,7 +133,9 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
         if (!kind)
             return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
-                                                     "from-decimal, to-decimal или groups.")
+                                                     "from-decimal, to-decimal, groups, sum, "
+                                                     "compare, arithmetic, between, any-base, "
+                                                     "count-digits, endings или unknown-digit.")
                                           .arg(parser.value(options.Kind)));
         worksheet.Kind = *kind;
     }
@@ -139,6 +143,15 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                                       : radix::TExerciseLevel::Whole;
     worksheet.Answers = parser.isSet(options.Answers);
     worksheet.Steps = parser.isSet(options.Steps);
+    if (radix::IsTaskKind(worksheet.Kind)) {
+        if (worksheet.Level == radix::TExerciseLevel::Fraction &&
+            !radix::TaskHasFractions(worksheet.Kind))
+            return UsageError(errors, QStringLiteral("У вида упражнений «%1» нет уровня с "
+                                                     "дробной частью.")
+                                          .arg(parser.value(options.Kind)));
+        return PrintTaskWorksheet(worksheet.Variant, worksheet.Kind, worksheet.Level,
+                                  worksheet.Answers, worksheet.Steps, output, errors);
+    }
     return PrintWorksheet(worksheet, output, errors);
 }
 
