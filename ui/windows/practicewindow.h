@@ -2,6 +2,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
+#include "exercises/tasks/task.h"
 
 #include <QString>
 #include <QWidget>
@@ -71,7 +72,10 @@ private:
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
                                                     const std::optional<TAttempt>& attempt);
 
+    // The exercises of a conversion kind, or the tasks of a task kind; the other empty.
     std::vector<radix::TExercise> Exercises;
+    std::vector<radix::TTask> Tasks;
+    std::size_t ItemCount() const { return Tasks.empty() ? Exercises.size() : Tasks.size(); }
     std::vector<std::optional<TAttempt>> Attempts; // one for each exercise, none before it is tried
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
