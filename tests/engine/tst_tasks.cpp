@@ -185,6 +185,10 @@ TEST(Tasks, refuseDataTheirKindDoesNotTake)
         [] { return ArithmeticTask({"12", 8}, TOperation::Add, {"11", 2}); },
         [] { return ArithmeticTask({"12", 3}, TOperation::Add, {"11", 3}); },
         [] { return BetweenTask({"20", 8}, {"10", 16}); },
+        [] { return BetweenTask({"20", 10}, {"30", 16}); },
+        // Too many digits in decimal for the solution to write.
+        [] { return SumTask({{"A.FFFFF", 16}, {"1", 2}}); },
+        [] { return AnyBaseTask({"EEEEEEEEEEEE", 15}, 7); },
         [] { return AnyBaseTask({"12", 10}, 7); },
         [] { return AnyBaseTask({"12", 7}, 7); },
         [] { return CountDigitsTask({{true, 1, 2, 10}}, 2, 1); },

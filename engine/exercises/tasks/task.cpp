@@ -42,6 +42,13 @@ TSmallFraction PlainValue(const TNumeral& numeral)
     return value;
 }
 
+// A number whose solution writes it in decimal: in a base other than 10,
+// its decimal value of at most MaxExerciseDigits digits.
+void RequireDecimalSolution(const TNumeral& numeral)
+{
+    MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits);
+}
+
 // Whole + Numerator / Denominator over one denominator, a power of two here.
 struct TFraction
 {
@@ -87,6 +94,7 @@ TExerciseLevel LevelOfNumerals(const std::vector<TNumeral>& numbers)
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         Require(IsBinaryOctalOrHex(numbers[i].Base), "bases 2, 8 and 16");
         PlainValue(numbers[i]);
+        RequireDecimalSolution(numbers[i]);
         for (std::size_t j = 0; j < i; ++j)
             Require(numbers[i].Base != numbers[j].Base, "each number in a base of its own");
     }
@@ -569,6 +577,8 @@ TTask ArithmeticTask(const TNumeral& first, TOperation operation, const TNumeral
 TTask BetweenTask(const TNumeral& lower, const TNumeral& upper)
 {
     Require(IsWholeNumeral(lower) && IsWholeNumeral(upper), "whole numbers");
+    RequireDecimalSolution(lower);
+    RequireDecimalSolution(upper);
     const std::uint64_t low = PlainValue(lower).Whole;
     const std::uint64_t high = PlainValue(upper).Whole;
     Require(low < high, "the lower bound first");
@@ -582,6 +592,7 @@ TTask AnyBaseTask(const TNumeral& number, int toBase)
     Require(IsWholeNumeral(number) && number.Base != 10 && toBase != 10 && toBase >= 2 &&
                 toBase <= 16 && toBase != number.Base,
             "two different bases, neither 10");
+    RequireDecimalSolution(number);
     TTask task = TaskOf(TExerciseKind::AnyBase, WholeDigits(PlainValue(number).Whole, toBase),
                         toBase);
     task.Numbers = {number};

@@ -79,7 +79,9 @@ bool IsTaskKind(TExerciseKind kind);
 bool TaskHasFractions(TExerciseKind kind);
 
 // The tasks made from their data, each answer worked out exactly. Each
-// throws std::invalid_argument for data its kind does not take.
+// throws std::invalid_argument for data its kind does not take, among them a
+// number whose solution cannot write it in decimal (a base of 10, or more
+// than MaxExerciseDigits decimal digits).
 TTask SumTask(const std::vector<TNumeral>& terms);
 TTask CompareTask(const std::vector<TNumeral>& numbers);
 TTask ArithmeticTask(const TNumeral& first, TOperation operation, const TNumeral& second);
