@@ -143,6 +143,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     else
         large.setPointSizeF(large.pointSizeF() * 1.4);
     ExerciseLabel->setFont(large);
+    ExerciseFont = large;
     // As wide as the longest exercise of any variant, so the window keeps its size.
     ExerciseLabel->setMinimumWidth(
         ExerciseLabel->fontMetrics().horizontalAdvance(QStringLiteral("888888,888888₁₆ → ?₁₆")));
@@ -396,8 +397,11 @@ void TPracticeWindow::ShowExercise(int index)
     AnswerBox->setText(attempt ? attempt->Answer : QString());
     VerdictLabel->setText(attempt ? Text(radix::VerdictText(attempt->Verdict)) : QString());
     SolutionBox->clear();
-    // A task's words wrap; a conversion keeps to one line.
+    // A task's words wrap, in the usual font, on room for six lines; a
+    // conversion keeps to one line in the large font.
     ExerciseLabel->setWordWrap(!Tasks.empty());
+    ExerciseLabel->setFont(Tasks.empty() ? ExerciseFont : font());
+    ExerciseLabel->setMinimumHeight(Tasks.empty() ? 0 : fontMetrics().lineSpacing() * 6);
     if (!Tasks.empty()) {
         const QString text = Text(radix::TaskText(Tasks[index], DecimalSeparator, false));
         ExerciseLabel->setText(text);

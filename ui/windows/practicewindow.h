@@ -4,6 +4,7 @@
 #include "exercises/exercises.h"
 #include "exercises/tasks/task.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -87,6 +88,7 @@ private:
     QTreeWidget* ExerciseList;
     QLabel* NumberLabel;
     QLabel* ExerciseLabel;
+    QFont ExerciseFont; // the large font a conversion is shown in
     QLabel* CutLabel;
     QLineEdit* AnswerBox;
     QLabel* VerdictLabel;
