@@ -274,6 +274,8 @@ std::string VerdictText(const TVerdict& verdict)
         return wrong + "лишние числа в списке";
     case TVerdictKind::MissingItems:
         return wrong + "не хватает чисел в списке";
+    case TVerdictKind::WrongColumn:
+        return wrong + "цифра в " + std::to_string(verdict.Digit) + "-м столбце справа";
     }
     return wrong;
 }

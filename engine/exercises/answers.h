@@ -57,6 +57,8 @@ enum class TVerdictKind
     WrongItem,    // Digit says which number of the list, from 1
     ExtraItems,   // more numbers than the answer has
     MissingItems, // fewer numbers than the answer has
+    // An answer worked in columns, from the lowest digit up:
+    WrongColumn, // Digit says which column, counted from the right from 1
 };
 
 enum class TNumberPart

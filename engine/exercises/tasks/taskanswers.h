@@ -18,7 +18,11 @@ namespace radix {
 // counted in the whole text.
 TVerdict CompareListAnswer(std::string_view text, std::string_view answer);
 
-// The learner's text against the task's answer.
+// The learner's text against the task's answer. An arithmetic answer is
+// worked in columns from the right, so the first wrong digit is counted
+// from there: WrongColumn names the lowest column whose digit is wrong, and
+// MissingDigits or ExtraDigits say that all the columns are right but the
+// answer is shorter or longer.
 TVerdict CheckTaskAnswer(std::string_view text, const TTask& task);
 
 } // namespace radix
