@@ -15,7 +15,7 @@
 namespace {
 
 using namespace radix;
-// What the table and notes ask of each kind.
+// The bounds each kind keeps to.
 void CheckBounds(const TTask& task)
 {
     switch (task.Kind) {

@@ -797,8 +797,12 @@ void tst_PracticeWindow::offersEveryTask()
     const auto taskKind = static_cast<radix::TExerciseKind>(kind);
     const bool fractions = radix::TaskHasFractions(taskKind);
     const QString name = QString::fromStdString(radix::KindName(taskKind));
-    choose(17, name, fractions ? Fraction : Whole);
+    // From fractions of another kind: a kind of one level shows whole numbers.
+    choose(17, Groups, Fraction);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findText(name));
     QCOMPARE(child<QComboBox>("LevelBox")->isEnabled(), fractions);
+    QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
     const QStringList worksheet = WorksheetLines(17, option, fractions);
     QCOMPARE(worksheet.size(), 11);
     auto* list = child<QTreeWidget>("ExerciseList");

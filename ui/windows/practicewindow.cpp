@@ -339,8 +339,11 @@ void TPracticeWindow::LoadVariant()
         // A task of one level has no level to choose.
         const bool levels = !radix::IsTaskKind(kind) || radix::TaskHasFractions(kind);
         LevelBox->setEnabled(levels);
-        if (!levels)
+        if (!levels) {
             level = radix::TExerciseLevel::Whole;
+            const QSignalBlocker blocker(LevelBox);
+            LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+        }
         Tasks = radix::IsTaskKind(kind) ? radix::VariantTasks(Variant(), kind, level)
                                         : std::vector<radix::TTask>();
         Exercises = radix::IsTaskKind(kind) ? std::vector<radix::TExercise>()
