@@ -6,6 +6,7 @@
 #include "exercises/tasks/tasktexts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,12 @@ struct TFixedTask
     const char* Line;   // with "?"
     const char* Answer; // as the line writes it
 };
+
+// Test names and messages show the case's name.
+void PrintTo(const TFixedTask& value, std::ostream* out)
+{
+    *out << value.Name;
+}
 
 std::string Replaced(std::string text, const std::string& what, const std::string& with)
 {
@@ -114,6 +121,12 @@ struct TColumnCase
     TNumeral Second;
     const char* Column;
 };
+
+// Test names and messages show the case's name.
+void PrintTo(const TColumnCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
 
 class Column : public testing::TestWithParam<TColumnCase>
 {
@@ -268,6 +281,12 @@ struct TAnswerCase
     const char* Text;
     const char* Verdict;
 };
+
+// Test names and messages show the case's name.
+void PrintTo(const TAnswerCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
 
 class TaskAnswer : public testing::TestWithParam<TAnswerCase>
 {

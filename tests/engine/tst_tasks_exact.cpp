@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ struct TKindLevel
     TExerciseKind Kind;
     TExerciseLevel Level;
 };
+
+// Test names and messages show the case's name.
+void PrintTo(const TKindLevel& value, std::ostream* out)
+{
+    *out << value.Name;
+}
 
 class EveryTaskVariant : public testing::TestWithParam<TKindLevel>
 {
