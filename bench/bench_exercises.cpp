@@ -5,6 +5,7 @@
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/worksheet.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

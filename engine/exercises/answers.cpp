@@ -268,6 +268,14 @@ std::string VerdictText(const TVerdict& verdict)
         return wrong + (verdict.Reading.Negative ? "лишний минус" : "не хватает минуса");
     case TVerdictKind::NotANumber:
         return wrong + NotANumberText(verdict.Reading, verdict.Base);
+    case TVerdictKind::WrongItem:
+        return wrong + std::to_string(verdict.Digit) + "-е число списка";
+    case TVerdictKind::ExtraItems:
+        return wrong + "лишние числа в списке";
+    case TVerdictKind::MissingItems:
+        return wrong + "не хватает чисел в списке";
+    case TVerdictKind::WrongColumn:
+        return wrong + "цифра в " + std::to_string(verdict.Digit) + "-м столбце справа";
     }
     return wrong;
 }

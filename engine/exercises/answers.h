@@ -53,6 +53,12 @@ enum class TVerdictKind
     MissingDigits, // fewer digits in Part than the answer has
     WrongSign,     // a minus on an answer that has none, or none on one that has
     NotANumber,    // Reading says why
+    // An answer that is a list of whole numbers (exercises/tasks/taskanswers.h):
+    WrongItem,    // Digit says which number of the list, from 1
+    ExtraItems,   // more numbers than the answer has
+    MissingItems, // fewer numbers than the answer has
+    // An answer worked in columns, from the lowest digit up:
+    WrongColumn, // Digit says which column, counted from the right from 1
 };
 
 enum class TNumberPart

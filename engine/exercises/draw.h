@@ -4,7 +4,10 @@
 // the standard fixes, so that a variant is the same with every standard
 // library and on every machine.
 
+#include "numbers/digits.h"
+
 #include <cstdint>
+#include <string>
 #include <random>
 #include <utility>
 #include <vector>
@@ -54,5 +57,16 @@ public:
 private:
     std::mt19937 Generator;
 };
+
+// Random digits of base; the first (or the last) one not zero when asked.
+inline std::string RandomDigits(TDraw& draw, int base, int count, bool nonZeroFirst, bool nonZeroLast)
+{
+    std::string digits;
+    for (int i = 0; i < count; ++i) {
+        const bool nonZero = (i == 0 && nonZeroFirst) || (i == count - 1 && nonZeroLast);
+        digits.push_back(DigitSymbol(draw.Between(nonZero ? 1 : 0, base - 1)));
+    }
+    return digits;
+}
 
 } // namespace radix

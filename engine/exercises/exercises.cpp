@@ -47,17 +47,6 @@ int DigitCount(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return c != '.'; }));
 }
 
-// Random digits of base; the first (or the last) one not zero when asked.
-std::string RandomDigits(TDraw& draw, int base, int count, bool nonZeroFirst, bool nonZeroLast)
-{
-    std::string digits;
-    for (int i = 0; i < count; ++i) {
-        const bool nonZero = (i == 0 && nonZeroFirst) || (i == count - 1 && nonZeroLast);
-        digits.push_back(DigitSymbol(draw.Between(nonZero ? 1 : 0, base - 1)));
-    }
-    return digits;
-}
-
 // value / 10^count as the `count` digits after a decimal point.
 std::string DecimalFractionDigits(std::uint64_t value, int count)
 {
@@ -77,6 +66,8 @@ bool KindTakes(TExerciseKind kind, int fromBase, int toBase)
     case TExerciseKind::Groups:
         return (fromBase == 2 && (toBase == 8 || toBase == 16)) ||
                ((fromBase == 8 || fromBase == 16) && toBase == 2);
+    default: // the tasks are made elsewhere
+        break;
     }
     return false;
 }
@@ -324,6 +315,8 @@ std::optional<TExercise> DrawExercise(TDraw& draw, TExerciseKind kind, TExercise
                      : DrawToDecimalFraction(draw, direction.first);
     case TExerciseKind::Groups:
         return DrawGroups(draw, direction.first, direction.second, level);
+    default: // the tasks are drawn elsewhere
+        break;
     }
     return std::nullopt;
 }
@@ -421,6 +414,9 @@ std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerci
         throw std::out_of_range("variant out of range");
     if (count < MinExercisesPerVariant || count > MaxExercisesPerVariant)
         throw std::out_of_range("count of exercises out of range");
+    if (kind != TExerciseKind::FromDecimal && kind != TExerciseKind::ToDecimal &&
+        kind != TExerciseKind::Groups)
+        throw std::invalid_argument("a task, not a conversion");
     // One stream per variant, kind and level.
     const auto seed = static_cast<std::uint32_t>(variant) * 8u +
                       static_cast<std::uint32_t>(kind) * 2u + static_cast<std::uint32_t>(level);

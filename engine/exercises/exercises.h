@@ -16,6 +16,15 @@ enum class TExerciseKind
     FromDecimal, // a decimal number into base 2..16
     ToDecimal,   // a number in base 2..16 into decimal
     Groups,      // base 2 into 8 or 16 and back, by groups of three or four digits
+    // The tasks of exercises/tasks/task.h, each a question with one exact answer.
+    Sum,          // a sum of numbers in 2, 8 and 16, in decimal
+    Compare,      // the greatest of numbers in 2, 8 and 16, in decimal
+    Arithmetic,   // +, − or · in base 2, 8 or 16, in columns
+    Between,      // how many whole numbers lie between two in other bases
+    AnyBase,      // a whole number from one base (not 10) into another
+    CountDigits,  // how many of a digit the record of a huge expression has
+    Endings,      // the bases in which a number's record ends in given digits
+    UnknownDigit, // the least digit x that makes a sum of two records divisible
 };
 
 enum class TExerciseLevel
@@ -64,7 +73,8 @@ TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string
 // The exercises of a variant (MinVariant..MaxVariant) of a kind and level,
 // count of them (MinExercisesPerVariant..MaxExercisesPerVariant). The first
 // ten are the same whatever the count, so a longer set begins as the usual
-// one. Throws std::out_of_range for a variant or count outside its range.
+// one. Throws std::out_of_range for a variant or count outside its range,
+// and std::invalid_argument for a kind of exercises/tasks/task.h.
 std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level,
                                         int count = ExercisesPerVariant);
 

@@ -115,6 +115,22 @@ std::string KindName(TExerciseKind kind)
         return "в десятичную";
     case TExerciseKind::Groups:
         return "между 2, 8 и 16";
+    case TExerciseKind::Sum:
+        return "сумма";
+    case TExerciseKind::Compare:
+        return "наибольшее";
+    case TExerciseKind::Arithmetic:
+        return "арифметика в столбик";
+    case TExerciseKind::Between:
+        return "числа между";
+    case TExerciseKind::AnyBase:
+        return "из любой в любую";
+    case TExerciseKind::CountDigits:
+        return "подсчёт цифр";
+    case TExerciseKind::Endings:
+        return "окончание записи";
+    case TExerciseKind::UnknownDigit:
+        return "неизвестная цифра";
     }
     return "";
 }
@@ -139,69 +155,6 @@ std::string ExerciseLine(int number, const TExercise& exercise, std::string_view
 {
     return std::to_string(number) + ". " +
            (withAnswer ? AnswerText(exercise, separator) : ExerciseText(exercise, separator));
-}
-
-std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
-                          std::string_view separator, bool withAnswers)
-{
-    const TWorksheetSheet sheet =
-        WorksheetSheet(variant, kind, level, ExercisesPerVariant, separator, withAnswers, false);
-    std::string text = sheet.Heading + "\n";
-    for (const std::string& line : sheet.Lines)
-        text += line + "\n";
-    return text;
-}
-
-TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
-                               std::string_view separator, bool withAnswers, bool withSolutions)
-{
-    const std::vector<TExercise> exercises = VariantExercises(variant, kind, level, count);
-    TWorksheetSheet sheet;
-    sheet.Heading = WorksheetHeading(variant, kind, level);
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        sheet.Lines.push_back(
-            ExerciseLine(static_cast<int>(i + 1), exercises[i], separator, withAnswers));
-        if (withSolutions)
-            sheet.Solutions.push_back(ExerciseWorkingText(exercises[i], separator));
-    }
-    return sheet;
-}
-
-std::string WorksheetSubject()
-{
-    return "Системы счисления";
-}
-
-std::string PupilLine()
-{
-    return "Фамилия, имя ____________  Класс ______  Дата ______";
-}
-
-std::string TaskInWords(TExerciseKind kind, TExerciseLevel level)
-{
-    const bool fractions = level == TExerciseLevel::Fraction;
-    const std::string cut = " Дробную часть переводите без округления до указанного числа знаков.";
-    switch (kind) {
-    case TExerciseKind::FromDecimal:
-        return "Переведите числа из десятичной системы счисления в указанную." +
-               (fractions ? cut : "");
-    case TExerciseKind::ToDecimal:
-        return "Переведите числа в десятичную систему счисления." + (fractions ? cut : "");
-    case TExerciseKind::Groups:
-        return "Переведите числа из двоичной системы счисления в восьмеричную или "
-               "шестнадцатеричную и обратно по группам из трёх или четырёх двоичных цифр.";
-    }
-    return "";
-}
-
-std::string AnswerRule()
-{
-    return "Ответ: ________";
-}
-
-std::string KeyTitle()
-{
-    return "Ответы";
 }
 
 TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view separator)
@@ -304,6 +257,8 @@ std::string SolutionText(const TExercise& exercise, std::string_view separator)
         return GroupingLines(exercise, separator);
     case TExerciseKind::FromDecimal:
         break;
+    default: // a task has its own solution
+        throw std::invalid_argument("a task, not a conversion");
     }
     throw std::invalid_argument("a conversion from decimal has its working instead");
 }

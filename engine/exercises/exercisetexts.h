@@ -40,34 +40,6 @@ std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel lev
 // "1. 45₁₀ → ?₂", or with the answer "1. 45₁₀ → 101101₂".
 std::string ExerciseLine(int number, const TExercise& exercise, std::string_view separator,
                          bool withAnswer);
-// The heading and the ten exercise lines of a variant, each line ending in
-// "\n". Throws std::out_of_range as VariantExercises does.
-std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
-                          std::string_view separator, bool withAnswers);
-
-// What one variant of a worksheet says, for the command line to print and the
-// pages to lay out alike.
-struct TWorksheetSheet
-{
-    std::string Heading;            // WorksheetHeading
-    std::vector<std::string> Lines; // ExerciseLine of each exercise
-    // With solutions, each exercise's (ExerciseWorkingText); else none.
-    std::vector<std::string> Solutions;
-};
-// Throws std::out_of_range as VariantExercises does.
-TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
-                               std::string_view separator, bool withAnswers,
-                               bool withSolutions);
-
-// What a printed page says around the worksheet: the subject above the
-// heading, the line a pupil fills in, what to do with the exercises of a
-// kind and level, the room for each answer, and the title of the key.
-std::string WorksheetSubject();
-std::string PupilLine();
-std::string TaskInWords(TExerciseKind kind, TExerciseLevel level);
-std::string AnswerRule();
-std::string KeyTitle();
-
 // The solution of a ToDecimal exercise: each digit d times the base to the
 // power k of its place, most significant first, zero digits included.
 struct TExpansionTerm

@@ -275,6 +275,25 @@ TLine ShortfallLine(const TWorking& working)
     return line;
 }
 
+std::string WholePartText(const TWorking& working)
+{
+    std::string text;
+    const auto& divisions = working.Steps.Divisions;
+    if (!divisions.empty()) {
+        text += "Целая часть " + working.StoredMagnitude.Whole.DecimalText() + ": делим на " +
+                std::to_string(working.Base) + ", пока частное не станет 0\n";
+        std::vector<std::array<std::string, 4>> rows;
+        rows.reserve(divisions.size());
+        for (std::size_t row = 0; row < divisions.size(); ++row) {
+            TDivisionTexts step = DivisionTexts(working, row);
+            rows.push_back({std::move(step.Dividend), std::move(step.Quotient),
+                            std::move(step.Remainder), std::move(step.Digit)});
+        }
+        text += TableText(DivisionHeadings(), rows, working.DecimalSeparator);
+    }
+    return text + LineText(WholeDigitsLine(working)) + "\n";
+}
+
 std::string WorkingText(const TWorking& working)
 {
     const std::string base = std::to_string(working.Base);
@@ -286,21 +305,7 @@ std::string WorkingText(const TWorking& working)
     // Why the digits are what they are, before the tables.
     text += "\n" + ReasonText(ExplainNumber(working.NumberText, separator, working.Base));
 
-    text += "\n";
-    const auto& divisions = working.Steps.Divisions;
-    if (!divisions.empty()) {
-        text += "Целая часть " + working.StoredMagnitude.Whole.DecimalText() + ": делим на " +
-                base + ", пока частное не станет 0\n";
-        std::vector<std::array<std::string, 4>> rows;
-        rows.reserve(divisions.size());
-        for (std::size_t row = 0; row < divisions.size(); ++row) {
-            TDivisionTexts step = DivisionTexts(working, row);
-            rows.push_back({std::move(step.Dividend), std::move(step.Quotient),
-                            std::move(step.Remainder), std::move(step.Digit)});
-        }
-        text += TableText(DivisionHeadings(), rows, separator);
-    }
-    text += LineText(WholeDigitsLine(working)) + "\n";
+    text += "\n" + WholePartText(working);
 
     text += "\n";
     const auto& multiplications = working.Steps.Multiplications;

@@ -88,6 +88,10 @@ TLine ResultLine(const TWorking& working);
 TLine CheckLine(const TWorking& working);
 TLine ShortfallLine(const TWorking& working);
 
+// The divisions of the whole part under their heading and the digits they
+// give, each line ending in "\n".
+std::string WholePartText(const TWorking& working);
+
 // The whole working as plain UTF-8 text, ready to paste: "Почему так"
 // (ReasonText) before the tables, the tables in columns under their
 // headings, every value whole.

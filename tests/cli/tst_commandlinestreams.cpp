@@ -7,6 +7,7 @@
 #include "working/exactworking.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/tasktexts.h"
 #include "identity.h"
 #include "working/working.h"
 #include "working/workingtext.h"
@@ -232,6 +233,8 @@ private Q_SLOTS:
     void printsTheCodesTheDefinitionsGive();
     void printsTheMachinesFloatingPointBits();
     void printsTheCodeWorksheets();
+    void printsTheTasks_data();
+    void printsTheTasks();
 };
 
 void tst_CommandLineStreams::printsResultsAndMessages_data()
@@ -314,6 +317,14 @@ void tst_CommandLineStreams::printsRussianHelp()
           "from-decimal",
           "to-decimal",
           "groups",
+          "sum",
+          "compare",
+          "arithmetic",
+          "between",
+          "any-base",
+          "count-digits",
+          "endings",
+          "unknown-digit",
           "--fractions",
           "--answers",
           "--practice",
@@ -364,7 +375,14 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         QTest::addRow("kind '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
             << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
-                              "groups, codes или from-codes.")
+                              "groups, codes, from-codes, sum, compare, arithmetic, between, "
+                              "any-base, count-digits, endings или unknown-digit.")
+                   .arg(QString::fromUtf8(kind));
+    for (const char* kind : {"arithmetic", "between", "any-base", "count-digits", "endings",
+                             "unknown-digit"})
+        QTest::addRow("fractions of '%s'", kind)
+            << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind), "--fractions"}
+            << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")
                    .arg(QString::fromUtf8(kind));
     const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
                                                    "промежуток или список номеров от 1 до 9999, "
@@ -1393,4 +1411,66 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)
+// The tasks' worksheets: the heading and the lines the engine writes, the
+// answer in place of "?" with --answers, each solution after its line with
+// --steps, for every task kind and level.
+void tst_CommandLineStreams::printsTheTasks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("engineKind");
+    QTest::addColumn<bool>("fractions");
+    const struct
+    {
+        const char* Option;
+        radix::TExerciseKind Kind;
+    } kinds[] = {{"sum", radix::TExerciseKind::Sum},
+                 {"compare", radix::TExerciseKind::Compare},
+                 {"arithmetic", radix::TExerciseKind::Arithmetic},
+                 {"between", radix::TExerciseKind::Between},
+                 {"any-base", radix::TExerciseKind::AnyBase},
+                 {"count-digits", radix::TExerciseKind::CountDigits},
+                 {"endings", radix::TExerciseKind::Endings},
+                 {"unknown-digit", radix::TExerciseKind::UnknownDigit}};
+    for (const auto& kind : kinds)
+        for (bool fractions : {false, true})
+            if (!fractions || radix::TaskHasFractions(kind.Kind))
+                QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
+                    << QString::fromLatin1(kind.Option) << static_cast<int>(kind.Kind)
+                    << fractions;
+}
+
+void tst_CommandLineStreams::printsTheTasks()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, engineKind);
+    QFETCH(bool, fractions);
+    const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
+    const std::vector<radix::TTask> tasks =
+        radix::VariantTasks(17, static_cast<radix::TExerciseKind>(engineKind), level);
+    QStringList arguments = WorksheetArguments(17, qPrintable(kind), fractions);
+    for (int form = 0; form < 3; ++form) {
+        const bool answers = form > 0;
+        const bool steps = form == 2;
+        QStringList blocks;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            QString block = QString::fromStdString(
+                                radix::TaskLine(static_cast<int>(i + 1), tasks[i], ".", answers)) +
+                            QLatin1Char('\n');
+            if (steps)
+                block += QLatin1Char('\n') +
+                         QString::fromStdString(radix::TaskSolutionText(tasks[i], "."));
+            blocks << block;
+        }
+        const TRun run = RunRadix(arguments + (answers ? QStringList{QStringLiteral("--answers")}
+                                                        : QStringList()) +
+                                  (steps ? QStringList{QStringLiteral("--steps")} : QStringList()));
+        QCOMPARE(run.Errors, QString());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Output,
+                 QString::fromStdString(radix::TaskWorksheetHeading(
+                     17, static_cast<radix::TExerciseKind>(engineKind), level)) +
+                     QLatin1Char('\n') + blocks.join(steps ? QStringLiteral("\n") : QString()));
+    }
+}
+
 #include "tst_commandlinestreams.moc"

@@ -3,6 +3,7 @@
 
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/worksheet.h"
 #include "working/working.h"
 
 #include <algorithm>

@@ -82,6 +82,8 @@ bool KindUses(TExerciseKind kind, int fromBase, int toBase)
         return usual(fromBase) && toBase == 10;
     case TExerciseKind::Groups:
         return groups.count({fromBase, toBase}) == 1;
+    default: // the tasks have no conversion
+        break;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "exact_reference.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/worksheet.h"
 #include "pagetesting.h"
 #include "printing/worksheetpages.h"
 

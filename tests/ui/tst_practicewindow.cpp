@@ -12,6 +12,9 @@
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
 #include "windows/practicewindow.h"
+#include "exercises/exercisetexts.h"
+#include "exercises/tasks/taskanswers.h"
+#include "exercises/tasks/tasktexts.h"
 #include "windowtesting.h"
 #include "working/working.h"
 #include "working/workingtext.h"
@@ -118,6 +121,8 @@ private Q_SLOTS:
     void clearPlace_data();
     void clearPlace();
     void opensFromTheConverterClearOfItsWindows();
+    void offersEveryTask_data();
+    void offersEveryTask();
 
 private:
     void choose(int variant, const QString& kind, const QString& level);
@@ -829,4 +834,64 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
 }
 
 QTEST_MAIN(tst_PracticeWindow)
+// Each task kind: the worksheet's lines in the list, the task in words, its
+// level chooser only where it has fractions, its answer checked and its
+// solution shown in the window.
+void tst_PracticeWindow::offersEveryTask_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("option");
+    const std::pair<radix::TExerciseKind, const char*> kinds[] = {
+        {radix::TExerciseKind::Sum, "sum"},
+        {radix::TExerciseKind::Compare, "compare"},
+        {radix::TExerciseKind::Arithmetic, "arithmetic"},
+        {radix::TExerciseKind::Between, "between"},
+        {radix::TExerciseKind::AnyBase, "any-base"},
+        {radix::TExerciseKind::CountDigits, "count-digits"},
+        {radix::TExerciseKind::Endings, "endings"},
+        {radix::TExerciseKind::UnknownDigit, "unknown-digit"}};
+    for (const auto& [kind, option] : kinds)
+        QTest::addRow("%s", option) << static_cast<int>(kind) << QString::fromLatin1(option);
+}
+
+void tst_PracticeWindow::offersEveryTask()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, option);
+    const auto taskKind = static_cast<radix::TExerciseKind>(kind);
+    const bool fractions = radix::TaskHasFractions(taskKind);
+    const QString name = QString::fromStdString(radix::KindName(taskKind));
+    // From fractions of another kind: a kind of one level shows whole numbers.
+    choose(17, Groups, Fraction);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findText(name));
+    QCOMPARE(child<QComboBox>("LevelBox")->isEnabled(), fractions);
+    QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
+    const QStringList worksheet = WorksheetLines(17, option, fractions);
+    QCOMPARE(worksheet.size(), 11);
+    auto* list = child<QTreeWidget>("ExerciseList");
+    QStringList shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        shown << list->topLevelItem(i)->text(0);
+    QCOMPARE(shown, worksheet.mid(1));
+
+    const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
+    const radix::TTask task = radix::VariantTasks(17, taskKind, level)[2];
+    selectExercise(3);
+    QCOMPARE(child<QLabel>("ExerciseLabel")->text(),
+             QString::fromStdString(radix::TaskText(task, ",", false)));
+    const std::string wrong = radix::TaskAnswerText(task, ",") + "1";
+    answer(QString::fromStdString(wrong));
+    QCOMPARE(shownVerdict(), QString::fromStdString(radix::VerdictText(radix::CheckTaskAnswer(wrong, task))));
+    QCOMPARE(mark(3), QStringLiteral("✗"));
+    answer(QString::fromStdString(radix::TaskAnswerText(task, ",")));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(mark(3), QStringLiteral("✓"));
+    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+    child<QPushButton>("SolutionButton")->click();
+    QCOMPARE(child<QPlainTextEdit>("SolutionBox")->toPlainText() + QLatin1Char('\n'),
+             QString::fromStdString(radix::TaskSolutionText(task, ",")));
+    QVERIFY(!window->SolutionWorkingWindow());
+}
+
 #include "tst_practicewindow.moc"

@@ -84,7 +84,14 @@ struct TOptions
                                            "без параметра), to-decimal — в десятичную, groups — "
                                            "между 2, 8 и 16, codes — в прямой, обратный или "
                                            "дополнительный код, from-codes — из кода в "
-                                           "десятичную"),
+                                           "десятичную; задачи: sum — сумма чисел в 2, 8 и "
+                                           "16, compare — наибольшее из них, arithmetic — +, − и "
+                                           "· в столбик, between — сколько целых между двумя "
+                                           "числами, any-base — из любой системы в любую, "
+                                           "count-digits — цифры в записи выражения со "
+                                           "степенями, endings — основания по окончанию записи, "
+                                           "unknown-digit — неизвестная цифра; с дробной частью "
+                                           "только from-decimal, to-decimal, groups, sum и compare"),
                             QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};

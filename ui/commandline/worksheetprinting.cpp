@@ -7,6 +7,8 @@
 #include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/task.h"
+#include "exercises/worksheet.h"
 #include "printing/worksheetpages.h"
 
 #include <QCommandLineParser>
@@ -65,14 +67,31 @@ std::optional<std::vector<int>> ReadVariants(const QString& text)
     return variants;
 }
 
+// The --kind names of the exercises and tasks of TExerciseKind.
+struct TKindName
+{
+    const char* Name;
+    radix::TExerciseKind Kind;
+};
+constexpr TKindName KindNames[] = {
+    {"from-decimal", radix::TExerciseKind::FromDecimal},
+    {"to-decimal", radix::TExerciseKind::ToDecimal},
+    {"groups", radix::TExerciseKind::Groups},
+    {"sum", radix::TExerciseKind::Sum},
+    {"compare", radix::TExerciseKind::Compare},
+    {"arithmetic", radix::TExerciseKind::Arithmetic},
+    {"between", radix::TExerciseKind::Between},
+    {"any-base", radix::TExerciseKind::AnyBase},
+    {"count-digits", radix::TExerciseKind::CountDigits},
+    {"endings", radix::TExerciseKind::Endings},
+    {"unknown-digit", radix::TExerciseKind::UnknownDigit},
+};
+
 std::optional<radix::TExerciseKind> ReadKind(const QString& text)
 {
-    if (text == QLatin1String("from-decimal"))
-        return radix::TExerciseKind::FromDecimal;
-    if (text == QLatin1String("to-decimal"))
-        return radix::TExerciseKind::ToDecimal;
-    if (text == QLatin1String("groups"))
-        return radix::TExerciseKind::Groups;
+    for (const TKindName& kind : KindNames)
+        if (text == QLatin1String(kind.Name))
+            return kind.Kind;
     return std::nullopt;
 }
 
@@ -309,13 +328,20 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         const std::optional<radix::TExerciseKind> kind = ReadKind(kindText);
         if (!kind)
             return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
-                                                     "from-decimal, to-decimal, groups, codes или "
-                                                     "from-codes.")
+                                                     "from-decimal, to-decimal, groups, codes, "
+                                                     "from-codes, sum, compare, arithmetic, "
+                                                     "between, any-base, count-digits, endings или "
+                                                     "unknown-digit.")
                                           .arg(kindText));
         set.Kind = *kind;
     }
     set.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
                                                 : radix::TExerciseLevel::Whole;
+    if (set.Level == radix::TExerciseLevel::Fraction && radix::IsTaskKind(set.Kind) &&
+        !radix::TaskHasFractions(set.Kind))
+        return UsageError(errors, QStringLiteral("У вида упражнений «%1» нет уровня с "
+                                                 "дробной частью.")
+                                      .arg(kindText));
     set.Answers = parser.isSet(options.Answers);
     set.Steps = parser.isSet(options.Steps);
     set.Separator = SystemDecimalSeparator();

@@ -1,6 +1,7 @@
 #include "printing/worksheetpages.h"
 
 #include "exercises/exercisetexts.h"
+#include "exercises/worksheet.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

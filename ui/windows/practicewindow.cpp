@@ -7,6 +7,8 @@
 #include "core/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/taskanswers.h"
+#include "exercises/tasks/tasktexts.h"
 #include "windows/workingwindow.h"
 
 #include <QApplication>
@@ -42,9 +44,13 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-constexpr radix::TExerciseKind Kinds[] = {radix::TExerciseKind::FromDecimal,
-                                          radix::TExerciseKind::ToDecimal,
-                                          radix::TExerciseKind::Groups};
+constexpr radix::TExerciseKind Kinds[] = {
+    radix::TExerciseKind::FromDecimal, radix::TExerciseKind::ToDecimal,
+    radix::TExerciseKind::Groups,      radix::TExerciseKind::Sum,
+    radix::TExerciseKind::Compare,     radix::TExerciseKind::Arithmetic,
+    radix::TExerciseKind::Between,     radix::TExerciseKind::AnyBase,
+    radix::TExerciseKind::CountDigits, radix::TExerciseKind::Endings,
+    radix::TExerciseKind::UnknownDigit};
 constexpr radix::TExerciseLevel Levels[] = {radix::TExerciseLevel::Whole,
                                             radix::TExerciseLevel::Fraction};
 
@@ -140,6 +146,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     else
         large.setPointSizeF(large.pointSizeF() * 1.4);
     ExerciseLabel->setFont(large);
+    ExerciseFont = large;
     // As wide as the longest exercise of any variant, so the window keeps its size.
     ExerciseLabel->setMinimumWidth(
         ExerciseLabel->fontMetrics().horizontalAdvance(QStringLiteral("888888,888888₁₆ → ?₁₆")));
@@ -340,13 +347,24 @@ int TPracticeWindow::CurrentExercise() const
 void TPracticeWindow::LoadVariant()
 {
     RunGuarded([this] {
-        Exercises = radix::VariantExercises(
-            Variant(), static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
-            static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt()));
-        Attempts.assign(Exercises.size(), std::nullopt);
+        const auto kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
+        auto level = static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt());
+        // A task of one level has no level to choose.
+        const bool levels = !radix::IsTaskKind(kind) || radix::TaskHasFractions(kind);
+        LevelBox->setEnabled(levels);
+        if (!levels) {
+            level = radix::TExerciseLevel::Whole;
+            const QSignalBlocker blocker(LevelBox);
+            LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+        }
+        Tasks = radix::IsTaskKind(kind) ? radix::VariantTasks(Variant(), kind, level)
+                                        : std::vector<radix::TTask>();
+        Exercises = radix::IsTaskKind(kind) ? std::vector<radix::TExercise>()
+                                            : radix::VariantExercises(Variant(), kind, level);
+        Attempts.assign(ItemCount(), std::nullopt);
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
-        for (std::size_t i = 0; i < Exercises.size(); ++i)
+        for (std::size_t i = 0; i < ItemCount(); ++i)
             new QTreeWidgetItem(ExerciseList);
         WriteExerciseTexts();
         ExerciseList->setCurrentItem(ExerciseList->topLevelItem(0));
@@ -358,10 +376,12 @@ void TPracticeWindow::LoadVariant()
 // The exercises in the list, each with its mark.
 void TPracticeWindow::WriteExerciseTexts()
 {
-    for (std::size_t i = 0; i < Exercises.size(); ++i) {
+    for (std::size_t i = 0; i < ItemCount(); ++i) {
         const int index = static_cast<int>(i);
         ExerciseList->topLevelItem(index)->setText(
-            0, Text(radix::ExerciseLine(index + 1, Exercises[i], DecimalSeparator, false)));
+            0, Text(Tasks.empty()
+                        ? radix::ExerciseLine(index + 1, Exercises[i], DecimalSeparator, false)
+                        : radix::TaskLine(index + 1, Tasks[i], DecimalSeparator, false)));
         MarkExercise(index);
     }
 }
@@ -386,11 +406,26 @@ void TPracticeWindow::ShowSelectedExercise()
 
 void TPracticeWindow::ShowExercise(int index)
 {
-    if (index < 0 || index >= static_cast<int>(Exercises.size()))
+    if (index < 0 || index >= static_cast<int>(ItemCount()))
         return;
+    NumberLabel->setText(QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(ItemCount()));
+    const std::optional<TAttempt>& attempt = Attempts[index];
+    AnswerBox->setText(attempt ? attempt->Answer : QString());
+    VerdictLabel->setText(attempt ? Text(radix::VerdictText(attempt->Verdict)) : QString());
+    SolutionBox->clear();
+    // A task's words wrap, in the usual font, on room for six lines; a
+    // conversion keeps to one line in the large font.
+    ExerciseLabel->setWordWrap(!Tasks.empty());
+    ExerciseLabel->setFont(Tasks.empty() ? ExerciseFont : font());
+    ExerciseLabel->setMinimumHeight(Tasks.empty() ? 0 : fontMetrics().lineSpacing() * 6);
+    if (!Tasks.empty()) {
+        const QString text = Text(radix::TaskText(Tasks[index], DecimalSeparator, false));
+        ExerciseLabel->setText(text);
+        ExerciseLabel->setAccessibleDescription(text);
+        CutLabel->clear();
+        return;
+    }
     const radix::TExercise& exercise = Exercises[index];
-    NumberLabel->setText(
-        QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(Exercises.size()));
     // The textbook form without its cut note, which the line below says in full.
     const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
     ExerciseLabel->setText(text.chopped(Text(radix::CutNote(exercise)).size()));
@@ -399,10 +434,6 @@ void TPracticeWindow::ShowExercise(int index)
                                              .arg(exercise.CutDigits)
                                        : QString());
     ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
-    const std::optional<TAttempt>& attempt = Attempts[index];
-    AnswerBox->setText(attempt ? attempt->Answer : QString());
-    VerdictLabel->setText(attempt ? Text(radix::VerdictText(attempt->Verdict)) : QString());
-    SolutionBox->clear();
 }
 
 void TPracticeWindow::CheckTheAnswer()
@@ -412,12 +443,18 @@ void TPracticeWindow::CheckTheAnswer()
         if (index < 0)
             return;
         const QString answer = AnswerBox->text();
-        const radix::TVerdict verdict = radix::CheckAnswer(answer.toStdString(), Exercises[index]);
+        const std::string text = answer.toStdString();
+        const radix::TVerdict verdict = Tasks.empty()
+                                            ? radix::CheckAnswer(text, Exercises[index])
+                                            : radix::CheckTaskAnswer(text, Tasks[index]);
         // An empty box is no attempt: the exercise keeps its mark.
         if (verdict.Kind == radix::TVerdictKind::NotANumber &&
             verdict.Reading.Fault == radix::TAnswerFault::Empty) {
-            VerdictLabel->setText(QStringLiteral("Введите ответ: число в системе с основанием %1.")
-                                      .arg(Exercises[index].ToBase));
+            const bool list = !Tasks.empty() && Tasks[index].Kind == radix::TExerciseKind::Endings;
+            VerdictLabel->setText(
+                list ? QStringLiteral("Введите ответ: основания через запятую.")
+                     : QStringLiteral("Введите ответ: число в системе с основанием %1.")
+                           .arg(Tasks.empty() ? Exercises[index].ToBase : Tasks[index].AnswerBase));
             return;
         }
         Attempts[index] = TAttempt{answer, verdict};
@@ -433,6 +470,12 @@ void TPracticeWindow::ShowSolution()
         const int index = CurrentExercise();
         if (index < 0)
             return;
+        if (!Tasks.empty()) {
+            SolutionBox->setPlainText(
+                Text(radix::TaskSolutionText(Tasks[index], DecimalSeparator)).chopped(1));
+            SolutionBox->setFocus();
+            return;
+        }
         const radix::TExercise& exercise = Exercises[index];
         if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
             SolutionBox->setPlainText(WorkingNote(ShowWorkingOf(exercise, Attempts[index])));
@@ -446,7 +489,7 @@ void TPracticeWindow::ShowSolution()
 
 void TPracticeWindow::GoToNextExercise()
 {
-    const int next = (CurrentExercise() + 1) % static_cast<int>(Exercises.size());
+    const int next = (CurrentExercise() + 1) % static_cast<int>(ItemCount());
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(next));
     FocusAnswer();
 }
@@ -481,7 +524,7 @@ void TPracticeWindow::ShowTally()
     const auto right = std::ranges::count_if(Attempts, [](const std::optional<TAttempt>& attempt) {
         return attempt && attempt->Verdict.IsRight();
     });
-    TallyLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(Exercises.size()));
+    TallyLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(ItemCount()));
 }
 
 TWorkingWindow* TPracticeWindow::MadeWorkingWindow()

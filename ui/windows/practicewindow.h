@@ -2,8 +2,10 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
+#include "exercises/tasks/task.h"
 #include "printing/worksheetpages.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -76,7 +78,10 @@ private:
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
                                                     const std::optional<TAttempt>& attempt);
 
+    // The exercises of a conversion kind, or the tasks of a task kind; the other empty.
     std::vector<radix::TExercise> Exercises;
+    std::vector<radix::TTask> Tasks;
+    std::size_t ItemCount() const { return Tasks.empty() ? Exercises.size() : Tasks.size(); }
     std::vector<std::optional<TAttempt>> Attempts; // one for each exercise, none before it is tried
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
@@ -88,6 +93,7 @@ private:
     QTreeWidget* ExerciseList;
     QLabel* NumberLabel;
     QLabel* ExerciseLabel;
+    QFont ExerciseFont; // the large font a conversion is shown in
     QLabel* CutLabel;
     QLineEdit* AnswerBox;
     QLabel* VerdictLabel;

@@ -1,0 +1,177 @@
+#pragma once
+
+// The answer of a task worked out with GMP from the task's data alone,
+// shared by the exact tests and the fuzz targets. None of its arithmetic is
+// the engine's.
+
+#include "exact_reference.h"
+#include "exercises/tasks/task.h"
+#include "gmp_testing.h"
+
+#include <algorithm>
+#include <gmpxx.h>
+#include <optional>
+#include <string>
+
+namespace reference {
+
+// The answer, and for an unknown-digit task the least x; no answer where
+// the data have none (a difference below zero, an expression not above
+// zero, a sum no x makes divisible, a value without an end in decimal).
+struct TTaskAnswer
+{
+    std::string Answer;
+    int Digit = -1;
+};
+
+namespace taskdetail {
+
+inline constexpr char Symbols[] = "0123456789ABCDEFGHIJ";
+
+inline std::optional<mpq_class> ValueOf(const radix::TNumeral& numeral)
+{
+    return DigitsOf(numeral.Digits, numeral.Base);
+}
+
+// All the digits of a value whose expansion in decimal ends.
+inline std::optional<std::string> DecimalDigits(const mpq_class& value)
+{
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
+    std::string text = whole.get_str();
+    mpq_class rest = value - whole;
+    if (rest == 0)
+        return text;
+    text += '.';
+    for (int i = 0; i < 256 && rest != 0; ++i) {
+        rest *= 10;
+        mpz_class digit;
+        mpz_fdiv_q(digit.get_mpz_t(), rest.get_num_mpz_t(), rest.get_den_mpz_t());
+        text += digit.get_str();
+        rest -= digit;
+    }
+    if (rest != 0)
+        return std::nullopt;
+    return text;
+}
+
+inline std::optional<std::string> SumOrGreatest(const radix::TTask& task)
+{
+    std::optional<mpq_class> result;
+    for (const radix::TNumeral& number : task.Numbers) {
+        const std::optional<mpq_class> value = ValueOf(number);
+        if (!value)
+            return std::nullopt;
+        if (!result)
+            result = *value;
+        else if (task.Kind == radix::TExerciseKind::Sum)
+            *result += *value;
+        else
+            result = std::max(*result, *value);
+    }
+    return result ? DecimalDigits(*result) : std::nullopt;
+}
+
+inline std::optional<std::string> Arithmetic(const radix::TTask& task)
+{
+    const mpz_class a(task.Numbers[0].Digits, task.Base);
+    const mpz_class b(task.Numbers[1].Digits, task.Base);
+    const mpz_class result = task.Operation == radix::TOperation::Add        ? mpz_class(a + b)
+                             : task.Operation == radix::TOperation::Subtract ? mpz_class(a - b)
+                                                                             : mpz_class(a * b);
+    if (result < 0)
+        return std::nullopt;
+    return gmptesting::UpperDigits(result, task.Base);
+}
+
+inline std::optional<std::string> CountDigits(const radix::TTask& task)
+{
+    mpz_class value = 0;
+    for (const radix::TPowerTerm& term : task.Terms) {
+        const mpz_class power =
+            term.Coefficient * gmptesting::Power(static_cast<unsigned long>(term.Base),
+                                                 static_cast<unsigned long>(term.Exponent));
+        value += term.Negative ? mpz_class(-power) : power;
+    }
+    if (value <= 0)
+        return std::nullopt;
+    const std::string record = gmptesting::UpperDigits(value, task.Base);
+    return std::to_string(std::ranges::count(record, Symbols[task.Digit]));
+}
+
+inline std::string Endings(const radix::TTask& task)
+{
+    std::string bases;
+    const mpz_class number(static_cast<unsigned long>(task.Number));
+    for (unsigned long base = 2; base <= task.Number; ++base) {
+        mpz_class rest = number;
+        bool ends = true;
+        for (auto digit = task.Ending.rbegin(); digit != task.Ending.rend(); ++digit) {
+            if (rest == 0 ||
+                mpz_fdiv_ui(rest.get_mpz_t(), base) != static_cast<unsigned long>(*digit - '0'))
+                ends = false;
+            mpz_fdiv_q_ui(rest.get_mpz_t(), rest.get_mpz_t(), base);
+        }
+        if (ends)
+            bases += (bases.empty() ? "" : ", ") + std::to_string(base);
+    }
+    return bases;
+}
+
+inline TTaskAnswer UnknownDigit(const radix::TTask& task)
+{
+    for (int x = 0; x < task.Base; ++x) {
+        mpz_class sum = 0;
+        for (const radix::TNumeral& numeral : task.Numbers) {
+            std::string digits = numeral.Digits;
+            std::replace(digits.begin(), digits.end(), 'x', Symbols[x]);
+            sum += mpz_class(digits, task.Base);
+        }
+        if (mpz_divisible_ui_p(sum.get_mpz_t(), static_cast<unsigned long>(task.Number)))
+            return {mpz_class(sum / static_cast<unsigned long>(task.Number)).get_str(), x};
+    }
+    return {};
+}
+
+} // namespace taskdetail
+
+inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
+{
+    using namespace taskdetail;
+    std::optional<std::string> answer;
+    switch (task.Kind) {
+    case radix::TExerciseKind::Sum:
+    case radix::TExerciseKind::Compare:
+        answer = SumOrGreatest(task);
+        break;
+    case radix::TExerciseKind::Arithmetic:
+        answer = Arithmetic(task);
+        break;
+    case radix::TExerciseKind::Between:
+        answer = mpz_class(mpz_class(task.Numbers[1].Digits, task.Numbers[1].Base) -
+                           mpz_class(task.Numbers[0].Digits, task.Numbers[0].Base) - 1)
+                     .get_str();
+        break;
+    case radix::TExerciseKind::AnyBase:
+        answer = gmptesting::UpperDigits(mpz_class(task.Numbers[0].Digits, task.Numbers[0].Base),
+                                         task.Base);
+        break;
+    case radix::TExerciseKind::CountDigits:
+        answer = CountDigits(task);
+        break;
+    case radix::TExerciseKind::Endings:
+        answer = Endings(task);
+        break;
+    case radix::TExerciseKind::UnknownDigit: {
+        TTaskAnswer found = UnknownDigit(task);
+        return found.Digit < 0 ? std::nullopt : std::optional(found);
+    }
+    default:
+        break;
+    }
+    if (!answer)
+        return std::nullopt;
+    return TTaskAnswer{*answer, -1};
+}
+
+} // namespace reference

@@ -1,0 +1,346 @@
+// The tasks beside the conversions: fixed tasks of each kind with their
+// lines, answers and solutions, the data each kind refuses, the variants,
+// and the answer reader on their answers.
+
+#include "exercises/tasks/taskanswers.h"
+#include "exercises/tasks/tasktexts.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace radix;
+
+struct TFixedTask
+{
+    const char* Name;
+    std::function<TTask()> Make;
+    const char* Line;   // with "?"
+    const char* Answer; // as the line writes it
+};
+
+// Test names and messages show the case's name.
+void PrintTo(const TFixedTask& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    const std::size_t at = text.rfind(what);
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+const TFixedTask FixedTasks[] = {
+    {"sum", [] { return SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}}); },
+     "1. 10111101₂ + 1101₈ + 111₁₆ = ?₁₀", "1039"},
+    {"sumWithFractions", [] { return SumTask({{"101.1", 2}, {"7.4", 8}}); },
+     "1. 101.1₂ + 7.4₈ = ?₁₀", "13"},
+    {"compare", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}); },
+     "1. наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀", "35"},
+    {"compareWithFractions", [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}); },
+     "1. наибольшее из 1.1₁₆, 1.01₂, 1.1₈ = ?₁₀", "1.25"},
+    {"difference", [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); },
+     "1. 641₈ − 257₈ = ?₈", "362"},
+    {"binarySum", [] { return ArithmeticTask({"1011", 2}, TOperation::Add, {"111", 2}); },
+     "1. 1011₂ + 111₂ = ?₂", "10010"},
+    {"product", [] { return ArithmeticTask({"101", 2}, TOperation::Multiply, {"11", 2}); },
+     "1. 101₂ · 11₂ = ?₂", "1111"},
+    {"between", [] { return BetweenTask({"73", 16}, {"175", 8}); },
+     "1. сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
+    {"anyBase", [] { return AnyBaseTask({"214", 5}, 7); }, "1. 214₅ → ?₇", "113"},
+    {"ones",
+     [] {
+         return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1);
+     },
+     "1. сколько единиц в двоичной записи числа 4²⁰¹⁴ + 2²⁰¹⁵ − 8? Ответ: ?", "2013"},
+    {"sixes",
+     [] { return CountDigitsTask({{false, 6, 7, 80}, {false, 5, 7, 40}, {true, 3, 7, 0}}, 7, 6); },
+     "1. сколько цифр 6 в записи числа 6·7⁸⁰ + 5·7⁴⁰ − 3 в системе счисления с основанием 7? "
+     "Ответ: ?",
+     "40"},
+    {"endings", [] { return EndingsTask(71, "13"); },
+     "1. в каких системах счисления запись числа 71 оканчивается на 13? Ответ: ?", "4, 68"},
+    {"oneDigitEnding", [] { return EndingsTask(52, "3"); },
+     "1. в каких системах счисления запись числа 52 оканчивается на 3? Ответ: ?", "7, 49"},
+    {"unknownDigit", [] { return UnknownDigitTask({"97x4", 15}, {"3x81", 15}, 14); },
+     "1. числа 97x4₁₅ и 3x81₁₅ записаны в системе счисления с основанием 15, x — одна цифра. "
+     "При каком наименьшем x их сумма делится на 14? Ответ: частное ?₁₀",
+     "3100"},
+};
+
+class FixedTask : public testing::TestWithParam<TFixedTask>
+{
+};
+
+// The line as the worksheet prints it, and with the answer in place of "?".
+TEST_P(FixedTask, linesAndAnswer)
+{
+    const TTask task = GetParam().Make();
+    EXPECT_EQ(TaskLine(1, task, "", false), GetParam().Line);
+    EXPECT_EQ(TaskAnswerText(task, ""), GetParam().Answer);
+    EXPECT_EQ(TaskLine(1, task, "", true), Replaced(GetParam().Line, "?", GetParam().Answer));
+    EXPECT_TRUE(CheckTaskAnswer(GetParam().Answer, task).IsRight());
+    // Its solution comes to the answer.
+    EXPECT_NE(TaskSolutionText(task, "").find(GetParam().Answer), std::string::npos)
+        << TaskSolutionText(task, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, FixedTask, testing::ValuesIn(FixedTasks),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TaskTexts, writeFractionsWithTheSeparator)
+{
+    const TTask task = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}});
+    EXPECT_EQ(TaskText(task, ",", true), "наибольшее из 1,1₁₆; 1,01₂; 1,1₈ = 1,25₁₀");
+    EXPECT_EQ(TaskText(SumTask({{"101.1", 2}, {"7.6", 8}}), ",", true),
+              "101,1₂ + 7,6₈ = 13,25₁₀");
+}
+
+TEST(TaskTexts, unknownDigitsOfBasesPastSixteen)
+{
+    // I is 18: Ix₁₉ + 1x₁₉ = 18·19 + x + 19 + x = 361 + 2x, odd for every x.
+    const TTask task = UnknownDigitTask({"Ix", 19}, {"1x", 19}, 19);
+    EXPECT_EQ(task.Digit, 0);
+    EXPECT_EQ(task.Answer, "19");
+    EXPECT_TRUE(TaskText(task, "", false).starts_with("числа Ix₁₉ и 1x₁₉ "));
+    EXPECT_THROW(UnknownDigitTask({"Ix", 19}, {"1x", 19}, 2), std::invalid_argument);
+    EXPECT_THROW(UnknownDigitTask({"Jx", 19}, {"1x", 19}, 19), std::invalid_argument);
+}
+
+struct TColumnCase
+{
+    const char* Name;
+    TNumeral First;
+    TOperation Operation;
+    TNumeral Second;
+    const char* Column;
+};
+
+// Test names and messages show the case's name.
+void PrintTo(const TColumnCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class Column : public testing::TestWithParam<TColumnCase>
+{
+};
+
+// The carries over the columns they go into, the borrows over the digits
+// lent from, the partial products of a multi-digit multiplier.
+TEST_P(Column, asANotebookWritesIt)
+{
+    const TColumnCase& row = GetParam();
+    EXPECT_EQ(ColumnText(ArithmeticTask(row.First, row.Operation, row.Second)), row.Column);
+}
+
+const TColumnCase ColumnCases[] = {
+    {"borrows", {"641", 8}, TOperation::Subtract, {"257", 8},
+     " ··\n 641\n−257\n────\n 362\n"},
+    {"borrowsThroughZeros", {"1000", 2}, TOperation::Subtract, {"1", 2},
+     " ···\n 1000\n−   1\n─────\n  111\n"},
+    {"carries", {"1011", 2}, TOperation::Add, {"111", 2},
+     " 1111\n  1011\n+  111\n──────\n 10010\n"},
+    {"hexCarries", {"FF", 16}, TOperation::Add, {"1", 16}, " 11\n  FF\n+  1\n────\n 100\n"},
+    {"noCarries", {"12", 8}, TOperation::Add, {"5", 8}, " 12\n+ 5\n───\n 17\n"},
+    {"product", {"101", 2}, TOperation::Multiply, {"11", 2},
+     "  101\n·  11\n─────\n  101\n 101\n─────\n 1111\n"},
+    {"productWithAZeroDigit", {"11", 2}, TOperation::Multiply, {"101", 2},
+     "   11\n· 101\n─────\n   11\n  00\n 11\n─────\n 1111\n"},
+    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8}, " 17\n· 3\n───\n 55\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tasks, Column, testing::ValuesIn(ColumnCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TaskSolutions, showTheRecordAndWhatIsTried)
+{
+    EXPECT_EQ(TaskSolutionText(CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015},
+                                                {true, 8, 2, 0}},
+                                               2, 1),
+                               ""),
+              "4²⁰¹⁴ + 2²⁰¹⁵ − 8 = 2⁴⁰²⁸ + 2²⁰¹⁵ − 8\n"
+              "запись в системе с основанием 2: 1 0…0 1…1 000₂\n"
+              "где 0…0 — 2013 цифр, 1…1 — 2012 цифр\n"
+              "единиц: 1 + 2012 = 2013\n");
+    EXPECT_EQ(TaskSolutionText(EndingsTask(71, "13"), ""),
+              "71 − 3 = 68 делится на основание b, b > 3: b = 4, 17, 34, 68\n"
+              "b = 4: 68 : 4 = 17, 17 : 4 = 4, остаток 1 — подходит\n"
+              "b = 17: 68 : 17 = 4, 4 : 17 = 0, остаток 4, а нужен 1\n"
+              "b = 34: 68 : 34 = 2, 2 : 34 = 0, остаток 2, а нужен 1\n"
+              "b = 68: 68 : 68 = 1, 1 : 68 = 0, остаток 1 — подходит\n"
+              "Ответ: 4, 68\n");
+    const std::string unknown =
+        TaskSolutionText(UnknownDigitTask({"97x4", 15}, {"3x81", 15}, 14), "");
+    EXPECT_NE(unknown.find("97x4₁₅ = 9·15³ + 7·15² + x·15¹ + 4·15⁰ = 31954 + 15x\n"),
+              std::string::npos);
+    EXPECT_NE(unknown.find("сумма: 42200 + 240x\nx = 0: 42200 = 14·3014 + 4\n"), std::string::npos);
+    EXPECT_NE(unknown.find("x = 5: 43400 = 14·3100\nнаименьшее x = 5, частное 3100\n"),
+              std::string::npos);
+}
+
+TEST(Tasks, refuseDataTheirKindDoesNotTake)
+{
+    const std::vector<std::function<TTask()>> refused = {
+        [] { return SumTask({{"101", 2}}); },                       // one term
+        [] { return SumTask({{"101", 2}, {"11", 2}}); },            // one base twice
+        [] { return SumTask({{"12", 3}, {"11", 2}}); },             // base 3
+        [] { return SumTask({{"0101", 2}, {"11", 8}}); },           // a leading zero
+        [] { return SumTask({{"101.1", 2}, {"11", 8}}); },          // whole and fraction
+        [] { return CompareTask({{"10", 8}, {"1000", 2}, {"9", 16}}); }, // two equal
+        [] { return ArithmeticTask({"12", 8}, TOperation::Subtract, {"13", 8}); },
+        [] { return ArithmeticTask({"12", 8}, TOperation::Add, {"11", 2}); },
+        [] { return ArithmeticTask({"12", 3}, TOperation::Add, {"11", 3}); },
+        [] { return BetweenTask({"20", 8}, {"10", 16}); },
+        [] { return BetweenTask({"20", 10}, {"30", 16}); },
+        // Too many digits in decimal for the solution to write.
+        [] { return SumTask({{"A.FFFFF", 16}, {"1", 2}}); },
+        [] { return AnyBaseTask({"EEEEEEEEEEEE", 15}, 7); },
+        [] { return AnyBaseTask({"12", 10}, 7); },
+        [] { return AnyBaseTask({"12", 7}, 7); },
+        [] { return CountDigitsTask({{true, 1, 2, 10}}, 2, 1); },
+        [] { return CountDigitsTask({{false, 1, 2, 3}, {true, 1, 2, 4}}, 2, 1); },
+        [] { return CountDigitsTask({{false, 1, 2, 3001}}, 2, 1); },
+        [] { return CountDigitsTask({{false, 1, 2, 30}}, 2, 2); },
+        [] { return EndingsTask(5, "7"); }, // no base takes the digit 7 and has 5 end in it
+        [] { return EndingsTask(71, "03"); },
+        [] { return EndingsTask(71, "1a"); },
+        [] { return UnknownDigitTask({"97x4", 15}, {"3x81", 14}, 14); },
+        [] { return UnknownDigitTask({"974", 15}, {"3x81", 15}, 14); },
+        [] { return UnknownDigitTask({"x974", 15}, {"3x81", 15}, 14); },
+        [] { return UnknownDigitTask({"97x4", 10}, {"3x81", 10}, 14); },
+    };
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_THROW(refused[i](), std::invalid_argument) << i;
+}
+
+const TExerciseKind TaskKinds[] = {
+    TExerciseKind::Sum,     TExerciseKind::Compare,     TExerciseKind::Arithmetic,
+    TExerciseKind::Between, TExerciseKind::AnyBase,     TExerciseKind::CountDigits,
+    TExerciseKind::Endings, TExerciseKind::UnknownDigit};
+
+TEST(TaskVariants, areFixedAndGrowWithoutChanging)
+{
+    for (TExerciseKind kind : TaskKinds) {
+        const std::vector<TTask> ten = VariantTasks(17, kind, TExerciseLevel::Whole);
+        ASSERT_EQ(ten.size(), 10u);
+        const std::vector<TTask> thirty = VariantTasks(17, kind, TExerciseLevel::Whole, 30);
+        EXPECT_TRUE(std::equal(ten.begin(), ten.end(), thirty.begin()));
+        EXPECT_NE(ten, VariantTasks(18, kind, TExerciseLevel::Whole));
+        for (std::size_t i = 0; i < thirty.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(thirty[i], thirty[j]);
+    }
+    EXPECT_THROW(VariantTasks(0, TExerciseKind::Sum, TExerciseLevel::Whole), std::out_of_range);
+    EXPECT_THROW(VariantTasks(10000, TExerciseKind::Sum, TExerciseLevel::Whole),
+                 std::out_of_range);
+    EXPECT_THROW(VariantTasks(1, TExerciseKind::Endings, TExerciseLevel::Fraction),
+                 std::invalid_argument);
+    EXPECT_THROW(VariantTasks(1, TExerciseKind::Groups, TExerciseLevel::Whole),
+                 std::invalid_argument);
+    EXPECT_THROW(VariantExercises(1, TExerciseKind::Sum, TExerciseLevel::Whole),
+                 std::invalid_argument);
+}
+
+// The first tasks of a few variants, as every machine draws them.
+TEST(TaskVariants, drawTheSameTasksEverywhere)
+{
+    const struct
+    {
+        int Variant;
+        TExerciseKind Kind;
+        TExerciseLevel Level;
+        const char* First;
+    } expected[] = {
+        {1, TExerciseKind::Sum, TExerciseLevel::Whole, "1. 75F₁₆ + 7161₈ + 1111000₂ = 5704₁₀"},
+        {1, TExerciseKind::Sum, TExerciseLevel::Fraction,
+         "1. 2F.A₁₆ + 13.4₈ + 100000.0111₂ = 91.5625₁₀"},
+        {2, TExerciseKind::Arithmetic, TExerciseLevel::Whole,
+         "1. 1110010₂ + 1001011₂ = 10111101₂"},
+        {2, TExerciseKind::AnyBase, TExerciseLevel::Whole, "1. 2122₄ → 232₈"},
+        {5, TExerciseKind::Endings, TExerciseLevel::Whole,
+         "1. в каких системах счисления запись числа 125 оканчивается на 23? Ответ: 61"},
+        {1, TExerciseKind::Between, TExerciseLevel::Whole,
+         "1. сколько целых чисел x удовлетворяют условию AF₁₆ < x < 10111001₂? Ответ: 9"},
+    };
+    for (const auto& row : expected)
+        EXPECT_EQ(TaskLine(1, VariantTasks(row.Variant, row.Kind, row.Level).front(), "", true),
+                  row.First);
+}
+
+struct TAnswerCase
+{
+    const char* Name;
+    std::function<TTask()> Make;
+    const char* Text;
+    const char* Verdict;
+};
+
+// Test names and messages show the case's name.
+void PrintTo(const TAnswerCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class TaskAnswer : public testing::TestWithParam<TAnswerCase>
+{
+};
+
+TEST_P(TaskAnswer, saysWhereItFirstGoesWrong)
+{
+    EXPECT_EQ(VerdictText(CheckTaskAnswer(GetParam().Text, GetParam().Make())),
+              GetParam().Verdict);
+}
+
+const auto Endings = [] { return EndingsTask(71, "13"); };
+const auto Difference = [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); };
+const auto HexSum = [] { return ArithmeticTask({"FF", 16}, TOperation::Add, {"1", 16}); };
+const auto Fractions = [] { return SumTask({{"101.1", 2}, {"7.6", 8}}); };
+
+const TAnswerCase AnswerCases[] = {
+    {"listRight", Endings, "4, 68", "Верно"},
+    {"listWithSemicolonAndBlanks", Endings, " 4;68 ", "Верно"},
+    {"listWithBlanksOnly", Endings, "4 68", "Верно"},
+    {"listLeadingZeros", Endings, "04, 068", "Верно"},
+    {"listWrongSecond", Endings, "4, 67", "Неверно: 2-е число списка"},
+    {"listOutOfOrder", Endings, "68, 4", "Неверно: 1-е число списка"},
+    {"listShort", Endings, "4", "Неверно: не хватает чисел в списке"},
+    {"listLong", Endings, "4, 68, 70", "Неверно: лишние числа в списке"},
+    {"listNotANumber", Endings, "4, 6x",
+     "Неверно: не число в системе с основанием 10 — «x» на 5-м месте"},
+    {"listWithAPoint", Endings, "4, 6.8",
+     "Неверно: не число в системе с основанием 10 — «.» на 5-м месте"},
+    {"listEmpty", Endings, "  ", "Неверно: ответ пустой"},
+    {"listOnlySeparators", Endings, ",;", "Неверно: не число — в ответе нет ни одной цифры"},
+    {"columnRight", Difference, "362", "Верно"},
+    {"columnWrongHighDigit", Difference, "462", "Неверно: цифра в 3-м столбце справа"},
+    // A borrow forgotten in the lowest column: the column where it first goes wrong.
+    {"columnWrongLowDigit", Difference, "372", "Неверно: цифра в 2-м столбце справа"},
+    {"columnShort", Difference, "62", "Неверно: не хватает цифр в целой части"},
+    {"columnLong", Difference, "1362", "Неверно: лишние цифры в целой части"},
+    {"columnWithAMinus", Difference, "-362", "Неверно: лишний минус"},
+    {"columnWithAPoint", Difference, "36.2", "Неверно: не хватает цифр в целой части"},
+    {"columnNotADigitOfTheBase", Difference, "392",
+     "Неверно: не число в системе с основанием 8 — «9» на 2-м месте"},
+    {"hexInLowerCase", HexSum, "100", "Верно"},
+    {"decimalWithComma", Fractions, "13,25", "Верно"},
+    {"decimalWrongFraction", Fractions, "13.5", "Неверно: 1-я цифра после точки"},
+    {"countMissingDigit",
+     [] { return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1); },
+     "201", "Неверно: не хватает цифр в целой части"},
+    {"quotient", [] { return UnknownDigitTask({"97x4", 15}, {"3x81", 15}, 14); }, "3100",
+     "Верно"},
+    {"quotientNotTheDigit", [] { return UnknownDigitTask({"97x4", 15}, {"3x81", 15}, 14); }, "5",
+     "Неверно: 1-я цифра целой части"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskAnswer, testing::ValuesIn(AnswerCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
