@@ -12,7 +12,7 @@ char DigitSymbol(int value)
     return Symbols[value];
 }
 
-std::string DigitText(int value)
+std::string DigitSymbolText(int value)
 {
     return std::string(1, DigitSymbol(value));
 }

@@ -10,7 +10,7 @@ namespace radix {
 // "0".."9", "A".."F" for the digit values 0..15; throws std::out_of_range otherwise.
 char DigitSymbol(int value);
 // DigitSymbol as a text of one character.
-std::string DigitText(int value);
+std::string DigitSymbolText(int value);
 
 // "⁻²" for -2.
 std::string SuperscriptNumber(long long value);

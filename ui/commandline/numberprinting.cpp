@@ -7,7 +7,6 @@
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
 #include "numbers/commands.h"
-#include "working/exactworking.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -181,11 +180,11 @@ private:
                    << '\n';
             return;
         }
-        const radix::TExactWorking working =
-            radix::WorkOutExactly(numberText, DecimalSeparator, base);
-        Output << base << QStringLiteral(": ")
-               << QString::fromStdString(radix::ExactResultText(working.Exact())) << "\n\n"
-               << QString::fromStdString(radix::ExactWorkingText(working));
+        const radix::TWorking working =
+            radix::WorkOut(numberText, DecimalSeparator, base, radix::TConverted::TypedNumber,
+                           radix::TFractionReach::UpToTheRepeat());
+        Output << base << QStringLiteral(": ") << QString::fromStdString(working.Result) << "\n\n"
+               << QString::fromStdString(radix::WorkingText(working));
         PrintedSteps = true;
     }
 
