@@ -314,10 +314,11 @@ std::string FractionEndLine(const TWorking& working, TFractionReach reach)
 TLine ResultLine(const TWorking& working)
 {
     const std::string& result = working.Result;
+    const auto length = result.find(" — "); // only after a period cut
     TLine line = {{"Результат:"},
-                  {result.substr(0, result.find(" — ")), TPieceKind::Number},
+                  {result.substr(0, length), TPieceKind::Number},
                   {"(основание " + std::to_string(working.Base) + ")"}};
-    if (Typed(working) && working.Exact().PeriodCut() && result.find(" — ") != std::string::npos)
+    if (length != std::string::npos)
         Append(line, ValueWords("— период из " + DigitCountText(working.Exact().PeriodLength)));
     return line;
 }
