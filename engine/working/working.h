@@ -37,6 +37,7 @@ struct TFractionReach
 {
     int Digits = MaxFractionDigits; // 0: up to the repeat
 
+    static constexpr TFractionReach CutAfter(int digits) { return {digits}; } // digits above 0
     static constexpr TFractionReach UpToTheRepeat() { return {0}; }
     bool IsUpToTheRepeat() const { return Digits == 0; }
 };
@@ -104,8 +105,10 @@ struct TWorking
 // The working for a number text, read as the converter reads it (an empty
 // separator stands for "."), in a base from 2 to 16. The stored number goes
 // to at most MaxFractionDigits digits, the typed one to at most
-// MaxListedRows. Throws TConversionError as LoadNumber does,
-// std::out_of_range for another base.
+// MaxListedRows. The converter's working is the default; --steps --exact's
+// is (TypedNumber, UpToTheRepeat()); an exercise cut "до N знаков" gives its
+// answer's digits with (TypedNumber, CutAfter(N)). Throws TConversionError as
+// LoadNumber does, std::out_of_range for another base.
 TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base,
                  TConverted converted = TConverted::StoredNumber, TFractionReach reach = {});
 

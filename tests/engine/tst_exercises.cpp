@@ -294,8 +294,9 @@ TEST(VariantExercises, AgreeWithTheTypedWorkingCutAsTheyAre)
     for (int variant = MinVariant; variant <= MaxVariant; variant += 7) {
         for (const TExercise& exercise :
              VariantExercises(variant, FromDecimal, TExerciseLevel::Fraction)) {
-            const TFractionReach reach = exercise.IsCut() ? TFractionReach{exercise.CutDigits}
-                                                          : TFractionReach::UpToTheRepeat();
+            const TFractionReach reach = exercise.IsCut()
+                                             ? TFractionReach::CutAfter(exercise.CutDigits)
+                                             : TFractionReach::UpToTheRepeat();
             const TWorking working =
                 WorkOut(exercise.Number, ".", exercise.ToBase, TConverted::TypedNumber, reach);
             const std::string shown = (working.WholeDigits.empty() ? "0" : working.WholeDigits) +

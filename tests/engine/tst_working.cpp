@@ -311,7 +311,8 @@ class CutWorking : public ::testing::TestWithParam<CutCase>
 TEST_P(CutWorking, StopsAfterItsDigits)
 {
     const CutCase& c = GetParam();
-    const TWorking working = WorkOut(c.Number, ".", c.Base, c.Converted, {c.Digits});
+    const TWorking working =
+        WorkOut(c.Number, ".", c.Base, c.Converted, TFractionReach::CutAfter(c.Digits));
     EXPECT_EQ(working.Steps.Multiplications.size(), c.Rows);
     EXPECT_EQ(working.FractionDigits.size(), c.Rows);
     EXPECT_EQ(working.Result, c.Result);
@@ -357,9 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The converter's ten digits are the default cut of the stored number.
 TEST(CutWorking, TenDigitsAreTheConvertersWorking)
 {
-    EXPECT_EQ(WorkingText(WorkOut("0.1", ".", 3, TConverted::StoredNumber, {MaxFractionDigits})),
+    EXPECT_EQ(WorkingText(WorkOut("0.1", ".", 3, TConverted::StoredNumber,
+                                  TFractionReach::CutAfter(MaxFractionDigits))),
               WorkingText(WorkOut("0.1", ".", 3)));
-    const TWorking typed = WorkOut("0.1", ".", 3, TConverted::TypedNumber, {MaxFractionDigits});
+    const TWorking typed = WorkOut("0.1", ".", 3, TConverted::TypedNumber,
+                                   TFractionReach::CutAfter(MaxFractionDigits));
     EXPECT_EQ(typed.FractionDigits, "0022002200");
     EXPECT_EQ(typed.Lines.FractionEnd,
               "После десятой цифры перевод остановлен: остальные цифры отброшены, без округления.");
