@@ -3,9 +3,10 @@
 // exponents far out.
 
 #include "exact/exactnumber.h"
-#include "working/exactworking.h"
 #include "exact/expansion.h"
 #include "exact/reasontext.h"
+#include "working/working.h"
+#include "working/workingtext.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -50,7 +51,9 @@ void BM_ExactWorkingText(benchmark::State& bench)
     const char* const number = Numbers[bench.range(0)];
     const int base = Bases[bench.range(1)];
     for (auto _ : bench)
-        benchmark::DoNotOptimize(radix::ExactWorkingText(radix::WorkOutExactly(number, ".", base)));
+        benchmark::DoNotOptimize(
+            radix::WorkingText(radix::WorkOut(number, ".", base, radix::TConverted::TypedNumber,
+                                              radix::TFractionReach::UpToTheRepeat())));
     bench.SetLabel(Label(bench));
 }
 

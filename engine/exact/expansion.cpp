@@ -1,5 +1,6 @@
 #include "exact/expansion.h"
 
+#include "exact/decimaltext.h"
 #include "numbers/positional.h"
 
 #include <algorithm>
@@ -206,17 +207,6 @@ TExpansion ExpandExactly(const TExactNumber& number, int base)
     expansion.PeriodLength = lengths.Period;
     RunFractionLoop(number, expansion, lengths.Preperiod);
     return expansion;
-}
-
-const char* DigitsWord(const TNatural& count)
-{
-    const std::uint32_t lastTwo = count.Remainder(100);
-    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
-}
-
-std::string PeriodLengthText(const TNatural& length)
-{
-    return "период из " + length.DecimalText() + DigitsWord(length);
 }
 
 std::string ExactResultText(const TExpansion& expansion)

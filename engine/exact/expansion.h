@@ -3,8 +3,8 @@
 // The typed number's exact expansion in a base, ended or periodic, and what
 // the stored double is in those terms.
 
-#include "numbers/bignum.h"
 #include "exact/exactnumber.h"
+#include "numbers/bignum.h"
 #include "numbers/positional.h"
 
 #include <cstddef>
@@ -19,11 +19,6 @@ namespace radix {
 inline constexpr std::size_t MaxListedRows = 60;
 inline constexpr std::size_t MaxListedPeriodDigits = 60;
 
-// One multiplication of the fraction, each value a numerator over the typed
-// number's denominator q: Fraction/q * base = Product/q, whose whole part is
-// Digit, and Left/q = Product/q - Digit is the fraction that goes on.
-using TExactRow = TMultiplication;
-
 // The exact digits of a number's magnitude in a base: the whole digits, then
 // the fraction's preperiod and period.
 struct TExpansion
@@ -35,7 +30,11 @@ struct TExpansion
     std::string PeriodDigits;    // the first MaxListedPeriodDigits at most
     TNatural PeriodLength;       // 0 when the expansion ends
     TNatural Denominator;        // q, the typed number's, below every value of Rows
-    std::vector<TExactRow> Rows; // the first MaxListedRows of the fraction loop
+    // The first MaxListedRows of the fraction loop, each value a numerator
+    // over Denominator (not over a power of two as the stored double's):
+    // Fraction/q * base = Product/q, whose whole part is Digit, and
+    // Left/q = Product/q - Digit is the fraction that goes on.
+    std::vector<TMultiplication> Rows;
     // When the rows reach the repeat: the index of the row (the first of the
     // period) whose Fraction the last row's Left is again.
     std::optional<std::size_t> RepeatedRow;
@@ -59,13 +58,6 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // longer than MaxListedPeriodDigits shows its first digits, then "…)" and its
 // length: ".(<60 digits>…) — период из 5000000000000000 цифр".
 std::string ExactResultText(const TExpansion& expansion);
-
-// The word after a count of digits, as "из" wants it: " цифры" after 1, 21
-// or 101, " цифр" after 4, 11 or 5000.
-const char* DigitsWord(const TNatural& count);
-
-// "период из 4 цифр", "период из 61 цифры": the period's length in words.
-std::string PeriodLengthText(const TNatural& length);
 
 // How the typed number is stored as a double.
 enum class TStoring

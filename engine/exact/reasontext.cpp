@@ -1,23 +1,14 @@
 #include "exact/reasontext.h"
 
+#include "exact/decimaltext.h"
 #include "numbers/digits.h"
 #include "numbers/positional.h"
 #include "numbers/readers.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 namespace radix {
 namespace {
-
-constexpr std::string_view Minus = "−";
-// Number texts up to this many characters are written out in full.
-constexpr std::size_t LongestPlainText = 32;
-// A factor before a power is written in decimal up to this many digits.
-constexpr std::size_t LongestShortFactor = 6;
 
 std::string Shortened(std::string_view digits)
 {
@@ -26,127 +17,10 @@ std::string Shortened(std::string_view digits)
     return std::string(digits.substr(0, MaxListedPeriodDigits)) + "…";
 }
 
-// "d,ddd·10ⁿ" for the digits times 10^exponent, digits without trailing zeros.
-std::string ScientificText(std::string_view digits, long long exponent,
-                           std::string_view decimalSeparator)
-{
-    std::string text(digits.substr(0, 1));
-    if (digits.size() > 1) {
-        text += decimalSeparator;
-        text += digits.substr(1);
-    }
-    return text + "·10" + SuperscriptNumber(exponent);
-}
-
-// A whole number, as "1·10³⁰⁰" (or "10³⁰⁰") when that is much shorter.
-std::string CompactWholeText(const TNatural& value)
-{
-    std::string digits = value.DecimalText();
-    if (digits.size() <= LongestPlainText)
-        return digits;
-    const std::size_t significant = digits.find_last_not_of('0') + 1;
-    const auto tens = static_cast<long long>(digits.size() - significant);
-    std::string compact = (significant == 1 && digits.front() == '1')
-                              ? "10" + SuperscriptNumber(tens)
-                              : digits.substr(0, significant) + "·10" + SuperscriptNumber(tens);
-    return compact.size() < digits.size() ? compact : digits;
-}
-
-// Whether 2^twos * 5^fives has more decimal digits than a plain text shows;
-// judged from the logarithm, so that no long value is written out for nothing.
-bool TooLongForPlainText(std::int64_t twos, std::int64_t fives)
-{
-    const double digits =
-        static_cast<double>(twos) * std::log10(2.0) + static_cast<double>(fives) * std::log10(5.0);
-    return digits > static_cast<double>(LongestPlainText);
-}
-
-// prime^exponent in decimal, or as a power when too long.
-std::string PowerText(std::uint32_t prime, std::int64_t exponent)
-{
-    if (TooLongForPlainText(prime == 2 ? exponent : 0, prime == 5 ? exponent : 0))
-        return std::to_string(prime) + SuperscriptNumber(exponent);
-    TNatural value(1);
-    value.MultiplyByPower(prime, exponent);
-    std::string digits = value.DecimalText();
-    if (digits.size() <= LongestPlainText)
-        return digits;
-    return std::to_string(prime) + SuperscriptNumber(exponent);
-}
-
-// 2^twos * 5^fives as "1024", "10³⁰⁰", "4·10³²³", "4·5³²²", "2¹⁰⁷⁴": a short
-// factor in decimal, the rest as powers.
-std::string PowersText(std::int64_t twos, std::int64_t fives)
-{
-    if (!TooLongForPlainText(twos, fives)) {
-        TNatural value(1);
-        value.MultiplyByPower(5, fives);
-        value.ShiftLeft(static_cast<int>(twos));
-        std::string plain = value.DecimalText();
-        if (plain.size() <= LongestPlainText)
-            return plain;
-    }
-    const std::int64_t tens = std::min(twos, fives);
-    const bool moreTwos = twos > fives;
-    const std::uint32_t extraPrime = moreTwos ? 2 : 5;
-    const std::int64_t extra = (moreTwos ? twos : fives) - tens;
-    const auto withFactor = [](std::string factor, std::string power) {
-        return factor == "1" ? power : factor + "·" + power;
-    };
-    const std::string extraText = PowerText(extraPrime, extra);
-    if (extraText.size() > LongestShortFactor) {
-        // The smaller power in decimal before the larger prime's power.
-        const std::string small = PowerText(moreTwos ? 5 : 2, tens);
-        if (small.size() <= LongestShortFactor)
-            return withFactor(small, std::to_string(extraPrime) +
-                                         SuperscriptNumber(moreTwos ? twos : fives));
-    }
-    return withFactor(extraText, "10" + SuperscriptNumber(tens));
-}
-
-} // namespace
-
-std::string DigitCountText(const TNatural& count)
-{
-    const char* const word = DigitsWord(count);
-    TNatural rest = count;
-    const std::int64_t twos = rest.TrailingZeroBits();
-    rest.ShiftRight(static_cast<int>(twos));
-    const std::int64_t fives = rest.RemoveFactor(5, std::numeric_limits<std::int64_t>::max());
-    if (rest == TNatural(1))
-        return PowersText(twos, fives) + word;
-    return count.DecimalText() + word;
-}
-
-namespace {
-
-// floor(|value| * 10^scale).
-TNatural ScaledFloor(const TDecimalFraction& value, std::int64_t scale)
-{
-    TNatural scaled = value.Numerator;
-    const std::int64_t twos = scale - value.TwoPower;
-    const std::int64_t fives = scale - value.FivePower;
-    // Every multiplication before any division keeps the floor exact.
-    if (twos > 0)
-        scaled.ShiftLeft(static_cast<int>(twos));
-    if (fives > 0)
-        scaled.MultiplyByPower(5, fives);
-    if (twos < 0)
-        scaled.ShiftRight(static_cast<int>(-twos));
-    if (fives < 0)
-        scaled.DivideByPower(5, -fives);
-    return scaled;
-}
-
 // "с первой", "со второй", …, "с 11-й": from which digit.
 std::string FromDigitNumber(std::size_t number)
 {
-    static constexpr const char* Words[] = {"с первой",  "со второй", "с третьей", "с четвёртой",
-                                            "с пятой",   "с шестой",  "с седьмой", "с восьмой",
-                                            "с девятой", "с десятой"};
-    if (number >= 1 && number <= std::size(Words))
-        return Words[number - 1];
-    return "с " + std::to_string(number) + "-й";
+    return (number == 2 ? "со " : "с ") + DigitOrdinal(number);
 }
 
 std::string KindOf(const TExpansion& expansion)
@@ -187,7 +61,7 @@ std::string NumberAndFraction(const TExplanation& explanation)
     return text;
 }
 
-std::string StoredLine(const TExplanation& explanation)
+std::string StoringReason(const TExplanation& explanation)
 {
     const TStoredNearness& nearness = explanation.Nearness;
     const TExpansion& binary = nearness.Binary;
@@ -223,14 +97,14 @@ std::string StoredLine(const TExplanation& explanation)
            " на ≈ " + ApproximateMagnitudeText(nearness.Difference, explanation.Separator) + ".";
 }
 
-std::string ExactLine(const TExplanation& explanation)
+std::string ExpansionReason(const TExplanation& explanation)
 {
     const TExpansion& exact = explanation.Exact;
     return "Точно в системе с основанием " + std::to_string(exact.Base) + ": " +
            SchoolFormText(exact, explanation.Separator) + LengthsNote(exact) + ".";
 }
 
-std::string ResultLine(const TExplanation& explanation)
+std::string ResultReason(const TExplanation& explanation)
 {
     const TResultAgreement& agreement = explanation.Agreement;
     const std::string result = "Результат " + Shortened(agreement.Result);
@@ -252,13 +126,6 @@ std::string ResultLine(const TExplanation& explanation)
            " цифры после точки.";
 }
 
-std::string OverDenominator(const TNatural& numerator, const TExpansion& expansion)
-{
-    if (numerator.IsZero())
-        return "0";
-    return numerator.DecimalText() + "/" + expansion.Denominator.DecimalText();
-}
-
 } // namespace
 
 TExplanation ExplainNumber(std::string_view numberText, std::string_view decimalSeparator, int base)
@@ -277,7 +144,7 @@ TExplanation ExplainNumber(std::string_view numberText, std::string_view decimal
 
 std::vector<std::string> ReasonLines(const TExplanation& explanation)
 {
-    return {StoredLine(explanation), ExactLine(explanation), ResultLine(explanation)};
+    return {StoringReason(explanation), ExpansionReason(explanation), ResultReason(explanation)};
 }
 
 std::string ReasonText(const TExplanation& explanation)
@@ -288,24 +155,9 @@ std::string ReasonText(const TExplanation& explanation)
     return text;
 }
 
-TExactRowTexts ExactRowTexts(const TExpansion& expansion, std::size_t row)
-{
-    const TExactRow& step = expansion.Rows.at(row);
-    return {OverDenominator(step.Fraction, expansion), OverDenominator(step.Product, expansion),
-            DigitText(step.Digit), OverDenominator(step.Left, expansion)};
-}
-
-std::string RepeatText(const TExpansion& expansion)
-{
-    if (!expansion.RepeatedRow)
-        return "";
-    return OverDenominator(expansion.Rows.back().Left, expansion) + " уже было в строке " +
-           std::to_string(*expansion.RepeatedRow + 1) + ": дальше цифры повторяются";
-}
-
 std::string SchoolFormText(const TExpansion& expansion, std::string_view decimalSeparator)
 {
-    std::string text = expansion.Negative ? std::string(Minus) : "";
+    std::string text = expansion.Negative ? std::string(MinusSign) : "";
     text += expansion.WholeDigits.empty() ? "0" : Shortened(expansion.WholeDigits);
     if (!expansion.PreperiodDigits.empty() || !expansion.Ends()) {
         text += SeparatorOrPoint(decimalSeparator);
@@ -331,81 +183,6 @@ std::string ShortenedPartsText(const TExpansion& expansion)
     std::string text;
     for (const std::string& part : parts)
         text += (text.empty() ? "" : ", ") + part;
-    return text;
-}
-
-std::string DecimalValueText(const TDecimalFraction& value, std::string_view decimalSeparator)
-{
-    const std::string_view separator = SeparatorOrPoint(decimalSeparator);
-    // value == digits / 10^places, the last digit of a fraction not 0.
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    TNatural scaled = value.Numerator;
-    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    scaled.MultiplyByPower(5, places - value.FivePower);
-    std::string digits = scaled.DecimalText();
-
-    std::string plain = digits;
-    if (places > 0) {
-        const auto width = static_cast<std::size_t>(places) + 1;
-        if (plain.size() < width)
-            plain.insert(0, width - plain.size(), '0');
-        plain.insert(plain.size() - static_cast<std::size_t>(places), separator);
-    }
-    std::string text = plain;
-    if (plain.size() > LongestPlainText) {
-        const long long exponent = static_cast<long long>(digits.size()) - 1 - places;
-        digits.erase(digits.find_last_not_of('0') + 1);
-        std::string scientific = ScientificText(digits, exponent, separator);
-        if (scientific.size() < plain.size())
-            text = std::move(scientific);
-    }
-    return value.Negative ? std::string(Minus) + text : text;
-}
-
-std::string CompactFractionText(const TDecimalFraction& value)
-{
-    std::string text = value.Negative ? std::string(Minus) : "";
-    if (value.TwoPower == 0 && value.FivePower == 0)
-        return text + CompactWholeText(value.Numerator);
-    const std::string denominator = PowersText(value.TwoPower, value.FivePower);
-    const bool product = denominator.find("·") != std::string::npos;
-    return text + value.Numerator.DecimalText() + "/" +
-           (product ? "(" + denominator + ")" : denominator);
-}
-
-std::string ApproximateMagnitudeText(const TDecimalFraction& value,
-                                     std::string_view decimalSeparator)
-{
-    if (value.IsZero())
-        return "0";
-    // A first guess of the scale that brings the value to three digits,
-    // then a step or two to correct it.
-    const double log10Estimate =
-        (value.Numerator.BitLength() - 1 - static_cast<double>(value.TwoPower)) * std::log10(2.0) -
-        static_cast<double>(value.FivePower) * std::log10(5.0);
-    auto scale = static_cast<std::int64_t>(2 - std::floor(log10Estimate));
-    TNatural scaled = ScaledFloor(value, scale);
-    while (true) {
-        if (Compare(scaled, TNatural(1000)) >= 0)
-            --scale;
-        else if (Compare(scaled, TNatural(100)) < 0)
-            ++scale;
-        else
-            break;
-        scaled = ScaledFloor(value, scale);
-    }
-    // |value| * 10^scale lies in [scaled, scaled + 1), three digits.
-    std::uint32_t rounded = (scaled.Remainder(1000) + 5) / 10;
-    long long exponent = 2 - scale;
-    if (rounded == 100) {
-        rounded = 10;
-        ++exponent;
-    }
-    std::string text = std::to_string(rounded / 10);
-    text += SeparatorOrPoint(decimalSeparator);
-    text += std::to_string(rounded % 10);
-    if (exponent != 0)
-        text += "·10" + SuperscriptNumber(exponent);
     return text;
 }
 

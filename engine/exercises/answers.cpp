@@ -291,14 +291,14 @@ std::optional<TWorkingRow> WorkingRowOf(const TVerdict& verdict, const TExercise
             point == std::string::npos ? 0 : exercise.Answer.size() - point - 1;
         if (verdict.Digit == 0 || verdict.Digit > fractionDigits)
             return std::nullopt;
-        return TWorkingRow{false, verdict.Digit - 1};
+        return TWorkingRow{TStepKind::Multiplication, verdict.Digit - 1};
     }
     // The first division gives the last whole digit; a whole part of zero takes none.
     const std::string whole = exercise.Answer.substr(0, point);
     const std::size_t wholeDigits = whole == "0" ? 0 : whole.size();
     if (verdict.Digit == 0 || verdict.Digit > wholeDigits)
         return std::nullopt;
-    return TWorkingRow{true, wholeDigits - verdict.Digit};
+    return TWorkingRow{TStepKind::Division, wholeDigits - verdict.Digit};
 }
 
 } // namespace radix

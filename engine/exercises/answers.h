@@ -4,6 +4,7 @@
 // and the verdict said where the first wrong digit is.
 
 #include "exercises/exercises.h"
+#include "working/stepkind.h"
 
 #include <cstddef>
 #include <optional>
@@ -103,8 +104,8 @@ std::string VerdictText(const TVerdict& verdict);
 // and kinds, and for a whole part of zero, which takes no division.
 struct TWorkingRow
 {
-    bool Division = true; // else a multiplication
-    std::size_t Row = 0;  // from 0, in the order the working does them
+    TStepKind Table = TStepKind::Division;
+    std::size_t Row = 0; // from 0, in the order the working does them
 };
 std::optional<TWorkingRow> WorkingRowOf(const TVerdict& verdict, const TExercise& exercise);
 

@@ -24,7 +24,7 @@ std::string FractionText(std::uint64_t numerator, std::uint64_t denominator,
     return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
 }
 
-std::string TermValueText(const TExpansionTerm& term, int base, std::string_view separator)
+std::string TermValueText(const TPlaceValueTerm& term, int base, std::string_view separator)
 {
     if (term.Digit == 0)
         return "0";
@@ -157,7 +157,7 @@ std::string ExerciseLine(int number, const TExercise& exercise, std::string_view
            (withAnswer ? AnswerText(exercise, separator) : ExerciseText(exercise, separator));
 }
 
-TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view separator)
+TPlaceValueSum SumOfPlaceValues(const TExercise& exercise, std::string_view separator)
 {
     RequireKind(exercise, TExerciseKind::ToDecimal);
     const std::string& number = exercise.Number;
@@ -165,35 +165,35 @@ TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view se
     const std::string whole = number.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
 
-    TDecimalExpansion expansion;
+    TPlaceValueSum sum;
     // A whole part of zero before a fraction is left out, as a textbook does.
     if (whole != "0" || fraction.empty()) {
         auto power = static_cast<int>(whole.size());
         for (char symbol : whole)
-            expansion.Terms.push_back({DigitValue(symbol), --power, ""});
+            sum.Terms.push_back({DigitValue(symbol), --power, ""});
     }
     int power = 0;
     for (char symbol : fraction)
-        expansion.Terms.push_back({DigitValue(symbol), --power, ""});
-    for (TExpansionTerm& term : expansion.Terms)
+        sum.Terms.push_back({DigitValue(symbol), --power, ""});
+    for (TPlaceValueTerm& term : sum.Terms)
         term.ValueText = TermValueText(term, exercise.FromBase, separator);
 
     const TSmallFraction value = ReadDigitText(number, exercise.FromBase);
     if (ExpansionEnds(value, 10)) {
-        expansion.TotalText = DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
+        sum.TotalText = DigitTextWith(DigitText(ExpandInBase(value, 10, 64)), separator);
     } else {
         const std::string rest = FractionText(value.Numerator, value.Denominator, separator);
-        expansion.TotalText = value.Whole == 0 ? rest : std::to_string(value.Whole) + " + " + rest;
+        sum.TotalText = value.Whole == 0 ? rest : std::to_string(value.Whole) + " + " + rest;
     }
-    return expansion;
+    return sum;
 }
 
-std::string DecimalExpansionLine(const TExercise& exercise, std::string_view separator)
+std::string PlaceValueSumLine(const TExercise& exercise, std::string_view separator)
 {
-    const TDecimalExpansion expansion = ExpandToDecimal(exercise, separator);
+    const TPlaceValueSum sum = SumOfPlaceValues(exercise, separator);
     std::vector<std::string> terms;
     std::vector<std::string> values;
-    for (const TExpansionTerm& term : expansion.Terms) {
+    for (const TPlaceValueTerm& term : sum.Terms) {
         terms.push_back(std::to_string(term.Digit) + "·" + std::to_string(exercise.FromBase) +
                         SuperscriptNumber(term.Power));
         values.push_back(term.ValueText);
@@ -203,7 +203,7 @@ std::string DecimalExpansionLine(const TExercise& exercise, std::string_view sep
     // One term is its own value.
     if (values.size() > 1)
         line += " = " + JoinedWithPlus(values);
-    line += " = " + expansion.TotalText;
+    line += " = " + sum.TotalText;
     if (exercise.IsCut())
         line += " = " + DigitTextWith(exercise.Answer, separator) + "…";
     return line;
@@ -252,7 +252,7 @@ std::string SolutionText(const TExercise& exercise, std::string_view separator)
 {
     switch (exercise.Kind) {
     case TExerciseKind::ToDecimal:
-        return DecimalExpansionLine(exercise, separator) + "\n";
+        return PlaceValueSumLine(exercise, separator) + "\n";
     case TExerciseKind::Groups:
         return GroupingLines(exercise, separator);
     case TExerciseKind::FromDecimal:

@@ -7,8 +7,8 @@
 // All in Russian, UTF-8. A separator parameter is the decimal separator that
 // fractions are written with; an empty one stands for ".".
 
-#include "numbers/digits.h"
 #include "exercises/exercises.h"
+#include "numbers/digits.h"
 
 #include <cstddef>
 #include <string>
@@ -42,7 +42,7 @@ std::string ExerciseLine(int number, const TExercise& exercise, std::string_view
                          bool withAnswer);
 // The solution of a ToDecimal exercise: each digit d times the base to the
 // power k of its place, most significant first, zero digits included.
-struct TExpansionTerm
+struct TPlaceValueTerm
 {
     int Digit = 0;
     int Power = 0;
@@ -50,18 +50,18 @@ struct TExpansionTerm
     // has no end in decimal.
     std::string ValueText;
 };
-struct TDecimalExpansion
+struct TPlaceValueSum
 {
-    std::vector<TExpansionTerm> Terms;
+    std::vector<TPlaceValueTerm> Terms;
     // The exact sum: "45,625", or "5 + 7/9" (whole part and reduced fraction)
     // when it has no end in decimal.
     std::string TotalText;
 };
 // Throws std::invalid_argument for another kind.
-TDecimalExpansion ExpandToDecimal(const TExercise& exercise, std::string_view separator);
+TPlaceValueSum SumOfPlaceValues(const TExercise& exercise, std::string_view separator);
 // "101,1₂ = 1·2² + 0·2¹ + 1·2⁰ + 1·2⁻¹ = 4 + 0 + 1 + 0,5 = 5,5", ending in
 // " = " and the cut answer with "…" when the sum does not end.
-std::string DecimalExpansionLine(const TExercise& exercise, std::string_view separator);
+std::string PlaceValueSumLine(const TExercise& exercise, std::string_view separator);
 
 // The solution of a Groups exercise: the base-2 digits in groups of three
 // (base 8) or four (base 16), counted from the point both ways and filled

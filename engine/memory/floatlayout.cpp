@@ -1,6 +1,7 @@
 #include "memory/floatlayout.h"
 
 #include "exact/exactvalue.h"
+#include "exact/decimaltext.h"
 #include "exact/reasontext.h"
 #include "memory/integercodes.h"
 #include "numbers/conversion_error.h"

@@ -2,7 +2,7 @@
 
 namespace radix {
 
-std::string DigitText(int value)
+std::string DigitSymbolText(int value)
 {
     return std::string(1, DigitSymbol(value));
 }

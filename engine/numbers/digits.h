@@ -16,7 +16,7 @@ constexpr char DigitSymbol(int value)
     return "0123456789ABCDEF"[value];
 }
 // DigitSymbol as a text of one character.
-std::string DigitText(int value);
+std::string DigitSymbolText(int value);
 
 // "⁻²" for -2.
 std::string SuperscriptNumber(long long value);

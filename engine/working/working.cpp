@@ -1,10 +1,13 @@
 #include "working/working.h"
 
+#include "exact/decimaltext.h"
 #include "numbers/commands.h"
 #include "numbers/digits.h"
 #include "numbers/readers.h"
 
+#include <cassert>
 #include <stdexcept>
+#include <utility>
 
 namespace radix {
 namespace {
@@ -19,21 +22,47 @@ TNatural DigitsValue(std::string_view digits, int base)
     return value;
 }
 
-} // namespace
-
-TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base)
+// The divisions of a whole number by the base until the quotient is 0.
+std::vector<TDivision> WholeDivisions(TNatural whole, int base)
 {
+    std::vector<TDivision> divisions;
+    while (!whole.IsZero()) {
+        TNatural dividend = whole;
+        const auto remainder = static_cast<int>(whole.Divide(static_cast<std::uint32_t>(base)));
+        divisions.push_back({std::move(dividend), whole, remainder});
+    }
+    return divisions;
+}
+
+// Keeps the first digits of the multiplications; what goes on past them is cut.
+void CutFraction(TWorking& working, std::size_t digits)
+{
+    auto& rows = working.Steps.Multiplications;
+    if (rows.size() <= digits)
+        return;
+    rows.resize(digits);
+    working.FractionDigits.resize(digits);
+    working.Steps.FractionCut = true;
+}
+
+// The stored double, its digits as the converter finds them, their value
+// read back and how far it lies below the stored magnitude.
+void WorkOutStored(TWorking& working, std::string_view numberText,
+                   std::string_view decimalSeparator, std::size_t digits)
+{
+    assert(digits <= static_cast<std::size_t>(MaxFractionDigits));
+    const int base = working.Base;
     TConversionState state;
     LoadNumber(state, numberText, decimalSeparator);
-    TWorking working;
-    working.NumberText = numberText;
-    working.DecimalSeparator = SeparatorOrPoint(decimalSeparator);
-    working.Base = base;
     working.Negative = state.Number < 0;
     ConvertToBase(state, base, &working.Steps);
     working.WholeDigits = state.WholeDigits;
     working.FractionDigits = state.FractionDigits;
+    CutFraction(working, digits);
+    state.FractionDigits = working.FractionDigits;
     working.Result = ComposeResult(state);
+    working.Denominator = TNatural(1);
+    working.Denominator.ShiftLeft(working.Steps.FractionScale);
 
     const TDyadic fraction = FractionMagnitude(state.FractionPart);
     TExactValue stored;
@@ -65,7 +94,361 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
     working.Shortfall.TwoPower = fraction.Scale;
     working.Shortfall.Base = base;
     working.Shortfall.BasePower = fractionDigits;
+}
+
+// The typed number's divisions and its exact fraction loop, up to the repeat
+// or cut after a number of digits.
+void WorkOutTyped(TWorking& working, TFractionReach reach)
+{
+    const TExplanation& explanation = working.Explanation;
+    const TExpansion& exact = explanation.Exact;
+    working.Negative = explanation.Number.Value.Negative;
+    working.Steps.Divisions = WholeDivisions(explanation.Number.Whole, working.Base);
+    working.Steps.Multiplications = exact.Rows;
+    working.Denominator = exact.Denominator;
+    working.WholeDigits = exact.WholeDigits;
+    working.FractionDigits =
+        (exact.PreperiodDigits + exact.PeriodDigits).substr(0, exact.Rows.size());
+    if (reach.IsUpToTheRepeat()) {
+        working.Steps.FractionCut = exact.RowsCut();
+        working.Result = ExactResultText(exact);
+        return;
+    }
+    const auto digits = static_cast<std::size_t>(reach.Digits);
+    assert(digits <= MaxListedRows);
+    // Past the repeat the rows of the period come again.
+    auto& rows = working.Steps.Multiplications;
+    if (exact.RepeatedRow) {
+        const std::size_t first = *exact.RepeatedRow;
+        const std::size_t period = exact.Rows.size() - first;
+        while (rows.size() < digits)
+            rows.push_back(exact.Rows[first + (rows.size() - first) % period]);
+    }
+    working.FractionDigits.clear();
+    for (const TMultiplication& row : rows)
+        working.FractionDigits += DigitSymbol(row.Digit);
+    CutFraction(working, digits);
+    // The fraction goes on past the digits unless it ends within them.
+    working.Steps.FractionCut = !(exact.Ends() && exact.PreperiodDigits.size() <= digits);
+    working.Result =
+        (working.Negative ? "-" : "") + working.WholeDigits + "." + working.FractionDigits;
+}
+
+// A value of the fraction loop as the tables write it.
+std::string FractionText(const TWorking& working, const TNatural& numerator)
+{
+    if (working.Converted == TConverted::StoredNumber)
+        return FractionValueText(numerator, working.Steps.FractionScale, working.DecimalSeparator);
+    if (numerator.IsZero())
+        return "0";
+    return numerator.DecimalText() + "/" + working.Denominator.DecimalText();
+}
+
+// An exact value and its approximation, with a minus for a stored value below
+// zero (which always ends in decimal):
+// "10 + 29524/59049" is the numbers 10 and 29524/59049 with the word "+"
+// between them; "≈ 4,940656458·10⁻³²⁴" and "= 2⁻¹⁰⁷⁴" each stay whole.
+TLine ValuePieces(const TExactValue& value, std::string_view separator, bool negative = false)
+{
+    const std::string sign = negative ? "-" : "";
+    const std::string exact = ExactText(value, separator);
+    TLine line;
+    if (const auto plus = exact.find(" + "); plus != std::string::npos)
+        line = {{exact.substr(0, plus), TPieceKind::Number},
+                {"+"},
+                {exact.substr(plus + 3), TPieceKind::Number}};
+    else
+        line = {{sign + exact, TPieceKind::Number}};
+    const std::string approximation = ApproximationText(value, separator);
+    if (approximation.empty())
+        return line;
+    constexpr std::string_view About = "≈ ";
+    constexpr std::string_view Power = " = ";
+    const auto power = approximation.find(Power);
+    line.push_back(
+        {std::string(About) + sign + approximation.substr(About.size(), power - About.size())});
+    if (power != std::string::npos)
+        line.push_back({"= " + sign + approximation.substr(power + Power.size())});
+    return line;
+}
+
+bool Typed(const TWorking& working)
+{
+    return working.Converted == TConverted::TypedNumber;
+}
+
+TLine NumberLine(const TWorking& working)
+{
+    TLine line = {{"Число:"}, {working.NumberText, TPieceKind::Number}};
+    const TDecimalFraction& value = working.Explanation.Number.Value;
+    if (Typed(working) && (value.TwoPower > 0 || value.FivePower > 0)) {
+        line.push_back({"="});
+        line.push_back({CompactFractionText(value), TPieceKind::Number});
+    }
+    return line;
+}
+
+TLine StoredLine(const TWorking& working)
+{
+    if (Typed(working))
+        return {};
+    if (working.StoredExactly)
+        return {{"хранится точно"}};
+    TLine line = {{"хранится как"}};
+    Append(line, ValuePieces(working.StoredMagnitude, working.DecimalSeparator, working.Negative));
+    return line;
+}
+
+std::string SignLine(const TWorking& working)
+{
+    return working.Negative ? "Число отрицательное: переводится его модуль, а знак минус "
+                              "ставится перед результатом."
+                            : "";
+}
+
+std::vector<TLine> ReasonLinesInPieces(const TExplanation& explanation)
+{
+    std::vector<TLine> lines;
+    for (const std::string& line : ReasonLines(explanation))
+        lines.push_back(ValueWords(line));
+    return lines;
+}
+
+std::string DivisionsHeading(const TWorking& working)
+{
+    const auto& divisions = working.Steps.Divisions;
+    if (divisions.empty())
+        return {};
+    return "Целая часть " + divisions.front().Dividend.DecimalText() + ": делим на " +
+           std::to_string(working.Base) + ", пока частное не станет 0";
+}
+
+TLine WholeDigitsLine(const TWorking& working)
+{
+    if (working.Steps.Divisions.empty())
+        return Words("Целая часть равна 0: цифр до точки нет.");
+    TLine line = Words("Цифры — остатки снизу вверх:");
+    line.push_back({working.WholeDigits, TPieceKind::Number});
+    return line;
+}
+
+std::string MultiplicationsHeading(const TWorking& working)
+{
+    const auto& multiplications = working.Steps.Multiplications;
+    if (multiplications.empty())
+        return {};
+    return "Дробная часть " + FractionText(working, multiplications.front().Fraction) +
+           ": умножаем на " + std::to_string(working.Base) +
+           ", целая часть произведения — очередная цифра";
+}
+
+TLine FractionDigitsLine(const TWorking& working)
+{
+    if (working.Steps.Multiplications.empty())
+        return {};
+    TLine line = Words("Цифры — целые части произведений, сверху вниз:");
+    line.push_back({working.FractionDigits, TPieceKind::Number});
+    return line;
+}
+
+std::optional<TRepeatMark> RepeatMark(const TWorking& working, TFractionReach reach)
+{
+    const TExpansion& exact = working.Exact();
+    if (!Typed(working) || !reach.IsUpToTheRepeat() || !exact.RepeatedRow)
+        return std::nullopt;
+    TRepeatMark mark;
+    mark.Row = *exact.RepeatedRow;
+    mark.Seen = "уже было в строке " + std::to_string(mark.Row + 1);
+    mark.Text = FractionText(working, working.Steps.Multiplications.back().Left) + " " +
+                mark.Seen + ": дальше цифры повторяются";
+    return mark;
+}
+
+// "Период — цифры строк 2–5: 0011.", "Период — цифра строки 1: 1.": where
+// the period's digits stand.
+std::string PeriodRowsText(const TExpansion& expansion)
+{
+    const std::size_t first = *expansion.RepeatedRow + 1;
+    const std::size_t last = expansion.Rows.size();
+    if (first == last)
+        return "Период — цифра строки " + std::to_string(last) + ": " + expansion.PeriodDigits +
+               ".";
+    return "Период — цифры строк " + std::to_string(first) + "–" + std::to_string(last) + ": " +
+           expansion.PeriodDigits + ".";
+}
+
+// The typed number's rows stop at MaxListedRows before the fraction ends or
+// comes back: how it goes on.
+std::string ListedRowsEndText(const TExpansion& exact)
+{
+    const std::string shown = "Показаны первые " + std::to_string(exact.Rows.size()) +
+                              " умножений; дальше они идут так же";
+    if (exact.Ends())
+        return shown + ", пока дробная часть не станет равна нулю (дробная часть из " +
+               DigitCountText(exact.PreperiodLength()) + ").";
+    const std::string preperiod =
+        exact.PreperiodLength().IsZero()
+            ? ""
+            : "предпериод из " + DigitCountText(exact.PreperiodLength()) + ", ";
+    return shown + ": " + preperiod + "период из " + DigitCountText(exact.PeriodLength) +
+           ", цифры периода повторяются без конца.";
+}
+
+std::string FractionEndLine(const TWorking& working, TFractionReach reach)
+{
+    if (working.Steps.Multiplications.empty())
+        return "Дробной части нет.";
+    if (working.Repeat)
+        return working.Repeat->Text + ". " + PeriodRowsText(working.Exact());
+    if (!working.Steps.FractionCut)
+        return "Дробная часть стала равна нулю, перевод закончен.";
+    if (reach.IsUpToTheRepeat())
+        return ListedRowsEndText(working.Exact());
+    return "После " + DigitOrdinal(static_cast<std::size_t>(reach.Digits)) +
+           " цифры перевод остановлен: остальные цифры отброшены, без округления.";
+}
+
+// "Результат: 1010.1 (основание 2)"; a period cut after its first digits is
+// followed by its length, written short where it is a long power:
+// ".(…) (основание 2) — период из 4·5²⁹⁹ цифр".
+TLine ResultLine(const TWorking& working)
+{
+    const std::string& result = working.Result;
+    const auto length = result.find(" — "); // only after a period cut
+    TLine line = {{"Результат:"},
+                  {result.substr(0, length), TPieceKind::Number},
+                  {"(основание " + std::to_string(working.Base) + ")"}};
+    if (length != std::string::npos)
+        Append(line, ValueWords("— период из " + DigitCountText(working.Exact().PeriodLength)));
+    return line;
+}
+
+TLine CheckLine(const TWorking& working)
+{
+    if (Typed(working))
+        return {};
+    TLine line = {{"Проверка:"}};
+    for (const TLinePiece& piece : Words(PlaceValuesText(working)))
+        line.push_back({piece.Text, piece.Text == "+" ? TPieceKind::Word : TPieceKind::Term});
+    line.push_back({"="});
+    Append(line, ValuePieces(working.CheckValue, working.DecimalSeparator));
+    return line;
+}
+
+// What the result is against the number converted: that number, or less
+// than it by what was cut. A number below zero is worked on its magnitude.
+TLine ValueLine(const TWorking& working, TFractionReach reach)
+{
+    const bool typed = Typed(working);
+    const std::string number = typed ? "введённое число" : "хранимое число";
+    const std::string magnitude = !working.Negative ? number
+                                  : typed           ? "модуль введённого числа"
+                                                    : "модуль хранимого числа";
+    // The typed number's period in parentheses is the number exactly.
+    if (!working.Steps.FractionCut || (typed && reach.IsUpToTheRepeat())) {
+        TLine line = Words("Это в точности " + (typed ? number : magnitude));
+        if (typed)
+            line.push_back(
+                {CompactFractionText(working.Explanation.Number.Value), TPieceKind::Number});
+        line.back().Text += ".";
+        return line;
+    }
+    TLine line = Words("Это меньше, чем " + magnitude + ", на");
+    if (typed)
+        line.push_back(
+            {FractionText(working, working.Steps.Multiplications.back().Left) + "·" +
+                 std::to_string(working.Base) +
+                 SuperscriptNumber(-static_cast<long long>(working.FractionDigits.size())),
+             TPieceKind::Number});
+    else
+        Append(line, ValuePieces(working.Shortfall, working.DecimalSeparator));
+    line.back().Text += ".";
+    return line;
+}
+
+TWorkingLines LinesOf(const TWorking& working, TFractionReach reach)
+{
+    TWorkingLines lines;
+    lines.Heading = "Ход перевода в систему с основанием " + std::to_string(working.Base) +
+                    (Typed(working) ? ": введённое число точно" : "");
+    lines.Number = NumberLine(working);
+    lines.Stored = StoredLine(working);
+    lines.Sign = SignLine(working);
+    lines.Reason = ReasonLinesInPieces(working.Explanation);
+    lines.DivisionsHeading = DivisionsHeading(working);
+    lines.WholeDigits = WholeDigitsLine(working);
+    lines.MultiplicationsHeading = MultiplicationsHeading(working);
+    lines.FractionDigits = FractionDigitsLine(working);
+    lines.FractionEnd = FractionEndLine(working, reach);
+    lines.Result = ResultLine(working);
+    lines.Check = CheckLine(working);
+    lines.Value = ValueLine(working, reach);
+    return lines;
+}
+
+} // namespace
+
+TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base,
+                 TConverted converted, TFractionReach reach)
+{
+    assert(reach.Digits >= 0);
+    assert(converted == TConverted::TypedNumber || !reach.IsUpToTheRepeat());
+    TWorking working;
+    working.NumberText = numberText;
+    working.DecimalSeparator = SeparatorOrPoint(decimalSeparator);
+    working.Base = base;
+    working.Converted = converted;
+    working.Explanation = ExplainNumber(numberText, decimalSeparator, base);
+    if (converted == TConverted::StoredNumber)
+        WorkOutStored(working, numberText, decimalSeparator,
+                      static_cast<std::size_t>(reach.Digits));
+    else
+        WorkOutTyped(working, reach);
+    working.Repeat = RepeatMark(working, reach);
+    working.Lines = LinesOf(working, reach);
     return working;
+}
+
+const std::array<std::string, 4>& StepHeadings(TStepKind kind)
+{
+    static const std::array<std::string, 4> divisions = {"Делимое", "Частное", "Остаток", "Цифра"};
+    static const std::array<std::string, 4> multiplications = {"Дробь", "Произведение", "Цифра",
+                                                               "Остаётся"};
+    return kind == TStepKind::Division ? divisions : multiplications;
+}
+
+std::size_t StepCount(const TWorking& working, TStepKind kind)
+{
+    return kind == TStepKind::Division ? working.Steps.Divisions.size()
+                                       : working.Steps.Multiplications.size();
+}
+
+TStepTexts StepTexts(const TWorking& working, TStepKind kind, std::size_t row)
+{
+    if (kind == TStepKind::Division) {
+        const TDivision& step = working.Steps.Divisions.at(row);
+        return {step.Dividend.DecimalText(), step.Quotient.DecimalText(),
+                std::to_string(step.Remainder), DigitSymbolText(step.Remainder)};
+    }
+    const TMultiplication& step = working.Steps.Multiplications.at(row);
+    return {FractionText(working, step.Fraction), FractionText(working, step.Product),
+            DigitSymbolText(step.Digit), FractionText(working, step.Left)};
+}
+
+std::string PlaceValuesText(const TWorking& working)
+{
+    const std::string base = std::to_string(working.Base);
+    const std::string digits = working.WholeDigits + working.FractionDigits;
+    if (digits.empty())
+        return "0";
+    auto position = static_cast<int>(working.WholeDigits.size());
+    std::string text;
+    for (char digit : digits) {
+        if (!text.empty())
+            text += " + ";
+        text += std::to_string(DigitValue(digit)) + "·" + base + SuperscriptNumber(--position);
+    }
+    return text;
 }
 
 } // namespace radix

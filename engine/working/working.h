@@ -1,17 +1,73 @@
 #pragma once
 
 // The working behind a result, as a learner writes it down: the divisions of
-// the whole part, the multiplications of the fraction and the check, with
-// every value exact. Its text is in workingtext.h.
+// the whole part, the multiplications of the fraction, the result and what
+// it is, with every value exact. One working for either number: the stored
+// double, as the results show it, or the typed number exactly. Its lines are
+// made with it; its tables' rows are written when they are asked for. Its
+// text is in workingtext.h.
 
-#include "numbers/bignum.h"
 #include "exact/exactvalue.h"
+#include "exact/reasontext.h"
+#include "numbers/bignum.h"
 #include "numbers/positional.h"
+#include "working/line.h"
+#include "working/stepkind.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radix {
+
+// What the working converts.
+enum class TConverted
+{
+    StoredNumber, // the double the number is stored as, as the results show it
+    TypedNumber,  // the number exactly as it was typed
+};
+
+// How far the multiplications of the fraction go: cut after a number of
+// digits (the converter's ten, an exercise's "до N знаков"), or, for the
+// typed number, until the fraction ends or comes back.
+struct TFractionReach
+{
+    int Digits = MaxFractionDigits; // 0: up to the repeat
+
+    static constexpr TFractionReach CutAfter(int digits) { return {digits}; } // digits above 0
+    static constexpr TFractionReach UpToTheRepeat() { return {0}; }
+    bool IsUpToTheRepeat() const { return Digits == 0; }
+};
+
+// The lines of a working, as its window shows them and its text writes them.
+struct TWorkingLines
+{
+    std::string Heading; // "Ход перевода в систему с основанием 2"
+    TLine Number;        // "Число: 0.1", with "= 1/10" for the typed number
+    TLine Stored;        // "хранится как …"; empty for the typed number
+    std::string Sign;    // for a number below zero, else empty
+    std::vector<TLine> Reason; // the "Почему так" lines, each run of digits a number
+    std::string DivisionsHeading; // "Целая часть 10: делим на 2, …"; empty without divisions
+    TLine WholeDigits;
+    std::string MultiplicationsHeading; // empty without multiplications
+    TLine FractionDigits;               // empty without multiplications
+    std::string FractionEnd;            // how the multiplications end
+    TLine Result;
+    TLine Check; // the digits read back, "Проверка: …"; empty for the typed number
+    TLine Value; // what the result is against the number converted
+};
+
+// Where the multiplications come back: the last row leaves the fraction of
+// Row (from 0) again.
+struct TRepeatMark
+{
+    std::size_t Row = 0;
+    std::string Seen; // "уже было в строке 1", rows counted from 1
+    std::string Text; // "1/10 уже было в строке 1: дальше цифры повторяются"
+};
 
 // How a number converts to one base.
 struct TWorking
@@ -19,20 +75,58 @@ struct TWorking
     std::string NumberText;       // as typed
     std::string DecimalSeparator; // the one it was typed with, for every decimal value shown
     int Base = 2;
-    bool Negative = false;  // worked on the magnitude; the sign goes back on the result
+    TConverted Converted = TConverted::StoredNumber;
+    bool Negative = false; // worked on the magnitude; the sign goes back on the result
+    // The typed number exactly, how it is stored and its expansion in the base.
+    TExplanation Explanation;
+    // The divisions and multiplications. The multiplications' values are
+    // numerators over 2^Steps.FractionScale for the stored number, over
+    // Denominator for the typed one.
+    TDigitSteps Steps;
+    TNatural Denominator{1};
+    std::optional<TRepeatMark> Repeat; // where the rows reach the repeat
+    std::string WholeDigits;
+    std::string FractionDigits;
+    std::string Result; // as the results show it
+
+    // The stored number's alone: its value, the value of the digits shown and
+    // how far that lies below the stored magnitude.
     std::string StoredText; // the stored double in exact decimal with ".", sign included
     TExactValue StoredMagnitude;
     bool StoredExactly = false; // the typed value is the stored one
-    TDigitSteps Steps;
-    std::string WholeDigits;
-    std::string FractionDigits;
-    std::string Result;     // as the converter shows it
-    TExactValue CheckValue; // the exact value of the digits shown
-    TExactValue Shortfall;  // how far CheckValue lies below the stored magnitude
+    TExactValue CheckValue;
+    TExactValue Shortfall;
+
+    TWorkingLines Lines;
+
+    const TExpansion& Exact() const { return Explanation.Exact; }
 };
 
-// The working for a number text, read as the converter reads it, in a base
-// from 2 to 16. Throws TConversionError as LoadNumber does.
-TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base);
+// The working for a number text, read as the converter reads it (an empty
+// separator stands for "."), in a base from 2 to 16. The stored number goes
+// to at most MaxFractionDigits digits, the typed one to at most
+// MaxListedRows. The converter's working is the default; --steps --exact's
+// is (TypedNumber, UpToTheRepeat()); an exercise cut "до N знаков" gives its
+// answer's digits with (TypedNumber, CutAfter(N)). Throws TConversionError as
+// LoadNumber does, std::out_of_range for another base.
+TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator, int base,
+                 TConverted converted = TConverted::StoredNumber, TFractionReach reach = {});
+
+// The headings of a table: dividend, quotient, remainder, digit; fraction,
+// product, digit, fraction left.
+const std::array<std::string, 4>& StepHeadings(TStepKind kind);
+
+std::size_t StepCount(const TWorking& working, TStepKind kind);
+
+// One row of a table as text, written when asked for: the decimal values
+// with the number's separator, the typed number's fractions as "3/10" ("0"
+// for none). Throws std::out_of_range past the rows.
+using TStepTexts = std::array<std::string, 4>;
+TStepTexts StepTexts(const TWorking& working, TStepKind kind, std::size_t row);
+
+// The digits shown as a sum of place values, digit times base to the power
+// of its position, the digit written in decimal: "1·2³ + 0·2² + 1·2¹ + 0·2⁰ +
+// 1·2⁻¹", "15·16¹ + 15·16⁰"; "0" for none.
+std::string PlaceValuesText(const TWorking& working);
 
 } // namespace radix

@@ -5,7 +5,6 @@
 // process in tst_commandlinestreams.
 
 #include "commandlinetesting.h"
-#include "working/exactworking.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -405,13 +404,14 @@ void tst_CommandLine::opensThePracticeWindowWhenAlone()
 // the number was typed with; the digits of the base keep the point.
 void tst_CommandLine::printsTheExactWorkingInTheLocale()
 {
-    const radix::TExactWorking working = radix::WorkOutExactly("10,5", ",", 3);
+    const radix::TWorking working = radix::WorkOut("10,5", ",", 3, radix::TConverted::TypedNumber,
+                                                   radix::TFractionReach::UpToTheRepeat());
     const TRun exact = RunRadix({"--steps", "--exact", "-b", "3", "10,5"}, {}, RussianLocale);
     QVERIFY(exact.Finished);
     QCOMPARE(exact.Errors, QString());
     QCOMPARE(exact.ExitCode, 0);
     QCOMPARE(exact.Output, QStringLiteral("3: 101.(1)\n\n") +
-                               QString::fromStdString(radix::ExactWorkingText(working)));
+                               QString::fromStdString(radix::WorkingText(working)));
     for (const char* part : {"Число: 10,5 = 21/2\n",
                              "10,5 = 21/2 хранится точно: в двоичной системе это конечная "
                              "дробь 1010,1₂",

@@ -4,7 +4,6 @@
 
 #include "commandline/commandline.h"
 #include "commandlinetesting.h"
-#include "working/exactworking.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/tasktexts.h"
@@ -654,12 +653,13 @@ void tst_CommandLineStreams::printsTheExactWorking()
     QStringList blocks;
     for (const QString& number : numbers) {
         for (int base : bases) {
-            const radix::TExactWorking working =
-                radix::WorkOutExactly(number.toStdString(), ".", base);
+            const radix::TWorking working =
+                radix::WorkOut(number.toStdString(), ".", base, radix::TConverted::TypedNumber,
+                               radix::TFractionReach::UpToTheRepeat());
             blocks << QString::number(base) + QStringLiteral(": ") +
                           QString::fromStdString(radix::ExactResultText(working.Exact())) +
                           QStringLiteral("\n\n") +
-                          QString::fromStdString(radix::ExactWorkingText(working));
+                          QString::fromStdString(radix::WorkingText(working));
         }
     }
     const TRun run = RunRadix(arguments);

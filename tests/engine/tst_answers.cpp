@@ -185,12 +185,12 @@ TEST_P(WorkingRows, GiveTheFirstWrongDigit)
     const TVerdict verdict = CheckAnswer(GetParam().Text, exercise);
     const std::optional<TWorkingRow> row = WorkingRowOf(verdict, exercise);
     ASSERT_TRUE(row.has_value()) << VerdictText(verdict);
-    EXPECT_EQ(row->Division, GetParam().Division);
+    EXPECT_EQ(row->Table == TStepKind::Division, GetParam().Division);
     EXPECT_EQ(row->Row, GetParam().Row);
 
     const TWorking working = WorkOut(exercise.Number, ".", exercise.ToBase);
     const std::size_t point = exercise.Answer.find('.');
-    if (row->Division) {
+    if (row->Table == TStepKind::Division) {
         const char expected = exercise.Answer[verdict.Digit - 1];
         EXPECT_EQ(DigitValue(expected), working.Steps.Divisions.at(row->Row).Remainder);
     } else {

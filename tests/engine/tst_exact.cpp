@@ -2,13 +2,14 @@
 // period in each base, how the stored double stands to it, and the lines that
 // explain the result.
 
-#include "numbers/conversion_error.h"
+#include "exact/decimaltext.h"
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
+#include "exact/reasontext.h"
 #include "gmp_testing.h"
+#include "numbers/conversion_error.h"
 #include "numbers/positional.h"
 #include "numbers/readers.h"
-#include "exact/reasontext.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
     EXPECT_FALSE(expansion.RowsCut());
     const std::string fractionDigits = expansion.PreperiodDigits + expansion.PeriodDigits;
     for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
-        const TExactRow& row = expansion.Rows[i];
+        const TMultiplication& row = expansion.Rows[i];
         EXPECT_EQ(row.Fraction.DecimalText(), c.Fractions[i]) << "row " << i;
         // Fraction * base = Product = Digit * q + Left, Left below q, in GMP's arithmetic.
         const mpz_class product = Gmp(row.Product);
@@ -254,29 +255,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactRows,
                                            RowsCase{"10.5", 3, {"1"}, 0},
                                            RowsCase{"0.1", 16, {"1", "6"}, 1},
                                            RowsCase{"7", 2, {}, std::nullopt}));
-
-TEST(ExactRows, WriteEachValueOverTheDenominatorAndNameTheRepeat)
-{
-    const TExpansion expansion = ExpandExactly(ReadExactNumber("0.3", "."), 3);
-    const TExactRowTexts first = ExactRowTexts(expansion, 0);
-    EXPECT_EQ(first.Fraction, "3/10");
-    EXPECT_EQ(first.Product, "9/10");
-    EXPECT_EQ(first.Digit, "0");
-    EXPECT_EQ(first.Left, "9/10");
-    const TExactRowTexts second = ExactRowTexts(expansion, 1);
-    EXPECT_EQ(second.Product, "27/10");
-    EXPECT_EQ(second.Digit, "2");
-    EXPECT_EQ(second.Left, "7/10");
-    EXPECT_EQ(RepeatText(expansion), "3/10 уже было в строке 1: дальше цифры повторяются");
-    EXPECT_THROW(ExactRowTexts(expansion, 4), std::out_of_range);
-
-    const TExpansion ended = ExpandExactly(ReadExactNumber("0.75", "."), 16);
-    EXPECT_EQ(ExactRowTexts(ended, 0).Left, "0");
-    EXPECT_EQ(ExactRowTexts(ended, 0).Digit, "C");
-    EXPECT_EQ(RepeatText(ended), "");
-    EXPECT_EQ(RepeatText(ExpandExactly(ReadExactNumber("0.1", "."), 2)),
-              "2/10 уже было в строке 2: дальше цифры повторяются");
-}
 
 TEST(ExactRows, StopAtTheListLimitWhenThePeriodIsLong)
 {

@@ -6,8 +6,8 @@
 
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
-#include "gmp_testing.h"
 #include "exact/reasontext.h"
+#include "gmp_testing.h"
 
 #include <algorithm>
 #include <gmpxx.h>
@@ -171,7 +171,7 @@ void ExpectSameExpansion(const TExpansion& expansion, const ReferenceExpansion& 
     EXPECT_EQ(ExactResultText(expansion), ReferenceResultText(reference));
     ASSERT_EQ(expansion.Rows.size(), reference.Rows.size());
     for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
-        const TExactRow& row = expansion.Rows[i];
+        const TMultiplication& row = expansion.Rows[i];
         const ReferenceRow& theirs = reference.Rows[i];
         EXPECT_EQ(row.Fraction.DecimalText(), theirs.Fraction.get_str()) << "row " << i;
         EXPECT_EQ(row.Product.DecimalText(), theirs.Product.get_str()) << "row " << i;

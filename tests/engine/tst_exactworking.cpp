@@ -2,8 +2,8 @@
 // arithmetic, its lines, its text with the rows numbered and the repeat
 // marked; "Почему так" in the stored number's working.
 
-#include "working/exactworking.h"
 #include "gmp_testing.h"
+#include "working/working.h"
 #include "working/workingtext.h"
 
 #include <algorithm>
@@ -48,26 +48,27 @@ class ExactDivisions : public ::testing::TestWithParam<DivisionsCase>
 TEST_P(ExactDivisions, DivideTheTypedWholePart)
 {
     const DivisionsCase& c = GetParam();
-    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
+    const TWorking working =
+        WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     const mpz_class whole = TypedWhole(c.Number);
     mpz_class dividend = whole;
     std::string digits;
-    for (std::size_t row = 0; row < working.Divisions.size(); ++row) {
-        const TDivision& step = working.Divisions[row];
+    for (std::size_t row = 0; row < working.Steps.Divisions.size(); ++row) {
+        const TDivision& step = working.Steps.Divisions[row];
         ASSERT_EQ(Gmp(step.Dividend), dividend) << "row " << row;
         const mpz_class quotient = Gmp(step.Quotient);
         ASSERT_EQ(quotient * c.Base + step.Remainder, dividend) << "row " << row;
         ASSERT_TRUE(step.Remainder >= 0 && step.Remainder < c.Base) << "row " << row;
-        const TDivisionTexts texts = ExactDivisionTexts(working, row);
-        EXPECT_EQ(texts.Dividend, dividend.get_str());
-        EXPECT_EQ(texts.Remainder, std::to_string(step.Remainder));
-        digits.insert(digits.begin(), texts.Digit.front());
+        const TStepTexts texts = StepTexts(working, TStepKind::Division, row);
+        EXPECT_EQ(texts[0], dividend.get_str());
+        EXPECT_EQ(texts[2], std::to_string(step.Remainder));
+        digits.insert(digits.begin(), texts[3].front());
         dividend = quotient;
     }
     EXPECT_EQ(dividend, 0);
     const std::string expected = whole == 0 ? "" : UpperDigits(whole, c.Base);
     EXPECT_EQ(digits, expected);
-    const TLine line = ExactWholeDigitsLine(working);
+    const TLine line = working.Lines.WholeDigits;
     if (expected.empty()) {
         EXPECT_EQ(LineText(line), "Целая часть равна 0: цифр до точки нет.");
     } else {
@@ -107,10 +108,11 @@ class ExactLines : public ::testing::TestWithParam<LinesCase>
 TEST_P(ExactLines, SayHowTheFractionEndsOrRepeats)
 {
     const LinesCase& c = GetParam();
-    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
-    EXPECT_EQ(LineText(ExactNumberLine(working)), c.NumberLine);
-    EXPECT_EQ(ExactFractionEndLine(working), c.FractionEnd);
-    EXPECT_EQ(LineText(ExactResultLine(working)), c.Result);
+    const TWorking working =
+        WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
+    EXPECT_EQ(LineText(working.Lines.Number), c.NumberLine);
+    EXPECT_EQ(working.Lines.FractionEnd, c.FractionEnd);
+    EXPECT_EQ(LineText(working.Lines.Result), c.Result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,34 +156,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
 {
-    const TExactWorking working = WorkOutExactly("1e-300", ".", 2);
-    EXPECT_EQ(ExactFractionEndLine(working),
+    const TWorking working =
+        WorkOut("1e-300", ".", 2, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
+    EXPECT_EQ(working.Lines.FractionEnd,
               "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
               "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
-    EXPECT_EQ(LineText(ExactNumberLine(working)), "Число: 1e-300 = 1/10³⁰⁰");
-    const std::string result = LineText(ExactResultLine(working));
+    EXPECT_EQ(LineText(working.Lines.Number), "Число: 1e-300 = 1/10³⁰⁰");
+    const std::string result = LineText(working.Lines.Result);
     EXPECT_TRUE(result.starts_with("Результат: .0000")) << result;
     EXPECT_TRUE(result.ends_with("…) (основание 2) — период из 4·5²⁹⁹ цифр")) << result;
 }
 
 TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
 {
-    const TExactWorking working = WorkOutExactly("-10,5", ",", 3);
+    const TWorking working =
+        WorkOut("-10,5", ",", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     EXPECT_EQ(working.Explanation.Separator, ",");
-    EXPECT_EQ(ExactSignLine(working), SignLine(WorkOut("-10,5", ",", 3)));
-    EXPECT_FALSE(ExactSignLine(working).empty());
-    EXPECT_EQ(ExactSignLine(WorkOutExactly("10,5", ",", 3)), "");
-    EXPECT_EQ(LineText(ExactValueLine(working)), "Это в точности введённое число −21/2.");
-    const std::string text = ExactWorkingText(working);
+    EXPECT_EQ(working.Lines.Sign, WorkOut("-10,5", ",", 3).Lines.Sign);
+    EXPECT_FALSE(working.Lines.Sign.empty());
+    EXPECT_EQ(WorkOut("10,5", ",", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat())
+                  .Lines.Sign,
+              "");
+    EXPECT_EQ(LineText(working.Lines.Value), "Это в точности введённое число −21/2.");
+    const std::string text = WorkingText(working);
     EXPECT_NE(text.find("Точно в системе с основанием 3: −101,(1)₃.\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("10.5"), std::string::npos) << text;
 }
 
 // --- The text -------------------------------------------------------------
 
-TEST(ExactWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
+TEST(TypedWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
 {
-    const TExactWorking working = WorkOutExactly("0.1", ".", 3);
+    const TWorking working =
+        WorkOut("0.1", ".", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     const std::string expected =
         "Ход перевода в систему с основанием 3: введённое число точно\n"
         "Число: 0.1 = 1/10\n"
@@ -201,13 +208,14 @@ TEST(ExactWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
         "\n"
         "Результат: .(0022) (основание 3)\n"
         "Это в точности введённое число 1/10.\n";
-    EXPECT_EQ(ExactWorkingText(working), expected);
+    EXPECT_EQ(WorkingText(working), expected);
     EXPECT_EQ(ReasonText(working.Explanation).rfind("Почему так\n", 0), 0u);
 }
 
-TEST(ExactWorkingText, DividesTheTypedWholePart)
+TEST(TypedWorkingText, DividesTheTypedWholePart)
 {
-    const std::string text = ExactWorkingText(WorkOutExactly("10.5", ".", 3));
+    const std::string text = WorkingText(
+        WorkOut("10.5", ".", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat()));
     EXPECT_NE(text.find("\nЦелая часть 10: делим на 3, пока частное не станет 0\n"
                         "Делимое  Частное  Остаток  Цифра\n"
                         "     10        3        1      1\n"
@@ -242,30 +250,34 @@ class NumberedRows : public ::testing::TestWithParam<NumberedCase>
 TEST_P(NumberedRows, NumberEachRowAndMarkTheRepeat)
 {
     const NumberedCase& c = GetParam();
-    const TExactWorking working = WorkOutExactly(c.Number, ".", c.Base);
+    const TWorking working =
+        WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     const TExpansion& exact = working.Exact();
-    const std::string text = ExactWorkingText(working);
+    const std::string text = WorkingText(working);
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line) && !line.ends_with(MultiplicationHeadings()[3])) {
+    while (std::getline(lines, line) &&
+           !line.ends_with(StepHeadings(TStepKind::Multiplication)[3])) {
     }
     ASSERT_FALSE(lines.eof()) << text;
     const std::size_t width = std::to_string(exact.Rows.size()).size();
-    EXPECT_EQ(line.rfind(std::string(width + 2, ' ') + MultiplicationHeadings()[0], 0), 0u) << line;
+    EXPECT_EQ(
+        line.rfind(std::string(width + 2, ' ') + StepHeadings(TStepKind::Multiplication)[0], 0), 0u)
+        << line;
     for (std::size_t row = 0; row < exact.Rows.size(); ++row) {
         ASSERT_TRUE(std::getline(lines, line));
         const std::string number = std::to_string(row + 1);
         EXPECT_EQ(line.substr(0, width + 2),
                   std::string(width - number.size(), ' ') + number + "  ")
             << line;
-        const TExactRowTexts texts = ExactRowTexts(exact, row);
+        const TStepTexts texts = StepTexts(working, TStepKind::Multiplication, row);
         const std::string mark = " ← уже было в строке ";
         const bool marked = exact.RepeatedRow && row + 1 == exact.Rows.size();
         const std::string end =
-            marked ? texts.Left + " " + mark + std::to_string(*exact.RepeatedRow + 1) : texts.Left;
+            marked ? texts[3] + " " + mark + std::to_string(*exact.RepeatedRow + 1) : texts[3];
         EXPECT_TRUE(line.ends_with(end)) << line;
         EXPECT_EQ(line.find("←") != std::string::npos, marked) << line;
-        EXPECT_NE(line.find(" " + texts.Fraction + " "), std::string::npos) << line;
+        EXPECT_NE(line.find(" " + texts[0] + " "), std::string::npos) << line;
     }
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line.rfind("Цифры — целые части произведений", 0), 0u) << line;
@@ -292,18 +304,18 @@ void PrintTo(const PiecesCase& c, std::ostream* os)
     *os << c.Number << " in base " << c.Base;
 }
 
-class ReasonPiecesOf : public ::testing::TestWithParam<PiecesCase>
+class ReasonLinesInPieces : public ::testing::TestWithParam<PiecesCase>
 {
 };
 
 // The lines in pieces give the lines again; values are numbers a window may
 // shorten, words stay whole.
-TEST_P(ReasonPiecesOf, GiveTheLinesWithTheirValuesAsNumbers)
+TEST_P(ReasonLinesInPieces, GiveTheLinesWithTheirValuesAsNumbers)
 {
     const PiecesCase& c = GetParam();
-    const TExplanation explanation = ExplainNumber(c.Number, c.Separator, c.Base);
-    const std::vector<TLine> pieces = ReasonPieces(explanation);
-    const std::vector<std::string> lines = ReasonLines(explanation);
+    const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
+    const std::vector<TLine>& pieces = working.Lines.Reason;
+    const std::vector<std::string> lines = ReasonLines(working.Explanation);
     ASSERT_EQ(pieces.size(), lines.size());
     std::vector<TLinePiece> all;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -315,7 +327,7 @@ TEST_P(ReasonPiecesOf, GiveTheLinesWithTheirValuesAsNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ReasonPiecesOf,
+    Table, ReasonLinesInPieces,
     ::testing::Values(
         PiecesCase{"0,3",
                    ",",
@@ -355,8 +367,8 @@ TEST_P(WorkingTellsWhy, BeforeTheTables)
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
     const std::string why = ReasonText(ExplainNumber(c.Number, c.Separator, c.Base));
-    const std::string before = LineText(StoredLine(working)) + "\n" +
-                               (working.Negative ? SignLine(working) + "\n" : "") + "\n";
+    const std::string before = LineText(working.Lines.Stored) + "\n" +
+                               (working.Negative ? working.Lines.Sign + "\n" : "") + "\n";
     const auto at = text.find(before + why + "\n");
     ASSERT_NE(at, std::string::npos) << text;
     // The whole part comes first, said even where there is none.

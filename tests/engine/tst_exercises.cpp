@@ -362,6 +362,29 @@ TEST(VariantExercises, AgreeWithTheWorkingOfTheConverter)
     }
 }
 
+// The typed number's working cut where the exercise cuts gives the
+// exercise's answer, digit for digit, in every variant.
+TEST(VariantExercises, AgreeWithTheTypedWorkingCutAsTheyAre)
+{
+    for (int variant = MinVariant; variant <= MaxVariant; variant += 7) {
+        for (const TExercise& exercise :
+             VariantExercises(variant, FromDecimal, TExerciseLevel::Fraction)) {
+            const TFractionReach reach = exercise.IsCut()
+                                             ? TFractionReach::CutAfter(exercise.CutDigits)
+                                             : TFractionReach::UpToTheRepeat();
+            const TWorking working =
+                WorkOut(exercise.Number, ".", exercise.ToBase, TConverted::TypedNumber, reach);
+            const std::string shown = (working.WholeDigits.empty() ? "0" : working.WholeDigits) +
+                                      (working.FractionDigits.empty() ? "" : ".") +
+                                      working.FractionDigits;
+            ASSERT_EQ(shown, exercise.Answer) << "variant " << variant << ": " << exercise.Number;
+            ASSERT_EQ(working.Steps.FractionCut, exercise.IsCut())
+                << "variant " << variant << ": " << exercise.Number;
+            ASSERT_EQ(working.Steps.Multiplications.size(), working.FractionDigits.size());
+        }
+    }
+}
+
 // The textbook form of an exercise and its answer.
 struct TextCase
 {
@@ -458,7 +481,7 @@ TEST(Scripts, WriteEveryDigitAndTheMinus)
 TEST(DecimalExpansion, GivesEachTermAndTheTotal)
 {
     const TExercise ending = MakeExercise(ToDecimal, 2, 10, "101.011");
-    const TDecimalExpansion expansion = ExpandToDecimal(ending, ",");
+    const TPlaceValueSum expansion = SumOfPlaceValues(ending, ",");
     const std::vector<std::tuple<int, int, std::string>> expected = {
         {1, 2, "4"}, {0, 1, "0"}, {1, 0, "1"}, {0, -1, "0"}, {1, -2, "0,25"}, {1, -3, "0,125"}};
     ASSERT_EQ(expansion.Terms.size(), expected.size());
@@ -469,7 +492,7 @@ TEST(DecimalExpansion, GivesEachTermAndTheTotal)
     }
     EXPECT_EQ(expansion.TotalText, "5,375");
 
-    const TDecimalExpansion cut = ExpandToDecimal(MakeExercise(ToDecimal, 3, 10, "12.21", 4), ".");
+    const TPlaceValueSum cut = SumOfPlaceValues(MakeExercise(ToDecimal, 3, 10, "12.21", 4), ".");
     ASSERT_EQ(cut.Terms.size(), 4u);
     EXPECT_EQ(cut.Terms[2].ValueText, "2/3");
     EXPECT_EQ(cut.Terms[3].ValueText, "1/9");
@@ -537,9 +560,10 @@ TEST(Solutions, AreForTheirOwnKind)
 {
     const TExercise fromDecimal = MakeExercise(FromDecimal, 10, 2, "45");
     EXPECT_THROW(SolutionText(fromDecimal, ","), std::invalid_argument);
-    EXPECT_THROW(ExpandToDecimal(fromDecimal, ","), std::invalid_argument);
+    EXPECT_THROW(SumOfPlaceValues(fromDecimal, ","), std::invalid_argument);
     EXPECT_THROW(GroupDigits(fromDecimal), std::invalid_argument);
-    EXPECT_THROW(ExpandToDecimal(MakeExercise(Groups, 2, 8, "101101"), ","), std::invalid_argument);
+    EXPECT_THROW(SumOfPlaceValues(MakeExercise(Groups, 2, 8, "101101"), ","),
+                 std::invalid_argument);
 }
 
 } // namespace

@@ -98,10 +98,10 @@ std::optional<mpq_class> ExpansionValue(std::string text)
 
 void CheckExpansion(const TExercise& exercise, const mpq_class& value)
 {
-    const TDecimalExpansion expansion = ExpandToDecimal(exercise, ",");
+    const TPlaceValueSum expansion = SumOfPlaceValues(exercise, ",");
     std::string digits;
     mpq_class sum = 0;
-    for (const TExpansionTerm& term : expansion.Terms) {
+    for (const TPlaceValueTerm& term : expansion.Terms) {
         digits += DigitSymbol(term.Digit);
         mpq_class expected = term.Digit;
         if (term.Power >= 0)

@@ -1,6 +1,7 @@
 // The working behind a result: its tables, the stored value and the check,
 // for numbers that take each path.
 
+#include "exact/decimaltext.h"
 #include "numbers/conversion_error.h"
 #include "numbers/readers.h"
 #include "working/working.h"
@@ -29,16 +30,6 @@ struct Row
 
     RowTexts Texts() const { return {A, B, C, D}; }
 };
-
-RowTexts TextsOf(const TDivisionTexts& t)
-{
-    return {t.Dividend, t.Quotient, t.Remainder, t.Digit};
-}
-
-RowTexts TextsOf(const TMultiplicationTexts& t)
-{
-    return {t.Fraction, t.Product, t.Digit, t.Left};
-}
 
 struct WorkingCase
 {
@@ -121,11 +112,11 @@ TEST_P(Working, ShowsEachStepExactly)
     }
     ASSERT_EQ(working.Steps.Divisions.size(), c.Divisions);
     for (const Row& row : c.DivisionRows)
-        EXPECT_EQ(TextsOf(DivisionTexts(working, row.Index)), row.Texts())
+        EXPECT_EQ(StepTexts(working, TStepKind::Division, row.Index), row.Texts())
             << "division " << row.Index;
     ASSERT_EQ(working.Steps.Multiplications.size(), c.Multiplications);
     for (const Row& row : c.MultiplicationRows)
-        EXPECT_EQ(TextsOf(MultiplicationTexts(working, row.Index)), row.Texts())
+        EXPECT_EQ(StepTexts(working, TStepKind::Multiplication, row.Index), row.Texts())
             << "multiplication " << row.Index;
     EXPECT_EQ(working.Steps.FractionCut, c.Cut);
     EXPECT_EQ(ExactText(working.CheckValue), c.CheckValue);
@@ -147,8 +138,8 @@ TEST_P(Working, ShowsEachStepExactly)
           c.Cut ? " на " + approximated(c.Shortfall, working.Shortfall) + ".\n"
                 : std::string("в точности ")})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_EQ(TableRows(text, DivisionHeadings()).size(), c.Divisions);
-    EXPECT_EQ(TableRows(text, MultiplicationHeadings()).size(), c.Multiplications);
+    EXPECT_EQ(TableRows(text, StepHeadings(TStepKind::Division)).size(), c.Divisions);
+    EXPECT_EQ(TableRows(text, StepHeadings(TStepKind::Multiplication)).size(), c.Multiplications);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
 {
-    EXPECT_EQ(LineText(ShortfallLine(WorkOut("-10.5", ".", 3))),
+    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 3).Lines.Value),
               "Это меньше, чем модуль хранимого числа, на 1/118098 ≈ 8.467543904·10⁻⁶.");
-    EXPECT_EQ(LineText(ShortfallLine(WorkOut("-10.5", ".", 2))),
+    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 2).Lines.Value),
               "Это в точности модуль хранимого числа.");
-    EXPECT_EQ(LineText(ShortfallLine(WorkOut("10.5", ".", 2))), "Это в точности хранимое число.");
-    EXPECT_NE(SignLine(WorkOut("-1", ".", 2)), "");
-    EXPECT_EQ(SignLine(WorkOut("-0", ".", 2)), ""); // minus zero shows no sign
+    EXPECT_EQ(LineText(WorkOut("10.5", ".", 2).Lines.Value), "Это в точности хранимое число.");
+    EXPECT_NE(WorkOut("-1", ".", 2).Lines.Sign, "");
+    EXPECT_EQ(WorkOut("-0", ".", 2).Lines.Sign, ""); // minus zero shows no sign
 }
 
 TEST(Working, TinyNumberKeepsEveryDigit)
@@ -265,11 +256,116 @@ TEST(Working, LargestDoubleHasADivisionPerBinaryDigit)
 {
     const TWorking working = WorkOut("1.7976931348623157e308", ".", 2);
     ASSERT_EQ(working.Steps.Divisions.size(), 1024u);
-    EXPECT_EQ(DivisionTexts(working, 0).Dividend, working.StoredText);
-    EXPECT_EQ(DivisionTexts(working, 1023).Dividend, "1");
+    EXPECT_EQ(StepTexts(working, TStepKind::Division, 0)[0], working.StoredText);
+    EXPECT_EQ(StepTexts(working, TStepKind::Division, 1023)[0], "1");
     // Each quotient is the next dividend.
     for (std::size_t row = 0; row + 1 < 1024; row += 97)
         EXPECT_EQ(working.Steps.Divisions[row].Quotient, working.Steps.Divisions[row + 1].Dividend);
+}
+
+TEST(TypedWorking, WritesEachValueOverTheDenominatorAndNamesTheRepeat)
+{
+    const auto typed = [](const char* number, int base) {
+        return WorkOut(number, ".", base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
+    };
+    const TWorking working = typed("0.3", 3);
+    const TStepTexts first = StepTexts(working, TStepKind::Multiplication, 0);
+    EXPECT_EQ(first[0], "3/10");
+    EXPECT_EQ(first[1], "9/10");
+    EXPECT_EQ(first[2], "0");
+    EXPECT_EQ(first[3], "9/10");
+    const TStepTexts second = StepTexts(working, TStepKind::Multiplication, 1);
+    EXPECT_EQ(second[1], "27/10");
+    EXPECT_EQ(second[2], "2");
+    EXPECT_EQ(second[3], "7/10");
+    ASSERT_TRUE(working.Repeat.has_value());
+    EXPECT_EQ(working.Repeat->Text, "3/10 уже было в строке 1: дальше цифры повторяются");
+    EXPECT_THROW(StepTexts(working, TStepKind::Multiplication, 4), std::out_of_range);
+
+    const TWorking ended = typed("0.75", 16);
+    EXPECT_EQ(StepTexts(ended, TStepKind::Multiplication, 0)[3], "0");
+    EXPECT_EQ(StepTexts(ended, TStepKind::Multiplication, 0)[2], "C");
+    EXPECT_FALSE(ended.Repeat.has_value());
+    EXPECT_EQ(typed("0.1", 2).Repeat->Text, "2/10 уже было в строке 2: дальше цифры повторяются");
+}
+
+// A working cut after fewer digits than the converter's ten, as an exercise
+// "до N знаков" is: the rows, digits, result and lines stop there, and what
+// is left is said.
+struct CutCase
+{
+    const char* Number;
+    int Base;
+    TConverted Converted;
+    int Digits;
+    std::size_t Rows;
+    const char* Result;
+    const char* FractionEnd;
+    const char* Value;
+};
+
+class CutWorking : public ::testing::TestWithParam<CutCase>
+{
+};
+
+TEST_P(CutWorking, StopsAfterItsDigits)
+{
+    const CutCase& c = GetParam();
+    const TWorking working =
+        WorkOut(c.Number, ".", c.Base, c.Converted, TFractionReach::CutAfter(c.Digits));
+    EXPECT_EQ(working.Steps.Multiplications.size(), c.Rows);
+    EXPECT_EQ(working.FractionDigits.size(), c.Rows);
+    EXPECT_EQ(working.Result, c.Result);
+    EXPECT_EQ(working.Lines.FractionEnd, c.FractionEnd);
+    EXPECT_EQ(LineText(working.Lines.Value), c.Value);
+    EXPECT_EQ(LineText(working.Lines.Result), "Результат: " + std::string(c.Result) +
+                                                  " (основание " + std::to_string(c.Base) + ")");
+    const std::string text = WorkingText(working);
+    EXPECT_NE(text.find(std::string(c.FractionEnd) + "\n"), std::string::npos) << text;
+    if (c.Converted == TConverted::StoredNumber) {
+        EXPECT_EQ(TableRows(text, StepHeadings(TStepKind::Multiplication)).size(), c.Rows) << text;
+    } else {
+        // The typed number's rows are numbered: the last is c.Rows.
+        const std::string last = "\n" + std::to_string(c.Rows) + "  ";
+        const std::string past = "\n" + std::to_string(c.Rows + 1) + "  ";
+        EXPECT_NE(text.find(last), std::string::npos) << text;
+        EXPECT_EQ(text.find(past), std::string::npos) << text;
+    }
+    EXPECT_FALSE(working.Repeat.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutWorking,
+    ::testing::Values(
+        CutCase{"0.3", 2, TConverted::TypedNumber, 6, 6, ".010011",
+                "После шестой цифры перевод остановлен: остальные цифры отброшены, без округления.",
+                "Это меньше, чем введённое число, на 2/10·2⁻⁶."},
+        CutCase{"-10.1", 3, TConverted::TypedNumber, 4, 4, "-101.0022",
+                "После четвёртой цифры перевод остановлен: остальные цифры отброшены, без "
+                "округления.",
+                "Это меньше, чем модуль введённого числа, на 1/10·3⁻⁴."},
+        // Ending within the digits, the typed number is the result exactly.
+        CutCase{"0.375", 2, TConverted::TypedNumber, 6, 3, ".011",
+                "Дробная часть стала равна нулю, перевод закончен.",
+                "Это в точности введённое число 3/8."},
+        CutCase{"0.5", 3, TConverted::StoredNumber, 2, 2, ".11",
+                "После второй цифры перевод остановлен: остальные цифры отброшены, без округления.",
+                "Это меньше, чем хранимое число, на 1/18 ≈ 0.0555555555."},
+        CutCase{"0.25", 2, TConverted::StoredNumber, 4, 2, ".01",
+                "Дробная часть стала равна нулю, перевод закончен.",
+                "Это в точности хранимое число."}));
+
+// The converter's ten digits are the default cut of the stored number.
+TEST(CutWorking, TenDigitsAreTheConvertersWorking)
+{
+    EXPECT_EQ(WorkingText(WorkOut("0.1", ".", 3, TConverted::StoredNumber,
+                                  TFractionReach::CutAfter(MaxFractionDigits))),
+              WorkingText(WorkOut("0.1", ".", 3)));
+    const TWorking typed = WorkOut("0.1", ".", 3, TConverted::TypedNumber,
+                                   TFractionReach::CutAfter(MaxFractionDigits));
+    EXPECT_EQ(typed.FractionDigits, "0022002200");
+    EXPECT_EQ(typed.Lines.FractionEnd,
+              "После десятой цифры перевод остановлен: остальные цифры отброшены, без округления.");
 }
 
 TEST(Working, ReadsTheNumberAsTheConverterDoes)
@@ -283,9 +379,9 @@ TEST(Working, ReadsTheNumberAsTheConverterDoes)
 
 TEST(Working, ExpansionWritesEveryDigitWithItsPower)
 {
-    EXPECT_EQ(ExpansionText(WorkOut("10.5", ".", 2)), "1·2³ + 0·2² + 1·2¹ + 0·2⁰ + 1·2⁻¹");
-    EXPECT_EQ(ExpansionText(WorkOut("255", ".", 16)), "15·16¹ + 15·16⁰");
-    EXPECT_EQ(ExpansionText(WorkOut("0", ".", 16)), "0");
+    EXPECT_EQ(PlaceValuesText(WorkOut("10.5", ".", 2)), "1·2³ + 0·2² + 1·2¹ + 0·2⁰ + 1·2⁻¹");
+    EXPECT_EQ(PlaceValuesText(WorkOut("255", ".", 16)), "15·16¹ + 15·16⁰");
+    EXPECT_EQ(PlaceValuesText(WorkOut("0", ".", 16)), "0");
 }
 
 struct ExactCase
@@ -413,16 +509,12 @@ TEST_P(WorkingColumns, HoldEveryValueWholeAndLinedUp)
     const ColumnsCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
-    ExpectColumns(
-        text, DivisionHeadings(), working.Steps.Divisions.size(), c.Separator,
-        [&](std::size_t row) {
-            const TDivisionTexts t = DivisionTexts(working, row);
-            return std::array<std::string, 4>{t.Dividend, t.Quotient, t.Remainder, t.Digit};
-        });
-    ExpectColumns(text, MultiplicationHeadings(), working.Steps.Multiplications.size(), c.Separator,
-                  [&](std::size_t row) {
-                      const TMultiplicationTexts t = MultiplicationTexts(working, row);
-                      return std::array<std::string, 4>{t.Fraction, t.Product, t.Digit, t.Left};
+    ExpectColumns(text, StepHeadings(TStepKind::Division), working.Steps.Divisions.size(),
+                  c.Separator,
+                  [&](std::size_t row) { return StepTexts(working, TStepKind::Division, row); });
+    ExpectColumns(text, StepHeadings(TStepKind::Multiplication),
+                  working.Steps.Multiplications.size(), c.Separator, [&](std::size_t row) {
+                      return StepTexts(working, TStepKind::Multiplication, row);
                   });
 }
 
@@ -443,7 +535,7 @@ TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
           "Дробная часть 0,0999999999999996447286321199499070644378662109375: ", "\nДробь  ",
           "Результат: 101.0022002200 (основание 3)\n", " = 10 + 656/6561 ≈ 10,0999847584\n"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
-    EXPECT_EQ(MultiplicationTexts(working, 0).Product,
+    EXPECT_EQ(StepTexts(working, TStepKind::Multiplication, 0)[1],
               "0,2999999999999989341858963598497211933135986328125");
     // Apart from the result, quoted in the result line and in "Почему так", no
     // point stands before a digit.
@@ -457,35 +549,36 @@ TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
                 << line;
     }
     // A separator of two bytes, as the Arabic one is.
-    EXPECT_EQ(MultiplicationTexts(WorkOut("0\u066B5", "\u066B", 3), 0).Product, "1\u066B5");
+    EXPECT_EQ(StepTexts(WorkOut("0\u066B5", "\u066B", 3), TStepKind::Multiplication, 0)[1],
+              "1\u066B5");
     EXPECT_EQ(WorkOut("0.5", "", 3).DecimalSeparator, ".");
 }
 
 TEST(Working, SpeaksAsATextbookDoes)
 {
-    EXPECT_EQ(SignLine(WorkOut("-2", ".", 2)),
+    EXPECT_EQ(WorkOut("-2", ".", 2).Lines.Sign,
               "Число отрицательное: переводится его модуль, а знак минус ставится перед "
               "результатом.");
-    EXPECT_EQ(FractionEndLine(WorkOut("10.5", ".", 2)),
+    EXPECT_EQ(WorkOut("10.5", ".", 2).Lines.FractionEnd,
               "Дробная часть стала равна нулю, перевод закончен.");
-    EXPECT_EQ(FractionEndLine(WorkOut("10.5", ".", 3)),
+    EXPECT_EQ(WorkOut("10.5", ".", 3).Lines.FractionEnd,
               "После десятой цифры перевод остановлен: остальные цифры отброшены, без "
               "округления.");
-    EXPECT_EQ(FractionEndLine(WorkOut("10", ".", 3)), "Дробной части нет.");
-    EXPECT_EQ(LineText(FractionDigitsLine(WorkOut("0.1", ".", 3))),
+    EXPECT_EQ(WorkOut("10", ".", 3).Lines.FractionEnd, "Дробной части нет.");
+    EXPECT_EQ(LineText(WorkOut("0.1", ".", 3).Lines.FractionDigits),
               "Цифры — целые части произведений, сверху вниз: 0022002200");
-    EXPECT_TRUE(FractionDigitsLine(WorkOut("255", ".", 16)).empty());
-    EXPECT_EQ(LineText(WholeDigitsLine(WorkOut("255", ".", 16))),
+    EXPECT_TRUE(WorkOut("255", ".", 16).Lines.FractionDigits.empty());
+    EXPECT_EQ(LineText(WorkOut("255", ".", 16).Lines.WholeDigits),
               "Цифры — остатки снизу вверх: FF");
 }
 
 TEST(Working, StoredValueBelowZeroKeepsItsSignInTheApproximation)
 {
     const TWorking working = WorkOut("-5e-324", ".", 3);
-    const std::string line = LineText(StoredLine(working));
+    const std::string line = LineText(working.Lines.Stored);
     EXPECT_TRUE(line.starts_with("хранится как -0.000")) << line;
     EXPECT_TRUE(line.ends_with("625 ≈ -4.940656458·10⁻³²⁴ = -2⁻¹⁰⁷⁴")) << line;
-    EXPECT_EQ(LineText(StoredLine(WorkOut("-0,1", ",", 2))).find("≈"), std::string::npos);
+    EXPECT_EQ(LineText(WorkOut("-0,1", ",", 2).Lines.Stored).find("≈"), std::string::npos);
 }
 
 // The pieces of the check: the terms of the expansion, each a piece of its
@@ -493,7 +586,7 @@ TEST(Working, StoredValueBelowZeroKeepsItsSignInTheApproximation)
 TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
 {
     const TWorking working = WorkOut("10.5", ".", 3);
-    const TLine line = CheckLine(working);
+    const TLine line = working.Lines.Check;
     std::vector<std::string> terms;
     std::vector<std::string> numbers;
     // The approximation stays whole, sign and value together.
@@ -512,7 +605,7 @@ TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
                                         "1·3⁻⁵", "1·3⁻⁶", "1·3⁻⁷", "1·3⁻⁸", "1·3⁻⁹", "1·3⁻¹⁰"}));
     EXPECT_EQ(numbers, (std::vector<std::string>{"10", "29524/59049"}));
     EXPECT_EQ(LineText(line),
-              "Проверка: " + ExpansionText(working) + " = 10 + 29524/59049 ≈ 10.4999915324");
+              "Проверка: " + PlaceValuesText(working) + " = 10 + 29524/59049 ≈ 10.4999915324");
 }
 
 struct ApproximationCase

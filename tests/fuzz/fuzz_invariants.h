@@ -3,9 +3,10 @@
 // Checks shared by the fuzz targets. A broken invariant aborts, which libFuzzer
 // reports as a crash with the input that caused it.
 
+#include "exact/decimaltext.h"
+#include "exact_reference.h"
 #include "numbers/commands.h"
 #include "numbers/conversion_error.h"
-#include "exact_reference.h"
 #include "numbers/readers.h"
 #include "working/working.h"
 #include "working/workingtext.h"

@@ -1,16 +1,14 @@
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/windowframe.h"
-#include "windows/exactsteps.h"
-#include "working/exactworking.h"
 #include "exact/reasontext.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/workingviews.h"
+#include "windows/workingwindow.h"
 #include "windowtesting.h"
 #include "working/working.h"
 #include "working/workingtext.h"
-#include "windows/workingviews.h"
-#include "windows/workingwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -665,7 +663,7 @@ void tst_WorkingWindow::checkLineKeepsEveryTermWhole()
     QTRY_COMPARE(window.width(), width);
     QCoreApplication::processEvents();
 
-    const radix::TLine line = radix::CheckLine(radix::WorkOut(number.toStdString(), ".", base));
+    const radix::TLine line = radix::WorkOut(number.toStdString(), ".", base).Lines.Check;
     QStringList terms;
     for (const radix::TLinePiece& piece : line) {
         if (piece.Kind == radix::TPieceKind::Term)
@@ -886,7 +884,7 @@ void tst_WorkingWindow::selectsAStepAndScrollsToIt()
     auto* divisions = working.findChild<QTableView*>(QStringLiteral("DivisionsView"));
     auto* multiplications = working.findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
     for (int row : {1000, 3, 1023}) {
-        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        working.SelectStep(radix::TStepKind::Division, row);
         const QModelIndexList selected = divisions->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front().row(), row);
@@ -896,15 +894,15 @@ void tst_WorkingWindow::selectsAStepAndScrollsToIt()
         QCOMPARE(QApplication::focusWidget(), divisions);
     }
     for (int row : {1024, -1}) {
-        working.SelectStep(TWorkingWindow::TStepTable::Divisions, row);
+        working.SelectStep(radix::TStepKind::Division, row);
         QVERIFY(divisions->selectionModel()->selectedRows().isEmpty());
     }
     // This number has no fraction, so no multiplications to select.
-    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 0);
+    working.SelectStep(radix::TStepKind::Multiplication, 0);
     QVERIFY(multiplications->selectionModel()->selectedRows().isEmpty());
 
     working.Open({QStringLiteral("0.1"), ".", {2}}, 2);
-    working.SelectStep(TWorkingWindow::TStepTable::Multiplications, 9);
+    working.SelectStep(radix::TStepKind::Multiplication, 9);
     QCOMPARE(multiplications->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(multiplications->currentIndex().row(), 9);
     QCOMPARE(QApplication::focusWidget(), multiplications);
@@ -1072,14 +1070,14 @@ void tst_WorkingWindow::choiceSwitchesToTheTypedNumber()
     auto* result = working->findChild<TShortenedLabel*>(QStringLiteral("ResultLabel"));
     QCOMPARE(result->FullText(), QStringLiteral("Результат: .(0022) (основание 3)"));
     QVERIFY(!working->findChild<QWidget*>(QStringLiteral("CheckLabel"))->isVisible());
-    QVERIFY(!LabelStarting(working, QStringLiteral("хранится"))->isVisible());
+    QVERIFY(!working->findChild<QWidget*>(QStringLiteral("StoredLabel"))->isVisible());
     QVERIFY(LabelStarting(working, QStringLiteral("Число: 0.1 = 1/10")));
     QVERIFY(LabelStarting(working, QStringLiteral("Это в точности введённое число 1/10."))
                 ->isVisible());
 
     // The copy is the exact working, as --steps --exact prints it.
-    const QString exact =
-        QString::fromStdString(radix::ExactWorkingText(radix::WorkOutExactly("0.1", ".", 3)));
+    const QString exact = QString::fromStdString(radix::WorkingText(radix::WorkOut(
+        "0.1", ".", 3, radix::TConverted::TypedNumber, radix::TFractionReach::UpToTheRepeat())));
     QCOMPARE(working->WorkingText(), exact);
     QGuiApplication::clipboard()->clear();
     working->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
@@ -1127,7 +1125,8 @@ void tst_WorkingWindow::typedNumberFollowsNewConversions()
     QCOMPARE(BoldCells(multiplications), (QStringList{"1,0", "4,3"}));
     QCOMPARE(result->FullText(), QStringLiteral("Результат: .0(1001) (основание 2)"));
     QCOMPARE(working->WorkingText().toStdString(),
-             radix::ExactWorkingText(radix::WorkOutExactly("0.3", ".", 2)));
+             radix::WorkingText(radix::WorkOut("0.3", ".", 2, radix::TConverted::TypedNumber,
+                                               radix::TFractionReach::UpToTheRepeat())));
     // The base box switches between the exact workings too.
     auto* baseBox = working->findChild<QComboBox*>(QStringLiteral("BaseBox"));
     baseBox->setCurrentIndex(baseBox->findText(QStringLiteral("16")));

@@ -5,7 +5,6 @@
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
 #include "numbers/commands.h"
-#include "working/exactworking.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -102,10 +101,11 @@ private:
             PrintResult(base, radix::ExactResultText(radix::ExpandExactly(number, base)));
             return;
         }
-        const radix::TExactWorking working =
-            radix::WorkOutExactly(numberText, DecimalSeparator, base);
-        PrintResult(base, radix::ExactResultText(working.Exact()));
-        Output << '\n' << QString::fromStdString(radix::ExactWorkingText(working));
+        const radix::TWorking working =
+            radix::WorkOut(numberText, DecimalSeparator, base, radix::TConverted::TypedNumber,
+                           radix::TFractionReach::UpToTheRepeat());
+        PrintResult(base, working.Result);
+        Output << '\n' << QString::fromStdString(radix::WorkingText(working));
         PrintedSteps = true;
     }
 

@@ -73,7 +73,9 @@ QString WorkingNote(const std::optional<radix::TWorkingRow>& row)
         return note;
     return note + QStringLiteral(" Первую неверную цифру даёт %1-я строка %2; она выделена.")
                       .arg(row->Row + 1)
-                      .arg(row->Division ? QStringLiteral("делений") : QStringLiteral("умножений"));
+                      .arg(row->Table == radix::TStepKind::Division
+                               ? QStringLiteral("делений")
+                               : QStringLiteral("умножений"));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
@@ -556,9 +558,7 @@ TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
     const std::optional<radix::TWorkingRow> row =
         attempt ? radix::WorkingRowOf(attempt->Verdict, exercise) : std::nullopt;
     if (row)
-        WorkingWindow->SelectStep(row->Division ? TWorkingWindow::TStepTable::Divisions
-                                                : TWorkingWindow::TStepTable::Multiplications,
-                                  static_cast<int>(row->Row));
+        WorkingWindow->SelectStep(row->Table, static_cast<int>(row->Row));
     return row;
 }
 

@@ -2,7 +2,7 @@
 
 // The box of the "Почему так" lines in the working window.
 
-#include "working/workingtext.h"
+#include "working/line.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,10 +1,34 @@
 #include "windows/stepsview.h"
 
+#include "windows/workingviews.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
-TStepsView::TStepsView(int leastRows, QWidget* parent) : QTableView(parent), LeastRows(leastRows)
+TStepsView::TStepsView(TStepsModel* model, const QList<int>& narrowColumns, int leastRows,
+                       QWidget* parent)
+    : QTableView(parent), LeastRows(leastRows)
 {
+    setModel(model);
+    setItemDelegate(new TStepsDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The delegate shortens the values; what still does not fit is cut at its end.
+    setTextElideMode(Qt::ElideRight);
+    setWordWrap(false);
+    // Tab moves on to the next control, not from cell to cell.
+    setTabKeyNavigation(false);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column : narrowColumns) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, header->fontMetrics().horizontalAdvance(heading) + 16);
+    }
+    // One row height for all rows, so long tables scroll without measuring each row.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
     // The bottom stays in view while the view grows or shrinks, unless the
     // user scrolled away from it.
     QScrollBar* bar = verticalScrollBar();

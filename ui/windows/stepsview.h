@@ -2,16 +2,22 @@
 
 #include <QTableView>
 
-// A table of steps that asks for the height of all its rows, and can keep
-// its last rows in view: where it gets less than its rows, it shows them
-// from the bottom, until the user scrolls.
+class TStepsModel;
+
+// A table of a working's steps that asks for the height of all its rows, and
+// can keep its last rows in view: where it gets less than its rows, it shows
+// them from the bottom, until the user scrolls. Its cells are shortened by
+// TStepsDelegate; its value columns share the width, the narrow columns
+// (remainder, digit) keep the width of their heading.
 class TStepsView : public QTableView
 {
     Q_OBJECT
 
 public:
-    // leastRows: the rows it shows at least, where it has as many.
-    TStepsView(int leastRows, QWidget* parent = nullptr);
+    // leastRows: the rows it shows at least, where it has as many. narrowColumns:
+    // those that keep the width of their heading.
+    TStepsView(TStepsModel* model, const QList<int>& narrowColumns, int leastRows,
+               QWidget* parent = nullptr);
 
     void SetKeepsLastRowsInView(bool keeps);
     void SetLeastRows(int rows);

@@ -1,10 +1,11 @@
 #include "windows/workingviews.h"
 
-#include "working/working.h"
-
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPalette>
 #include <QStyle>
 #include <QtMath>
 #include <algorithm>
@@ -12,87 +13,94 @@
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 const QString Ellipsis = QStringLiteral("…");
+
+constexpr int FractionColumn = 0;
+constexpr int LeftColumn = 3;
 
 } // namespace
 
-TStepsTable::TStepsTable(Kind kind, QObject* parent) : QAbstractTableModel(parent), TableKind(kind)
+TStepsModel::TStepsModel(radix::TStepKind kind, QObject* parent)
+    : QAbstractTableModel(parent), Kind(kind)
 {
 }
-
-void TStepsTable::ForgetRows()
-{
-    Rows.assign(static_cast<std::size_t>(StepCount()), QStringList());
-}
-
-int TStepsTable::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : StepCount();
-}
-
-int TStepsTable::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 4;
-}
-
-const QStringList& TStepsTable::RowTexts(int row) const
-{
-    QStringList& texts = Rows.at(static_cast<std::size_t>(row));
-    if (texts.isEmpty())
-        texts = WriteRow(static_cast<std::size_t>(row));
-    return texts;
-}
-
-QVariant TStepsTable::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return RowTexts(index.row()).at(index.column());
-    return {};
-}
-
-QVariant TStepsTable::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= 4)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    const auto& headings =
-        TableKind == Kind::Divisions ? radix::DivisionHeadings() : radix::MultiplicationHeadings();
-    return Text(headings.at(static_cast<std::size_t>(section)));
-}
-
-TStepsModel::TStepsModel(Kind kind, QObject* parent) : TStepsTable(kind, parent) {}
 
 void TStepsModel::SetWorking(const radix::TWorking* working)
 {
     beginResetModel();
     Working = working;
-    ForgetRows();
+    Repeat = Working && Kind == radix::TStepKind::Multiplication && Working->Repeat
+                 ? QString::fromStdString(Working->Repeat->Text)
+                 : QString();
+    Rows.assign(Working ? radix::StepCount(*Working, Kind) : 0, QStringList());
     endResetModel();
 }
 
-int TStepsModel::StepCount() const
+int TStepsModel::rowCount(const QModelIndex& parent) const
 {
-    if (!Working)
-        return 0;
-    const auto& steps = Working->Steps;
-    return static_cast<int>(StepsKind() == Kind::Divisions ? steps.Divisions.size()
-                                                           : steps.Multiplications.size());
+    return parent.isValid() ? 0 : static_cast<int>(Rows.size());
 }
 
-QStringList TStepsModel::WriteRow(std::size_t row) const
+int TStepsModel::columnCount(const QModelIndex& parent) const
 {
-    if (StepsKind() == Kind::Divisions) {
-        const radix::TDivisionTexts step = radix::DivisionTexts(*Working, row);
-        return {Text(step.Dividend), Text(step.Quotient), Text(step.Remainder), Text(step.Digit)};
+    return parent.isValid() ? 0 : 4;
+}
+
+const QStringList& TStepsModel::RowTexts(int row) const
+{
+    QStringList& texts = Rows.at(static_cast<std::size_t>(row));
+    if (texts.isEmpty()) {
+        for (const std::string& text :
+             radix::StepTexts(*Working, Kind, static_cast<std::size_t>(row)))
+            texts << QString::fromStdString(text);
     }
-    const radix::TMultiplicationTexts step = radix::MultiplicationTexts(*Working, row);
-    return {Text(step.Fraction), Text(step.Product), Text(step.Digit), Text(step.Left)};
+    return texts;
+}
+
+bool TStepsModel::IsRepeatCell(const QModelIndex& index) const
+{
+    if (Repeat.isEmpty() || !index.isValid() || index.row() >= rowCount())
+        return false;
+    const auto repeated = static_cast<int>(Working->Repeat->Row);
+    return (index.column() == LeftColumn && index.row() == rowCount() - 1) ||
+           (index.column() == FractionColumn && index.row() == repeated);
+}
+
+QVariant TStepsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool repeat = IsRepeatCell(index);
+    switch (role) {
+    case Qt::DisplayRole:
+        return RowTexts(index.row()).at(index.column());
+    case Qt::ToolTipRole: {
+        const QString text = RowTexts(index.row()).at(index.column());
+        return repeat ? text + QLatin1Char('\n') + Repeat : text;
+    }
+    case Qt::AccessibleDescriptionRole:
+        return repeat ? Repeat : QVariant();
+    case Qt::FontRole:
+        if (repeat) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return repeat ? QGuiApplication::palette().toolTipBase() : QVariant();
+    case Qt::ForegroundRole:
+        return repeat ? QGuiApplication::palette().toolTipText() : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= 4)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromStdString(radix::StepHeadings(Kind).at(static_cast<std::size_t>(section)));
 }
 
 namespace {
@@ -177,7 +185,7 @@ QString WithTail(const QString& text, qsizetype head, TAdvances& advances, qreal
 }
 
 // "21 цифра", "22 цифры", "25 цифр": the digits of a value.
-QString DigitCount(const QString& text)
+QString DigitCountWords(const QString& text)
 {
     const auto count = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     const auto lastTwo = count % 100;
@@ -247,7 +255,7 @@ QString ShortenedCellText(const QString& text, const QStringList& neighbours,
     }
     if (!counted)
         return shown;
-    const QString count = QStringLiteral(" (") + DigitCount(text) + QLatin1Char(')');
+    const QString count = QStringLiteral(" (") + DigitCountWords(text) + QLatin1Char(')');
     return ShortenedByDigits(text, differs, advances, room - advances.Of(count)) + count;
 }
 
@@ -458,8 +466,8 @@ void TShortenedLabel::SetLine(const radix::TLine& line)
     LinesByWidth.clear();
     Pieces.clear();
     for (const radix::TLinePiece& piece : line)
-        Pieces.push_back({Text(piece.Text), piece.Kind});
-    WholeText = Text(radix::LineText(line));
+        Pieces.push_back({QString::fromStdString(piece.Text), piece.Kind});
+    WholeText = QString::fromStdString(radix::LineText(line));
     setAccessibleName(WholeText);
     Shorten();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-// The views of the working window: a table model over the working's steps,
+// The views of the working window: the table model over the working's steps,
 // the delegate that shortens its cells and a label that breaks and shortens
 // a line of the working.
 
-#include "working/workingtext.h"
+#include "working/working.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -14,25 +14,25 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-namespace radix {
-struct TWorking;
-}
-
 class QFontMetrics;
 
 // The divisions or the multiplications of a working, four texts a row. Rows
 // are written out only when a view asks for them, so a thousand rows open at
-// once and scroll smoothly.
-class TStepsTable : public QAbstractTableModel
+// once and scroll smoothly. Where the rows reach the repeat, the last row's
+// fraction left and the fraction of the row it is again are marked: bold on
+// the tooltip colours, the repeat named in their tooltip and in their
+// description for screen readers.
+class TStepsModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum class Kind
-    {
-        Divisions,
-        Multiplications,
-    };
+    explicit TStepsModel(radix::TStepKind kind, QObject* parent = nullptr);
+
+    void SetWorking(const radix::TWorking* working);
+
+    // Whether a cell is one of the two where the fraction comes back.
+    bool IsRepeatCell(const QModelIndex& index) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,38 +40,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-protected:
-    TStepsTable(Kind kind, QObject* parent);
-
-    Kind StepsKind() const { return TableKind; }
-    // Drops the rows written out, for a new working; between beginResetModel
-    // and endResetModel.
-    void ForgetRows();
+private:
     const QStringList& RowTexts(int row) const;
 
-private:
-    virtual int StepCount() const = 0;
-    virtual QStringList WriteRow(std::size_t row) const = 0;
-
-    Kind TableKind;
-    mutable std::vector<QStringList> Rows; // written out on first request
-};
-
-// The steps of the stored number's working.
-class TStepsModel : public TStepsTable
-{
-    Q_OBJECT
-
-public:
-    explicit TStepsModel(Kind kind, QObject* parent = nullptr);
-
-    void SetWorking(const radix::TWorking* working);
-
-private:
-    int StepCount() const override;
-    QStringList WriteRow(std::size_t row) const override;
-
+    radix::TStepKind Kind;
     const radix::TWorking* Working = nullptr;
+    QString Repeat;                        // the repeat named, or empty
+    mutable std::vector<QStringList> Rows; // written out on first request
 };
 
 // The text a cell of a steps table shows in a width: the whole value where it

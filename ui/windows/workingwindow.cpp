@@ -3,13 +3,10 @@
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
 #include "desktop/windowframe.h"
-#include "windows/exactsteps.h"
-#include "working/exactworking.h"
 #include "windows/reasonbox.h"
 #include "windows/stepsview.h"
-#include "working/working.h"
-#include "working/workingtext.h"
 #include "windows/workingviews.h"
+#include "working/workingtext.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -27,62 +24,12 @@
 
 namespace {
 
-// The value kept for a base, made on its first request; nothing where making
-// it failed (the error display has said why).
-template <typename T, typename TMake>
-const T* KeptFor(std::map<int, std::unique_ptr<T>>& kept, int base, TMake make)
-{
-    auto found = kept.find(base);
-    if (found == kept.end()) {
-        bool made = false;
-        RunGuarded([&] {
-            found = kept.emplace(base, std::make_unique<T>(make())).first;
-            made = true;
-        });
-        if (!made)
-            return nullptr;
-    }
-    return found->second.get();
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // The divisions a table shows at least before the window may be made smaller.
 constexpr int LeastDivisionRows = 3;
 // All the multiplications: there are ten at most (of the stored number).
 constexpr int AllMultiplicationRows = 10;
 // The most lines each "Почему так" line takes: the first tells the most.
 constexpr int ReasonLineCounts[] = {3, 2, 2};
-
-// A table of steps whose value columns share the width; the narrow columns
-// (remainder, digit) keep the width of their heading.
-TStepsView* StepsView(TStepsModel* model, QList<int> narrowColumns, int leastRows, QWidget* parent)
-{
-    auto* view = new TStepsView(leastRows, parent);
-    view->setModel(model);
-    view->setItemDelegate(new TStepsDelegate(view));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The delegate shortens the values; what still does not fit is cut at its end.
-    view->setTextElideMode(Qt::ElideRight);
-    view->setWordWrap(false);
-    // Tab moves on to the next control, not from cell to cell.
-    view->setTabKeyNavigation(false);
-    QHeaderView* header = view->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column : narrowColumns) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        const QString heading = model->headerData(column, Qt::Horizontal).toString();
-        header->resizeSection(column, header->fontMetrics().horizontalAdvance(heading) + 16);
-    }
-    // One row height for all rows, so long tables scroll without measuring each row.
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    return view;
-}
 
 QString BaseText(int base)
 {
@@ -93,13 +40,24 @@ QString BaseText(int base)
 
 TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("WorkingWindow"));
     setWindowTitle(QStringLiteral("ход перевода"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(UsualSize);
+    MakeLines();
+    MakeChoices();
+    MakeTables();
+    MakeButtons();
+    LayOut();
+    Connect();
+}
 
+// The lines of the working above and below the tables, and "Почему так".
+void TWorkingWindow::MakeLines()
+{
     NumberLabel = new TShortenedLabel(1, this);
     StoredLabel = new TShortenedLabel(2, this);
+    StoredLabel->setObjectName(QStringLiteral("StoredLabel"));
     SignLabel = new QLabel(this);
     SignLabel->setTextFormat(Qt::PlainText);
     SignLabel->setWordWrap(true);
@@ -111,10 +69,21 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     for (int lines : ReasonLineCounts)
         ReasonBox->AddLine(lines)->setObjectName(QStringLiteral("ReasonLabel%1").arg(++reasonLine));
 
+    ResultLabel = new TShortenedLabel(1, this);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    // The check breaks onto a few lines before it leaves out terms.
+    CheckLabel = new TShortenedLabel(3, this);
+    CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
+    ValueLabel = new TShortenedLabel(2, this);
+}
+
+// The base shown and what is converted.
+void TWorkingWindow::MakeChoices()
+{
     BaseBox = new QComboBox(this);
     BaseBox->setObjectName(QStringLiteral("BaseBox"));
-    auto* baseLabel = new QLabel(QStringLiteral("&Основание:"), this);
-    baseLabel->setBuddy(BaseBox);
+    BaseLabel = new QLabel(QStringLiteral("&Основание:"), this);
+    BaseLabel->setBuddy(BaseBox);
     // The stored number by default, so that the working explains the result shown.
     ConvertedBox = new QComboBox(this);
     ConvertedBox->setObjectName(QStringLiteral("ConvertedBox"));
@@ -125,53 +94,54 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     ConvertedBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ConvertedBox->setMinimumContentsLength(3);
     ConvertedBox->setAccessibleName(QStringLiteral("Переводится"));
-    auto* convertedLabel = new QLabel(QStringLiteral("&Переводится:"), this);
-    convertedLabel->setBuddy(ConvertedBox);
+    ConvertedLabel = new QLabel(QStringLiteral("&Переводится:"), this);
+    ConvertedLabel->setBuddy(ConvertedBox);
+}
 
-    DivisionsModel = new TStepsModel(TStepsModel::Kind::Divisions, this);
-    ExactDivisionsModel = new TExactStepsModel(TStepsModel::Kind::Divisions, this);
+// The divisions and the multiplications, each in a box with the digits they give.
+void TWorkingWindow::MakeTables()
+{
+    DivisionsModel = new TStepsModel(radix::TStepKind::Division, this);
     DivisionsBox = new QGroupBox(this);
-    DivisionsView = StepsView(DivisionsModel, {2, 3}, LeastDivisionRows, DivisionsBox);
+    DivisionsView = new TStepsView(DivisionsModel, {2, 3}, LeastDivisionRows, DivisionsBox);
     DivisionsView->setObjectName(QStringLiteral("DivisionsView"));
     // The digits are read from the last remainder up.
     DivisionsView->SetKeepsLastRowsInView(true);
     WholeDigitsLabel = new TShortenedLabel(1, DivisionsBox);
 
-    MultiplicationsModel = new TStepsModel(TStepsModel::Kind::Multiplications, this);
-    ExactMultiplicationsModel = new TExactStepsModel(TStepsModel::Kind::Multiplications, this);
+    MultiplicationsModel = new TStepsModel(radix::TStepKind::Multiplication, this);
     MultiplicationsBox = new QGroupBox(this);
     MultiplicationsView =
-        StepsView(MultiplicationsModel, {2}, AllMultiplicationRows, MultiplicationsBox);
+        new TStepsView(MultiplicationsModel, {2}, AllMultiplicationRows, MultiplicationsBox);
     MultiplicationsView->setObjectName(QStringLiteral("MultiplicationsView"));
     FractionDigitsLabel = new TShortenedLabel(1, MultiplicationsBox);
     FractionEndLabel = new QLabel(MultiplicationsBox);
     FractionEndLabel->setTextFormat(Qt::PlainText);
     FractionEndLabel->setWordWrap(true);
+}
 
-    ResultLabel = new TShortenedLabel(1, this);
-    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
-    // The check breaks onto a few lines before it leaves out terms.
-    CheckLabel = new TShortenedLabel(3, this);
-    CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
-    ShortfallLabel = new TShortenedLabel(2, this);
-
+void TWorkingWindow::MakeButtons()
+{
     // Enter takes no button unless one has the focus.
-    auto* practiceButton = FocusOnlyButton(QStringLiteral("&Тренировка…"), "PracticeButton", this);
-    auto* memoryButton = FocusOnlyButton(QStringLiteral("&Число в памяти…"), "MemoryButton", this);
-    auto* copyButton = FocusOnlyButton(QStringLiteral("&Копировать"), "CopyButton", this);
-    auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
+    PracticeButton = FocusOnlyButton(QStringLiteral("&Тренировка…"), "PracticeButton", this);
+    MemoryButton = FocusOnlyButton(QStringLiteral("&Число в памяти…"), "MemoryButton", this);
+    CopyButton = FocusOnlyButton(QStringLiteral("&Копировать"), "CopyButton", this);
+    CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
 
     // Ctrl+C copies the whole working from anywhere in the window.
-    auto* copyAction = new QAction(QStringLiteral("Копировать"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyAction);
+    CopyAction = new QAction(QStringLiteral("Копировать"), this);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(CopyAction);
+}
 
+void TWorkingWindow::LayOut()
+{
     auto* baseRow = new QHBoxLayout;
-    baseRow->addWidget(baseLabel);
+    baseRow->addWidget(BaseLabel);
     baseRow->addWidget(BaseBox);
     baseRow->addSpacing(baseRow->spacing() * 2);
-    baseRow->addWidget(convertedLabel);
+    baseRow->addWidget(ConvertedLabel);
     baseRow->addWidget(ConvertedBox, 1);
     auto* divisions = new QVBoxLayout(DivisionsBox);
     divisions->addWidget(DivisionsView);
@@ -183,12 +153,12 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     // Beside the number it shows in memory, so the buttons' row keeps the window's least width.
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(NumberLabel, 1);
-    numberRow->addWidget(memoryButton, 0, Qt::AlignTop);
+    numberRow->addWidget(MemoryButton, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(practiceButton);
+    buttons->addWidget(PracticeButton);
     buttons->addStretch();
-    buttons->addWidget(copyButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(CloseButton);
 
     Content = new QVBoxLayout(this);
     Content->addLayout(numberRow);
@@ -200,20 +170,23 @@ TWorkingWindow::TWorkingWindow() : QDialog(nullptr, Qt::Window)
     Content->addWidget(MultiplicationsBox);
     Content->addWidget(ResultLabel);
     Content->addWidget(CheckLabel);
-    Content->addWidget(ShortfallLabel);
+    Content->addWidget(ValueLabel);
     Content->addLayout(buttons);
+}
 
+void TWorkingWindow::Connect()
+{
     // A table view would copy its current cell; here Ctrl+C copies the working.
     DivisionsView->installEventFilter(this);
     MultiplicationsView->installEventFilter(this);
 
     connect(BaseBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
-    connect(practiceButton, &QPushButton::clicked, this, &TWorkingWindow::PracticeRequested);
-    connect(memoryButton, &QPushButton::clicked, this, &TWorkingWindow::MemoryRequested);
+    connect(PracticeButton, &QPushButton::clicked, this, &TWorkingWindow::PracticeRequested);
+    connect(MemoryButton, &QPushButton::clicked, this, &TWorkingWindow::MemoryRequested);
     connect(ConvertedBox, &QComboBox::currentIndexChanged, this, &TWorkingWindow::ShowSelectedBase);
-    connect(copyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
-    connect(copyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(CopyButton, &QPushButton::clicked, this, &TWorkingWindow::CopyWorking);
+    connect(CopyAction, &QAction::triggered, this, &TWorkingWindow::CopyWorking);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The views outlive the workings while the base class closes the window, so
@@ -227,8 +200,6 @@ void TWorkingWindow::ReleaseWorkings()
 {
     DivisionsModel->SetWorking(nullptr);
     MultiplicationsModel->SetWorking(nullptr);
-    ExactDivisionsModel->SetWorking(nullptr);
-    ExactMultiplicationsModel->SetWorking(nullptr);
 }
 
 void TWorkingWindow::Open(const TConversionRecord& conversion, int base)
@@ -249,9 +220,9 @@ void TWorkingWindow::Follow(const TConversionRecord& conversion)
     SetConversion(conversion, base);
 }
 
-void TWorkingWindow::SelectStep(TStepTable table, int row)
+void TWorkingWindow::SelectStep(radix::TStepKind table, int row)
 {
-    QTableView* view = table == TStepTable::Divisions ? DivisionsView : MultiplicationsView;
+    QTableView* view = table == radix::TStepKind::Division ? DivisionsView : MultiplicationsView;
     const QModelIndex index = view->model()->index(row, 0);
     if (!index.isValid()) {
         view->clearSelection();
@@ -275,11 +246,7 @@ bool TWorkingWindow::ShowsTypedNumber() const
 
 QString TWorkingWindow::WorkingText() const
 {
-    if (!Shown)
-        return {};
-    if (ShowsTypedNumber() && ShownExact)
-        return Text(radix::ExactWorkingText(*ShownExact));
-    return Text(radix::WorkingText(*Shown));
+    return Shown ? QString::fromStdString(radix::WorkingText(*Shown)) : QString();
 }
 
 void TWorkingWindow::CopyWorking()
@@ -382,9 +349,7 @@ void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base
     // The views let go of the old workings before they go.
     ReleaseWorkings();
     Workings.clear();
-    ExactWorkings.clear();
     Shown = nullptr;
-    ShownExact = nullptr;
     const QSignalBlocker blocker(BaseBox);
     BaseBox->clear();
     for (int each : conversion.Bases)
@@ -393,101 +358,71 @@ void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base
     ShowSelectedBase();
 }
 
-const radix::TWorking* TWorkingWindow::WorkingFor(int base)
+// The working of the conversion in a base, made on its first request;
+// nothing where making it failed (the error display has said why).
+const radix::TWorking* TWorkingWindow::WorkingFor(int base, radix::TConverted converted)
 {
-    return KeptFor(Workings, base, [&] {
-        return radix::WorkOut(Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
-                              base);
-    });
-}
-
-const radix::TExactWorking* TWorkingWindow::ExactWorkingFor(int base)
-{
-    return KeptFor(ExactWorkings, base, [&] {
-        return radix::WorkOutExactly(Conversion.NumberText.toStdString(),
-                                     Conversion.DecimalSeparator, base);
-    });
-}
-
-// Each table shows the stored number's steps or the typed number's.
-void TWorkingWindow::SetTableModels(bool typed)
-{
-    const auto use = [](QTableView* view, QAbstractItemModel* model) {
-        if (view->model() == model)
-            return;
-        QItemSelectionModel* old = view->selectionModel();
-        view->setModel(model);
-        delete old; // a view leaves its old selection model to whoever set the model
-    };
-    use(DivisionsView,
-        typed ? static_cast<QAbstractItemModel*>(ExactDivisionsModel) : DivisionsModel);
-    use(MultiplicationsView,
-        typed ? static_cast<QAbstractItemModel*>(ExactMultiplicationsModel) : MultiplicationsModel);
+    const auto key = std::pair(base, converted);
+    auto found = Workings.find(key);
+    if (found == Workings.end()) {
+        RunGuarded([&] {
+            const auto reach = converted == radix::TConverted::TypedNumber
+                                   ? radix::TFractionReach::UpToTheRepeat()
+                                   : radix::TFractionReach();
+            found = Workings
+                        .emplace(key, std::make_unique<radix::TWorking>(radix::WorkOut(
+                                          Conversion.NumberText.toStdString(),
+                                          Conversion.DecimalSeparator, base, converted, reach)))
+                        .first;
+        });
+        if (found == Workings.end())
+            return nullptr;
+    }
+    return found->second.get();
 }
 
 void TWorkingWindow::ShowSelectedBase()
 {
     const int base = BaseBox->currentIndex() < 0 ? 0 : BaseBox->currentData().toInt();
-    Shown = base > 0 ? WorkingFor(base) : nullptr;
-    ShownExact = Shown ? ExactWorkingFor(base) : nullptr;
+    const auto converted =
+        ShowsTypedNumber() ? radix::TConverted::TypedNumber : radix::TConverted::StoredNumber;
+    Shown = base > 0 ? WorkingFor(base, converted) : nullptr;
     DivisionsModel->SetWorking(Shown);
     MultiplicationsModel->SetWorking(Shown);
-    ExactDivisionsModel->SetWorking(ShownExact);
-    ExactMultiplicationsModel->SetWorking(ShownExact);
-    const bool typed = ShowsTypedNumber() && ShownExact;
-    SetTableModels(typed);
-    if (!Shown)
-        return;
+    if (Shown)
+        Show(*Shown);
+}
 
-    ReasonBox->setVisible(ShownExact != nullptr);
-    if (ShownExact)
-        ReasonBox->SetLines(radix::ReasonPieces(ShownExact->Explanation));
+// The lines and the tables of a working; the typed number has no stored
+// value to show, nor a check of digits cut.
+void TWorkingWindow::Show(const radix::TWorking& working)
+{
+    const radix::TWorkingLines& lines = working.Lines;
+    NumberLabel->SetLine(lines.Number);
+    StoredLabel->SetLine(lines.Stored);
+    StoredLabel->setVisible(!lines.Stored.empty());
+    SignLabel->setText(QString::fromStdString(lines.Sign));
+    SignLabel->setVisible(!lines.Sign.empty());
+    ReasonBox->SetLines(lines.Reason);
 
-    const QString baseText = BaseText(base);
-    const bool divides = DivisionsView->model()->rowCount() > 0;
-    const bool multiplies = MultiplicationsView->model()->rowCount() > 0;
+    const QString baseText = BaseText(working.Base);
+    const bool divides = DivisionsModel->rowCount() > 0;
+    const bool multiplies = MultiplicationsModel->rowCount() > 0;
     DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + baseText
                                    : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(divides);
+    WholeDigitsLabel->SetLine(lines.WholeDigits);
     MultiplicationsBox->setTitle(multiplies
                                      ? QStringLiteral("Дробная часть: умножение на ") + baseText
                                      : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(multiplies);
+    FractionDigitsLabel->SetLine(lines.FractionDigits);
     FractionDigitsLabel->setVisible(multiplies);
+    FractionEndLabel->setText(QString::fromStdString(lines.FractionEnd));
     GiveRoomToTheTables(divides, multiplies);
-    if (typed)
-        ShowTypedNumber(*ShownExact);
-    else
-        ShowStoredNumber(*Shown);
-}
 
-void TWorkingWindow::ShowStoredNumber(const radix::TWorking& working)
-{
-    NumberLabel->SetLine({{"Число:"}, {working.NumberText, radix::TPieceKind::Number}});
-    StoredLabel->SetLine(radix::StoredLine(working));
-    StoredLabel->setVisible(true);
-    SignLabel->setText(Text(radix::SignLine(working)));
-    SignLabel->setVisible(working.Negative);
-    WholeDigitsLabel->SetLine(radix::WholeDigitsLine(working));
-    FractionDigitsLabel->SetLine(radix::FractionDigitsLine(working));
-    FractionEndLabel->setText(Text(radix::FractionEndLine(working)));
-    ResultLabel->SetLine(radix::ResultLine(working));
-    CheckLabel->SetLine(radix::CheckLine(working));
-    CheckLabel->setVisible(true);
-    ShortfallLabel->SetLine(radix::ShortfallLine(working));
-}
-
-// The typed number has no stored value to show, nor a check of digits cut.
-void TWorkingWindow::ShowTypedNumber(const radix::TExactWorking& working)
-{
-    NumberLabel->SetLine(radix::ExactNumberLine(working));
-    StoredLabel->setVisible(false);
-    SignLabel->setText(Text(radix::ExactSignLine(working)));
-    SignLabel->setVisible(working.Negative());
-    WholeDigitsLabel->SetLine(radix::ExactWholeDigitsLine(working));
-    FractionDigitsLabel->SetLine(radix::ExactFractionDigitsLine(working));
-    FractionEndLabel->setText(Text(radix::ExactFractionEndLine(working)));
-    ResultLabel->SetLine(radix::ExactResultLine(working));
-    CheckLabel->setVisible(false);
-    ShortfallLabel->SetLine(radix::ExactValueLine(working));
+    ResultLabel->SetLine(lines.Result);
+    CheckLabel->SetLine(lines.Check);
+    CheckLabel->setVisible(!lines.Check.empty());
+    ValueLabel->SetLine(lines.Value);
 }

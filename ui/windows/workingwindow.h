@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/conversionrecord.h"
+#include "working/working.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,17 +11,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
-namespace radix {
-struct TExactWorking;
-struct TWorking;
-} // namespace radix
-
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
-class TExactStepsModel;
 class TReasonBox;
 class TShortenedLabel;
 class TStepsModel;
@@ -56,17 +54,10 @@ public:
     // Takes a new conversion, keeping the base shown when the new one has it.
     void Follow(const TConversionRecord& conversion);
 
-    // The tables of the working: the divisions of the whole part and the
-    // multiplications of the fraction.
-    enum class TStepTable
-    {
-        Divisions,
-        Multiplications,
-    };
     // Selects a row of a table (from 0, in the order the working does them),
     // scrolls to it and gives that table the focus; a row the table does not
     // have selects nothing.
-    void SelectStep(TStepTable table, int row);
+    void SelectStep(radix::TStepKind table, int row);
 
     int ShownBase() const;
     // Whether the tables work on the typed number exactly rather than on the
@@ -94,24 +85,26 @@ private slots:
     void ShowSelectedBase();
 
 private:
+    void MakeLines();
+    void MakeChoices();
+    void MakeTables();
+    void MakeButtons();
+    void LayOut();
+    void Connect();
+
     void SetConversion(const TConversionRecord& conversion, int base);
     void FitAndPlace();
     void FitLeastRows(int height);
     void RenewLayout();
     void GiveRoomToTheTables(bool divides, bool multiplies);
     void ReleaseWorkings();
-    const radix::TWorking* WorkingFor(int base);
-    const radix::TExactWorking* ExactWorkingFor(int base);
-    void ShowStoredNumber(const radix::TWorking& working);
-    void ShowTypedNumber(const radix::TExactWorking& working);
-    void SetTableModels(bool typed);
+    const radix::TWorking* WorkingFor(int base, radix::TConverted converted);
+    void Show(const radix::TWorking& working);
 
     TConversionRecord Conversion;
-    std::map<int, std::unique_ptr<radix::TWorking>> Workings; // made when a base is first shown
-    // The typed number's, for "Почему так" and its exact tables, made with the working.
-    std::map<int, std::unique_ptr<radix::TExactWorking>> ExactWorkings;
+    // The workings of the conversion, each made when it is first shown.
+    std::map<std::pair<int, radix::TConverted>, std::unique_ptr<radix::TWorking>> Workings;
     const radix::TWorking* Shown = nullptr;
-    const radix::TExactWorking* ShownExact = nullptr;
     QPointer<QWidget> Neighbour;
     QRect NeighbourKept;
 
@@ -120,20 +113,25 @@ private:
     TShortenedLabel* StoredLabel;
     QLabel* SignLabel;
     TReasonBox* ReasonBox;
+    QLabel* BaseLabel;
     QComboBox* BaseBox;
+    QLabel* ConvertedLabel;
     QComboBox* ConvertedBox; // the stored number or the typed one exactly
     QGroupBox* DivisionsBox;
     TStepsView* DivisionsView;
     TStepsModel* DivisionsModel;
-    TExactStepsModel* ExactDivisionsModel;
     TShortenedLabel* WholeDigitsLabel;
     QGroupBox* MultiplicationsBox;
     TStepsView* MultiplicationsView;
     TStepsModel* MultiplicationsModel;
-    TExactStepsModel* ExactMultiplicationsModel;
     TShortenedLabel* FractionDigitsLabel;
     QLabel* FractionEndLabel;
     TShortenedLabel* ResultLabel;
     TShortenedLabel* CheckLabel;
-    TShortenedLabel* ShortfallLabel;
+    TShortenedLabel* ValueLabel;
+    QPushButton* PracticeButton;
+    QPushButton* MemoryButton;
+    QPushButton* CopyButton;
+    QPushButton* CloseButton;
+    QAction* CopyAction;
 };

@@ -117,7 +117,7 @@ std::string CountDigitsQuestion(const TTask& task)
     const std::string expression = ExpressionText(task.Terms);
     if (task.Base == 2 && task.Digit == 1)
         return "сколько единиц в двоичной записи числа " + expression + "?";
-    return "сколько цифр " + DigitText(task.Digit) + " в записи числа " + expression +
+    return "сколько цифр " + DigitSymbolText(task.Digit) + " в записи числа " + expression +
            " в системе счисления с основанием " + std::to_string(task.Base) + "?";
 }
 
@@ -132,8 +132,8 @@ TDecimalValue DecimalValueOf(const TNumeral& numeral, std::string_view separator
 {
     const TExercise exercise =
         MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits);
-    return {DecimalExpansionLine(exercise, separator),
-            ExpandToDecimal(exercise, separator).TotalText};
+    return {PlaceValueSumLine(exercise, separator),
+            SumOfPlaceValues(exercise, separator).TotalText};
 }
 
 std::vector<TDecimalValue> DecimalValuesOf(const std::vector<TNumeral>& numbers,
@@ -247,7 +247,7 @@ std::string CountDigitsSolution(const TTask& task)
     if (!lengths.empty())
         text += "где " + Joined(lengths, ", ") + "\n";
     const std::string what =
-        task.Base == 2 && task.Digit == 1 ? "единиц" : "цифр " + DigitText(task.Digit);
+        task.Base == 2 && task.Digit == 1 ? "единиц" : "цифр " + DigitSymbolText(task.Digit);
     text += what + ": " + (counted.empty() ? "0" : Joined(counted, " + "));
     if (counted.size() > 1)
         text += " = " + task.Answer;
@@ -374,7 +374,7 @@ std::vector<std::string> ColumnMarks(const TTask& task)
         if (task.Operation == TOperation::Add) {
             carry = (da + db + carry) / task.Base;
             if (carry > 0)
-                marks[i + 1] = DigitText(carry);
+                marks[i + 1] = DigitSymbolText(carry);
         } else {
             carry = da - db - carry < 0 ? 1 : 0;
             if (carry > 0)
@@ -397,7 +397,7 @@ std::string ColumnText(const TTask& task)
         const std::vector<int> b = DigitsFromLowest(second);
         for (std::size_t i = 0; i < b.size(); ++i) {
             const TTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
-                                                 {DigitText(b[i]), task.Base});
+                                                 {DigitSymbolText(b[i]), task.Base});
             // A zero digit gives a row of zeros as long as the first number.
             partials.push_back(b[i] == 0 ? std::string(first.size(), '0') : product.Answer);
             partials.back() += std::string(i, ' ');
