@@ -83,17 +83,17 @@ BENCHMARK(BM_ConvertToBaseByLoops)->ArgsProduct({{0, 1, 2, 3}, {2, 10, 16}});
 
 // The largest double in base 2 (1024 divisions) and the smallest in base 3
 // (exact values of about 750 digits).
-struct WorkingCase
+struct TWorkingCase
 {
     const char* Number;
     int Base;
 };
-constexpr WorkingCase WorkingCases[] = {{"1.7976931348623157e308", 2},
-                                        {"4.9406564584124654e-324", 3}};
+constexpr TWorkingCase WorkingCases[] = {{"1.7976931348623157e308", 2},
+                                         {"4.9406564584124654e-324", 3}};
 
 void BM_WorkOut(benchmark::State& bench)
 {
-    const WorkingCase& c = WorkingCases[bench.range(0)];
+    const TWorkingCase& c = WorkingCases[bench.range(0)];
     for (auto _ : bench)
         benchmark::DoNotOptimize(radix::WorkOut(c.Number, ".", c.Base));
     bench.SetLabel(std::string(c.Number) + " in base " + std::to_string(c.Base));
@@ -102,7 +102,7 @@ void BM_WorkOut(benchmark::State& bench)
 // The working with every value written out, as it is copied.
 void BM_WorkingText(benchmark::State& bench)
 {
-    const WorkingCase& c = WorkingCases[bench.range(0)];
+    const TWorkingCase& c = WorkingCases[bench.range(0)];
     for (auto _ : bench)
         benchmark::DoNotOptimize(radix::WorkingText(radix::WorkOut(c.Number, ".", c.Base)));
     bench.SetLabel(std::string(c.Number) + " in base " + std::to_string(c.Base));

@@ -30,19 +30,19 @@ TExercise CutTenth() // 0.1 -> 0.000110 in base 2, cut after six digits
     return MakeExercise(TExerciseKind::FromDecimal, 10, 2, "0.1", 6);
 }
 
-struct AnswerCase
+struct TAnswerCase
 {
     TExercise (*Exercise)();
     const char* Text;
     const char* Verdict;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* os)
+void PrintTo(const TAnswerCase& c, std::ostream* os)
 {
     *os << c.Exercise().Answer << " <- \"" << c.Text << "\": " << c.Verdict;
 }
 
-class Verdicts : public ::testing::TestWithParam<AnswerCase>
+class Verdicts : public ::testing::TestWithParam<TAnswerCase>
 {
 };
 
@@ -56,78 +56,81 @@ TEST_P(Verdicts, SayWhatIsWrong)
 INSTANTIATE_TEST_SUITE_P(
     RightInEveryForm, Verdicts,
     ::testing::Values(
-        AnswerCase{Whole45, "101101", "Верно"}, AnswerCase{Whole45, "101101.", "Верно"},
-        AnswerCase{Whole45, "101101,", "Верно"}, AnswerCase{Whole45, "  101101\t", "Верно"},
-        AnswerCase{Whole45, "10 1101", "Верно"}, AnswerCase{Whole45, "1 0 1 1 0 1", "Верно"},
-        AnswerCase{Whole45, "101\u00A0101", "Верно"}, AnswerCase{Whole45, "10\u202F1101", "Верно"},
-        AnswerCase{Whole45, "0010 1101", "Верно"}, AnswerCase{Whole45, "101101.000", "Верно"},
-        AnswerCase{Hex26, "1A.8", "Верно"}, AnswerCase{Hex26, "1a,8", "Верно"},
-        AnswerCase{Hex26, "01A.80", "Верно"}, AnswerCase{Hex26, "1 A . 8", "Верно"},
-        AnswerCase{Binary0375, "0.011", "Верно"}, AnswerCase{Binary0375, ".011", "Верно"},
-        AnswerCase{Binary0375, ",011", "Верно"}, AnswerCase{Binary0375, "00,0110", "Верно"},
-        AnswerCase{CutTenth, "0.000110", "Верно"}, AnswerCase{CutTenth, ",000 110", "Верно"}));
+        TAnswerCase{Whole45, "101101", "Верно"}, TAnswerCase{Whole45, "101101.", "Верно"},
+        TAnswerCase{Whole45, "101101,", "Верно"}, TAnswerCase{Whole45, "  101101\t", "Верно"},
+        TAnswerCase{Whole45, "10 1101", "Верно"}, TAnswerCase{Whole45, "1 0 1 1 0 1", "Верно"},
+        TAnswerCase{Whole45, "101\u00A0101", "Верно"},
+        TAnswerCase{Whole45, "10\u202F1101", "Верно"}, TAnswerCase{Whole45, "0010 1101", "Верно"},
+        TAnswerCase{Whole45, "101101.000", "Верно"}, TAnswerCase{Hex26, "1A.8", "Верно"},
+        TAnswerCase{Hex26, "1a,8", "Верно"}, TAnswerCase{Hex26, "01A.80", "Верно"},
+        TAnswerCase{Hex26, "1 A . 8", "Верно"}, TAnswerCase{Binary0375, "0.011", "Верно"},
+        TAnswerCase{Binary0375, ".011", "Верно"}, TAnswerCase{Binary0375, ",011", "Верно"},
+        TAnswerCase{Binary0375, "00,0110", "Верно"}, TAnswerCase{CutTenth, "0.000110", "Верно"},
+        TAnswerCase{CutTenth, ",000 110", "Верно"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrongWithItsPlace, Verdicts,
-    ::testing::Values(AnswerCase{Whole45, "111101", "Неверно: 2-я цифра целой части"},
-                      AnswerCase{Whole45, "001111 01", "Неверно: 2-я цифра целой части"},
-                      AnswerCase{Whole45, "101100", "Неверно: 6-я цифра целой части"},
-                      AnswerCase{Whole45, "11101", "Неверно: 2-я цифра целой части"},
-                      AnswerCase{Whole45, "10110", "Неверно: не хватает цифр в целой части"},
-                      AnswerCase{Whole45, "1011010", "Неверно: лишние цифры в целой части"},
-                      AnswerCase{Whole45, "101101.1", "Неверно: лишние цифры после точки"},
-                      AnswerCase{Whole45, "-101101", "Неверно: лишний минус"},
-                      AnswerCase{Whole45, "0", "Неверно: 1-я цифра целой части"},
-                      AnswerCase{Hex26, "1B.8", "Неверно: 2-я цифра целой части"},
-                      AnswerCase{Hex26, "1A.9", "Неверно: 1-я цифра после точки"},
-                      AnswerCase{Hex26, "1A", "Неверно: не хватает цифр после точки"},
-                      AnswerCase{Binary0375, "0.010", "Неверно: 3-я цифра после точки"},
-                      AnswerCase{Binary0375, "0.01", "Неверно: не хватает цифр после точки"},
-                      AnswerCase{Binary0375, "0.0111", "Неверно: лишние цифры после точки"},
-                      AnswerCase{Binary0375, "1.011", "Неверно: 1-я цифра целой части"},
-                      AnswerCase{Binary0375, "11", "Неверно: 1-я цифра целой части"},
-                      AnswerCase{Binary0375, "-0.011", "Неверно: лишний минус"},
+    ::testing::Values(TAnswerCase{Whole45, "111101", "Неверно: 2-я цифра целой части"},
+                      TAnswerCase{Whole45, "001111 01", "Неверно: 2-я цифра целой части"},
+                      TAnswerCase{Whole45, "101100", "Неверно: 6-я цифра целой части"},
+                      TAnswerCase{Whole45, "11101", "Неверно: 2-я цифра целой части"},
+                      TAnswerCase{Whole45, "10110", "Неверно: не хватает цифр в целой части"},
+                      TAnswerCase{Whole45, "1011010", "Неверно: лишние цифры в целой части"},
+                      TAnswerCase{Whole45, "101101.1", "Неверно: лишние цифры после точки"},
+                      TAnswerCase{Whole45, "-101101", "Неверно: лишний минус"},
+                      TAnswerCase{Whole45, "0", "Неверно: 1-я цифра целой части"},
+                      TAnswerCase{Hex26, "1B.8", "Неверно: 2-я цифра целой части"},
+                      TAnswerCase{Hex26, "1A.9", "Неверно: 1-я цифра после точки"},
+                      TAnswerCase{Hex26, "1A", "Неверно: не хватает цифр после точки"},
+                      TAnswerCase{Binary0375, "0.010", "Неверно: 3-я цифра после точки"},
+                      TAnswerCase{Binary0375, "0.01", "Неверно: не хватает цифр после точки"},
+                      TAnswerCase{Binary0375, "0.0111", "Неверно: лишние цифры после точки"},
+                      TAnswerCase{Binary0375, "1.011", "Неверно: 1-я цифра целой части"},
+                      TAnswerCase{Binary0375, "11", "Неверно: 1-я цифра целой части"},
+                      TAnswerCase{Binary0375, "-0.011", "Неверно: лишний минус"},
                       // A cut answer has exactly its digits: a trailing zero counts, and
                       // the last digit is cut, not rounded.
-                      AnswerCase{CutTenth, "0.00011", "Неверно: не хватает цифр после точки"},
-                      AnswerCase{CutTenth, "0.0001100", "Неверно: лишние цифры после точки"},
-                      AnswerCase{CutTenth, "0.000111", "Неверно: 6-я цифра после точки"}));
+                      TAnswerCase{CutTenth, "0.00011", "Неверно: не хватает цифр после точки"},
+                      TAnswerCase{CutTenth, "0.0001100", "Неверно: лишние цифры после точки"},
+                      TAnswerCase{CutTenth, "0.000111", "Неверно: 6-я цифра после точки"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, Verdicts,
     ::testing::Values(
-        AnswerCase{Whole45, "", "Неверно: ответ пустой"},
-        AnswerCase{Whole45, " \t\u00A0", "Неверно: ответ пустой"},
-        AnswerCase{Whole45, "1012",
-                   "Неверно: не число в системе с основанием 2 — «2» на 4-м месте"},
-        AnswerCase{Whole45, "10 1x",
-                   "Неверно: не число в системе с основанием 2 — «x» на 5-м месте"},
+        TAnswerCase{Whole45, "", "Неверно: ответ пустой"},
+        TAnswerCase{Whole45, " \t\u00A0", "Неверно: ответ пустой"},
+        TAnswerCase{Whole45, "1012",
+                    "Неверно: не число в системе с основанием 2 — «2» на 4-м месте"},
+        TAnswerCase{Whole45, "10 1x",
+                    "Неверно: не число в системе с основанием 2 — «x» на 5-м месте"},
         // Places count characters, blanks and two-byte ones included.
-        AnswerCase{Whole45, "1\u00A0\u00A02",
-                   "Неверно: не число в системе с основанием 2 — «2» на 4-м месте"},
-        AnswerCase{Whole45, "ё1", "Неверно: не число в системе с основанием 2 — «ё» на 1-м месте"},
-        AnswerCase{Whole45, "−101101",
-                   "Неверно: не число в системе с основанием 2 — «−» на 1-м месте"},
-        AnswerCase{Hex26, "1G.8", "Неверно: не число в системе с основанием 16 — «G» на 2-м месте"},
+        TAnswerCase{Whole45, "1\u00A0\u00A02",
+                    "Неверно: не число в системе с основанием 2 — «2» на 4-м месте"},
+        TAnswerCase{Whole45, "ё1", "Неверно: не число в системе с основанием 2 — «ё» на 1-м месте"},
+        TAnswerCase{Whole45, "−101101",
+                    "Неверно: не число в системе с основанием 2 — «−» на 1-м месте"},
+        TAnswerCase{Hex26, "1G.8",
+                    "Неверно: не число в системе с основанием 16 — «G» на 2-м месте"},
         // A Cyrillic letter that looks like a digit is not one.
-        AnswerCase{Hex26, "1А.8", "Неверно: не число в системе с основанием 16 — «А» на 2-м месте"},
-        AnswerCase{Whole45, "1\a",
-                   "Неверно: не число в системе с основанием 2 — символ U+0007 на 2-м месте"},
-        AnswerCase{Whole45, "10\u202E1",
-                   "Неверно: не число в системе с основанием 2 — символ U+202E на 3-м месте"},
-        AnswerCase{Whole45, "1\xFF",
-                   "Неверно: не число в системе с основанием 2 — байт 0xFF на 2-м месте"},
-        AnswerCase{Whole45, "\xC0\xAF", // an overlong "/"
-                   "Неверно: не число в системе с основанием 2 — байт 0xC0 на 1-м месте"},
-        AnswerCase{Whole45, "1\xE2\x82", // cut short
-                   "Неверно: не число в системе с основанием 2 — байт 0xE2 на 2-м месте"},
-        AnswerCase{Whole45, "1.0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
-        AnswerCase{Whole45, "1,0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
-        AnswerCase{Whole45, "1-01", "Неверно: не число — минус на 2-м месте, а не в начале"},
-        AnswerCase{Whole45, "--1", "Неверно: не число — минус на 2-м месте, а не в начале"},
-        AnswerCase{Whole45, ".-1", "Неверно: не число — минус на 2-м месте, а не в начале"},
-        AnswerCase{Whole45, ".", "Неверно: не число — в ответе нет ни одной цифры"},
-        AnswerCase{Whole45, " - , ", "Неверно: не число — в ответе нет ни одной цифры"}));
+        TAnswerCase{Hex26, "1А.8",
+                    "Неверно: не число в системе с основанием 16 — «А» на 2-м месте"},
+        TAnswerCase{Whole45, "1\a",
+                    "Неверно: не число в системе с основанием 2 — символ U+0007 на 2-м месте"},
+        TAnswerCase{Whole45, "10\u202E1",
+                    "Неверно: не число в системе с основанием 2 — символ U+202E на 3-м месте"},
+        TAnswerCase{Whole45, "1\xFF",
+                    "Неверно: не число в системе с основанием 2 — байт 0xFF на 2-м месте"},
+        TAnswerCase{Whole45, "\xC0\xAF", // an overlong "/"
+                    "Неверно: не число в системе с основанием 2 — байт 0xC0 на 1-м месте"},
+        TAnswerCase{Whole45, "1\xE2\x82", // cut short
+                    "Неверно: не число в системе с основанием 2 — байт 0xE2 на 2-м месте"},
+        TAnswerCase{Whole45, "1.0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
+        TAnswerCase{Whole45, "1,0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
+        TAnswerCase{Whole45, "1-01", "Неверно: не число — минус на 2-м месте, а не в начале"},
+        TAnswerCase{Whole45, "--1", "Неверно: не число — минус на 2-м месте, а не в начале"},
+        TAnswerCase{Whole45, ".-1", "Неверно: не число — минус на 2-м месте, а не в начале"},
+        TAnswerCase{Whole45, ".", "Неверно: не число — в ответе нет ни одной цифры"},
+        TAnswerCase{Whole45, " - , ", "Неверно: не число — в ответе нет ни одной цифры"}));
 
 TEST(ReadAnswer, KeepsTheDigitsInUpperCaseWithoutBlanks)
 {
@@ -167,7 +170,7 @@ TEST(CompareAnswer, TellsTheSignOfANegativeAnswer)
 
 // The row of the working that gives the first wrong digit is the row whose
 // digit the answer has there.
-struct RowCase
+struct TRowCase
 {
     TExercise (*Exercise)();
     const char* Text;
@@ -175,7 +178,7 @@ struct RowCase
     std::size_t Row;
 };
 
-class WorkingRows : public ::testing::TestWithParam<RowCase>
+class WorkingRows : public ::testing::TestWithParam<TRowCase>
 {
 };
 
@@ -201,11 +204,11 @@ TEST_P(WorkingRows, GiveTheFirstWrongDigit)
 
 INSTANTIATE_TEST_SUITE_P(
     FromDecimal, WorkingRows,
-    ::testing::Values(RowCase{Whole45, "111101", true, 4}, RowCase{Whole45, "101100", true, 0},
-                      RowCase{Whole45, "10110", true, 0}, RowCase{Whole45, "1", true, 4},
-                      RowCase{Hex26, "2A.8", true, 1}, RowCase{Hex26, "1A", false, 0},
-                      RowCase{Binary0375, "0.010", false, 2},
-                      RowCase{CutTenth, "0.000100", false, 4}));
+    ::testing::Values(TRowCase{Whole45, "111101", true, 4}, TRowCase{Whole45, "101100", true, 0},
+                      TRowCase{Whole45, "10110", true, 0}, TRowCase{Whole45, "1", true, 4},
+                      TRowCase{Hex26, "2A.8", true, 1}, TRowCase{Hex26, "1A", false, 0},
+                      TRowCase{Binary0375, "0.010", false, 2},
+                      TRowCase{CutTenth, "0.000100", false, 4}));
 
 TEST(WorkingRowOf, IsNothingWithoutARow)
 {

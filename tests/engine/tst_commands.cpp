@@ -80,24 +80,24 @@ TEST(ConvertStandard, ReadsTheNearestDouble)
     EXPECT_EQ(ConvertCustom(state, "26.116479", "10", Point).Text, "26.1164790000");
 }
 
-struct GateCase
+struct TGateCase
 {
     const char* BaseText;
     bool Passes;
 };
 
-void PrintTo(const GateCase& c, std::ostream* os)
+void PrintTo(const TGateCase& c, std::ostream* os)
 {
     *os << '"' << c.BaseText << '"';
 }
 
-class BaseGate : public ::testing::TestWithParam<GateCase>
+class BaseGate : public ::testing::TestWithParam<TGateCase>
 {
 };
 
 TEST_P(BaseGate, DecidesWhetherTheCustomCommandRuns)
 {
-    const GateCase& c = GetParam();
+    const TGateCase& c = GetParam();
     EXPECT_EQ(PassesBaseGate(c.BaseText), c.Passes);
     if (!c.Passes) {
         TConversionState state;
@@ -108,15 +108,15 @@ TEST_P(BaseGate, DecidesWhetherTheCustomCommandRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BaseGate,
-    ::testing::Values(GateCase{"", false}, GateCase{"0", false}, GateCase{"-2", false},
-                      GateCase{"+5", false}, GateCase{"$A", false}, GateCase{" 5", false},
-                      GateCase{".5", false}, GateCase{",5", false}, GateCase{"/", false},
-                      GateCase{"\t5", false}, GateCase{"1", true}, GateCase{"5", true},
-                      GateCase{"05", true}, GateCase{"00", true}, GateCase{"0 ", true},
-                      GateCase{"x5", true}, GateCase{"0x0F", true}, GateCase{"16", true},
-                      GateCase{"abc", true}, GateCase{"\xD0\xB0", true}));
+    ::testing::Values(TGateCase{"", false}, TGateCase{"0", false}, TGateCase{"-2", false},
+                      TGateCase{"+5", false}, TGateCase{"$A", false}, TGateCase{" 5", false},
+                      TGateCase{".5", false}, TGateCase{",5", false}, TGateCase{"/", false},
+                      TGateCase{"\t5", false}, TGateCase{"1", true}, TGateCase{"5", true},
+                      TGateCase{"05", true}, TGateCase{"00", true}, TGateCase{"0 ", true},
+                      TGateCase{"x5", true}, TGateCase{"0x0F", true}, TGateCase{"16", true},
+                      TGateCase{"abc", true}, TGateCase{"\xD0\xB0", true}));
 
-struct CustomCase
+struct TCustomCase
 {
     const char* Number;
     const char* Base;
@@ -124,18 +124,18 @@ struct CustomCase
     const char* Text;
 };
 
-void PrintTo(const CustomCase& c, std::ostream* os)
+void PrintTo(const TCustomCase& c, std::ostream* os)
 {
     *os << '"' << c.Number << "\" in base \"" << c.Base << '"';
 }
 
-class CustomCommand : public ::testing::TestWithParam<CustomCase>
+class CustomCommand : public ::testing::TestWithParam<TCustomCase>
 {
 };
 
 TEST_P(CustomCommand, GivesResultOrMessage)
 {
-    const CustomCase& c = GetParam();
+    const TCustomCase& c = GetParam();
     TConversionState state;
     const TCustomResult result = ConvertCustom(state, c.Number, c.Base, Point);
     EXPECT_EQ(result.Outcome, c.Outcome);
@@ -155,24 +155,24 @@ const char* const BelowTwo = "основание системы не меньш�
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, CustomCommand,
-    ::testing::Values(CustomCase{"10.5", "15", TCustomOutcome::Converted, "A.7777777777"},
-                      CustomCase{"10.5", "05", TCustomOutcome::Converted, "20.2222222222"},
-                      CustomCase{"10.5", "x5", TCustomOutcome::Converted, "20.2222222222"},
-                      CustomCase{"10.5", "0x0A", TCustomOutcome::Converted, "10.5"},
-                      CustomCase{"255", "2", TCustomOutcome::Converted, "11111111."},
-                      CustomCase{"0.06666666666666667", "15", TCustomOutcome::Converted,
-                                 ".0EEEEEEEEE"},
-                      CustomCase{"-7", "7", TCustomOutcome::Converted, "-10."},
-                      CustomCase{"10.5", "16", TCustomOutcome::BaseAboveLimit, Limit},
-                      CustomCase{"10.5", "x10", TCustomOutcome::BaseAboveLimit, Limit},
-                      CustomCase{"10.5", "2147483647", TCustomOutcome::BaseAboveLimit, Limit},
-                      CustomCase{"10.5", "1", TCustomOutcome::BaseBelowTwo, BelowTwo},
-                      CustomCase{"10.5", "00", TCustomOutcome::BaseBelowTwo, BelowTwo},
-                      CustomCase{"10.5", "01", TCustomOutcome::BaseBelowTwo, BelowTwo},
-                      CustomCase{"10.5", "0xFFFFFFFF", TCustomOutcome::BaseBelowTwo, BelowTwo},
-                      CustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
-                      CustomCase{"", "5", TCustomOutcome::NotRun, ""},
-                      CustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
+    ::testing::Values(TCustomCase{"10.5", "15", TCustomOutcome::Converted, "A.7777777777"},
+                      TCustomCase{"10.5", "05", TCustomOutcome::Converted, "20.2222222222"},
+                      TCustomCase{"10.5", "x5", TCustomOutcome::Converted, "20.2222222222"},
+                      TCustomCase{"10.5", "0x0A", TCustomOutcome::Converted, "10.5"},
+                      TCustomCase{"255", "2", TCustomOutcome::Converted, "11111111."},
+                      TCustomCase{"0.06666666666666667", "15", TCustomOutcome::Converted,
+                                  ".0EEEEEEEEE"},
+                      TCustomCase{"-7", "7", TCustomOutcome::Converted, "-10."},
+                      TCustomCase{"10.5", "16", TCustomOutcome::BaseAboveLimit, Limit},
+                      TCustomCase{"10.5", "x10", TCustomOutcome::BaseAboveLimit, Limit},
+                      TCustomCase{"10.5", "2147483647", TCustomOutcome::BaseAboveLimit, Limit},
+                      TCustomCase{"10.5", "1", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      TCustomCase{"10.5", "00", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      TCustomCase{"10.5", "01", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      TCustomCase{"10.5", "0xFFFFFFFF", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      TCustomCase{"10.5", "0x80000000", TCustomOutcome::BaseBelowTwo, BelowTwo},
+                      TCustomCase{"", "5", TCustomOutcome::NotRun, ""},
+                      TCustomCase{"", "abc", TCustomOutcome::NotRun, ""}));
 
 TEST(CustomCommandErrors, NumberIsReadBeforeTheBase)
 {

@@ -24,7 +24,7 @@ using gmptesting::Gmp;
 
 // --- The typed number as a fraction ---------------------------------------
 
-struct FractionCase
+struct TFractionCase
 {
     const char* Text;
     std::string_view Separator;
@@ -32,18 +32,18 @@ struct FractionCase
     std::string Whole;
 };
 
-void PrintTo(const FractionCase& c, std::ostream* os)
+void PrintTo(const TFractionCase& c, std::ostream* os)
 {
     *os << '"' << c.Text << '"';
 }
 
-class TypedFraction : public ::testing::TestWithParam<FractionCase>
+class TypedFraction : public ::testing::TestWithParam<TFractionCase>
 {
 };
 
 TEST_P(TypedFraction, IsTheExactValueInLowestTerms)
 {
-    const FractionCase& c = GetParam();
+    const TFractionCase& c = GetParam();
     const TExactNumber number = ReadExactNumber(c.Text, c.Separator);
     EXPECT_EQ(FractionText(number.Value), c.Fraction);
     EXPECT_EQ(number.Whole.DecimalText(), c.Whole);
@@ -56,21 +56,21 @@ TEST_P(TypedFraction, IsTheExactValueInLowestTerms)
 INSTANTIATE_TEST_SUITE_P(
     Table, TypedFraction,
     ::testing::Values(
-        FractionCase{"0.3", ".", "3/10", "0"}, FractionCase{"0,3", ",", "3/10", "0"},
-        FractionCase{"10.5", ".", "21/2", "10"}, FractionCase{"-10.5", ".", "-21/2", "10"},
-        FractionCase{"0.75", ".", "3/4", "0"}, FractionCase{"0.333", ".", "333/1000", "0"},
-        FractionCase{"  +2.50e1 ", ".", "25", "25"}, FractionCase{"125e-3", ".", "1/8", "0"},
-        FractionCase{"0.0625", ".", "1/16", "0"},
-        FractionCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
-        FractionCase{"1e-20", ".", "1/100000000000000000000", "0"},
-        FractionCase{"-0", ".", "0", "0"}, FractionCase{"-.", ".", "0", "0"},
-        FractionCase{"0e4999", ".", "0", "0"}, FractionCase{"000.000", ".", "0", "0"},
-        FractionCase{"1e", ".", "1", "1"},
-        FractionCase{"1e-300", ".", "1/1" + std::string(300, '0'), "0"},
-        FractionCase{"1e300", ".", "1" + std::string(300, '0'), "1" + std::string(300, '0')},
+        TFractionCase{"0.3", ".", "3/10", "0"}, TFractionCase{"0,3", ",", "3/10", "0"},
+        TFractionCase{"10.5", ".", "21/2", "10"}, TFractionCase{"-10.5", ".", "-21/2", "10"},
+        TFractionCase{"0.75", ".", "3/4", "0"}, TFractionCase{"0.333", ".", "333/1000", "0"},
+        TFractionCase{"  +2.50e1 ", ".", "25", "25"}, TFractionCase{"125e-3", ".", "1/8", "0"},
+        TFractionCase{"0.0625", ".", "1/16", "0"},
+        TFractionCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
+        TFractionCase{"1e-20", ".", "1/100000000000000000000", "0"},
+        TFractionCase{"-0", ".", "0", "0"}, TFractionCase{"-.", ".", "0", "0"},
+        TFractionCase{"0e4999", ".", "0", "0"}, TFractionCase{"000.000", ".", "0", "0"},
+        TFractionCase{"1e", ".", "1", "1"},
+        TFractionCase{"1e-300", ".", "1/1" + std::string(300, '0'), "0"},
+        TFractionCase{"1e300", ".", "1" + std::string(300, '0'), "1" + std::string(300, '0')},
         // Below the smallest double: stored as 0, kept exactly.
-        FractionCase{"1e-400", ".", "1/1" + std::string(400, '0'), "0"},
-        FractionCase{"3\u066B25", "\u066B", "13/4", "3"}));
+        TFractionCase{"1e-400", ".", "1/1" + std::string(400, '0'), "0"},
+        TFractionCase{"3\u066B25", "\u066B", "13/4", "3"}));
 
 std::optional<std::string> ReadingError(std::string_view text, std::string_view separator,
                                         bool exact)
@@ -86,34 +86,35 @@ std::optional<std::string> ReadingError(std::string_view text, std::string_view 
     return std::nullopt;
 }
 
-struct ReadingCase
+struct TReadingCase
 {
     const char* Text;
     std::string_view Separator;
 };
 
-class ExactReading : public ::testing::TestWithParam<ReadingCase>
+class ExactReading : public ::testing::TestWithParam<TReadingCase>
 {
 };
 
 // Whatever the commands refuse, with their message, and nothing else.
 TEST_P(ExactReading, AcceptsAndRefusesAsTheCommands)
 {
-    const ReadingCase& c = GetParam();
+    const TReadingCase& c = GetParam();
     EXPECT_EQ(ReadingError(c.Text, c.Separator, true), ReadingError(c.Text, c.Separator, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ExactReading,
-    ::testing::Values(ReadingCase{"", "."}, ReadingCase{"   ", "."}, ReadingCase{"abc", "."},
-                      ReadingCase{"-", "."}, ReadingCase{".", "."}, ReadingCase{"-.", "."},
-                      ReadingCase{"1e+-3", "."}, ReadingCase{"1.2.3", "."},
-                      ReadingCase{"12,5", "."}, ReadingCase{"12,5", ","}, ReadingCase{"12.5", ","},
-                      ReadingCase{"\t12", "."}, ReadingCase{"1e309", "."},
-                      ReadingCase{"-1e309", "."}, ReadingCase{"1.7976931348623158e308", "."},
-                      ReadingCase{"1.7976931348623159e308", "."}, ReadingCase{"1e4999", "."},
-                      ReadingCase{"1e-4999", "."}, ReadingCase{"1e-5000", "."},
-                      ReadingCase{"1.2e4932", "."}, ReadingCase{"3\xD9", "\u066B"}));
+    ::testing::Values(TReadingCase{"", "."}, TReadingCase{"   ", "."}, TReadingCase{"abc", "."},
+                      TReadingCase{"-", "."}, TReadingCase{".", "."}, TReadingCase{"-.", "."},
+                      TReadingCase{"1e+-3", "."}, TReadingCase{"1.2.3", "."},
+                      TReadingCase{"12,5", "."}, TReadingCase{"12,5", ","},
+                      TReadingCase{"12.5", ","}, TReadingCase{"\t12", "."},
+                      TReadingCase{"1e309", "."}, TReadingCase{"-1e309", "."},
+                      TReadingCase{"1.7976931348623158e308", "."},
+                      TReadingCase{"1.7976931348623159e308", "."}, TReadingCase{"1e4999", "."},
+                      TReadingCase{"1e-4999", "."}, TReadingCase{"1e-5000", "."},
+                      TReadingCase{"1.2e4932", "."}, TReadingCase{"3\xD9", "\u066B"}));
 
 TEST(ExactReading, RefusesAnOverflowWithTheCommandsMessage)
 {
@@ -123,7 +124,7 @@ TEST(ExactReading, RefusesAnOverflowWithTheCommandsMessage)
 
 // --- The expansion in a base ----------------------------------------------
 
-struct ExpansionCase
+struct TExpansionCase
 {
     const char* Number;
     int Base;
@@ -132,18 +133,18 @@ struct ExpansionCase
     const char* Period;
 };
 
-void PrintTo(const ExpansionCase& c, std::ostream* os)
+void PrintTo(const TExpansionCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class Expansion : public ::testing::TestWithParam<ExpansionCase>
+class Expansion : public ::testing::TestWithParam<TExpansionCase>
 {
 };
 
 TEST_P(Expansion, EndsOrRepeatsWithItsLengths)
 {
-    const ExpansionCase& c = GetParam();
+    const TExpansionCase& c = GetParam();
     const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, "."), c.Base);
     if (c.Result) {
         EXPECT_EQ(ExactResultText(expansion), c.Result);
@@ -157,52 +158,54 @@ TEST_P(Expansion, EndsOrRepeatsWithItsLengths)
 INSTANTIATE_TEST_SUITE_P(
     Short, Expansion,
     ::testing::Values(
-        ExpansionCase{"0.1", 2, ".0(0011)", "1", "4"},
-        ExpansionCase{"0.1", 8, ".0(6314)", "1", "4"}, ExpansionCase{"0.1", 16, ".1(9)", "1", "1"},
-        ExpansionCase{"0.1", 3, ".(0022)", "0", "4"}, ExpansionCase{"0.1", 11, ".(1)", "0", "1"},
-        ExpansionCase{"0.1", 15, ".1(7)", "1", "1"}, ExpansionCase{"0.3", 2, ".0(1001)", "1", "4"},
-        ExpansionCase{"0.3", 10, ".3", "1", "0"}, ExpansionCase{"0.3", 3, ".(0220)", "0", "4"},
-        ExpansionCase{"0.3", 6, ".1(4)", "1", "1"}, ExpansionCase{"0.6", 2, ".(1001)", "0", "4"},
-        ExpansionCase{"0.6", 5, ".3", "1", "0"}, ExpansionCase{"0.6", 7, ".(4125)", "0", "4"},
-        ExpansionCase{"0.6", 12, ".(7249)", "0", "4"}, ExpansionCase{"0.75", 2, ".11", "2", "0"},
-        ExpansionCase{"0.75", 3, ".(20)", "0", "2"}, ExpansionCase{"0.75", 4, ".3", "1", "0"},
-        ExpansionCase{"0.75", 5, ".(3)", "0", "1"}, ExpansionCase{"10.5", 2, "1010.1", "1", "0"},
-        ExpansionCase{"10.5", 3, "101.(1)", "0", "1"}, ExpansionCase{"10.5", 7, "13.(3)", "0", "1"},
-        ExpansionCase{"10.5", 16, "A.8", "1", "0"}, ExpansionCase{"21", 7, "30.", "0", "0"},
-        ExpansionCase{"0", 2, ".", "0", "0"}, ExpansionCase{"-0", 3, ".", "0", "0"}));
+        TExpansionCase{"0.1", 2, ".0(0011)", "1", "4"},
+        TExpansionCase{"0.1", 8, ".0(6314)", "1", "4"},
+        TExpansionCase{"0.1", 16, ".1(9)", "1", "1"}, TExpansionCase{"0.1", 3, ".(0022)", "0", "4"},
+        TExpansionCase{"0.1", 11, ".(1)", "0", "1"}, TExpansionCase{"0.1", 15, ".1(7)", "1", "1"},
+        TExpansionCase{"0.3", 2, ".0(1001)", "1", "4"}, TExpansionCase{"0.3", 10, ".3", "1", "0"},
+        TExpansionCase{"0.3", 3, ".(0220)", "0", "4"}, TExpansionCase{"0.3", 6, ".1(4)", "1", "1"},
+        TExpansionCase{"0.6", 2, ".(1001)", "0", "4"}, TExpansionCase{"0.6", 5, ".3", "1", "0"},
+        TExpansionCase{"0.6", 7, ".(4125)", "0", "4"},
+        TExpansionCase{"0.6", 12, ".(7249)", "0", "4"}, TExpansionCase{"0.75", 2, ".11", "2", "0"},
+        TExpansionCase{"0.75", 3, ".(20)", "0", "2"}, TExpansionCase{"0.75", 4, ".3", "1", "0"},
+        TExpansionCase{"0.75", 5, ".(3)", "0", "1"}, TExpansionCase{"10.5", 2, "1010.1", "1", "0"},
+        TExpansionCase{"10.5", 3, "101.(1)", "0", "1"},
+        TExpansionCase{"10.5", 7, "13.(3)", "0", "1"}, TExpansionCase{"10.5", 16, "A.8", "1", "0"},
+        TExpansionCase{"21", 7, "30.", "0", "0"}, TExpansionCase{"0", 2, ".", "0", "0"},
+        TExpansionCase{"-0", 3, ".", "0", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OneThirdLike, Expansion,
-    ::testing::Values(ExpansionCase{"0.333", 10, ".333", "3", "0"},
-                      ExpansionCase{"0.333", 2, nullptr, "3", "100"},
-                      ExpansionCase{"0.333", 3, nullptr, "0", "100"},
-                      ExpansionCase{"0.333", 9,
-                                    ".(28867276074715010425653318224383513640621168545780)", "0",
-                                    "50"},
-                      ExpansionCase{"3.3333", 4, nullptr, "2", "250"}));
+    ::testing::Values(TExpansionCase{"0.333", 10, ".333", "3", "0"},
+                      TExpansionCase{"0.333", 2, nullptr, "3", "100"},
+                      TExpansionCase{"0.333", 3, nullptr, "0", "100"},
+                      TExpansionCase{"0.333", 9,
+                                     ".(28867276074715010425653318224383513640621168545780)", "0",
+                                     "50"},
+                      TExpansionCase{"3.3333", 4, nullptr, "2", "250"}));
 
 INSTANTIATE_TEST_SUITE_P(Negative, Expansion,
-                         ::testing::Values(ExpansionCase{"-0.1", 3, "-.(0022)", "0", "4"},
-                                           ExpansionCase{"-10.5", 3, "-101.(1)", "0", "1"},
-                                           ExpansionCase{"-0.75", 2, "-.11", "2", "0"},
-                                           ExpansionCase{"-1e-20", 10, "-.00000000000000000001",
-                                                         "20", "0"}));
+                         ::testing::Values(TExpansionCase{"-0.1", 3, "-.(0022)", "0", "4"},
+                                           TExpansionCase{"-10.5", 3, "-101.(1)", "0", "1"},
+                                           TExpansionCase{"-0.75", 2, "-.11", "2", "0"},
+                                           TExpansionCase{"-1e-20", 10, "-.00000000000000000001",
+                                                          "20", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PowersOfTen, Expansion,
-    ::testing::Values(ExpansionCase{"1e20", 16, "56BC75E2D63100000.", "0", "0"},
-                      ExpansionCase{"1e20", 7, "344015313561621001452562.", "0", "0"},
-                      ExpansionCase{"1e20", 3, "220200020122120112010222022122002000100201.", "0",
-                                    "0"},
-                      ExpansionCase{"1e-20", 10, ".00000000000000000001", "20", "0"},
-                      ExpansionCase{"1e-20", 2, nullptr, "20", "76293945312500"},
-                      ExpansionCase{"1e-20", 16, nullptr, "5", "19073486328125"},
-                      ExpansionCase{"1e-20", 5, nullptr, "20", "262144"},
-                      ExpansionCase{"1e-20", 3, nullptr, "0", "5000000000000000000"},
-                      ExpansionCase{"1e-17", 3, nullptr, "0", "5000000000000000"},
-                      ExpansionCase{"1e-17", 7, nullptr, "0", "500000000000000"}));
+    ::testing::Values(TExpansionCase{"1e20", 16, "56BC75E2D63100000.", "0", "0"},
+                      TExpansionCase{"1e20", 7, "344015313561621001452562.", "0", "0"},
+                      TExpansionCase{"1e20", 3, "220200020122120112010222022122002000100201.", "0",
+                                     "0"},
+                      TExpansionCase{"1e-20", 10, ".00000000000000000001", "20", "0"},
+                      TExpansionCase{"1e-20", 2, nullptr, "20", "76293945312500"},
+                      TExpansionCase{"1e-20", 16, nullptr, "5", "19073486328125"},
+                      TExpansionCase{"1e-20", 5, nullptr, "20", "262144"},
+                      TExpansionCase{"1e-20", 3, nullptr, "0", "5000000000000000000"},
+                      TExpansionCase{"1e-17", 3, nullptr, "0", "5000000000000000"},
+                      TExpansionCase{"1e-17", 7, nullptr, "0", "500000000000000"}));
 
-struct RowsCase
+struct TRowsCase
 {
     const char* Number;
     int Base;
@@ -210,18 +213,18 @@ struct RowsCase
     std::optional<std::size_t> RepeatedRow;
 };
 
-void PrintTo(const RowsCase& c, std::ostream* os)
+void PrintTo(const TRowsCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class ExactRows : public ::testing::TestWithParam<RowsCase>
+class ExactRows : public ::testing::TestWithParam<TRowsCase>
 {
 };
 
 TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
 {
-    const RowsCase& c = GetParam();
+    const TRowsCase& c = GetParam();
     const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, "."), c.Base);
     ASSERT_EQ(expansion.Rows.size(), c.Fractions.size());
     EXPECT_EQ(expansion.RepeatedRow, c.RepeatedRow);
@@ -249,12 +252,12 @@ TEST_P(ExactRows, RunUntilTheFractionEndsOrComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExactRows,
-                         ::testing::Values(RowsCase{"0.3", 2, {"3", "6", "2", "4", "8"}, 1},
-                                           RowsCase{"0.1", 3, {"1", "3", "9", "7"}, 0},
-                                           RowsCase{"0.75", 2, {"3", "2"}, std::nullopt},
-                                           RowsCase{"10.5", 3, {"1"}, 0},
-                                           RowsCase{"0.1", 16, {"1", "6"}, 1},
-                                           RowsCase{"7", 2, {}, std::nullopt}));
+                         ::testing::Values(TRowsCase{"0.3", 2, {"3", "6", "2", "4", "8"}, 1},
+                                           TRowsCase{"0.1", 3, {"1", "3", "9", "7"}, 0},
+                                           TRowsCase{"0.75", 2, {"3", "2"}, std::nullopt},
+                                           TRowsCase{"10.5", 3, {"1"}, 0},
+                                           TRowsCase{"0.1", 16, {"1", "6"}, 1},
+                                           TRowsCase{"7", 2, {}, std::nullopt}));
 
 TEST(ExactRows, StopAtTheListLimitWhenThePeriodIsLong)
 {
@@ -293,7 +296,7 @@ TEST(ExactExpansion, RefusesABaseOutsideTwoToSixteen)
 
 // --- The stored double ----------------------------------------------------
 
-struct NearnessCase
+struct TNearnessCase
 {
     const char* Number;
     TStoring Storing;
@@ -302,18 +305,18 @@ struct NearnessCase
     std::int64_t SignificantBits;
 };
 
-void PrintTo(const NearnessCase& c, std::ostream* os)
+void PrintTo(const TNearnessCase& c, std::ostream* os)
 {
     *os << c.Number;
 }
 
-class Nearness : public ::testing::TestWithParam<NearnessCase>
+class Nearness : public ::testing::TestWithParam<TNearnessCase>
 {
 };
 
 TEST_P(Nearness, SaysHowTheDoubleStandsToTheTypedNumber)
 {
-    const NearnessCase& c = GetParam();
+    const TNearnessCase& c = GetParam();
     const TStoredNearness nearness = StoredNearness(ReadExactNumber(c.Number, "."));
     EXPECT_EQ(nearness.Storing, c.Storing);
     EXPECT_EQ(nearness.Sign, c.Sign);
@@ -325,23 +328,24 @@ TEST_P(Nearness, SaysHowTheDoubleStandsToTheTypedNumber)
 INSTANTIATE_TEST_SUITE_P(
     Table, Nearness,
     ::testing::Values(
-        NearnessCase{"0.3", TStoring::Periodic, -1, "-1/90071992547409920", 0},
-        NearnessCase{"0.1", TStoring::Periodic, 1, "1/180143985094819840", 0},
-        NearnessCase{"-0.3", TStoring::Periodic, 1, "1/90071992547409920", 0},
-        NearnessCase{"0.6", TStoring::Periodic, -1, "-1/45035996273704960", 0},
-        NearnessCase{"0.333", TStoring::Periodic, 1, "41/2251799813685248000", 0},
-        NearnessCase{"1e-20", TStoring::Periodic, -1,
-                     "-34763244180813/63382530011411470074835160268800000000000000000000", 0},
-        NearnessCase{"0.99999999999999999999", TStoring::Periodic, 1, "1/100000000000000000000", 0},
-        NearnessCase{"12345678901234567891", TStoring::TooManyBits, -1, "-723", 64},
-        NearnessCase{"10.5", TStoring::Exactly, 0, "0", 5},
-        NearnessCase{"0.75", TStoring::Exactly, 0, "0", 2},
-        NearnessCase{"-0.75", TStoring::Exactly, 0, "0", 2},
-        NearnessCase{"1e20", TStoring::Exactly, 0, "0", 47},
-        NearnessCase{"0", TStoring::Exactly, 0, "0", 0},
-        NearnessCase{"9007199254740993", TStoring::TooManyBits, -1, "-1", 54},
-        NearnessCase{"9007199254740995", TStoring::TooManyBits, 1, "1", 54},
-        NearnessCase{"1e-400", TStoring::Periodic, -1, "-1/1" + std::string(400, '0'), 0}));
+        TNearnessCase{"0.3", TStoring::Periodic, -1, "-1/90071992547409920", 0},
+        TNearnessCase{"0.1", TStoring::Periodic, 1, "1/180143985094819840", 0},
+        TNearnessCase{"-0.3", TStoring::Periodic, 1, "1/90071992547409920", 0},
+        TNearnessCase{"0.6", TStoring::Periodic, -1, "-1/45035996273704960", 0},
+        TNearnessCase{"0.333", TStoring::Periodic, 1, "41/2251799813685248000", 0},
+        TNearnessCase{"1e-20", TStoring::Periodic, -1,
+                      "-34763244180813/63382530011411470074835160268800000000000000000000", 0},
+        TNearnessCase{"0.99999999999999999999", TStoring::Periodic, 1, "1/100000000000000000000",
+                      0},
+        TNearnessCase{"12345678901234567891", TStoring::TooManyBits, -1, "-723", 64},
+        TNearnessCase{"10.5", TStoring::Exactly, 0, "0", 5},
+        TNearnessCase{"0.75", TStoring::Exactly, 0, "0", 2},
+        TNearnessCase{"-0.75", TStoring::Exactly, 0, "0", 2},
+        TNearnessCase{"1e20", TStoring::Exactly, 0, "0", 47},
+        TNearnessCase{"0", TStoring::Exactly, 0, "0", 0},
+        TNearnessCase{"9007199254740993", TStoring::TooManyBits, -1, "-1", 54},
+        TNearnessCase{"9007199254740995", TStoring::TooManyBits, 1, "1", 54},
+        TNearnessCase{"1e-400", TStoring::Periodic, -1, "-1/1" + std::string(400, '0'), 0}));
 
 TEST(Nearness, AStoredZeroBelowANegativeNumberIsLarger)
 {
@@ -352,7 +356,7 @@ TEST(Nearness, AStoredZeroBelowANegativeNumberIsLarger)
 
 // --- Approximate values ---------------------------------------------------
 
-struct ApproximateCase
+struct TApproximateCase
 {
     const char* Numerator;
     std::int64_t TwoPower, FivePower;
@@ -360,18 +364,18 @@ struct ApproximateCase
     const char* Text;
 };
 
-void PrintTo(const ApproximateCase& c, std::ostream* os)
+void PrintTo(const TApproximateCase& c, std::ostream* os)
 {
     *os << c.Numerator << " / (2^" << c.TwoPower << " 5^" << c.FivePower << ")";
 }
 
-class Approximate : public ::testing::TestWithParam<ApproximateCase>
+class Approximate : public ::testing::TestWithParam<TApproximateCase>
 {
 };
 
 TEST_P(Approximate, RoundsToTwoSignificantDigits)
 {
-    const ApproximateCase& c = GetParam();
+    const TApproximateCase& c = GetParam();
     TDecimalFraction value;
     value.Numerator = ReadExactNumber(c.Numerator, ".").Whole;
     value.TwoPower = c.TwoPower;
@@ -381,21 +385,21 @@ TEST_P(Approximate, RoundsToTwoSignificantDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Approximate,
-                         ::testing::Values(ApproximateCase{"1", 54, 1, ",", "1,1·10⁻¹⁷"},
-                                           ApproximateCase{"1", 55, 1, ".", "5.6·10⁻¹⁸"},
-                                           ApproximateCase{"25", 1, 1, ",", "2,5"},
-                                           ApproximateCase{"996", 2, 2, ".", "1.0·10¹"},
-                                           ApproximateCase{"995", 3, 3, ".", "1.0"},
-                                           ApproximateCase{"994", 3, 3, ".", "9.9·10⁻¹"},
-                                           ApproximateCase{"1", 10, 0, ".", "9.8·10⁻⁴"},
-                                           ApproximateCase{"723", 0, 0, ".", "7.2·10²"},
-                                           ApproximateCase{"1", 400, 400, ".", "1.0·10⁻⁴⁰⁰"},
-                                           ApproximateCase{"0", 3, 0, ".", "0"},
-                                           ApproximateCase{"15", 0, 0, "", "1.5·10¹"}));
+                         ::testing::Values(TApproximateCase{"1", 54, 1, ",", "1,1·10⁻¹⁷"},
+                                           TApproximateCase{"1", 55, 1, ".", "5.6·10⁻¹⁸"},
+                                           TApproximateCase{"25", 1, 1, ",", "2,5"},
+                                           TApproximateCase{"996", 2, 2, ".", "1.0·10¹"},
+                                           TApproximateCase{"995", 3, 3, ".", "1.0"},
+                                           TApproximateCase{"994", 3, 3, ".", "9.9·10⁻¹"},
+                                           TApproximateCase{"1", 10, 0, ".", "9.8·10⁻⁴"},
+                                           TApproximateCase{"723", 0, 0, ".", "7.2·10²"},
+                                           TApproximateCase{"1", 400, 400, ".", "1.0·10⁻⁴⁰⁰"},
+                                           TApproximateCase{"0", 3, 0, ".", "0"},
+                                           TApproximateCase{"15", 0, 0, "", "1.5·10¹"}));
 
 // --- The result against the exact expansion -------------------------------
 
-struct AgreementCase
+struct TAgreementCase
 {
     const char* Number;
     int Base;
@@ -404,18 +408,18 @@ struct AgreementCase
     std::size_t DigitNumber;
 };
 
-void PrintTo(const AgreementCase& c, std::ostream* os)
+void PrintTo(const TAgreementCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class Agreement : public ::testing::TestWithParam<AgreementCase>
+class Agreement : public ::testing::TestWithParam<TAgreementCase>
 {
 };
 
 TEST_P(Agreement, FindsTheFirstDigitThatDiffers)
 {
-    const AgreementCase& c = GetParam();
+    const TAgreementCase& c = GetParam();
     const TExactNumber number = ReadExactNumber(c.Number, ".");
     const TResultAgreement agreement = CompareWithResult(number, ExpandExactly(number, c.Base));
     EXPECT_EQ(agreement.Result, c.Result);
@@ -425,19 +429,19 @@ TEST_P(Agreement, FindsTheFirstDigitThatDiffers)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Agreement,
-    ::testing::Values(AgreementCase{"0.3", 10, ".2999999999", TDifferencePlace::FractionPart, 1},
-                      AgreementCase{"0.29", 10, ".2899999999", TDifferencePlace::FractionPart, 2},
-                      AgreementCase{"-0.7", 10, "-.6999999999", TDifferencePlace::FractionPart, 1},
-                      AgreementCase{"0.1", 3, ".0022002200", TDifferencePlace::None, 0},
-                      AgreementCase{"0.1", 2, ".0001100110", TDifferencePlace::None, 0},
-                      AgreementCase{"0.01", 10, ".0100000000", TDifferencePlace::None, 0},
-                      AgreementCase{"10.5", 3, "101.1111111111", TDifferencePlace::None, 0},
-                      AgreementCase{"0.5000000000000000000001", 2, ".1", TDifferencePlace::None, 0},
-                      AgreementCase{"0.99999999999999999999", 10, "1.", TDifferencePlace::WholePart,
-                                    1},
-                      AgreementCase{"12345678901234567891", 16, "AB54A98CEB1F0800.",
-                                    TDifferencePlace::WholePart, 14},
-                      AgreementCase{"-1e-400", 10, ".", TDifferencePlace::Sign, 0}));
+    ::testing::Values(
+        TAgreementCase{"0.3", 10, ".2999999999", TDifferencePlace::FractionPart, 1},
+        TAgreementCase{"0.29", 10, ".2899999999", TDifferencePlace::FractionPart, 2},
+        TAgreementCase{"-0.7", 10, "-.6999999999", TDifferencePlace::FractionPart, 1},
+        TAgreementCase{"0.1", 3, ".0022002200", TDifferencePlace::None, 0},
+        TAgreementCase{"0.1", 2, ".0001100110", TDifferencePlace::None, 0},
+        TAgreementCase{"0.01", 10, ".0100000000", TDifferencePlace::None, 0},
+        TAgreementCase{"10.5", 3, "101.1111111111", TDifferencePlace::None, 0},
+        TAgreementCase{"0.5000000000000000000001", 2, ".1", TDifferencePlace::None, 0},
+        TAgreementCase{"0.99999999999999999999", 10, "1.", TDifferencePlace::WholePart, 1},
+        TAgreementCase{"12345678901234567891", 16, "AB54A98CEB1F0800.", TDifferencePlace::WholePart,
+                       14},
+        TAgreementCase{"-1e-400", 10, ".", TDifferencePlace::Sign, 0}));
 
 // --- Texts ----------------------------------------------------------------
 
@@ -447,7 +451,7 @@ std::string Sixty0s(const std::string& before)
     return before + std::string(60, '0') + "…";
 }
 
-struct SchoolFormCase
+struct TSchoolFormCase
 {
     const char* Number;
     int Base;
@@ -455,33 +459,33 @@ struct SchoolFormCase
     std::string Text;
 };
 
-void PrintTo(const SchoolFormCase& c, std::ostream* os)
+void PrintTo(const TSchoolFormCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class SchoolForm : public ::testing::TestWithParam<SchoolFormCase>
+class SchoolForm : public ::testing::TestWithParam<TSchoolFormCase>
 {
 };
 
 TEST_P(SchoolForm, PutsThePeriodInParentheses)
 {
-    const SchoolFormCase& c = GetParam();
+    const TSchoolFormCase& c = GetParam();
     const TExpansion expansion = ExpandExactly(ReadExactNumber(c.Number, c.Separator), c.Base);
     EXPECT_EQ(SchoolFormText(expansion, c.Separator), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SchoolForm,
-                         ::testing::Values(SchoolFormCase{"0,1", 2, ",", "0,0(0011)₂"},
-                                           SchoolFormCase{"0,1", 3, ",", "0,(0022)₃"},
-                                           SchoolFormCase{"10,5", 3, ",", "101,(1)₃"},
-                                           SchoolFormCase{"0.3", 2, ".", "0.0(1001)₂"},
-                                           SchoolFormCase{"0.3", 10, "", "0.3"},
-                                           SchoolFormCase{"-0,3", 10, ",", "−0,3"},
-                                           SchoolFormCase{"21", 7, ".", "30₇"},
-                                           SchoolFormCase{"0", 2, ".", "0₂"},
-                                           SchoolFormCase{"10.5", 16, ".", "A.8₁₆"},
-                                           SchoolFormCase{"1e-100", 10, ".", Sixty0s("0.")}));
+                         ::testing::Values(TSchoolFormCase{"0,1", 2, ",", "0,0(0011)₂"},
+                                           TSchoolFormCase{"0,1", 3, ",", "0,(0022)₃"},
+                                           TSchoolFormCase{"10,5", 3, ",", "101,(1)₃"},
+                                           TSchoolFormCase{"0.3", 2, ".", "0.0(1001)₂"},
+                                           TSchoolFormCase{"0.3", 10, "", "0.3"},
+                                           TSchoolFormCase{"-0,3", 10, ",", "−0,3"},
+                                           TSchoolFormCase{"21", 7, ".", "30₇"},
+                                           TSchoolFormCase{"0", 2, ".", "0₂"},
+                                           TSchoolFormCase{"10.5", 16, ".", "A.8₁₆"},
+                                           TSchoolFormCase{"1e-100", 10, ".", Sixty0s("0.")}));
 
 TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
 {
@@ -497,7 +501,7 @@ TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
     EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("0.1", "."), 3)), "");
 }
 
-struct ValueTextCase
+struct TValueTextCase
 {
     const char* Number;
     std::string_view Separator;
@@ -505,18 +509,18 @@ struct ValueTextCase
     const char* Fraction;
 };
 
-void PrintTo(const ValueTextCase& c, std::ostream* os)
+void PrintTo(const TValueTextCase& c, std::ostream* os)
 {
     *os << c.Number;
 }
 
-class ValueTexts : public ::testing::TestWithParam<ValueTextCase>
+class ValueTexts : public ::testing::TestWithParam<TValueTextCase>
 {
 };
 
 TEST_P(ValueTexts, WriteLongValuesWithPowers)
 {
-    const ValueTextCase& c = GetParam();
+    const TValueTextCase& c = GetParam();
     const TExactNumber number = ReadExactNumber(c.Number, c.Separator);
     EXPECT_EQ(DecimalValueText(number.Value, c.Separator), c.Decimal);
     EXPECT_EQ(CompactFractionText(number.Value), c.Fraction);
@@ -525,28 +529,29 @@ TEST_P(ValueTexts, WriteLongValuesWithPowers)
 INSTANTIATE_TEST_SUITE_P(
     Table, ValueTexts,
     ::testing::Values(
-        ValueTextCase{"0,3", ",", "0,3", "3/10"}, ValueTextCase{"-10.5", ".", "−10.5", "−21/2"},
-        ValueTextCase{"  7 ", ".", "7", "7"}, ValueTextCase{"0", ".", "0", "0"},
-        ValueTextCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
-        ValueTextCase{"1e-20", ",", "0,00000000000000000001", "1/100000000000000000000"},
-        ValueTextCase{"1e-300", ".", "1·10⁻³⁰⁰", "1/10³⁰⁰"},
-        ValueTextCase{"1e300", ".", "1·10³⁰⁰", "10³⁰⁰"},
-        ValueTextCase{"12345678901234567890123456789012345", ".",
-                      "12345678901234567890123456789012345", "12345678901234567890123456789012345"},
-        ValueTextCase{"1234567890123456789012345678901234e2", ".",
-                      "123456789012345678901234567890123400",
-                      "123456789012345678901234567890123400"},
-        ValueTextCase{"2e-100", ".", "2·10⁻¹⁰⁰", "1/(5·10⁹⁹)"},
-        ValueTextCase{"0.0009765625", ".", "0.0009765625", "1/1024"},
-        ValueTextCase{"1,25e300", ",", "1,25·10³⁰⁰", "125·10²⁹⁸"},
-        ValueTextCase{"2.5e-324", ".", "2.5·10⁻³²⁴", "1/(4·10³²³)"},
-        ValueTextCase{"1.2345678901234567891e-300", ".", "1.2345678901234567891·10⁻³⁰⁰",
-                      "12345678901234567891/10³¹⁹"},
-        ValueTextCase{"1234567890.123456789012345678901234567890", ".",
-                      "1234567890.12345678901234567890123456789",
-                      "123456789012345678901234567890123456789/100000000000000000000000000000"}));
+        TValueTextCase{"0,3", ",", "0,3", "3/10"}, TValueTextCase{"-10.5", ".", "−10.5", "−21/2"},
+        TValueTextCase{"  7 ", ".", "7", "7"}, TValueTextCase{"0", ".", "0", "0"},
+        TValueTextCase{"1e20", ".", "100000000000000000000", "100000000000000000000"},
+        TValueTextCase{"1e-20", ",", "0,00000000000000000001", "1/100000000000000000000"},
+        TValueTextCase{"1e-300", ".", "1·10⁻³⁰⁰", "1/10³⁰⁰"},
+        TValueTextCase{"1e300", ".", "1·10³⁰⁰", "10³⁰⁰"},
+        TValueTextCase{"12345678901234567890123456789012345", ".",
+                       "12345678901234567890123456789012345",
+                       "12345678901234567890123456789012345"},
+        TValueTextCase{"1234567890123456789012345678901234e2", ".",
+                       "123456789012345678901234567890123400",
+                       "123456789012345678901234567890123400"},
+        TValueTextCase{"2e-100", ".", "2·10⁻¹⁰⁰", "1/(5·10⁹⁹)"},
+        TValueTextCase{"0.0009765625", ".", "0.0009765625", "1/1024"},
+        TValueTextCase{"1,25e300", ",", "1,25·10³⁰⁰", "125·10²⁹⁸"},
+        TValueTextCase{"2.5e-324", ".", "2.5·10⁻³²⁴", "1/(4·10³²³)"},
+        TValueTextCase{"1.2345678901234567891e-300", ".", "1.2345678901234567891·10⁻³⁰⁰",
+                       "12345678901234567891/10³¹⁹"},
+        TValueTextCase{"1234567890.123456789012345678901234567890", ".",
+                       "1234567890.12345678901234567890123456789",
+                       "123456789012345678901234567890123456789/100000000000000000000000000000"}));
 
-struct ReasonCase
+struct TReasonCase
 {
     const char* Number;
     std::string_view Separator;
@@ -554,68 +559,68 @@ struct ReasonCase
     std::vector<std::string> Lines;
 };
 
-void PrintTo(const ReasonCase& c, std::ostream* os)
+void PrintTo(const TReasonCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class Reason : public ::testing::TestWithParam<ReasonCase>
+class Reason : public ::testing::TestWithParam<TReasonCase>
 {
 };
 
 TEST_P(Reason, TellsWhyInThreeLines)
 {
-    const ReasonCase& c = GetParam();
+    const TReasonCase& c = GetParam();
     EXPECT_EQ(ReasonLines(ExplainNumber(c.Number, c.Separator, c.Base)), c.Lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Reason,
     ::testing::Values(
-        ReasonCase{"0,3",
-                   ",",
-                   10,
-                   {"0,3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
-                    "0,0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
-                    "ближайшее число, оно меньше на ≈ 1,1·10⁻¹⁷.",
-                    "Точно в системе с основанием 10: 0,3.",
-                    "Результат .2999999999 переводит хранимое число, поэтому отличается с "
-                    "первой цифры после точки."}},
-        ReasonCase{"0.3",
-                   "",
-                   2,
-                   {"0.3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
-                    "0.0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
-                    "ближайшее число, оно меньше на ≈ 1.1·10⁻¹⁷.",
-                    "Точно в системе с основанием 2: 0.0(1001)₂.",
-                    "Результат .0100110011 переводит хранимое число, но во всех показанных "
-                    "цифрах совпадает с точной записью."}},
-        ReasonCase{"10,5",
-                   ",",
-                   3,
-                   {"10,5 = 21/2 хранится точно: в двоичной системе это конечная дробь 1010,1₂, "
-                    "она помещается в 53 двоичных знака.",
-                    "Точно в системе с основанием 3: 101,(1)₃.",
-                    "Результат 101.1111111111 совпадает с точной записью во всех показанных "
-                    "цифрах."}},
-        ReasonCase{"12",
-                   ".",
-                   7,
-                   {"12 хранится точно: в двоичной системе это целое число 1100₂, значащих "
-                    "двоичных знаков в нём 2 (дальше нули), они помещаются в 53.",
-                    "Точно в системе с основанием 7: 15₇.",
-                    "Результат 15. совпадает с точной записью во всех показанных цифрах."}},
-        ReasonCase{"9007199254740993",
-                   ".",
-                   16,
-                   {"9007199254740993. В двоичной системе это целое число "
-                    "100000000000000000000000000000000000000000000000000001₂: значащих "
-                    "двоичных знаков в нём 54, а в хранимом числе их 53, поэтому хранится "
-                    "ближайшее число, оно меньше на ≈ 1.0.",
-                    "Точно в системе с основанием 16: 20000000000001₁₆.",
-                    "Результат 20000000000000. переводит хранимое число, поэтому отличается "
-                    "уже в целой части, с 14-й цифры."}},
-        ReasonCase{
+        TReasonCase{"0,3",
+                    ",",
+                    10,
+                    {"0,3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
+                     "0,0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
+                     "ближайшее число, оно меньше на ≈ 1,1·10⁻¹⁷.",
+                     "Точно в системе с основанием 10: 0,3.",
+                     "Результат .2999999999 переводит хранимое число, поэтому отличается с "
+                     "первой цифры после точки."}},
+        TReasonCase{"0.3",
+                    "",
+                    2,
+                    {"0.3 = 3/10. В двоичной системе это бесконечная периодическая дробь "
+                     "0.0(1001)₂: в 53 двоичных знака она не помещается, поэтому хранится "
+                     "ближайшее число, оно меньше на ≈ 1.1·10⁻¹⁷.",
+                     "Точно в системе с основанием 2: 0.0(1001)₂.",
+                     "Результат .0100110011 переводит хранимое число, но во всех показанных "
+                     "цифрах совпадает с точной записью."}},
+        TReasonCase{"10,5",
+                    ",",
+                    3,
+                    {"10,5 = 21/2 хранится точно: в двоичной системе это конечная дробь 1010,1₂, "
+                     "она помещается в 53 двоичных знака.",
+                     "Точно в системе с основанием 3: 101,(1)₃.",
+                     "Результат 101.1111111111 совпадает с точной записью во всех показанных "
+                     "цифрах."}},
+        TReasonCase{"12",
+                    ".",
+                    7,
+                    {"12 хранится точно: в двоичной системе это целое число 1100₂, значащих "
+                     "двоичных знаков в нём 2 (дальше нули), они помещаются в 53.",
+                     "Точно в системе с основанием 7: 15₇.",
+                     "Результат 15. совпадает с точной записью во всех показанных цифрах."}},
+        TReasonCase{"9007199254740993",
+                    ".",
+                    16,
+                    {"9007199254740993. В двоичной системе это целое число "
+                     "100000000000000000000000000000000000000000000000000001₂: значащих "
+                     "двоичных знаков в нём 54, а в хранимом числе их 53, поэтому хранится "
+                     "ближайшее число, оно меньше на ≈ 1.0.",
+                     "Точно в системе с основанием 16: 20000000000001₁₆.",
+                     "Результат 20000000000000. переводит хранимое число, поэтому отличается "
+                     "уже в целой части, с 14-й цифры."}},
+        TReasonCase{
             "-1e-400",
             ".",
             10,

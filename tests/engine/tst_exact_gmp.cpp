@@ -65,18 +65,18 @@ mpz_class MultiplicativeOrder(int base, unsigned long twos, unsigned long fives)
     return order;
 }
 
-struct ReferenceRow
+struct TReferenceRow
 {
     mpz_class Fraction, Product, Left;
     int Digit;
 };
 
-struct ReferenceExpansion
+struct TReferenceExpansion
 {
     bool Negative = false;
     std::string Whole, Preperiod, Period; // Period: its first 60 digits at most
     mpz_class PreperiodLength, PeriodLength;
-    std::vector<ReferenceRow> Rows; // the first 60
+    std::vector<TReferenceRow> Rows; // the first 60
 };
 
 char Symbol(int digit)
@@ -86,9 +86,9 @@ char Symbol(int digit)
 
 // Lengths from the denominator's primes: the preperiod is the least n with
 // the base's shared part of q dividing base^n, the period an order.
-ReferenceExpansion ReferenceOf(const mpq_class& value, int base)
+TReferenceExpansion ReferenceOf(const mpq_class& value, int base)
 {
-    ReferenceExpansion reference;
+    TReferenceExpansion reference;
     reference.Negative = value < 0;
     const mpq_class magnitude = abs(value);
     const mpz_class q = magnitude.get_den();
@@ -146,7 +146,7 @@ std::pair<long, long> SimulatedLengths(const mpq_class& value, int base)
     }
 }
 
-std::string ReferenceResultText(const ReferenceExpansion& reference)
+std::string ReferenceResultText(const TReferenceExpansion& reference)
 {
     std::string text =
         (reference.Negative ? "-" : "") + reference.Whole + "." + reference.Preperiod;
@@ -160,7 +160,7 @@ std::string ReferenceResultText(const ReferenceExpansion& reference)
            word;
 }
 
-void ExpectSameExpansion(const TExpansion& expansion, const ReferenceExpansion& reference)
+void ExpectSameExpansion(const TExpansion& expansion, const TReferenceExpansion& reference)
 {
     EXPECT_EQ(expansion.Negative, reference.Negative);
     EXPECT_EQ(expansion.WholeDigits, reference.Whole);
@@ -172,7 +172,7 @@ void ExpectSameExpansion(const TExpansion& expansion, const ReferenceExpansion& 
     ASSERT_EQ(expansion.Rows.size(), reference.Rows.size());
     for (std::size_t i = 0; i < expansion.Rows.size(); ++i) {
         const TMultiplication& row = expansion.Rows[i];
-        const ReferenceRow& theirs = reference.Rows[i];
+        const TReferenceRow& theirs = reference.Rows[i];
         EXPECT_EQ(row.Fraction.DecimalText(), theirs.Fraction.get_str()) << "row " << i;
         EXPECT_EQ(row.Product.DecimalText(), theirs.Product.get_str()) << "row " << i;
         EXPECT_EQ(row.Digit, theirs.Digit) << "row " << i;
@@ -246,7 +246,7 @@ TEST_P(ShortDecimals, ExpandAsTheReferenceRunsThem)
         const TExactNumber number = ReadExactNumber(text, ".");
         ASSERT_EQ(FractionText(number.Value), value.get_str());
         const TExpansion expansion = ExpandExactly(number, base);
-        const ReferenceExpansion reference = ReferenceOf(value, base);
+        const TReferenceExpansion reference = ReferenceOf(value, base);
         ExpectSameExpansion(expansion, reference);
         const auto [preperiod, period] = SimulatedLengths(value, base);
         EXPECT_EQ(expansion.PreperiodLength().DecimalText(), std::to_string(preperiod));
@@ -276,41 +276,41 @@ TEST_P(LongDecimals, HaveTheReferencesLengthsAndFirstDigits)
 
 INSTANTIATE_TEST_SUITE_P(EveryBase, LongDecimals, ::testing::Range(2, 17));
 
-struct LongPeriodCase
+struct TLongPeriodCase
 {
     const char* Number;
     int Base;
 };
 
-void PrintTo(const LongPeriodCase& c, std::ostream* os)
+void PrintTo(const TLongPeriodCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class LongPeriod : public ::testing::TestWithParam<LongPeriodCase>
+class LongPeriod : public ::testing::TestWithParam<TLongPeriodCase>
 {
 };
 
 TEST_P(LongPeriod, IsTheBasesMultiplicativeOrder)
 {
-    const LongPeriodCase& c = GetParam();
+    const TLongPeriodCase& c = GetParam();
     const mpq_class value = DecimalTextValue(c.Number);
     ExpectSameExpansion(ExpandExactly(ReadExactNumber(c.Number, "."), c.Base),
                         ReferenceOf(value, c.Base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LongPeriod,
-                         ::testing::Values(LongPeriodCase{"1e-17", 3}, LongPeriodCase{"1e-17", 7},
-                                           LongPeriodCase{"1e-17", 9}, LongPeriodCase{"1e-17", 13},
-                                           LongPeriodCase{"1e-300", 3}, LongPeriodCase{"1e-300", 7},
-                                           LongPeriodCase{"1e-300", 11},
-                                           LongPeriodCase{"1e-300", 2},
-                                           LongPeriodCase{"1e-300", 15},
-                                           LongPeriodCase{"2.5e-324", 3},
-                                           LongPeriodCase{"4.9406564584124654e-324", 12},
-                                           LongPeriodCase{"1.2345678901234567891e-300", 16},
-                                           LongPeriodCase{"9.8765432109876543219e300", 7},
-                                           LongPeriodCase{"1e-4999", 3}));
+                         ::testing::Values(TLongPeriodCase{"1e-17", 3}, TLongPeriodCase{"1e-17", 7},
+                                           TLongPeriodCase{"1e-17", 9}, TLongPeriodCase{"1e-17", 13},
+                                           TLongPeriodCase{"1e-300", 3}, TLongPeriodCase{"1e-300", 7},
+                                           TLongPeriodCase{"1e-300", 11},
+                                           TLongPeriodCase{"1e-300", 2},
+                                           TLongPeriodCase{"1e-300", 15},
+                                           TLongPeriodCase{"2.5e-324", 3},
+                                           TLongPeriodCase{"4.9406564584124654e-324", 12},
+                                           TLongPeriodCase{"1.2345678901234567891e-300", 16},
+                                           TLongPeriodCase{"9.8765432109876543219e300", 7},
+                                           TLongPeriodCase{"1e-4999", 3}));
 
 TEST(LongPeriod, OfOneEMinusSeventeenInBaseThreeIsFiveTimesTenToTheFifteenth)
 {

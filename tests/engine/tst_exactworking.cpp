@@ -28,18 +28,18 @@ mpz_class TypedWhole(const std::string& text)
     return magnitude.get_num() / magnitude.get_den();
 }
 
-struct DivisionsCase
+struct TDivisionsCase
 {
     const char* Number;
     int Base;
 };
 
-void PrintTo(const DivisionsCase& c, std::ostream* os)
+void PrintTo(const TDivisionsCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class ExactDivisions : public ::testing::TestWithParam<DivisionsCase>
+class ExactDivisions : public ::testing::TestWithParam<TDivisionsCase>
 {
 };
 
@@ -47,7 +47,7 @@ class ExactDivisions : public ::testing::TestWithParam<DivisionsCase>
 // quotient is the next dividend, and the remainders read up are its digits.
 TEST_P(ExactDivisions, DivideTheTypedWholePart)
 {
-    const DivisionsCase& c = GetParam();
+    const TDivisionsCase& c = GetParam();
     const TWorking working =
         WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     const mpz_class whole = TypedWhole(c.Number);
@@ -78,16 +78,16 @@ TEST_P(ExactDivisions, DivideTheTypedWholePart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExactDivisions,
-                         ::testing::Values(DivisionsCase{"1e23", 10},
-                                           DivisionsCase{"9007199254740993", 2},
-                                           DivisionsCase{"123456789012345678901234567890.25", 7},
-                                           DivisionsCase{"-10.5", 3}, DivisionsCase{"0.5", 2},
-                                           DivisionsCase{"1.7976931348623157e308", 16},
-                                           DivisionsCase{"99999999999999999999.999", 15}));
+                         ::testing::Values(TDivisionsCase{"1e23", 10},
+                                           TDivisionsCase{"9007199254740993", 2},
+                                           TDivisionsCase{"123456789012345678901234567890.25", 7},
+                                           TDivisionsCase{"-10.5", 3}, TDivisionsCase{"0.5", 2},
+                                           TDivisionsCase{"1.7976931348623157e308", 16},
+                                           TDivisionsCase{"99999999999999999999.999", 15}));
 
 // --- The lines ------------------------------------------------------------
 
-struct LinesCase
+struct TLinesCase
 {
     const char* Number;
     int Base;
@@ -96,18 +96,18 @@ struct LinesCase
     const char* Result;
 };
 
-void PrintTo(const LinesCase& c, std::ostream* os)
+void PrintTo(const TLinesCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class ExactLines : public ::testing::TestWithParam<LinesCase>
+class ExactLines : public ::testing::TestWithParam<TLinesCase>
 {
 };
 
 TEST_P(ExactLines, SayHowTheFractionEndsOrRepeats)
 {
-    const LinesCase& c = GetParam();
+    const TLinesCase& c = GetParam();
     const TWorking working =
         WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     EXPECT_EQ(LineText(working.Lines.Number), c.NumberLine);
@@ -118,37 +118,37 @@ TEST_P(ExactLines, SayHowTheFractionEndsOrRepeats)
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactLines,
     ::testing::Values(
-        LinesCase{"0.1", 3, "Число: 0.1 = 1/10",
+        TLinesCase{"0.1", 3, "Число: 0.1 = 1/10",
                   "1/10 уже было в строке 1: дальше цифры повторяются. Период — цифры строк "
                   "1–4: 0022.",
                   "Результат: .(0022) (основание 3)"},
-        LinesCase{"0.1", 2, "Число: 0.1 = 1/10",
+        TLinesCase{"0.1", 2, "Число: 0.1 = 1/10",
                   "2/10 уже было в строке 2: дальше цифры повторяются. Период — цифры строк "
                   "2–5: 0011.",
                   "Результат: .0(0011) (основание 2)"},
-        LinesCase{"0.1", 16, "Число: 0.1 = 1/10",
+        TLinesCase{"0.1", 16, "Число: 0.1 = 1/10",
                   "6/10 уже было в строке 2: дальше цифры повторяются. Период — цифра строки 2: "
                   "9.",
                   "Результат: .1(9) (основание 16)"},
-        LinesCase{"-10.5", 3, "Число: -10.5 = −21/2",
+        TLinesCase{"-10.5", 3, "Число: -10.5 = −21/2",
                   "1/2 уже было в строке 1: дальше цифры повторяются. Период — цифра строки 1: "
                   "1.",
                   "Результат: -101.(1) (основание 3)"},
-        LinesCase{"0.75", 2, "Число: 0.75 = 3/4",
+        TLinesCase{"0.75", 2, "Число: 0.75 = 3/4",
                   "Дробная часть стала равна нулю, перевод закончен.",
                   "Результат: .11 (основание 2)"},
-        LinesCase{"21", 7, "Число: 21", "Дробной части нет.", "Результат: 30. (основание 7)"},
-        LinesCase{"1e-100", 10, "Число: 1e-100 = 1/10¹⁰⁰",
+        TLinesCase{"21", 7, "Число: 21", "Дробной части нет.", "Результат: 30. (основание 7)"},
+        TLinesCase{"1e-100", 10, "Число: 1e-100 = 1/10¹⁰⁰",
                   "Показаны первые 60 умножений; дальше они идут так же, пока дробная часть не "
                   "станет равна нулю (дробная часть из 100 цифр).",
                   "Результат: .0000000000000000000000000000000000000000000000000000000000000000000"
                   "000000000000000000000000000000001 (основание 10)"},
-        LinesCase{"1e-17", 3, "Число: 1e-17 = 1/100000000000000000",
+        TLinesCase{"1e-17", 3, "Число: 1e-17 = 1/100000000000000000",
                   "Показаны первые 60 умножений; дальше они идут так же: период из "
                   "5000000000000000 цифр, цифры периода повторяются без конца.",
                   "Результат: .(000000000000000000000000000000000001111112012010102122000211…) "
                   "(основание 3) — период из 5000000000000000 цифр"},
-        LinesCase{"0.333", 2, "Число: 0.333 = 333/1000",
+        TLinesCase{"0.333", 2, "Число: 0.333 = 333/1000",
                   "Показаны первые 60 умножений; дальше они идут так же: предпериод из 3 цифр, "
                   "период из 100 цифр, цифры периода повторяются без конца.",
                   "Результат: .010(101010011111101111100111011011001000101101000011100101011000…) "
@@ -229,18 +229,18 @@ TEST(TypedWorkingText, DividesTheTypedWholePart)
         << text;
 }
 
-struct NumberedCase
+struct TNumberedCase
 {
     const char* Number;
     int Base;
 };
 
-void PrintTo(const NumberedCase& c, std::ostream* os)
+void PrintTo(const TNumberedCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class NumberedRows : public ::testing::TestWithParam<NumberedCase>
+class NumberedRows : public ::testing::TestWithParam<TNumberedCase>
 {
 };
 
@@ -249,7 +249,7 @@ class NumberedRows : public ::testing::TestWithParam<NumberedCase>
 // its fraction left was.
 TEST_P(NumberedRows, NumberEachRowAndMarkTheRepeat)
 {
-    const NumberedCase& c = GetParam();
+    const TNumberedCase& c = GetParam();
     const TWorking working =
         WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     const TExpansion& exact = working.Exact();
@@ -284,14 +284,14 @@ TEST_P(NumberedRows, NumberEachRowAndMarkTheRepeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberedRows,
-                         ::testing::Values(NumberedCase{"0.1", 2}, NumberedCase{"0.1", 3},
-                                           NumberedCase{"0.3", 10}, NumberedCase{"10.5", 3},
-                                           NumberedCase{"0.6", 7}, NumberedCase{"1e-17", 3},
-                                           NumberedCase{"1e-100", 10}, NumberedCase{"0.0625", 12}));
+                         ::testing::Values(TNumberedCase{"0.1", 2}, TNumberedCase{"0.1", 3},
+                                           TNumberedCase{"0.3", 10}, TNumberedCase{"10.5", 3},
+                                           TNumberedCase{"0.6", 7}, TNumberedCase{"1e-17", 3},
+                                           TNumberedCase{"1e-100", 10}, TNumberedCase{"0.0625", 12}));
 
 // --- "Почему так" -----------------------------------------------------------
 
-struct PiecesCase
+struct TPiecesCase
 {
     const char* Number;
     std::string_view Separator;
@@ -299,12 +299,12 @@ struct PiecesCase
     std::vector<TLinePiece> Some; // among the pieces
 };
 
-void PrintTo(const PiecesCase& c, std::ostream* os)
+void PrintTo(const TPiecesCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class ReasonLinesInPieces : public ::testing::TestWithParam<PiecesCase>
+class ReasonLinesInPieces : public ::testing::TestWithParam<TPiecesCase>
 {
 };
 
@@ -312,7 +312,7 @@ class ReasonLinesInPieces : public ::testing::TestWithParam<PiecesCase>
 // shorten, words stay whole.
 TEST_P(ReasonLinesInPieces, GiveTheLinesWithTheirValuesAsNumbers)
 {
-    const PiecesCase& c = GetParam();
+    const TPiecesCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::vector<TLine>& pieces = working.Lines.Reason;
     const std::vector<std::string> lines = ReasonLines(working.Explanation);
@@ -329,7 +329,7 @@ TEST_P(ReasonLinesInPieces, GiveTheLinesWithTheirValuesAsNumbers)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReasonLinesInPieces,
     ::testing::Values(
-        PiecesCase{"0,3",
+        TPiecesCase{"0,3",
                    ",",
                    10,
                    {{"3/10.", TPieceKind::Number},
@@ -339,23 +339,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {"53", TPieceKind::Number},
                     {".2999999999", TPieceKind::Number},
                     {"хранится"}}},
-        PiecesCase{
+        TPiecesCase{
             "10.5", ".", 3, {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
-        PiecesCase{"1e-17", ".", 3, {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
+        TPiecesCase{"1e-17", ".", 3, {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
 
-struct WhyCase
+struct TWhyCase
 {
     const char* Number;
     std::string_view Separator;
     int Base;
 };
 
-void PrintTo(const WhyCase& c, std::ostream* os)
+void PrintTo(const TWhyCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class WorkingTellsWhy : public ::testing::TestWithParam<WhyCase>
+class WorkingTellsWhy : public ::testing::TestWithParam<TWhyCase>
 {
 };
 
@@ -363,7 +363,7 @@ class WorkingTellsWhy : public ::testing::TestWithParam<WhyCase>
 // before the tables, apart from both by an empty line.
 TEST_P(WorkingTellsWhy, BeforeTheTables)
 {
-    const WhyCase& c = GetParam();
+    const TWhyCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
     const std::string why = ReasonText(ExplainNumber(c.Number, c.Separator, c.Base));
@@ -380,8 +380,8 @@ TEST_P(WorkingTellsWhy, BeforeTheTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkingTellsWhy,
-                         ::testing::Values(WhyCase{"0.3", ".", 10}, WhyCase{"-10,5", ",", 3},
-                                           WhyCase{"1.7976931348623157e308", ".", 2},
-                                           WhyCase{"5e-324", ".", 16}, WhyCase{"0", "", 2}));
+                         ::testing::Values(TWhyCase{"0.3", ".", 10}, TWhyCase{"-10,5", ",", 3},
+                                           TWhyCase{"1.7976931348623157e308", ".", 2},
+                                           TWhyCase{"5e-324", ".", 16}, TWhyCase{"0", "", 2}));
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr TExerciseKind FromDecimal = TExerciseKind::FromDecimal;
 constexpr TExerciseKind ToDecimal = TExerciseKind::ToDecimal;
 constexpr TExerciseKind Groups = TExerciseKind::Groups;
 
-struct ExerciseCase
+struct TExerciseCase
 {
     TExerciseKind Kind;
     int FromBase;
@@ -30,18 +30,18 @@ struct ExerciseCase
     const char* Answer;
 };
 
-void PrintTo(const ExerciseCase& c, std::ostream* os)
+void PrintTo(const TExerciseCase& c, std::ostream* os)
 {
     *os << c.Number << " from " << c.FromBase << " to " << c.ToBase << " cut " << c.CutDigits;
 }
 
-class Answers : public ::testing::TestWithParam<ExerciseCase>
+class Answers : public ::testing::TestWithParam<TExerciseCase>
 {
 };
 
 TEST_P(Answers, AreExact)
 {
-    const ExerciseCase& c = GetParam();
+    const TExerciseCase& c = GetParam();
     const TExercise exercise = MakeExercise(c.Kind, c.FromBase, c.ToBase, c.Number, c.CutDigits);
     EXPECT_EQ(exercise.Answer, c.Answer);
     EXPECT_EQ(exercise.CutDigits, c.CutDigits);
@@ -52,87 +52,89 @@ TEST_P(Answers, AreExact)
 
 INSTANTIATE_TEST_SUITE_P(
     FromDecimal, Answers,
-    ::testing::Values(ExerciseCase{FromDecimal, 10, 2, "45", 0, "101101"},
-                      ExerciseCase{FromDecimal, 10, 16, "200", 0, "C8"},
-                      ExerciseCase{FromDecimal, 10, 7, "93", 0, "162"},
-                      ExerciseCase{FromDecimal, 10, 2, "0.375", 0, "0.011"},
-                      ExerciseCase{FromDecimal, 10, 16, "26.5", 0, "1A.8"},
-                      ExerciseCase{FromDecimal, 10, 5, "12.2", 0, "22.1"},
-                      ExerciseCase{FromDecimal, 10, 6, "0.125", 0, "0.043"},
-                      ExerciseCase{FromDecimal, 10, 3, "0.5", 4, "0.1111"},
+    ::testing::Values(TExerciseCase{FromDecimal, 10, 2, "45", 0, "101101"},
+                      TExerciseCase{FromDecimal, 10, 16, "200", 0, "C8"},
+                      TExerciseCase{FromDecimal, 10, 7, "93", 0, "162"},
+                      TExerciseCase{FromDecimal, 10, 2, "0.375", 0, "0.011"},
+                      TExerciseCase{FromDecimal, 10, 16, "26.5", 0, "1A.8"},
+                      TExerciseCase{FromDecimal, 10, 5, "12.2", 0, "22.1"},
+                      TExerciseCase{FromDecimal, 10, 6, "0.125", 0, "0.043"},
+                      TExerciseCase{FromDecimal, 10, 3, "0.5", 4, "0.1111"},
                       // Cut, not rounded; the trailing zero is a digit of the cut.
-                      ExerciseCase{FromDecimal, 10, 2, "0.1", 6, "0.000110"},
-                      ExerciseCase{FromDecimal, 10, 2, "0.1", 5, "0.00011"},
-                      ExerciseCase{FromDecimal, 10, 3, "0.5", 11, "0.11111111111"}));
+                      TExerciseCase{FromDecimal, 10, 2, "0.1", 6, "0.000110"},
+                      TExerciseCase{FromDecimal, 10, 2, "0.1", 5, "0.00011"},
+                      TExerciseCase{FromDecimal, 10, 3, "0.5", 11, "0.11111111111"}));
 
 INSTANTIATE_TEST_SUITE_P(ToDecimal, Answers,
-                         ::testing::Values(ExerciseCase{ToDecimal, 2, 10, "101101", 0, "45"},
-                                           ExerciseCase{ToDecimal, 16, 10, "FF", 0, "255"},
-                                           ExerciseCase{ToDecimal, 2, 10, "101.011", 0, "5.375"},
-                                           ExerciseCase{ToDecimal, 8, 10, "0.4", 0, "0.5"},
-                                           ExerciseCase{ToDecimal, 16, 10, "0.01", 0, "0.00390625"},
-                                           ExerciseCase{ToDecimal, 6, 10, "0.3", 0, "0.5"},
-                                           ExerciseCase{ToDecimal, 3, 10, "0.1", 5, "0.33333"},
-                                           ExerciseCase{ToDecimal, 3, 10, "12.21", 4, "5.7777"},
-                                           ExerciseCase{ToDecimal, 7, 10, "0.6", 3, "0.857"}));
+                         ::testing::Values(TExerciseCase{ToDecimal, 2, 10, "101101", 0, "45"},
+                                           TExerciseCase{ToDecimal, 16, 10, "FF", 0, "255"},
+                                           TExerciseCase{ToDecimal, 2, 10, "101.011", 0, "5.375"},
+                                           TExerciseCase{ToDecimal, 8, 10, "0.4", 0, "0.5"},
+                                           TExerciseCase{ToDecimal, 16, 10, "0.01", 0,
+                                                         "0.00390625"},
+                                           TExerciseCase{ToDecimal, 6, 10, "0.3", 0, "0.5"},
+                                           TExerciseCase{ToDecimal, 3, 10, "0.1", 5, "0.33333"},
+                                           TExerciseCase{ToDecimal, 3, 10, "12.21", 4, "5.7777"},
+                                           TExerciseCase{ToDecimal, 7, 10, "0.6", 3, "0.857"}));
 
 INSTANTIATE_TEST_SUITE_P(Groups, Answers,
-                         ::testing::Values(ExerciseCase{Groups, 2, 8, "101101", 0, "55"},
-                                           ExerciseCase{Groups, 2, 16, "11010.1", 0, "1A.8"},
-                                           ExerciseCase{Groups, 2, 8, "1.01", 0, "1.2"},
-                                           ExerciseCase{Groups, 8, 2, "17.4", 0, "1111.1"},
-                                           ExerciseCase{Groups, 16, 2, "A5", 0, "10100101"},
-                                           ExerciseCase{Groups, 16, 2, "0.C", 0, "0.11"}));
+                         ::testing::Values(TExerciseCase{Groups, 2, 8, "101101", 0, "55"},
+                                           TExerciseCase{Groups, 2, 16, "11010.1", 0, "1A.8"},
+                                           TExerciseCase{Groups, 2, 8, "1.01", 0, "1.2"},
+                                           TExerciseCase{Groups, 8, 2, "17.4", 0, "1111.1"},
+                                           TExerciseCase{Groups, 16, 2, "A5", 0, "10100101"},
+                                           TExerciseCase{Groups, 16, 2, "0.C", 0, "0.11"}));
 
-class NotExercises : public ::testing::TestWithParam<ExerciseCase>
+class NotExercises : public ::testing::TestWithParam<TExerciseCase>
 {
 };
 
 TEST_P(NotExercises, AreRefused)
 {
-    const ExerciseCase& c = GetParam();
+    const TExerciseCase& c = GetParam();
     EXPECT_THROW(MakeExercise(c.Kind, c.FromBase, c.ToBase, c.Number, c.CutDigits),
                  std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(BasesTheKindDoesNotUse, NotExercises,
-                         ::testing::Values(ExerciseCase{FromDecimal, 2, 8, "101", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 10, "45", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 17, "45", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 1, "45", 0, ""},
-                                           ExerciseCase{ToDecimal, 2, 8, "101", 0, ""},
-                                           ExerciseCase{ToDecimal, 0, 10, "101", 0, ""},
-                                           ExerciseCase{Groups, 8, 16, "17", 0, ""},
-                                           ExerciseCase{Groups, 2, 4, "101", 0, ""},
-                                           ExerciseCase{Groups, 2, 10, "101", 0, ""}));
+                         ::testing::Values(TExerciseCase{FromDecimal, 2, 8, "101", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 10, "45", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 17, "45", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 1, "45", 0, ""},
+                                           TExerciseCase{ToDecimal, 2, 8, "101", 0, ""},
+                                           TExerciseCase{ToDecimal, 0, 10, "101", 0, ""},
+                                           TExerciseCase{Groups, 8, 16, "17", 0, ""},
+                                           TExerciseCase{Groups, 2, 4, "101", 0, ""},
+                                           TExerciseCase{Groups, 2, 10, "101", 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(NumbersNotInPlainForm, NotExercises,
-                         ::testing::Values(ExerciseCase{FromDecimal, 10, 2, "045", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, "4.50", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, ".5", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, "5.", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, "", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, "-5", 0, ""},
-                                           ExerciseCase{FromDecimal, 10, 2, "1 5", 0, ""},
-                                           ExerciseCase{ToDecimal, 16, 10, "ff", 0, ""},
-                                           ExerciseCase{ToDecimal, 16, 10, "1G", 0, ""},
-                                           ExerciseCase{ToDecimal, 2, 10, "12", 0, ""},
-                                           ExerciseCase{ToDecimal, 2, 10, "1.0.1", 0, ""},
-                                           ExerciseCase{ToDecimal, 2, 10, "1010101010101", 0, ""}));
+                         ::testing::Values(TExerciseCase{FromDecimal, 10, 2, "045", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, "4.50", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, ".5", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, "5.", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, "", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, "-5", 0, ""},
+                                           TExerciseCase{FromDecimal, 10, 2, "1 5", 0, ""},
+                                           TExerciseCase{ToDecimal, 16, 10, "ff", 0, ""},
+                                           TExerciseCase{ToDecimal, 16, 10, "1G", 0, ""},
+                                           TExerciseCase{ToDecimal, 2, 10, "12", 0, ""},
+                                           TExerciseCase{ToDecimal, 2, 10, "1.0.1", 0, ""},
+                                           TExerciseCase{ToDecimal, 2, 10, "1010101010101", 0,
+                                                         ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     AnswersThatDoNotFit, NotExercises,
-    ::testing::Values(ExerciseCase{FromDecimal, 10, 2, "8191", 0, ""},  // 13 digits
-                      ExerciseCase{FromDecimal, 10, 2, "0.5", 3, ""},   // ends: no cut
-                      ExerciseCase{FromDecimal, 10, 3, "0.5", 0, ""},   // never ends
-                      ExerciseCase{FromDecimal, 10, 3, "100.5", 8, ""}, // 5 + 8 digits
-                      ExerciseCase{FromDecimal, 10, 3, "0.5", 12, ""},  // "0." and 12
-                      ExerciseCase{FromDecimal, 10, 3, "0.5", -1, ""},
-                      ExerciseCase{ToDecimal, 16, 10, "0.001", 0, ""})); // 0.000244140625
+    ::testing::Values(TExerciseCase{FromDecimal, 10, 2, "8191", 0, ""},  // 13 digits
+                      TExerciseCase{FromDecimal, 10, 2, "0.5", 3, ""},   // ends: no cut
+                      TExerciseCase{FromDecimal, 10, 3, "0.5", 0, ""},   // never ends
+                      TExerciseCase{FromDecimal, 10, 3, "100.5", 8, ""}, // 5 + 8 digits
+                      TExerciseCase{FromDecimal, 10, 3, "0.5", 12, ""},  // "0." and 12
+                      TExerciseCase{FromDecimal, 10, 3, "0.5", -1, ""},
+                      TExerciseCase{ToDecimal, 16, 10, "0.001", 0, ""})); // 0.000244140625
 
 // Variants a class may be given: the same exercises on every machine and
 // build. These are the exercises the draws gave when they were written.
-struct PinnedCase
+struct TPinnedCase
 {
     int Variant;
     TExerciseKind Kind;
@@ -140,108 +142,108 @@ struct PinnedCase
     const char* Worksheet;
 };
 
-void PrintTo(const PinnedCase& c, std::ostream* os)
+void PrintTo(const TPinnedCase& c, std::ostream* os)
 {
     *os << "variant " << c.Variant << ", " << static_cast<int>(c.Kind) << ", "
         << static_cast<int>(c.Level);
 }
 
-class PinnedVariants : public ::testing::TestWithParam<PinnedCase>
+class PinnedVariants : public ::testing::TestWithParam<TPinnedCase>
 {
 };
 
 TEST_P(PinnedVariants, SetTheirExercises)
 {
-    const PinnedCase& c = GetParam();
+    const TPinnedCase& c = GetParam();
     EXPECT_EQ(WorksheetText(c.Variant, c.Kind, c.Level, ".", false), c.Worksheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, PinnedVariants,
-    ::testing::Values(PinnedCase{17, TExerciseKind::FromDecimal, TExerciseLevel::Whole,
-                                 "Вариант 17: из десятичной, целые числа\n"
-                                 "1. 34961₁₀ → ?₁₆\n"
-                                 "2. 87₁₀ → ?₁₂\n"
-                                 "3. 137₁₀ → ?₁₃\n"
-                                 "4. 11₁₀ → ?₈\n"
-                                 "5. 149₁₀ → ?₇\n"
-                                 "6. 1211₁₀ → ?₁₄\n"
-                                 "7. 767₁₀ → ?₆\n"
-                                 "8. 177₁₀ → ?₁₅\n"
-                                 "9. 778₁₀ → ?₂\n"
-                                 "10. 550₁₀ → ?₃\n"},
-                      PinnedCase{18, TExerciseKind::FromDecimal, TExerciseLevel::Whole,
-                                 "Вариант 18: из десятичной, целые числа\n"
-                                 "1. 90₁₀ → ?₁₂\n"
-                                 "2. 562₁₀ → ?₅\n"
-                                 "3. 866₁₀ → ?₂\n"
-                                 "4. 1813₁₀ → ?₈\n"
-                                 "5. 124₁₀ → ?₆\n"
-                                 "6. 366₁₀ → ?₄\n"
-                                 "7. 37527₁₀ → ?₁₆\n"
-                                 "8. 527₁₀ → ?₇\n"
-                                 "9. 42₁₀ → ?₉\n"
-                                 "10. 154₁₀ → ?₁₄\n"},
-                      PinnedCase{1, TExerciseKind::FromDecimal, TExerciseLevel::Fraction,
-                                 "Вариант 1: из десятичной, с дробной частью\n"
-                                 "1. 0.5625₁₀ → ?₈\n"
-                                 "2. 54.765625₁₀ → ?₁₆\n"
-                                 "3. 0.6₁₀ → ?₁₁ (до 5 знаков)\n"
-                                 "4. 0.7₁₀ → ?₁₃ (до 3 знаков)\n"
-                                 "5. 0.3₁₀ → ?₅ (до 4 знаков)\n"
-                                 "6. 0.99₁₀ → ?₇ (до 4 знаков)\n"
-                                 "7. 20.58₁₀ → ?₆ (до 3 знаков)\n"
-                                 "8. 47.5₁₀ → ?₁₅ (до 6 знаков)\n"
-                                 "9. 0.375₁₀ → ?₂\n"
-                                 "10. 0.9375₁₀ → ?₄\n"},
-                      PinnedCase{4711, TExerciseKind::ToDecimal, TExerciseLevel::Whole,
-                                 "Вариант 4711: в десятичную, целые числа\n"
-                                 "1. 110101₃ → ?₁₀\n"
-                                 "2. 353₇ → ?₁₀\n"
-                                 "3. 7226₈ → ?₁₀\n"
-                                 "4. 25533₆ → ?₁₀\n"
-                                 "5. 11000010₂ → ?₁₀\n"
-                                 "6. 69₁₂ → ?₁₀\n"
-                                 "7. 815₉ → ?₁₀\n"
-                                 "8. 22₁₁ → ?₁₀\n"
-                                 "9. DE5₁₆ → ?₁₀\n"
-                                 "10. 301₅ → ?₁₀\n"},
-                      PinnedCase{2, TExerciseKind::ToDecimal, TExerciseLevel::Fraction,
-                                 "Вариант 2: в десятичную, с дробной частью\n"
-                                 "1. 37.75₈ → ?₁₀\n"
-                                 "2. 88.35₉ → ?₁₀ (до 4 знаков)\n"
-                                 "3. 9C.1E₁₆ → ?₁₀\n"
-                                 "4. 2.303₄ → ?₁₀\n"
-                                 "5. 0.12₅ → ?₁₀\n"
-                                 "6. 3.3₇ → ?₁₀ (до 4 знаков)\n"
-                                 "7. 0.12₃ → ?₁₀ (до 3 знаков)\n"
-                                 "8. 111.11111₂ → ?₁₀\n"
-                                 "9. 5.4₆ → ?₁₀ (до 5 знаков)\n"
-                                 "10. 83.3₁₄ → ?₁₀ (до 3 знаков)\n"},
-                      PinnedCase{9999, TExerciseKind::Groups, TExerciseLevel::Whole,
-                                 "Вариант 9999: между 2, 8 и 16, целые числа\n"
-                                 "1. 11001₂ → ?₈\n"
-                                 "2. B38₁₆ → ?₂\n"
-                                 "3. 27₈ → ?₂\n"
-                                 "4. 1010001100₂ → ?₁₆\n"
-                                 "5. 11000111₂ → ?₈\n"
-                                 "6. 10110₂ → ?₁₆\n"
-                                 "7. 627₁₆ → ?₂\n"
-                                 "8. 1001111₂ → ?₁₆\n"
-                                 "9. 21₈ → ?₂\n"
-                                 "10. 111100₂ → ?₈\n"},
-                      PinnedCase{500, TExerciseKind::Groups, TExerciseLevel::Fraction,
-                                 "Вариант 500: между 2, 8 и 16, с дробной частью\n"
-                                 "1. 111010.001101₂ → ?₁₆\n"
-                                 "2. 60.6₈ → ?₂\n"
-                                 "3. A4.3₁₆ → ?₂\n"
-                                 "4. 67.75₈ → ?₂\n"
-                                 "5. 100101.001101₂ → ?₈\n"
-                                 "6. 110000.0011₂ → ?₈\n"
-                                 "7. 11011.011₂ → ?₈\n"
-                                 "8. 4.1₁₆ → ?₂\n"
-                                 "9. 100.011₂ → ?₁₆\n"
-                                 "10. 1.01₂ → ?₁₆\n"}));
+    ::testing::Values(TPinnedCase{17, TExerciseKind::FromDecimal, TExerciseLevel::Whole,
+                                  "Вариант 17: из десятичной, целые числа\n"
+                                  "1. 34961₁₀ → ?₁₆\n"
+                                  "2. 87₁₀ → ?₁₂\n"
+                                  "3. 137₁₀ → ?₁₃\n"
+                                  "4. 11₁₀ → ?₈\n"
+                                  "5. 149₁₀ → ?₇\n"
+                                  "6. 1211₁₀ → ?₁₄\n"
+                                  "7. 767₁₀ → ?₆\n"
+                                  "8. 177₁₀ → ?₁₅\n"
+                                  "9. 778₁₀ → ?₂\n"
+                                  "10. 550₁₀ → ?₃\n"},
+                      TPinnedCase{18, TExerciseKind::FromDecimal, TExerciseLevel::Whole,
+                                  "Вариант 18: из десятичной, целые числа\n"
+                                  "1. 90₁₀ → ?₁₂\n"
+                                  "2. 562₁₀ → ?₅\n"
+                                  "3. 866₁₀ → ?₂\n"
+                                  "4. 1813₁₀ → ?₈\n"
+                                  "5. 124₁₀ → ?₆\n"
+                                  "6. 366₁₀ → ?₄\n"
+                                  "7. 37527₁₀ → ?₁₆\n"
+                                  "8. 527₁₀ → ?₇\n"
+                                  "9. 42₁₀ → ?₉\n"
+                                  "10. 154₁₀ → ?₁₄\n"},
+                      TPinnedCase{1, TExerciseKind::FromDecimal, TExerciseLevel::Fraction,
+                                  "Вариант 1: из десятичной, с дробной частью\n"
+                                  "1. 0.5625₁₀ → ?₈\n"
+                                  "2. 54.765625₁₀ → ?₁₆\n"
+                                  "3. 0.6₁₀ → ?₁₁ (до 5 знаков)\n"
+                                  "4. 0.7₁₀ → ?₁₃ (до 3 знаков)\n"
+                                  "5. 0.3₁₀ → ?₅ (до 4 знаков)\n"
+                                  "6. 0.99₁₀ → ?₇ (до 4 знаков)\n"
+                                  "7. 20.58₁₀ → ?₆ (до 3 знаков)\n"
+                                  "8. 47.5₁₀ → ?₁₅ (до 6 знаков)\n"
+                                  "9. 0.375₁₀ → ?₂\n"
+                                  "10. 0.9375₁₀ → ?₄\n"},
+                      TPinnedCase{4711, TExerciseKind::ToDecimal, TExerciseLevel::Whole,
+                                  "Вариант 4711: в десятичную, целые числа\n"
+                                  "1. 110101₃ → ?₁₀\n"
+                                  "2. 353₇ → ?₁₀\n"
+                                  "3. 7226₈ → ?₁₀\n"
+                                  "4. 25533₆ → ?₁₀\n"
+                                  "5. 11000010₂ → ?₁₀\n"
+                                  "6. 69₁₂ → ?₁₀\n"
+                                  "7. 815₉ → ?₁₀\n"
+                                  "8. 22₁₁ → ?₁₀\n"
+                                  "9. DE5₁₆ → ?₁₀\n"
+                                  "10. 301₅ → ?₁₀\n"},
+                      TPinnedCase{2, TExerciseKind::ToDecimal, TExerciseLevel::Fraction,
+                                  "Вариант 2: в десятичную, с дробной частью\n"
+                                  "1. 37.75₈ → ?₁₀\n"
+                                  "2. 88.35₉ → ?₁₀ (до 4 знаков)\n"
+                                  "3. 9C.1E₁₆ → ?₁₀\n"
+                                  "4. 2.303₄ → ?₁₀\n"
+                                  "5. 0.12₅ → ?₁₀\n"
+                                  "6. 3.3₇ → ?₁₀ (до 4 знаков)\n"
+                                  "7. 0.12₃ → ?₁₀ (до 3 знаков)\n"
+                                  "8. 111.11111₂ → ?₁₀\n"
+                                  "9. 5.4₆ → ?₁₀ (до 5 знаков)\n"
+                                  "10. 83.3₁₄ → ?₁₀ (до 3 знаков)\n"},
+                      TPinnedCase{9999, TExerciseKind::Groups, TExerciseLevel::Whole,
+                                  "Вариант 9999: между 2, 8 и 16, целые числа\n"
+                                  "1. 11001₂ → ?₈\n"
+                                  "2. B38₁₆ → ?₂\n"
+                                  "3. 27₈ → ?₂\n"
+                                  "4. 1010001100₂ → ?₁₆\n"
+                                  "5. 11000111₂ → ?₈\n"
+                                  "6. 10110₂ → ?₁₆\n"
+                                  "7. 627₁₆ → ?₂\n"
+                                  "8. 1001111₂ → ?₁₆\n"
+                                  "9. 21₈ → ?₂\n"
+                                  "10. 111100₂ → ?₈\n"},
+                      TPinnedCase{500, TExerciseKind::Groups, TExerciseLevel::Fraction,
+                                  "Вариант 500: между 2, 8 и 16, с дробной частью\n"
+                                  "1. 111010.001101₂ → ?₁₆\n"
+                                  "2. 60.6₈ → ?₂\n"
+                                  "3. A4.3₁₆ → ?₂\n"
+                                  "4. 67.75₈ → ?₂\n"
+                                  "5. 100101.001101₂ → ?₈\n"
+                                  "6. 110000.0011₂ → ?₈\n"
+                                  "7. 11011.011₂ → ?₈\n"
+                                  "8. 4.1₁₆ → ?₂\n"
+                                  "9. 100.011₂ → ?₁₆\n"
+                                  "10. 1.01₂ → ?₁₆\n"}));
 
 TEST(VariantExercises, KnowsOnlyTheVariantsOneTo9999)
 {
@@ -386,26 +388,26 @@ TEST(VariantExercises, AgreeWithTheTypedWorkingCutAsTheyAre)
 }
 
 // The textbook form of an exercise and its answer.
-struct TextCase
+struct TTextCase
 {
-    ExerciseCase Exercise;
+    TExerciseCase Exercise;
     const char* Separator;
     const char* Text;
     const char* Answer;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os)
+void PrintTo(const TTextCase& c, std::ostream* os)
 {
     PrintTo(c.Exercise, os);
 }
 
-class Texts : public ::testing::TestWithParam<TextCase>
+class Texts : public ::testing::TestWithParam<TTextCase>
 {
 };
 
 TEST_P(Texts, AreAsATextbookWritesThem)
 {
-    const ExerciseCase& c = GetParam().Exercise;
+    const TExerciseCase& c = GetParam().Exercise;
     const TExercise exercise = MakeExercise(c.Kind, c.FromBase, c.ToBase, c.Number, c.CutDigits);
     EXPECT_EQ(ExerciseText(exercise, GetParam().Separator), GetParam().Text);
     EXPECT_EQ(AnswerText(exercise, GetParam().Separator), GetParam().Answer);
@@ -414,32 +416,32 @@ TEST_P(Texts, AreAsATextbookWritesThem)
 INSTANTIATE_TEST_SUITE_P(
     Exercises, Texts,
     ::testing::Values(
-        TextCase{{FromDecimal, 10, 2, "45", 0, ""}, ",", "45₁₀ → ?₂", "45₁₀ → 101101₂"},
-        TextCase{{FromDecimal, 10, 16, "200", 0, ""}, ",", "200₁₀ → ?₁₆", "200₁₀ → C8₁₆"},
-        TextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, ",", "0,375₁₀ → ?₂", "0,375₁₀ → 0,011₂"},
-        TextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, ".", "0.375₁₀ → ?₂", "0.375₁₀ → 0.011₂"},
-        TextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, "", "0.375₁₀ → ?₂", "0.375₁₀ → 0.011₂"},
-        TextCase{{ToDecimal, 16, 10, "1A.8", 0, ""},
-                 "\u066B",
-                 "1A\u066B8₁₆ → ?₁₀",
-                 "1A\u066B8₁₆ → 26\u066B5₁₀"},
-        TextCase{{FromDecimal, 10, 2, "0.1", 6, ""},
-                 ",",
-                 "0,1₁₀ → ?₂ (до 6 знаков)",
-                 "0,1₁₀ → 0,000110₂ (до 6 знаков)"},
-        TextCase{{FromDecimal, 10, 3, "0.5", 1, ""},
-                 ",",
-                 "0,5₁₀ → ?₃ (до 1 знака)",
-                 "0,5₁₀ → 0,1₃ (до 1 знака)"},
-        TextCase{{FromDecimal, 10, 3, "0.5", 11, ""},
-                 ",",
-                 "0,5₁₀ → ?₃ (до 11 знаков)",
-                 "0,5₁₀ → 0,11111111111₃ (до 11 знаков)"},
-        TextCase{{ToDecimal, 3, 10, "12.21", 2, ""},
-                 ",",
-                 "12,21₃ → ?₁₀ (до 2 знаков)",
-                 "12,21₃ → 5,77₁₀ (до 2 знаков)"},
-        TextCase{{Groups, 2, 16, "11010.1", 0, ""}, ",", "11010,1₂ → ?₁₆", "11010,1₂ → 1A,8₁₆"}));
+        TTextCase{{FromDecimal, 10, 2, "45", 0, ""}, ",", "45₁₀ → ?₂", "45₁₀ → 101101₂"},
+        TTextCase{{FromDecimal, 10, 16, "200", 0, ""}, ",", "200₁₀ → ?₁₆", "200₁₀ → C8₁₆"},
+        TTextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, ",", "0,375₁₀ → ?₂", "0,375₁₀ → 0,011₂"},
+        TTextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, ".", "0.375₁₀ → ?₂", "0.375₁₀ → 0.011₂"},
+        TTextCase{{FromDecimal, 10, 2, "0.375", 0, ""}, "", "0.375₁₀ → ?₂", "0.375₁₀ → 0.011₂"},
+        TTextCase{{ToDecimal, 16, 10, "1A.8", 0, ""},
+                  "\u066B",
+                  "1A\u066B8₁₆ → ?₁₀",
+                  "1A\u066B8₁₆ → 26\u066B5₁₀"},
+        TTextCase{{FromDecimal, 10, 2, "0.1", 6, ""},
+                  ",",
+                  "0,1₁₀ → ?₂ (до 6 знаков)",
+                  "0,1₁₀ → 0,000110₂ (до 6 знаков)"},
+        TTextCase{{FromDecimal, 10, 3, "0.5", 1, ""},
+                  ",",
+                  "0,5₁₀ → ?₃ (до 1 знака)",
+                  "0,5₁₀ → 0,1₃ (до 1 знака)"},
+        TTextCase{{FromDecimal, 10, 3, "0.5", 11, ""},
+                  ",",
+                  "0,5₁₀ → ?₃ (до 11 знаков)",
+                  "0,5₁₀ → 0,11111111111₃ (до 11 знаков)"},
+        TTextCase{{ToDecimal, 3, 10, "12.21", 2, ""},
+                  ",",
+                  "12,21₃ → ?₁₀ (до 2 знаков)",
+                  "12,21₃ → 5,77₁₀ (до 2 знаков)"},
+        TTextCase{{Groups, 2, 16, "11010.1", 0, ""}, ",", "11010,1₂ → ?₁₆", "11010,1₂ → 1A,8₁₆"}));
 
 TEST(Worksheet, NamesTheVariantKindAndLevel)
 {
@@ -499,24 +501,24 @@ TEST(DecimalExpansion, GivesEachTermAndTheTotal)
     EXPECT_EQ(cut.TotalText, "5 + 7/9");
 }
 
-struct LineCase
+struct TLineCase
 {
-    ExerciseCase Exercise;
+    TExerciseCase Exercise;
     const char* Line;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os)
+void PrintTo(const TLineCase& c, std::ostream* os)
 {
     PrintTo(c.Exercise, os);
 }
 
-class SolutionLines : public ::testing::TestWithParam<LineCase>
+class SolutionLines : public ::testing::TestWithParam<TLineCase>
 {
 };
 
 TEST_P(SolutionLines, ShowTheWay)
 {
-    const ExerciseCase& c = GetParam().Exercise;
+    const TExerciseCase& c = GetParam().Exercise;
     const TExercise exercise = MakeExercise(c.Kind, c.FromBase, c.ToBase, c.Number, c.CutDigits);
     EXPECT_EQ(SolutionText(exercise, ","), GetParam().Line);
 }
@@ -524,23 +526,23 @@ TEST_P(SolutionLines, ShowTheWay)
 INSTANTIATE_TEST_SUITE_P(
     ToDecimal, SolutionLines,
     ::testing::Values(
-        LineCase{
+        TLineCase{
             {ToDecimal, 2, 10, "101101", 0, ""},
             "101101₂ = 1·2⁵ + 0·2⁴ + 1·2³ + 1·2² + 0·2¹ + 1·2⁰ = 32 + 0 + 8 + 4 + 0 + 1 = 45\n"},
-        LineCase{{ToDecimal, 16, 10, "A5", 0, ""}, "A5₁₆ = 10·16¹ + 5·16⁰ = 160 + 5 = 165\n"},
-        LineCase{{ToDecimal, 8, 10, "0.4", 0, ""}, "0,4₈ = 4·8⁻¹ = 0,5\n"},
-        LineCase{{ToDecimal, 5, 10, "0.12", 0, ""}, "0,12₅ = 1·5⁻¹ + 2·5⁻² = 0,2 + 0,08 = 0,28\n"},
-        LineCase{{ToDecimal, 3, 10, "12.21", 4, ""},
-                 "12,21₃ = 1·3¹ + 2·3⁰ + 2·3⁻¹ + 1·3⁻² = 3 + 2 + 2/3 + 1/9 = 5 + 7/9 = 5,7777…\n"},
-        LineCase{{ToDecimal, 7, 10, "0.6", 3, ""}, "0,6₇ = 6·7⁻¹ = 6/7 = 0,857…\n"}));
+        TLineCase{{ToDecimal, 16, 10, "A5", 0, ""}, "A5₁₆ = 10·16¹ + 5·16⁰ = 160 + 5 = 165\n"},
+        TLineCase{{ToDecimal, 8, 10, "0.4", 0, ""}, "0,4₈ = 4·8⁻¹ = 0,5\n"},
+        TLineCase{{ToDecimal, 5, 10, "0.12", 0, ""}, "0,12₅ = 1·5⁻¹ + 2·5⁻² = 0,2 + 0,08 = 0,28\n"},
+        TLineCase{{ToDecimal, 3, 10, "12.21", 4, ""},
+                  "12,21₃ = 1·3¹ + 2·3⁰ + 2·3⁻¹ + 1·3⁻² = 3 + 2 + 2/3 + 1/9 = 5 + 7/9 = 5,7777…\n"},
+        TLineCase{{ToDecimal, 7, 10, "0.6", 3, ""}, "0,6₇ = 6·7⁻¹ = 6/7 = 0,857…\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, SolutionLines,
-    ::testing::Values(LineCase{{Groups, 2, 8, "1011.01", 0, ""}, "001 011,010₂\n  1   3,  2₈\n"},
-                      LineCase{{Groups, 2, 16, "101101", 0, ""}, "0010 1101₂\n   2    D₁₆\n"},
-                      LineCase{{Groups, 16, 2, "1A.8", 0, ""},
-                               "   1    A,   8₁₆\n0001 1010,1000₂\n"},
-                      LineCase{{Groups, 8, 2, "0.4", 0, ""}, "  0,  4₈\n000,100₂\n"}));
+    ::testing::Values(TLineCase{{Groups, 2, 8, "1011.01", 0, ""}, "001 011,010₂\n  1   3,  2₈\n"},
+                      TLineCase{{Groups, 2, 16, "101101", 0, ""}, "0010 1101₂\n   2    D₁₆\n"},
+                      TLineCase{{Groups, 16, 2, "1A.8", 0, ""},
+                                "   1    A,   8₁₆\n0001 1010,1000₂\n"},
+                      TLineCase{{Groups, 8, 2, "0.4", 0, ""}, "  0,  4₈\n000,100₂\n"}));
 
 TEST(GroupDigits, CountsTheGroupsFromThePoint)
 {

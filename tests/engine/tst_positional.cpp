@@ -19,19 +19,19 @@ std::string Convert(double number, int base)
     return ComposeResult(state);
 }
 
-struct DigitsCase
+struct TDigitsCase
 {
     double Number;
     int Base;
     const char* Expected;
 };
 
-void PrintTo(const DigitsCase& c, std::ostream* os)
+void PrintTo(const TDigitsCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base << " -> " << c.Expected;
 }
 
-class Digits : public ::testing::TestWithParam<DigitsCase>
+class Digits : public ::testing::TestWithParam<TDigitsCase>
 {
 };
 
@@ -44,63 +44,64 @@ TEST_P(Digits, MatchesExactExpansion)
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, Digits,
     ::testing::Values(
-        DigitsCase{5, 2, "101."}, DigitsCase{5, 8, "5."}, DigitsCase{5, 16, "5."},
-        DigitsCase{5, 10, "5."}, DigitsCase{5, 3, "12."}, DigitsCase{10.5, 2, "1010.1"},
-        DigitsCase{10.5, 8, "12.4"}, DigitsCase{10.5, 16, "A.8"}, DigitsCase{10.5, 10, "10.5"},
-        DigitsCase{10.5, 3, "101.1111111111"}, DigitsCase{0.1, 2, ".0001100110"},
-        DigitsCase{0.1, 8, ".0631463146"}, DigitsCase{0.1, 16, ".1999999999"},
-        DigitsCase{0.1, 10, ".1000000000"}, DigitsCase{0.1, 3, ".0022002200"},
-        DigitsCase{0.75, 2, ".11"}, DigitsCase{0.75, 8, ".6"}, DigitsCase{0.75, 16, ".C"},
-        DigitsCase{0.75, 10, ".75"}, DigitsCase{0.75, 3, ".2020202020"},
-        DigitsCase{255, 2, "11111111."}, DigitsCase{255, 8, "377."}, DigitsCase{255, 16, "FF."},
-        DigitsCase{255, 10, "255."}, DigitsCase{255, 3, "100110."}, DigitsCase{16, 2, "10000."},
-        DigitsCase{16, 8, "20."}, DigitsCase{16, 16, "10."}, DigitsCase{16, 10, "16."},
-        DigitsCase{16, 3, "121."}, DigitsCase{12.375, 2, "1100.011"}, DigitsCase{12.375, 8, "14.3"},
-        DigitsCase{12.375, 16, "C.6"}, DigitsCase{12.375, 10, "12.375"},
-        DigitsCase{12.375, 3, "110.1010101010"}, DigitsCase{3.14159, 2, "11.0010010000"},
-        DigitsCase{3.14159, 8, "3.1103747600"}, DigitsCase{3.14159, 16, "3.243F3E0370"},
-        DigitsCase{3.14159, 10, "3.1415899999"}, DigitsCase{3.14159, 3, "10.0102110122"}));
+        TDigitsCase{5, 2, "101."}, TDigitsCase{5, 8, "5."}, TDigitsCase{5, 16, "5."},
+        TDigitsCase{5, 10, "5."}, TDigitsCase{5, 3, "12."}, TDigitsCase{10.5, 2, "1010.1"},
+        TDigitsCase{10.5, 8, "12.4"}, TDigitsCase{10.5, 16, "A.8"}, TDigitsCase{10.5, 10, "10.5"},
+        TDigitsCase{10.5, 3, "101.1111111111"}, TDigitsCase{0.1, 2, ".0001100110"},
+        TDigitsCase{0.1, 8, ".0631463146"}, TDigitsCase{0.1, 16, ".1999999999"},
+        TDigitsCase{0.1, 10, ".1000000000"}, TDigitsCase{0.1, 3, ".0022002200"},
+        TDigitsCase{0.75, 2, ".11"}, TDigitsCase{0.75, 8, ".6"}, TDigitsCase{0.75, 16, ".C"},
+        TDigitsCase{0.75, 10, ".75"}, TDigitsCase{0.75, 3, ".2020202020"},
+        TDigitsCase{255, 2, "11111111."}, TDigitsCase{255, 8, "377."}, TDigitsCase{255, 16, "FF."},
+        TDigitsCase{255, 10, "255."}, TDigitsCase{255, 3, "100110."}, TDigitsCase{16, 2, "10000."},
+        TDigitsCase{16, 8, "20."}, TDigitsCase{16, 16, "10."}, TDigitsCase{16, 10, "16."},
+        TDigitsCase{16, 3, "121."}, TDigitsCase{12.375, 2, "1100.011"},
+        TDigitsCase{12.375, 8, "14.3"}, TDigitsCase{12.375, 16, "C.6"},
+        TDigitsCase{12.375, 10, "12.375"}, TDigitsCase{12.375, 3, "110.1010101010"},
+        TDigitsCase{3.14159, 2, "11.0010010000"}, TDigitsCase{3.14159, 8, "3.1103747600"},
+        TDigitsCase{3.14159, 16, "3.243F3E0370"}, TDigitsCase{3.14159, 10, "3.1415899999"},
+        TDigitsCase{3.14159, 3, "10.0102110122"}));
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, Digits,
-    ::testing::Values(DigitsCase{0, 2, "."}, DigitsCase{0, 10, "."}, DigitsCase{0, 16, "."},
-                      DigitsCase{-0.0, 2, "."}, DigitsCase{0.5, 2, ".1"}, DigitsCase{0.5, 8, ".4"},
-                      DigitsCase{0.5, 16, ".8"}, DigitsCase{256, 16, "100."},
-                      DigitsCase{0.00390625, 16, ".01"}, DigitsCase{0.00001, 16, ".0000A7C5AC"},
-                      DigitsCase{2147483647, 2, "1111111111111111111111111111111."},
-                      DigitsCase{2147483647, 16, "7FFFFFFF."},
-                      DigitsCase{0.999999, 10, ".9999989999"}, DigitsCase{10.5, 15, "A.7777777777"},
-                      // Tiny fractions: ten zero digits, not an empty fraction.
-                      DigitsCase{1e-300, 16, ".0000000000"}, DigitsCase{5e-324, 7, ".0000000000"},
-                      DigitsCase{0x1p-40, 16, ".0000000001"},
-                      DigitsCase{0x1p-41, 16, ".0000000000"}));
+    ::testing::Values(
+        TDigitsCase{0, 2, "."}, TDigitsCase{0, 10, "."}, TDigitsCase{0, 16, "."},
+        TDigitsCase{-0.0, 2, "."}, TDigitsCase{0.5, 2, ".1"}, TDigitsCase{0.5, 8, ".4"},
+        TDigitsCase{0.5, 16, ".8"}, TDigitsCase{256, 16, "100."},
+        TDigitsCase{0.00390625, 16, ".01"}, TDigitsCase{0.00001, 16, ".0000A7C5AC"},
+        TDigitsCase{2147483647, 2, "1111111111111111111111111111111."},
+        TDigitsCase{2147483647, 16, "7FFFFFFF."}, TDigitsCase{0.999999, 10, ".9999989999"},
+        TDigitsCase{10.5, 15, "A.7777777777"},
+        // Tiny fractions: ten zero digits, not an empty fraction.
+        TDigitsCase{1e-300, 16, ".0000000000"}, TDigitsCase{5e-324, 7, ".0000000000"},
+        TDigitsCase{0x1p-40, 16, ".0000000001"}, TDigitsCase{0x1p-41, 16, ".0000000000"}));
 
 // Remainders that a rounding store would round up to 1.0 keep their true digits.
 INSTANTIATE_TEST_SUITE_P(ExactFractions, Digits,
-                         ::testing::Values(DigitsCase{0.3333333333333333, 3, ".0222222222"},
-                                           DigitsCase{0.08333333333333333, 12, ".0BBBBBBBBB"},
-                                           DigitsCase{0.06666666666666667, 15, ".0EEEEEEEEE"},
-                                           DigitsCase{0.3, 10, ".2999999999"}));
+                         ::testing::Values(TDigitsCase{0.3333333333333333, 3, ".0222222222"},
+                                           TDigitsCase{0.08333333333333333, 12, ".0BBBBBBBBB"},
+                                           TDigitsCase{0.06666666666666667, 15, ".0EEEEEEEEE"},
+                                           TDigitsCase{0.3, 10, ".2999999999"}));
 
 INSTANTIATE_TEST_SUITE_P(NegativeNumbers, Digits,
-                         ::testing::Values(DigitsCase{-10.5, 2, "-1010.1"},
-                                           DigitsCase{-10.5, 8, "-12.4"},
-                                           DigitsCase{-10.5, 16, "-A.8"},
-                                           DigitsCase{-0.5, 2, "-.1"},
-                                           DigitsCase{-16, 16, "-10."}));
+                         ::testing::Values(TDigitsCase{-10.5, 2, "-1010.1"},
+                                           TDigitsCase{-10.5, 8, "-12.4"},
+                                           TDigitsCase{-10.5, 16, "-A.8"},
+                                           TDigitsCase{-0.5, 2, "-.1"},
+                                           TDigitsCase{-16, 16, "-10."}));
 
 INSTANTIATE_TEST_SUITE_P(
     LargeWholeParts, Digits,
-    ::testing::Values(DigitsCase{2147483648.0, 2, "10000000000000000000000000000000."},
-                      DigitsCase{4294967297.0, 16, "100000001."},
-                      DigitsCase{1e20, 16, "56BC75E2D63100000."},
-                      DigitsCase{1e20, 10, "100000000000000000000."},
-                      DigitsCase{0x1p64, 16, "10000000000000000."},
-                      DigitsCase{18446744073709549568.0, 16,
-                                 "FFFFFFFFFFFFF800."}, // just below 2^64
-                      DigitsCase{1e22, 10, "10000000000000000000000."},
-                      DigitsCase{4503599627370495.5, 2,
-                                 "1111111111111111111111111111111111111111111111111111.1"}));
+    ::testing::Values(TDigitsCase{2147483648.0, 2, "10000000000000000000000000000000."},
+                      TDigitsCase{4294967297.0, 16, "100000001."},
+                      TDigitsCase{1e20, 16, "56BC75E2D63100000."},
+                      TDigitsCase{1e20, 10, "100000000000000000000."},
+                      TDigitsCase{0x1p64, 16, "10000000000000000."},
+                      TDigitsCase{18446744073709549568.0, 16,
+                                  "FFFFFFFFFFFFF800."}, // just below 2^64
+                      TDigitsCase{1e22, 10, "10000000000000000000000."},
+                      TDigitsCase{4503599627370495.5, 2,
+                                  "1111111111111111111111111111111111111111111111111111.1"}));
 
 TEST(DigitsOfLargestDouble, HasAllItsBinaryDigits)
 {

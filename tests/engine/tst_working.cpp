@@ -21,32 +21,32 @@ namespace {
 
 using namespace radix;
 
-using RowTexts = std::array<std::string, 4>;
+using TRowTexts = std::array<std::string, 4>;
 
-struct Row
+struct TRow
 {
     std::size_t Index;
     std::string A, B, C, D; // the four texts of a table row
 
-    RowTexts Texts() const { return {A, B, C, D}; }
+    TRowTexts Texts() const { return {A, B, C, D}; }
 };
 
-struct WorkingCase
+struct TWorkingCase
 {
     const char* Number;
     int Base;
     const char* Result;
     const char* Stored; // the exact stored value, or nullptr when stored exactly
     std::size_t Divisions;
-    std::vector<Row> DivisionRows;
+    std::vector<TRow> DivisionRows;
     std::size_t Multiplications;
-    std::vector<Row> MultiplicationRows;
+    std::vector<TRow> MultiplicationRows;
     bool Cut;
     const char* CheckValue;
     const char* Shortfall;
 };
 
-void PrintTo(const WorkingCase& c, std::ostream* os)
+void PrintTo(const TWorkingCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
@@ -97,13 +97,13 @@ std::vector<std::pair<std::string, std::size_t>> PlacedWords(const std::string& 
 
 const char* const Point3 = "0.299999999999999988897769753748434595763683319091796875";
 
-class Working : public ::testing::TestWithParam<WorkingCase>
+class Working : public ::testing::TestWithParam<TWorkingCase>
 {
 };
 
 TEST_P(Working, ShowsEachStepExactly)
 {
-    const WorkingCase& c = GetParam();
+    const TWorkingCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, ".", c.Base);
     EXPECT_EQ(working.Result, c.Result);
     EXPECT_EQ(working.StoredExactly, c.Stored == nullptr);
@@ -111,11 +111,11 @@ TEST_P(Working, ShowsEachStepExactly)
         EXPECT_EQ(working.StoredText, c.Stored);
     }
     ASSERT_EQ(working.Steps.Divisions.size(), c.Divisions);
-    for (const Row& row : c.DivisionRows)
+    for (const TRow& row : c.DivisionRows)
         EXPECT_EQ(StepTexts(working, TStepKind::Division, row.Index), row.Texts())
             << "division " << row.Index;
     ASSERT_EQ(working.Steps.Multiplications.size(), c.Multiplications);
-    for (const Row& row : c.MultiplicationRows)
+    for (const TRow& row : c.MultiplicationRows)
         EXPECT_EQ(StepTexts(working, TStepKind::Multiplication, row.Index), row.Texts())
             << "multiplication " << row.Index;
     EXPECT_EQ(working.Steps.FractionCut, c.Cut);
@@ -145,7 +145,7 @@ TEST_P(Working, ShowsEachStepExactly)
 INSTANTIATE_TEST_SUITE_P(
     EachPath, Working,
     ::testing::Values(
-        WorkingCase{"10.5",
+        TWorkingCase{"10.5",
                     2,
                     "1010.1",
                     nullptr,
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "10.5",
                     "0"},
-        WorkingCase{"0.3",
+        TWorkingCase{"0.3",
                     10,
                     ".2999999999",
                     Point3,
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "0.2999999999",
                     "0.000000000099999988897769753748434595763683319091796875"},
-        WorkingCase{"255",
+        TWorkingCase{"255",
                     16,
                     "FF.",
                     nullptr,
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "255",
                     "0"},
         // The magnitude is worked; the sign comes back on the result.
-        WorkingCase{"-10.5",
+        TWorkingCase{"-10.5",
                     3,
                     "-101.1111111111",
                     nullptr,
@@ -194,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "10 + 29524/59049",
                     "1/118098"},
-        WorkingCase{"0", 2, ".", nullptr, 0, {}, 0, {}, false, "0", "0"},
-        WorkingCase{
+        TWorkingCase{"0", 2, ".", nullptr, 0, {}, 0, {}, false, "0", "0"},
+        TWorkingCase{
             "0.5", 3, ".1111111111", nullptr, 0, {}, 10, {}, true, "29524/59049", "1/118098"},
-        WorkingCase{"1e20",
+        TWorkingCase{"1e20",
                     16,
                     "56BC75E2D63100000.",
                     nullptr,
@@ -210,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "100000000000000000000",
                     "0"},
         // A quarter in base 12 ends after two digits: 3/12 = 0.25 exactly.
-        WorkingCase{
+        TWorkingCase{
             "0.25", 12, ".3", nullptr, 0, {}, 1, {{0, "0.25", "3", "3", "0"}}, false, "0.25", "0"},
-        WorkingCase{"0.1",
+        TWorkingCase{"0.1",
                     16,
                     ".1999999999",
                     "0.1000000000000000055511151231257827021181583404541015625",
@@ -384,7 +384,7 @@ TEST(Working, ExpansionWritesEveryDigitWithItsPower)
     EXPECT_EQ(PlaceValuesText(WorkOut("0", ".", 16)), "0");
 }
 
-struct ExactCase
+struct TExactCase
 {
     std::uint64_t Whole;
     std::uint64_t Numerator;
@@ -394,37 +394,37 @@ struct ExactCase
     const char* Text;
 };
 
-class ExactValues : public ::testing::TestWithParam<ExactCase>
+class ExactValues : public ::testing::TestWithParam<TExactCase>
 {
 };
 
 TEST_P(ExactValues, EndInDecimalOrStayAReducedFraction)
 {
-    const ExactCase& c = GetParam();
+    const TExactCase& c = GetParam();
     TExactValue value{TNatural(c.Whole), TNatural(c.Numerator), c.TwoPower, c.Base, c.BasePower};
     EXPECT_EQ(ExactText(value), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExactValues,
-                         ::testing::Values(ExactCase{3, 0, 0, 2, 0, "3"},
-                                           ExactCase{0, 1, 1, 2, 0, "0.5"},
-                                           ExactCase{0, 1, 0, 10, 3, "0.001"},
-                                           ExactCase{0, 3, 2, 5, 1, "0.15"},
-                                           ExactCase{0, 6, 0, 12, 1, "0.5"}, // 6/12 reduces to 1/2
-                                           ExactCase{0, 4, 0, 6, 1, "2/3"},
-                                           ExactCase{10, 29524, 0, 3, 10, "10 + 29524/59049"},
-                                           ExactCase{0, 1, 1, 3, 10, "1/118098"},
-                                           ExactCase{0, 7, 3, 7, 1, "0.125"}, // 7/56
-                                           ExactCase{1, 5, 0, 13, 2, "1 + 5/169"}));
+                         ::testing::Values(TExactCase{3, 0, 0, 2, 0, "3"},
+                                           TExactCase{0, 1, 1, 2, 0, "0.5"},
+                                           TExactCase{0, 1, 0, 10, 3, "0.001"},
+                                           TExactCase{0, 3, 2, 5, 1, "0.15"},
+                                           TExactCase{0, 6, 0, 12, 1, "0.5"}, // 6/12 reduces to 1/2
+                                           TExactCase{0, 4, 0, 6, 1, "2/3"},
+                                           TExactCase{10, 29524, 0, 3, 10, "10 + 29524/59049"},
+                                           TExactCase{0, 1, 1, 3, 10, "1/118098"},
+                                           TExactCase{0, 7, 3, 7, 1, "0.125"}, // 7/56
+                                           TExactCase{1, 5, 0, 13, 2, "1 + 5/169"}));
 
-struct TypedCase
+struct TTypedCase
 {
     const char* Text;
     const char* Separator;
     const char* Magnitude;
 };
 
-class TypedValue : public ::testing::TestWithParam<TypedCase>
+class TypedValue : public ::testing::TestWithParam<TTypedCase>
 {
 };
 
@@ -435,11 +435,11 @@ TEST_P(TypedValue, IsThePlainDecimalOfTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TypedValue,
-    ::testing::Values(TypedCase{"1e3", ".", "1000"}, TypedCase{" -0012.5000 ", ".", "12.5"},
-                      TypedCase{",", ",", "0"}, TypedCase{".5e-3", ".", "0.0005"},
-                      TypedCase{"123e-2", ".", "1.23"}, TypedCase{"0e99", ".", "0"},
-                      TypedCase{"12,50", ",", "12.5"}, TypedCase{"0.00", ".", "0"},
-                      TypedCase{"5E", ".", "5"}));
+    ::testing::Values(TTypedCase{"1e3", ".", "1000"}, TTypedCase{" -0012.5000 ", ".", "12.5"},
+                      TTypedCase{",", ",", "0"}, TTypedCase{".5e-3", ".", "0.0005"},
+                      TTypedCase{"123e-2", ".", "1.23"}, TTypedCase{"0e99", ".", "0"},
+                      TTypedCase{"12,50", ",", "12.5"}, TTypedCase{"0.00", ".", "0"},
+                      TTypedCase{"5E", ".", "5"}));
 
 TEST(TypedValue, RefusesWhatIsNotANumber)
 {
@@ -447,19 +447,19 @@ TEST(TypedValue, RefusesWhatIsNotANumber)
     EXPECT_THROW(TypedMagnitudeText("1.5", ","), TConversionError);
 }
 
-struct ColumnsCase
+struct TColumnsCase
 {
     const char* Number;
     const char* Separator;
     int Base;
 };
 
-void PrintTo(const ColumnsCase& c, std::ostream* os)
+void PrintTo(const TColumnsCase& c, std::ostream* os)
 {
     *os << c.Number << " in base " << c.Base;
 }
 
-class WorkingColumns : public ::testing::TestWithParam<ColumnsCase>
+class WorkingColumns : public ::testing::TestWithParam<TColumnsCase>
 {
 };
 
@@ -506,7 +506,7 @@ void ExpectColumns(const std::string& text, const std::array<std::string, 4>& he
 
 TEST_P(WorkingColumns, HoldEveryValueWholeAndLinedUp)
 {
-    const ColumnsCase& c = GetParam();
+    const TColumnsCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
     ExpectColumns(text, StepHeadings(TStepKind::Division), working.Steps.Divisions.size(),
@@ -520,11 +520,11 @@ TEST_P(WorkingColumns, HoldEveryValueWholeAndLinedUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, WorkingColumns,
-    ::testing::Values(ColumnsCase{"0.3", ".", 10}, ColumnsCase{"123456789.987654321", ".", 7},
-                      ColumnsCase{"10,5", ",", 3}, ColumnsCase{"1e20", ".", 16},
-                      ColumnsCase{"1e20", ".", 10}, ColumnsCase{"15\u066B9375", "\u066B", 16},
-                      ColumnsCase{"-0.0625", ".", 4},
-                      ColumnsCase{"4.9406564584124654e-324", ".", 15}));
+    ::testing::Values(TColumnsCase{"0.3", ".", 10}, TColumnsCase{"123456789.987654321", ".", 7},
+                      TColumnsCase{"10,5", ",", 3}, TColumnsCase{"1e20", ".", 16},
+                      TColumnsCase{"1e20", ".", 10}, TColumnsCase{"15\u066B9375", "\u066B", 16},
+                      TColumnsCase{"-0.0625", ".", 4},
+                      TColumnsCase{"4.9406564584124654e-324", ".", 15}));
 
 TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
 {
@@ -608,18 +608,18 @@ TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
               "Проверка: " + PlaceValuesText(working) + " = 10 + 29524/59049 ≈ 10.4999915324");
 }
 
-struct ApproximationCase
+struct TApproximationCase
 {
     TExactValue Value;
     const char* Text;
 };
 
-void PrintTo(const ApproximationCase& c, std::ostream* os)
+void PrintTo(const TApproximationCase& c, std::ostream* os)
 {
     *os << '"' << c.Text << '"';
 }
 
-class Approximations : public ::testing::TestWithParam<ApproximationCase>
+class Approximations : public ::testing::TestWithParam<TApproximationCase>
 {
 };
 
@@ -651,37 +651,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Approximations,
     ::testing::Values(
         // Fractions that do not end: ten places, or ten digits below 0.001.
-        ApproximationCase{Fraction(0, 5904, 0, 3, 10), "≈ 0,0999847584"}, // 656/6561
-        ApproximationCase{Fraction(10, 29524, 0, 3, 10), "≈ 10,4999915324"},
-        ApproximationCase{Fraction(0, 1, 0, 3, 6), "≈ 0,0013717421"},
-        ApproximationCase{Fraction(0, 1, 0, 3, 7), "≈ 4,572473708·10⁻⁴"},
-        ApproximationCase{Fraction(0, 1, 1, 3, 10), "≈ 8,467543904·10⁻⁶"},
-        ApproximationCase{Fraction(0, 2, 0, 3, 1), "≈ 0,6666666666"}, // cut, not rounded
+        TApproximationCase{Fraction(0, 5904, 0, 3, 10), "≈ 0,0999847584"}, // 656/6561
+        TApproximationCase{Fraction(10, 29524, 0, 3, 10), "≈ 10,4999915324"},
+        TApproximationCase{Fraction(0, 1, 0, 3, 6), "≈ 0,0013717421"},
+        TApproximationCase{Fraction(0, 1, 0, 3, 7), "≈ 4,572473708·10⁻⁴"},
+        TApproximationCase{Fraction(0, 1, 1, 3, 10), "≈ 8,467543904·10⁻⁶"},
+        TApproximationCase{Fraction(0, 2, 0, 3, 1), "≈ 0,6666666666"}, // cut, not rounded
         // Plain decimals: only the long ones below 0.001 and from 10^16 up.
-        ApproximationCase{PowerOfTwoValue(-1074), "≈ 4,940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴"},
-        ApproximationCase{PowerOfTwoValue(1023), "≈ 8,988465674·10³⁰⁷ = 2¹⁰²³"},
-        ApproximationCase{PowerOfTwoValue(70), "≈ 1,180591620·10²¹ = 2⁷⁰"},
-        ApproximationCase{Fraction(0, 3, 20, 2, 0), "≈ 2,861022949·10⁻⁶"},
-        ApproximationCase{Fraction(12345678901234567, 0, 0, 2, 0), "≈ 1,234567890·10¹⁶"},
-        ApproximationCase{Fraction(1234567890123456, 0, 0, 2, 0), ""},
-        ApproximationCase{PowerOfTwoValue(-10), ""}, // 0.0009765625: seven digits
-        ApproximationCase{Fraction(0, 1, 0, 10, 20), ""},
-        ApproximationCase{Fraction(0, 1, 1, 2, 0), ""},
-        ApproximationCase{Fraction(0, 0, 0, 2, 0), ""},
-        ApproximationCase{Fraction(100000000000000000u, 0, 0, 2, 0), ""}));
+        TApproximationCase{PowerOfTwoValue(-1074), "≈ 4,940656458·10⁻³²⁴ = 2⁻¹⁰⁷⁴"},
+        TApproximationCase{PowerOfTwoValue(1023), "≈ 8,988465674·10³⁰⁷ = 2¹⁰²³"},
+        TApproximationCase{PowerOfTwoValue(70), "≈ 1,180591620·10²¹ = 2⁷⁰"},
+        TApproximationCase{Fraction(0, 3, 20, 2, 0), "≈ 2,861022949·10⁻⁶"},
+        TApproximationCase{Fraction(12345678901234567, 0, 0, 2, 0), "≈ 1,234567890·10¹⁶"},
+        TApproximationCase{Fraction(1234567890123456, 0, 0, 2, 0), ""},
+        TApproximationCase{PowerOfTwoValue(-10), ""}, // 0.0009765625: seven digits
+        TApproximationCase{Fraction(0, 1, 0, 10, 20), ""},
+        TApproximationCase{Fraction(0, 1, 1, 2, 0), ""},
+        TApproximationCase{Fraction(0, 0, 0, 2, 0), ""},
+        TApproximationCase{Fraction(100000000000000000u, 0, 0, 2, 0), ""}));
 
-struct PowerCase
+struct TPowerCase
 {
     TExactValue Value;
     std::optional<int> Power;
 };
 
-void PrintTo(const PowerCase& c, std::ostream* os)
+void PrintTo(const TPowerCase& c, std::ostream* os)
 {
     *os << ExactText(c.Value);
 }
 
-class PowersOfTwo : public ::testing::TestWithParam<PowerCase>
+class PowersOfTwo : public ::testing::TestWithParam<TPowerCase>
 {
 };
 
@@ -691,14 +691,14 @@ TEST_P(PowersOfTwo, AreFoundInLowestTerms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PowersOfTwo,
-                         ::testing::Values(PowerCase{Fraction(1, 0, 0, 2, 0), 0},
-                                           PowerCase{Fraction(0, 2, 0, 4, 1), -1},  // 2/4
-                                           PowerCase{Fraction(0, 3, 0, 12, 1), -2}, // 3/12
-                                           PowerCase{PowerOfTwoValue(-1074), -1074},
-                                           PowerCase{Fraction(0, 3, 2, 2, 0), std::nullopt},
-                                           PowerCase{Fraction(6, 0, 0, 2, 0), std::nullopt},
-                                           PowerCase{Fraction(1, 1, 1, 2, 0), std::nullopt},
-                                           PowerCase{Fraction(0, 1, 0, 3, 1), std::nullopt},
-                                           PowerCase{Fraction(0, 0, 0, 2, 0), std::nullopt}));
+                         ::testing::Values(TPowerCase{Fraction(1, 0, 0, 2, 0), 0},
+                                           TPowerCase{Fraction(0, 2, 0, 4, 1), -1},  // 2/4
+                                           TPowerCase{Fraction(0, 3, 0, 12, 1), -2}, // 3/12
+                                           TPowerCase{PowerOfTwoValue(-1074), -1074},
+                                           TPowerCase{Fraction(0, 3, 2, 2, 0), std::nullopt},
+                                           TPowerCase{Fraction(6, 0, 0, 2, 0), std::nullopt},
+                                           TPowerCase{Fraction(1, 1, 1, 2, 0), std::nullopt},
+                                           TPowerCase{Fraction(0, 1, 0, 3, 1), std::nullopt},
+                                           TPowerCase{Fraction(0, 0, 0, 2, 0), std::nullopt}));
 
 } // namespace

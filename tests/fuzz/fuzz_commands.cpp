@@ -11,19 +11,19 @@
 
 namespace {
 
-struct Outcome
+struct TOutcome
 {
     std::optional<std::array<std::string, 3>> Standard;
     radix::TCustomResult Custom;
     std::string StandardError;
     std::string CustomError;
 
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const TOutcome&) const = default;
 };
 
-Outcome Run(std::string_view number, std::string_view base, std::string_view separator)
+TOutcome Run(std::string_view number, std::string_view base, std::string_view separator)
 {
-    Outcome outcome;
+    TOutcome outcome;
     radix::TConversionState state;
     try {
         outcome.Standard = radix::ConvertStandard(state, number, separator);
@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view number = input.substr(0, split);
     const std::string_view base = split == std::string_view::npos ? "" : input.substr(split + 1);
 
-    const Outcome first = Run(number, base, separator);
-    const Outcome second = Run(number, base, separator);
+    const TOutcome first = Run(number, base, separator);
+    const TOutcome second = Run(number, base, separator);
 
     if (first.Standard) {
         const double value = radix::ReadNumberText(number, separator);
