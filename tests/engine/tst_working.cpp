@@ -292,7 +292,7 @@ TEST(TypedWorking, WritesEachValueOverTheDenominatorAndNamesTheRepeat)
 // A working cut after fewer digits than the converter's ten, as an exercise
 // "до N знаков" is: the rows, digits, result and lines stop there, and what
 // is left is said.
-struct CutCase
+struct TCutCase
 {
     const char* Number;
     int Base;
@@ -304,13 +304,13 @@ struct CutCase
     const char* Value;
 };
 
-class CutWorking : public ::testing::TestWithParam<CutCase>
+class CutWorking : public ::testing::TestWithParam<TCutCase>
 {
 };
 
 TEST_P(CutWorking, StopsAfterItsDigits)
 {
-    const CutCase& c = GetParam();
+    const TCutCase& c = GetParam();
     const TWorking working =
         WorkOut(c.Number, ".", c.Base, c.Converted, TFractionReach::CutAfter(c.Digits));
     EXPECT_EQ(working.Steps.Multiplications.size(), c.Rows);
@@ -337,21 +337,21 @@ TEST_P(CutWorking, StopsAfterItsDigits)
 INSTANTIATE_TEST_SUITE_P(
     Table, CutWorking,
     ::testing::Values(
-        CutCase{"0.3", 2, TConverted::TypedNumber, 6, 6, ".010011",
+        TCutCase{"0.3", 2, TConverted::TypedNumber, 6, 6, ".010011",
                 "После шестой цифры перевод остановлен: остальные цифры отброшены, без округления.",
                 "Это меньше, чем введённое число, на 2/10·2⁻⁶."},
-        CutCase{"-10.1", 3, TConverted::TypedNumber, 4, 4, "-101.0022",
+        TCutCase{"-10.1", 3, TConverted::TypedNumber, 4, 4, "-101.0022",
                 "После четвёртой цифры перевод остановлен: остальные цифры отброшены, без "
                 "округления.",
                 "Это меньше, чем модуль введённого числа, на 1/10·3⁻⁴."},
         // Ending within the digits, the typed number is the result exactly.
-        CutCase{"0.375", 2, TConverted::TypedNumber, 6, 3, ".011",
+        TCutCase{"0.375", 2, TConverted::TypedNumber, 6, 3, ".011",
                 "Дробная часть стала равна нулю, перевод закончен.",
                 "Это в точности введённое число 3/8."},
-        CutCase{"0.5", 3, TConverted::StoredNumber, 2, 2, ".11",
+        TCutCase{"0.5", 3, TConverted::StoredNumber, 2, 2, ".11",
                 "После второй цифры перевод остановлен: остальные цифры отброшены, без округления.",
                 "Это меньше, чем хранимое число, на 1/18 ≈ 0.0555555555."},
-        CutCase{"0.25", 2, TConverted::StoredNumber, 4, 2, ".01",
+        TCutCase{"0.25", 2, TConverted::StoredNumber, 4, 2, ".01",
                 "Дробная часть стала равна нулю, перевод закончен.",
                 "Это в точности хранимое число."}));
 
