@@ -139,9 +139,16 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("standard input, CR LF")
         << QStringList{"-"} << QByteArray("1\n2\r\n") << QStringList() << 0
         << QStringLiteral("2: 1.\n8: 1.\n16: 1.\n\n2: 10.\n8: 2.\n16: 2.\n") << QString();
-    QTest::newRow("standard input at its place, empty lines and texts skipped")
-        << QStringList{"-b", "2", "1", "-", "", "5"} << QByteArray("\n2\n\r\n3") << QStringList()
-        << 0 << QStringLiteral("2: 1.\n\n2: 10.\n\n2: 11.\n\n2: 101.\n") << QString();
+    QTest::newRow("standard input at its place, empty lines skipped")
+        << QStringList{"-b", "2", "1", "-", "5"} << QByteArray("\n2\n\r\n3") << QStringList() << 0
+        << QStringLiteral("2: 1.\n\n2: 10.\n\n2: 11.\n\n2: 101.\n") << QString();
+    // An empty argument is a number that cannot be read; the others are converted.
+    QTest::newRow("an empty number") << QStringList{"-b", "2", "1", "", "5"} << QByteArray()
+                                     << QStringList() << 1 << QStringLiteral("2: 1.\n\n2: 101.\n")
+                                     << QStringLiteral("radix: Пустая строка — не число.\n");
+    QTest::newRow("an empty number alone")
+        << QStringList{""} << QByteArray() << QStringList() << 1 << QString()
+        << QStringLiteral("radix: Пустая строка — не число.\n");
     QTest::newRow("comma locale reads the comma")
         << QStringList{"12,5"} << QByteArray() << RussianLocale << 0
         << QStringLiteral("2: 1100.1\n8: 14.4\n16: C.8\n") << QString();
@@ -167,6 +174,17 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QStringLiteral("radix: 'abc' is not a valid floating point value.\n"
                           "radix: ' ' is not a valid floating point value.\n"
                           "radix: Floating point overflow.\n");
+    // A base text the window's base box passes over: what reading it says,
+    // for each number, as for any other base refused.
+    const QString belowTwo = QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("base 0") << QStringList{"-b", "0", "1", "2"} << QByteArray() << QStringList()
+                            << 1 << QString() << belowTwo + belowTwo;
+    for (const char* base : {"", "-2", " 5", "+5", "$A"})
+        QTest::addRow("base '%s'", base)
+            << QStringList{"--base", QString::fromUtf8(base), "1"} << QByteArray() << QStringList()
+            << 1 << QString()
+            << QStringLiteral("radix: '%1' is not a valid integer value.\n")
+                   .arg(QString::fromUtf8(base));
     QTest::newRow("usage error")
         << QStringList{"--foo", "1"} << QByteArray() << QStringList() << 2 << QString()
         << QStringLiteral("radix: Неизвестный параметр «foo».\nСправка: radix --help\n");
@@ -176,8 +194,9 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QStringList{"--practice", "10.5"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 2
         << QString()
-        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки и пишется "
-                          "один, без других аргументов.\nСправка: radix --help\n");
+        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки; с ним "
+                          "пишутся только --variant, --kind и --fractions.\nСправка: radix "
+                          "--help\n");
     QTest::newRow("a worksheet needs no platform plugin")
         << QStringList{"--worksheet", "--variant", "9999", "--kind", "groups"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 0

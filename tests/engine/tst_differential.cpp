@@ -2,10 +2,10 @@
 // rational check of result digits, and the C library's correctly rounded
 // readers (strtod, strtold) behind a regular expression of the number grammar.
 
-#include "numbers/commands.h"
-#include "numbers/conversion_error.h"
 #include "exact_reference.h"
 #include "gmp_testing.h"
+#include "numbers/commands.h"
+#include "numbers/conversion_error.h"
 #include "numbers/readers.h"
 #include "working/working.h"
 #include "working/workingtext.h"

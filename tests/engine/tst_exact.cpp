@@ -2,13 +2,13 @@
 // period in each base, how the stored double stands to it, and the lines that
 // explain the result.
 
-#include "numbers/conversion_error.h"
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
+#include "exact/reasontext.h"
 #include "gmp_testing.h"
+#include "numbers/conversion_error.h"
 #include "numbers/positional.h"
 #include "numbers/readers.h"
-#include "exact/reasontext.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
-#include "gmp_testing.h"
 #include "exact/reasontext.h"
+#include "gmp_testing.h"
 
 #include <algorithm>
 #include <gmpxx.h>

@@ -2,8 +2,8 @@
 // arithmetic, its lines, its text with the rows numbered and the repeat
 // marked; "Почему так" in the stored number's working.
 
-#include "working/exactworking.h"
 #include "gmp_testing.h"
+#include "working/exactworking.h"
 #include "working/workingtext.h"
 
 #include <algorithm>

@@ -221,7 +221,7 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     const QList<QAction*> items = menu->actions();
     QVERIFY(items.size() > 2);
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Ход перевода…"));
-    QCOMPARE(items.last()->text(), QStringLiteral("Тренировка…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("&Тренировка…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :

@@ -1,6 +1,7 @@
 #include "commandline/options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace commandline {
@@ -8,6 +9,89 @@ namespace commandline {
 QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
 {
     return {&options.Variant, &options.Kind, &options.Fractions, &options.Answers};
+}
+
+QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options)
+{
+    return {&options.Variant, &options.Kind, &options.Fractions};
+}
+
+namespace {
+
+// A variant number: decimal digits only, from MinVariant to MaxVariant.
+std::optional<int> ReadVariant(const QString& text)
+{
+    if (text.isEmpty() ||
+        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool read = false;
+    const int variant = text.toInt(&read);
+    if (!read || variant < radix::MinVariant || variant > radix::MaxVariant)
+        return std::nullopt;
+    return variant;
+}
+
+std::optional<radix::TExerciseKind> ReadKind(const QString& text)
+{
+    if (text == QLatin1String("from-decimal"))
+        return radix::TExerciseKind::FromDecimal;
+    if (text == QLatin1String("to-decimal"))
+        return radix::TExerciseKind::ToDecimal;
+    if (text == QLatin1String("groups"))
+        return radix::TExerciseKind::Groups;
+    return std::nullopt;
+}
+
+// Every option the program has, for counting how often each is given.
+QList<const QCommandLineOption*> AllOptions(const TOptions& options)
+{
+    return {&options.Help,      &options.Version,  &options.Base, &options.Steps,
+            &options.Worksheet, &options.Variant,  &options.Kind, &options.Fractions,
+            &options.Answers,   &options.Practice, &options.Exact};
+}
+
+} // namespace
+
+TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser, const TOptions& options)
+{
+    TExerciseChoiceReading reading;
+    if (parser.isSet(options.Variant)) {
+        reading.Choice.Variant = ReadVariant(parser.value(options.Variant));
+        if (!reading.Choice.Variant) {
+            reading.Error = QStringLiteral("Номер варианта «%1» не принят: нужно целое число от "
+                                           "%2 до %3.")
+                                .arg(parser.value(options.Variant))
+                                .arg(radix::MinVariant)
+                                .arg(radix::MaxVariant);
+            return reading;
+        }
+    }
+    if (parser.isSet(options.Kind)) {
+        const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
+        if (!kind) {
+            reading.Error = QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, "
+                                           "to-decimal или groups.")
+                                .arg(parser.value(options.Kind));
+            return reading;
+        }
+        reading.Choice.Kind = *kind;
+    }
+    reading.Choice.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
+                                                           : radix::TExerciseLevel::Whole;
+    return reading;
+}
+
+QString RepeatedOptionText(const QCommandLineParser& parser, const TOptions& options)
+{
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* option : AllOptions(options)) {
+        const auto times = std::ranges::count_if(
+            given, [option](const QString& name) { return option->names().contains(name); });
+        if (times > 1)
+            return QStringLiteral("Параметр «--%1» задан больше одного раза.")
+                .arg(option->names().last());
+    }
+    return {};
 }
 
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
@@ -19,9 +103,8 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "программы.\n"
         "С --worksheet печатает вариант упражнений: одинаковый на любом компьютере для одного "
         "номера, вида и уровня, тот же, что в окне тренировки."));
-    parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
-                       options.Worksheet, options.Variant, options.Kind, options.Fractions,
-                       options.Answers, options.Practice, options.Exact});
+    for (const QCommandLineOption* option : AllOptions(options))
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "
@@ -31,10 +114,20 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 
 QString HelpText(const QCommandLineParser& parser)
 {
-    return parser.helpText() +
+    // Qt's usage line names the program as it was started (argv[0], which may
+    // hold anything): the help names it "radix".
+    QString help = parser.helpText();
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString asStarted = usage.arg(arguments.value(0));
+    if (help.startsWith(asStarted))
+        help.replace(0, asStarted.size(), usage.arg(QStringLiteral("radix")));
+    return help +
            QStringLiteral("\nКод возврата: 0 — все числа переведены, 1 — какое-то число не "
                           "переведено\nили не удалось прочитать ввод или вывести результаты, "
-                          "2 — ошибка в параметрах.\n");
+                          "2 — ошибка в параметрах.\nКанал, закрытый раньше конца вывода "
+                          "(radix --worksheet --steps | head -1),\nзавершает программу "
+                          "сигналом SIGPIPE, как другие программы: код 141 в оболочке.\n");
 }
 
 namespace {

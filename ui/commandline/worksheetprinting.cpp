@@ -34,30 +34,6 @@ struct TWorksheet
     bool Steps = false;
 };
 
-// A variant number: decimal digits only, from MinVariant to MaxVariant.
-std::optional<int> ReadVariant(const QString& text)
-{
-    if (text.isEmpty() ||
-        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool read = false;
-    const int variant = text.toInt(&read);
-    if (!read || variant < radix::MinVariant || variant > radix::MaxVariant)
-        return std::nullopt;
-    return variant;
-}
-
-std::optional<radix::TExerciseKind> ReadKind(const QString& text)
-{
-    if (text == QLatin1String("from-decimal"))
-        return radix::TExerciseKind::FromDecimal;
-    if (text == QLatin1String("to-decimal"))
-        return radix::TExerciseKind::ToDecimal;
-    if (text == QLatin1String("groups"))
-        return radix::TExerciseKind::Groups;
-    return std::nullopt;
-}
-
 // The working of an exercise: a conversion from decimal has the converter's
 // working of the number as the worksheet writes it, the other kinds their
 // solution.
@@ -113,30 +89,14 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                                      "--worksheet.")
                                           .arg(numbersOnly->names().last()));
     }
+    const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
+    if (!reading.Error.isEmpty())
+        return UsageError(errors, reading.Error);
     TWorksheet worksheet;
-    if (parser.isSet(options.Variant)) {
-        const std::optional<int> variant = ReadVariant(parser.value(options.Variant));
-        if (!variant)
-            return UsageError(errors, QStringLiteral("Номер варианта «%1» не принят: нужно целое "
-                                                     "число от %2 до %3.")
-                                          .arg(parser.value(options.Variant))
-                                          .arg(radix::MinVariant)
-                                          .arg(radix::MaxVariant));
-        worksheet.Variant = *variant;
-    } else {
-        worksheet.Variant =
-            QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1);
-    }
-    if (parser.isSet(options.Kind)) {
-        const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
-        if (!kind)
-            return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
-                                                     "from-decimal, to-decimal или groups.")
-                                          .arg(parser.value(options.Kind)));
-        worksheet.Kind = *kind;
-    }
-    worksheet.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
-                                                      : radix::TExerciseLevel::Whole;
+    worksheet.Variant = reading.Choice.Variant.value_or(
+        QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1));
+    worksheet.Kind = reading.Choice.Kind;
+    worksheet.Level = reading.Choice.Level;
     worksheet.Answers = parser.isSet(options.Answers);
     worksheet.Steps = parser.isSet(options.Steps);
     return PrintWorksheet(worksheet, output, errors);

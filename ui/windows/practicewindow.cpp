@@ -2,14 +2,13 @@
 
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
+#include "core/regionalsettings.h"
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
-#include "core/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "exercises/exercisetexts.h"
 #include "windows/workingwindow.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -23,12 +22,16 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int MarkColumn = 1;
+// The lines the verdict has room for before the window grows.
+constexpr int VerdictLines = 2;
 // The marks are characters in the colour of the text, readable under any
 // colour scheme; screen readers hear words.
 constexpr char16_t RightMark[] = u"✓";
@@ -55,11 +58,20 @@ QString SpokenExercise(const radix::TExercise& exercise, const std::string& sepa
            Text(radix::CutNote(exercise));
 }
 
-// What the solution box says of a working shown in its own window.
-QString WorkingNote(const std::optional<radix::TWorkingRow>& row)
+// The working window's title where it shows an exercise's solution.
+QString SolutionTitle()
 {
-    const QString note = QStringLiteral("Решение — в окне «ход перевода»: деления целой части "
-                                        "и умножения дробной.");
+    return QStringLiteral("решение упражнения");
+}
+
+// What the solution box says of a working shown in its own window: the
+// divisions, and for a number with a fraction the multiplications too.
+QString WorkingNote(const radix::TExercise& exercise, const std::optional<radix::TWorkingRow>& row)
+{
+    const QString note = QStringLiteral("Решение — в окне «%1»: ").arg(SolutionTitle()) +
+                         (exercise.Level == radix::TExerciseLevel::Fraction
+                              ? QStringLiteral("деления целой части и умножения дробной.")
+                              : QStringLiteral("деления числа на основание."));
     if (!row)
         return note;
     return note + QStringLiteral(" Первую неверную цифру даёт %1-я строка %2; она выделена.")
@@ -84,6 +96,23 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     SetAccessibleRole(this, QAccessible::Window);
     DecimalSeparator = SystemDecimalSeparator();
 
+    MakeChoosers();
+    MakeExerciseParts();
+    MakeSolutionBox();
+    MakeButtons();
+    LayOut();
+    Connect();
+    LoadVariant();
+    SizeTheList();
+    resize(FirstSize());
+    AnswerBox->setFocus();
+}
+
+TPracticeWindow::~TPracticeWindow() = default;
+
+// The variant, kind and level; the variant a random one.
+void TPracticeWindow::MakeChoosers()
+{
     VariantBox = new QSpinBox(this);
     VariantBox->setObjectName(QStringLiteral("VariantBox"));
     VariantBox->setRange(radix::MinVariant, radix::MaxVariant);
@@ -103,7 +132,12 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     LevelBox->setAccessibleName(QStringLiteral("Уровень"));
     for (radix::TExerciseLevel level : Levels)
         LevelBox->addItem(Text(radix::LevelName(level)), static_cast<int>(level));
+}
 
+// The list of the exercises and the one shown: its text, the answer box, the
+// verdict and the tally.
+void TPracticeWindow::MakeExerciseParts()
+{
     ExerciseList = new QTreeWidget(this);
     ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
     ExerciseList->setAccessibleName(QStringLiteral("Упражнения"));
@@ -161,10 +195,17 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     QFont bold = VerdictLabel->font();
     bold.setBold(true);
     VerdictLabel->setFont(bold);
+    // Room for two lines, so that the window keeps its size for most
+    // verdicts (ShowVerdict makes room for more).
+    VerdictLabel->setMinimumHeight(VerdictLabel->fontMetrics().lineSpacing() * VerdictLines);
+    VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TallyLabel = new QLabel(this);
     TallyLabel->setObjectName(QStringLiteral("TallyLabel"));
     TallyLabel->setTextFormat(Qt::PlainText);
+}
 
+void TPracticeWindow::MakeSolutionBox()
+{
     SolutionBox = new QPlainTextEdit(this);
     SolutionBox->setObjectName(QStringLiteral("SolutionBox"));
     SolutionBox->setAccessibleName(QStringLiteral("Решение"));
@@ -177,14 +218,21 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     SolutionBox->setFixedHeight(SolutionBox->fontMetrics().lineSpacing() * 5 +
                                 2 * (SolutionBox->frameWidth() +
                                      static_cast<int>(SolutionBox->document()->documentMargin())));
+}
 
-    // Enter belongs to the answer box; a button takes it only with the focus.
-    auto* checkButton = FocusOnlyButton(QStringLiteral("&Проверить"), "CheckButton", this);
-    auto* solutionButton =
-        FocusOnlyButton(QStringLiteral("Показать &решение"), "SolutionButton", this);
-    auto* nextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
-    auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
+// Enter belongs to the answer box; a button takes it only with the focus.
+void TPracticeWindow::MakeButtons()
+{
+    CheckButton = FocusOnlyButton(QStringLiteral("&Проверить"), "CheckButton", this);
+    SolutionButton = FocusOnlyButton(QStringLiteral("Показать &решение"), "SolutionButton", this);
+    NextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
+    CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
+}
 
+// The choosers on top, the list beside the exercise, the solution below;
+// Tab goes from the choosers through the list to the answer and its buttons.
+void TPracticeWindow::LayOut()
+{
     auto* choosers = new QGridLayout;
     choosers->addWidget(BuddyLabel(QStringLiteral("&Вариант:"), VariantBox, this), 0, 0);
     choosers->addWidget(VariantBox, 0, 1);
@@ -203,8 +251,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     answerRow->addWidget(BuddyLabel(QStringLiteral("&Ответ:"), AnswerBox, this));
     answerRow->addWidget(AnswerBox, 1);
     auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(checkButton);
-    checkRow->addWidget(solutionButton);
+    checkRow->addWidget(CheckButton);
+    checkRow->addWidget(SolutionButton);
     auto* exercise = new QVBoxLayout;
     exercise->addWidget(NumberLabel);
     exercise->addWidget(ExerciseLabel);
@@ -213,7 +261,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     exercise->addLayout(checkRow);
     exercise->addWidget(VerdictLabel);
     exercise->addStretch();
-    exercise->addWidget(nextButton);
+    exercise->addWidget(NextButton);
     exercise->addWidget(TallyLabel);
 
     auto* middle = new QHBoxLayout;
@@ -222,7 +270,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(closeButton);
+    buttons->addWidget(CloseButton);
 
     auto* content = new QVBoxLayout(this);
     content->addLayout(choosers);
@@ -231,12 +279,14 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     content->addWidget(SolutionBox);
     content->addLayout(buttons);
 
-    // Tab goes from the choosers through the list to the answer and its buttons.
     QWidget* const order[] = {VariantBox,  KindBox,        LevelBox,   ExerciseList, AnswerBox,
-                              checkButton, solutionButton, nextButton, SolutionBox,  closeButton};
+                              CheckButton, SolutionButton, NextButton, SolutionBox,  CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
+void TPracticeWindow::Connect()
+{
     connect(VariantBox, &QSpinBox::valueChanged, this, &TPracticeWindow::LoadVariant);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &TPracticeWindow::LoadVariant);
     connect(LevelBox, &QComboBox::currentIndexChanged, this, &TPracticeWindow::LoadVariant);
@@ -245,58 +295,68 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     // Enter on an exercise of the list goes on to its answer.
     connect(ExerciseList, &QTreeWidget::itemActivated, this, &TPracticeWindow::FocusAnswer);
     connect(AnswerBox, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckTheAnswer);
-    connect(checkButton, &QPushButton::clicked, this, &TPracticeWindow::CheckTheAnswer);
-    connect(solutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
-    connect(nextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-
-    LoadVariant();
-    // Each column with a little room either side of its text.
-    const QFontMetrics metrics = ExerciseList->fontMetrics();
-    const int longest =
-        metrics.horizontalAdvance(QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"));
-    const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
-                              metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
-    ExerciseList->setMinimumWidth(longest + mark + 4 * metrics.averageCharWidth() +
-                                  2 * ExerciseList->frameWidth());
-    resize(FirstSize());
-    AnswerBox->setFocus();
+    connect(CheckButton, &QPushButton::clicked, this, &TPracticeWindow::CheckTheAnswer);
+    connect(SolutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
+    connect(NextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-TPracticeWindow::~TPracticeWindow() = default;
+// The list as wide as the longest exercise line any variant has ("10.
+// 255,87₁₀ → ?₁₆ (до 4 знаков)", "10. CD,CC₁₅ → ?₁₀ (до 3 знаков)"), with
+// the margins the style
+// gives an item's text, and its mark column.
+void TPracticeWindow::SizeTheList()
+{
+    const QFontMetrics metrics = ExerciseList->fontMetrics();
+    const int textMargin =
+        ExerciseList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ExerciseList) + 1;
+    int longest = 0;
+    for (const QString& line : {QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"),
+                                QStringLiteral("10. DD,DD₁₅ → ?₁₀ (до 12 знаков)"),
+                                QStringLiteral("10. 888,888888₁₀ → ?₁₆")})
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
+                              metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
+    // The header, hidden as it is, still sizes the mark column after its heading.
+    const QHeaderView* header = ExerciseList->header();
+    const int markColumn =
+        std::max({mark + 2 * textMargin + metrics.averageCharWidth(),
+                  header->sectionSize(MarkColumn), header->sectionSizeHint(MarkColumn)});
+    ExerciseList->setMinimumWidth(longest + 2 * textMargin + metrics.averageCharWidth() +
+                                  markColumn + 2 * ExerciseList->frameWidth());
+}
+
+void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind kind,
+                             radix::TExerciseLevel level)
+{
+    {
+        const QSignalBlocker variantBlocker(VariantBox);
+        const QSignalBlocker kindBlocker(KindBox);
+        const QSignalBlocker levelBlocker(LevelBox);
+        if (variant)
+            VariantBox->setValue(*variant);
+        KindBox->setCurrentIndex(KindBox->findData(static_cast<int>(kind)));
+        LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+    }
+    LoadVariant();
+}
+
+void TPracticeWindow::KeepClearOf(QWidget* window, const QRect& kept)
+{
+    KeptWindow = window;
+    KeptPart = kept;
+}
 
 void TPracticeWindow::PlaceClearOfOtherWindows()
 {
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // Never larger than the screen, so that its caption and buttons stay in reach.
-    resize(size().boundedTo(area.size() * 9 / 10));
-    QList<QRect> taken;
-    QMargins frame;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == this || !window->isVisible() || window->windowType() == Qt::Popup ||
-            window->windowType() == Qt::ToolTip)
-            continue;
-        taken << window->frameGeometry();
-        frame = FrameMargins(window);
-    }
-    // Before it is first shown the window has no frame: count one like the others'.
-    const QSize outer = isVisible() ? frameGeometry().size() : size().grownBy(frame);
-    if (taken.isEmpty()) {
-        // Alone on the screen: room on its right for the working window, tops
-        // level, the two centred together.
-        const QSize working = TWorkingWindow::UsualSize.grownBy(frame);
-        const QSize pair(outer.width() + working.width(),
-                         std::max(outer.height(), working.height()));
-        if (pair.width() <= area.width())
-            MoveFrameTo(this, {area.left() + (area.width() - pair.width()) / 2,
-                               area.top() + std::max(0, (area.height() - pair.height()) / 2)});
-        return;
-    }
-    if (const std::optional<QPoint> place = ClearPlace(outer, area, taken))
-        MoveFrameTo(this, *place);
+    // Its size as it opens, its fonts and style applied.
+    ensurePolished();
+    layout()->activate();
+    resize(FirstSize());
+    QList<QRect> kept;
+    if (KeptWindow)
+        kept << QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size());
+    ::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize, kept);
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -323,14 +383,21 @@ int TPracticeWindow::CurrentExercise() const
     return ExerciseList->indexOfTopLevelItem(ExerciseList->currentItem());
 }
 
-// A new variant, kind or level: its ten exercises, none tried yet.
+TPracticeWindow::TChoice TPracticeWindow::ShownChoice() const
+{
+    return {Variant(), static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
+            static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt())};
+}
+
+// A new variant, kind or level: its ten exercises, with the marks they got
+// while the window was open.
 void TPracticeWindow::LoadVariant()
 {
     RunGuarded([this] {
-        Exercises = radix::VariantExercises(
-            Variant(), static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
-            static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt()));
-        Attempts.assign(Exercises.size(), std::nullopt);
+        const TChoice choice = ShownChoice();
+        Exercises = std::apply(radix::VariantExercises, choice);
+        Shown = &Records[choice];
+        Shown->resize(Exercises.size());
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
         for (std::size_t i = 0; i < Exercises.size(); ++i)
@@ -386,10 +453,23 @@ void TPracticeWindow::ShowExercise(int index)
                                              .arg(exercise.CutDigits)
                                        : QString());
     ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
-    const std::optional<TAttempt>& attempt = Attempts[index];
-    AnswerBox->setText(attempt ? attempt->Answer : QString());
-    VerdictLabel->setText(attempt ? Text(radix::VerdictText(attempt->Verdict)) : QString());
+    const TRecord& record = (*Shown)[index];
+    AnswerBox->setText(record.Answer);
+    ShowVerdict(record.Verdict ? Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                               : QString());
     SolutionBox->clear();
+}
+
+// A verdict wrapped at the label's width, all its lines shown: the window
+// grows where they need more room than it has.
+void TPracticeWindow::ShowVerdict(const QString& text)
+{
+    VerdictLabel->setText(text);
+    const int lines = VerdictLabel->fontMetrics().lineSpacing() * VerdictLines;
+    VerdictLabel->setMinimumHeight(
+        std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
+    if (layout())
+        layout()->activate();
 }
 
 void TPracticeWindow::CheckTheAnswer()
@@ -403,12 +483,16 @@ void TPracticeWindow::CheckTheAnswer()
         // An empty box is no attempt: the exercise keeps its mark.
         if (verdict.Kind == radix::TVerdictKind::NotANumber &&
             verdict.Reading.Fault == radix::TAnswerFault::Empty) {
-            VerdictLabel->setText(QStringLiteral("Введите ответ: число в системе с основанием %1.")
-                                      .arg(Exercises[index].ToBase));
+            ShowVerdict(QStringLiteral("Введите ответ: число в системе с основанием %1.")
+                            .arg(Exercises[index].ToBase));
             return;
         }
-        Attempts[index] = TAttempt{answer, verdict};
-        VerdictLabel->setText(Text(radix::VerdictText(verdict)));
+        TRecord& record = (*Shown)[index];
+        record.Answer = answer;
+        record.Verdict = verdict;
+        if (record.Outcome == TOutcome::NotTried)
+            record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
+        ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));
         MarkExercise(index);
         ShowTally();
     });
@@ -420,9 +504,15 @@ void TPracticeWindow::ShowSolution()
         const int index = CurrentExercise();
         if (index < 0)
             return;
+        TRecord& record = (*Shown)[index];
+        record.SolutionShown = true;
+        if (record.Outcome == TOutcome::NotTried)
+            record.Outcome = TOutcome::SolutionFirst;
+        MarkExercise(index);
+        ShowTally();
         const radix::TExercise& exercise = Exercises[index];
         if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
-            SolutionBox->setPlainText(WorkingNote(ShowWorkingOf(exercise, Attempts[index])));
+            SolutionBox->setPlainText(WorkingNote(exercise, ShowWorkingOf(exercise, record)));
             return;
         }
         // Its lines without the last line end, which would show as an empty line.
@@ -431,9 +521,13 @@ void TPracticeWindow::ShowSolution()
     });
 }
 
+// On to the next exercise; after the tenth, the result, then the first again.
 void TPracticeWindow::GoToNextExercise()
 {
-    const int next = (CurrentExercise() + 1) % static_cast<int>(Exercises.size());
+    const int count = static_cast<int>(Exercises.size());
+    const int next = (CurrentExercise() + 1) % count;
+    if (next == 0)
+        ShowPlainMessage(ResultText());
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(next));
     FocusAnswer();
 }
@@ -445,60 +539,116 @@ void TPracticeWindow::FocusAnswer()
 }
 
 // The mark of an exercise in its list row, and for a screen reader the
-// exercise with its mark in words.
+// exercise with its mark in words: right only when its first answer was.
 void TPracticeWindow::MarkExercise(int index)
 {
     QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
-    const std::optional<TAttempt>& attempt = Attempts[index];
-    const bool right = attempt && attempt->Verdict.IsRight();
-    item->setText(MarkColumn, !attempt ? QString()
-                              : right  ? QString::fromUtf16(RightMark)
-                                       : QString::fromUtf16(WrongMark));
-    const QString said = !attempt ? QStringLiteral("не решено")
-                         : right  ? QStringLiteral("верно")
-                                  : QStringLiteral("неверно");
+    const TRecord& record = (*Shown)[index];
+    const bool tried = record.Outcome != TOutcome::NotTried;
+    const bool right = record.Outcome == TOutcome::RightFirst;
+    item->setText(MarkColumn, !tried  ? QString()
+                              : right ? QString::fromUtf16(RightMark)
+                                      : QString::fromUtf16(WrongMark));
+    const QString said = !tried  ? QStringLiteral("не решено")
+                         : right ? QStringLiteral("верно")
+                         : record.Outcome == TOutcome::SolutionFirst ? QStringLiteral("с решением")
+                                                                     : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
-    item->setToolTip(0, attempt ? Text(radix::VerdictText(attempt->Verdict)) : said);
+    item->setToolTip(0, record.Verdict
+                            ? said + QStringLiteral("; последний ответ: ") +
+                                  Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                            : said);
     item->setToolTip(MarkColumn, item->toolTip(0));
 }
 
-void TPracticeWindow::ShowTally()
+int TPracticeWindow::CountOf(TOutcome outcome) const
 {
-    const auto right = std::ranges::count_if(Attempts, [](const std::optional<TAttempt>& attempt) {
-        return attempt && attempt->Verdict.IsRight();
-    });
-    TallyLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(Exercises.size()));
+    return static_cast<int>(std::ranges::count_if(
+        *Shown, [outcome](const TRecord& record) { return record.Outcome == outcome; }));
 }
 
-TWorkingWindow* TPracticeWindow::MadeWorkingWindow()
+// The exercises whose solution was shown and that were not right at once.
+int TPracticeWindow::CountWithSolution() const
+{
+    return static_cast<int>(std::ranges::count_if(*Shown, [](const TRecord& record) {
+        return record.SolutionShown && record.Outcome != TOutcome::RightFirst;
+    }));
+}
+
+QString TPracticeWindow::TallyText() const
+{
+    return Text(radix::TallyText(CountOf(TOutcome::RightFirst), CountWithSolution(),
+                                 static_cast<int>(Exercises.size())));
+}
+
+// On two lines, the first answers' and the solutions', within the exercise's width.
+void TPracticeWindow::ShowTally()
+{
+    TallyLabel->setText(TallyText().replace(QStringLiteral("; "), QStringLiteral(";\n")));
+}
+
+QString TPracticeWindow::ResultText() const
+{
+    const auto [variant, kind, level] = ShownChoice();
+    return Text(radix::ResultText(variant, kind, level, TallyText().toStdString()));
+}
+
+TWorkingWindow* TPracticeWindow::MakeWorkingWindowOnce()
 {
     if (!WorkingWindow) {
         WorkingWindow = std::make_unique<TWorkingWindow>();
+        WorkingWindow->setWindowTitle(SolutionTitle());
         connect(WorkingWindow.get(), &TWorkingWindow::PracticeRequested, this,
                 &TPracticeWindow::Open);
     }
     return WorkingWindow.get();
 }
 
+// Places the working window at its opening size, or smaller down to its
+// least one, where it covers neither the part of this window kept (in its
+// coordinates) nor that of the window given to KeepClearOf; returns the client
+// size it is to open at, nothing where the screen has no such place.
+std::optional<QSize> TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
+{
+    const QScreen* screen = this->screen();
+    if (!screen || !KeptWindow || !KeptWindow->isVisible())
+        return std::nullopt;
+    const QMargins frame = FrameMargins(this);
+    const QList<QRect> taken = {QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()),
+                                QRect(mapToGlobal(keptHere.topLeft()), keptHere.size())};
+    WorkingWindow->ensurePolished();
+    const std::optional<QRect> place = ClearFrame(WorkingWindow->OpeningSize().grownBy(frame),
+                                                  WorkingWindow->minimumSizeHint().grownBy(frame),
+                                                  screen->availableGeometry(), taken);
+    if (!place)
+        return std::nullopt;
+    MoveFrameTo(WorkingWindow.get(), place->topLeft());
+    return place->size().shrunkBy(frame);
+}
+
 // The working window on the exercise's number and base, the row of the
 // first wrong digit selected.
-std::optional<radix::TWorkingRow>
-TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
-                               const std::optional<TAttempt>& attempt)
+std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
+                                                                 const TRecord& record)
 {
-    MadeWorkingWindow();
+    MakeWorkingWindowOnce();
+    std::optional<QSize> clearSize;
     if (!WorkingWindowPlaced) {
         // The exercise, the answer and the verdict stay in view beside the solution.
         const QRect kept =
             PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
-        WorkingWindow->OpenBeside(this, kept);
+        clearSize = PlaceWorkingWindowClear(kept);
+        if (!clearSize)
+            WorkingWindow->OpenBeside(this, kept);
         WorkingWindowPlaced = true;
     }
     const QString number = Text(radix::DigitTextWith(exercise.Number, DecimalSeparator));
     WorkingWindow->Open({number, DecimalSeparator, {exercise.ToBase}}, exercise.ToBase);
+    if (clearSize)
+        WorkingWindow->resize(*clearSize);
     const std::optional<radix::TWorkingRow> row =
-        attempt ? radix::WorkingRowOf(attempt->Verdict, exercise) : std::nullopt;
+        record.Verdict ? radix::WorkingRowOf(*record.Verdict, exercise) : std::nullopt;
     if (row)
         WorkingWindow->SelectStep(row->Division ? TWorkingWindow::TStepTable::Divisions
                                                 : TWorkingWindow::TStepTable::Multiplications,

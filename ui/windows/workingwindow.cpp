@@ -4,12 +4,12 @@
 #include "controls/messages.h"
 #include "desktop/windowframe.h"
 #include "windows/exactsteps.h"
-#include "working/exactworking.h"
 #include "windows/reasonbox.h"
 #include "windows/stepsview.h"
+#include "windows/workingviews.h"
+#include "working/exactworking.h"
 #include "working/working.h"
 #include "working/workingtext.h"
-#include "windows/workingviews.h"
 
 #include <QAction>
 #include <QBoxLayout>
