@@ -104,6 +104,19 @@ void WriteToClosedPipe()
     signal(SIGPIPE, SIG_IGN);
 }
 
+// Standard output into a pipe whose reader has gone, as after "| head -1",
+// SIGPIPE as a shell leaves it.
+void WriteToPipeClosedEarly()
+{
+    int ends[2];
+    if (pipe(ends) == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+    }
+    signal(SIGPIPE, SIG_DFL);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void()>)
@@ -122,6 +135,10 @@ private Q_SLOTS:
     void printsTheWorkingInTheLocale_data();
     void printsTheWorkingInTheLocale();
     void writesTheWorksheetWithTheRegionalSeparator();
+    void endsBySigpipeOnAPipeClosedEarly();
+    void saysThatNoDisplayWasFound_data();
+    void saysThatNoDisplayWasFound();
+    void opensThePracticeWindowWhenAlone_data();
     void opensThePracticeWindowWhenAlone();
     void printsTheExactWorkingInTheLocale();
 };
@@ -390,17 +407,66 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
              qPrintable(steps.Output.left(300)));
 }
 
-// "--practice" alone is the one option that opens a window: on the offscreen
-// platform, which needs no display, the program loads that platform's plugin
-// and runs until it is ended, printing nothing.
+// A pipe closed before the output ends the program by SIGPIPE, as it does
+// any Unix program (status 141 in a shell), as the README and --help say.
+void tst_CommandLine::endsBySigpipeOnAPipeClosedEarly()
+{
+    QProcess process;
+    process.setProcessEnvironment(HeadlessEnvironment(QStringLiteral("C.UTF-8")));
+    process.setChildProcessModifier(WriteToPipeClosedEarly);
+    process.start(QStringLiteral(RADIX_PROGRAM),
+                  {QStringLiteral("--worksheet"), QStringLiteral("--steps")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGPIPE);
+}
+
+// Without a display, the window's start says so and ends with 1, before Qt's
+// platform plugin would abort.
+void tst_CommandLine::saysThatNoDisplayWasFound_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the converter") << QStringList();
+    QTest::newRow("the practice window") << QStringList{"--practice"};
+    QTest::newRow("the practice window on a variant")
+        << QStringList{"--practice", "--variant", "17"};
+}
+
+void tst_CommandLine::saysThatNoDisplayWasFound()
+{
+    QFETCH(QStringList, arguments);
+    // HeadlessEnvironment takes DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM away.
+    const TRun run = RunRadix(arguments, {}, {QStringLiteral("QT_QPA_PLATFORM=")});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors, QStringLiteral("radix: Не найден дисплей: окно программы открыть нельзя. "
+                                        "Без окна работает командная строка: radix --help\n"));
+}
+
+// "--practice" with no more than the options that choose its variant is the
+// one use that opens a window: on the offscreen platform, which needs no
+// display, the program loads that platform's plugin and runs until it is
+// ended, printing nothing.
+void tst_CommandLine::opensThePracticeWindowWhenAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("alone") << QStringList{"--practice"};
+    QTest::newRow("on a variant") << QStringList{"--practice", "--variant", "17"};
+    QTest::newRow("on a variant, kind and level")
+        << QStringList{"--kind", "groups", "--practice", "--fractions", "--variant", "17"};
+}
+
 void tst_CommandLine::opensThePracticeWindowWhenAlone()
 {
+    QFETCH(QStringList, arguments);
     QProcessEnvironment environment = HeadlessEnvironment(QStringLiteral("ru_RU.UTF-8"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--practice")});
+    process.start(QStringLiteral(RADIX_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
     process.setReadChannel(QProcess::StandardError);
     QByteArray errors;

@@ -281,9 +281,15 @@ void tst_CommandLineStreams::printsRussianHelp()
     const TRun run = RunRadix({option, QStringLiteral("10.5")});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Errors, QString());
+    // The program's name, not the path it was started by.
+    QVERIFY2(run.Output.startsWith(QStringLiteral("Использование: radix ")),
+             qPrintable(run.Output.left(200)));
     for (const char* part :
-         {"Использование: ",
-          " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+         {"Использование: radix [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+          "как в окне",
+          "сигналом SIGPIPE",
+          "код 141",
+          "--kind и --fractions, которые выбирают",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
           "-h, --help",
