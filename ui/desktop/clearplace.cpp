@@ -71,27 +71,11 @@ std::optional<QPoint> ClearPlace(QSize outer, const QRect& area, const QList<QRe
     return std::nullopt;
 }
 
-std::optional<QRect> ClearFrame(QSize wanted, QSize least, const QRect& area,
-                                const QList<QRect>& taken)
-{
-    least = least.boundedTo(wanted);
-    constexpr int Step = 16;
-    for (int height = wanted.height(); height >= least.height();
-         height = height > least.height() ? std::max(least.height(), height - Step) : -1) {
-        for (int width : {wanted.width(), least.width()}) {
-            const QSize outer(width, height);
-            if (const std::optional<QPoint> place = ClearPlace(outer, area, taken))
-                return QRect(*place, outer);
-        }
-    }
-    return std::nullopt;
-}
-
-void PlaceClearOfOtherWindows(QWidget* window, QSize companion, const QList<QRect>& kept)
+bool PlaceClearOfOtherWindows(QWidget* window, QSize companion)
 {
     const QScreen* screen = window->screen();
     if (!screen)
-        return;
+        return false;
     const QRect area = screen->availableGeometry();
     window->resize(window->size().boundedTo(area.size() * 9 / 10));
     QMargins frame;
@@ -101,11 +85,10 @@ void PlaceClearOfOtherWindows(QWidget* window, QSize companion, const QList<QRec
         window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frame);
     if (taken.isEmpty()) {
         CentreWithCompanion(window, outer, companion.grownBy(frame), area);
-        return;
+        return true;
     }
-    std::optional<QPoint> place = ClearPlace(outer, area, taken);
-    if (!place && !kept.isEmpty())
-        place = ClearPlace(outer, area, kept);
+    const std::optional<QPoint> place = ClearPlace(outer, area, taken);
     if (place)
         MoveFrameTo(window, *place);
+    return place.has_value();
 }

@@ -14,19 +14,12 @@ class QWidget;
 // no such place is clear.
 std::optional<QPoint> ClearPlace(QSize outer, const QRect& area, const QList<QRect>& taken);
 
-// A frame clear of the rectangles taken, as ClearPlace finds one, at the
-// wanted outer size or, where none is clear, at the largest size down to the
-// least one that is: narrowed to the least width first, then lowered. Nothing
-// when even the least size finds no clear place.
-std::optional<QRect> ClearFrame(QSize wanted, QSize least, const QRect& area,
-                                const QList<QRect>& taken);
-
 // Moves a window where its frame covers none of the frames of the program's
-// other top-level windows shown; where its screen has no such place, where it
-// covers none of the parts kept (in screen coordinates) of them. Alone on
-// the screen, it is centred together with a companion window of the outer
+// other top-level windows shown, where its screen has such a place; alone on
+// the screen, it is centred together with a companion window of the client
 // size given beside it on its right, both tops level, where the screen is
 // wide enough. The window is made no larger than nine tenths of the screen,
-// so that its caption and buttons stay in reach. A window not yet shown
-// counts a frame like the others'.
-void PlaceClearOfOtherWindows(QWidget* window, QSize companion, const QList<QRect>& kept);
+// so that its caption and buttons stay in reach; one not yet shown counts a
+// frame like the others'. False when other windows are shown and no place
+// is clear of them all.
+bool PlaceClearOfOtherWindows(QWidget* window, QSize companion);

@@ -353,10 +353,11 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
     ensurePolished();
     layout()->activate();
     resize(FirstSize());
-    QList<QRect> kept;
-    if (KeptWindow)
-        kept << QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size());
-    ::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize, kept);
+    // Where no place is clear of the other windows, it opens beside the
+    // window kept in view, which moves to make room where it can.
+    if (!::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize) && KeptWindow &&
+        KeptWindow->isVisible())
+        PlaceBeside(this, size(), KeptWindow, KeptPart);
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -605,26 +606,28 @@ TWorkingWindow* TPracticeWindow::MakeWorkingWindowOnce()
     return WorkingWindow.get();
 }
 
-// Places the working window at its opening size, or smaller down to its
-// least one, where it covers neither the part of this window kept (in its
-// coordinates) nor that of the window given to KeepClearOf; returns the client
-// size it is to open at, nothing where the screen has no such place.
-std::optional<QSize> TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
+// Places the working window, at its opening size, where it covers neither
+// the part of this window kept (in its coordinates) nor that of the window
+// given to KeepClearOf; false where the screen has no such place.
+bool TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
 {
     const QScreen* screen = this->screen();
-    if (!screen || !KeptWindow || !KeptWindow->isVisible())
-        return std::nullopt;
-    const QMargins frame = FrameMargins(this);
-    const QList<QRect> taken = {QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()),
-                                QRect(mapToGlobal(keptHere.topLeft()), keptHere.size())};
+    if (!screen)
+        return false;
+    // A few pixels apart, whatever the window manager rounds.
+    const QMargins apart(4, 4, 4, 4);
+    const QList<QRect> taken = {
+        QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()).marginsAdded(apart),
+        QRect(mapToGlobal(keptHere.topLeft()), keptHere.size()).marginsAdded(apart)};
     WorkingWindow->ensurePolished();
-    const std::optional<QRect> place = ClearFrame(WorkingWindow->OpeningSize().grownBy(frame),
-                                                  WorkingWindow->minimumSizeHint().grownBy(frame),
-                                                  screen->availableGeometry(), taken);
+    const QSize opening =
+        WorkingWindow->OpeningSize().boundedTo(screen->availableGeometry().size());
+    const std::optional<QPoint> place =
+        ClearPlace(opening.grownBy(FrameMargins(this)), screen->availableGeometry(), taken);
     if (!place)
-        return std::nullopt;
-    MoveFrameTo(WorkingWindow.get(), place->topLeft());
-    return place->size().shrunkBy(frame);
+        return false;
+    MoveFrameTo(WorkingWindow.get(), *place);
+    return true;
 }
 
 // The working window on the exercise's number and base, the row of the
@@ -633,20 +636,22 @@ std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TE
                                                                  const TRecord& record)
 {
     MakeWorkingWindowOnce();
-    std::optional<QSize> clearSize;
     if (!WorkingWindowPlaced) {
-        // The exercise, the answer and the verdict stay in view beside the solution.
+        // The exercise, the answer and the verdict stay in view beside the
+        // solution, and so do the number box, buttons and results of the
+        // window kept clear of; where the screen has no room for all, that
+        // window's parts stay uncovered, as its own working window keeps them.
         const QRect kept =
             PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
-        clearSize = PlaceWorkingWindowClear(kept);
-        if (!clearSize)
+        const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
+        if (!keepsAnother)
             WorkingWindow->OpenBeside(this, kept);
+        else if (!PlaceWorkingWindowClear(kept))
+            WorkingWindow->OpenBeside(KeptWindow, KeptPart);
         WorkingWindowPlaced = true;
     }
     const QString number = Text(radix::DigitTextWith(exercise.Number, DecimalSeparator));
     WorkingWindow->Open({number, DecimalSeparator, {exercise.ToBase}}, exercise.ToBase);
-    if (clearSize)
-        WorkingWindow->resize(*clearSize);
     const std::optional<radix::TWorkingRow> row =
         record.Verdict ? radix::WorkingRowOf(*record.Verdict, exercise) : std::nullopt;
     if (row)

@@ -44,7 +44,9 @@ public:
     // the whole window: the converter's number box, buttons and results.
     void KeepClearOf(QWidget* window, const QRect& kept);
     // Moves the window where it covers none of the program's other windows
-    // shown, else none of the part kept, where the screen has room for it.
+    // shown, where the screen has room for it; else beside the window given
+    // to KeepClearOf, clear of its part kept, that window moving to make room
+    // where the window system lets it.
     void PlaceClearOfOtherWindows();
     // Shows the window and brings it up.
     void Open();
@@ -107,7 +109,7 @@ private:
     // The working window, made the first time it is asked for, its practice
     // button wired here and titled for the solution it shows.
     TWorkingWindow* MakeWorkingWindowOnce();
-    std::optional<QSize> PlaceWorkingWindowClear(const QRect& keptHere);
+    bool PlaceWorkingWindowClear(const QRect& keptHere);
     // Returns the row selected, if any.
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
                                                     const TRecord& record);
