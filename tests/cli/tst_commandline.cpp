@@ -91,9 +91,8 @@ void ReadDirectory() // < /
     close(directory);
 }
 
-// Standard output into a pipe that nobody reads, SIGPIPE ignored: writes fail
-// with EPIPE instead of ending the program.
-void WriteToClosedPipe()
+// Standard output into a pipe whose reading end is closed.
+void WriteToPipeWithoutReader()
 {
     int ends[2];
     if (pipe(ends) == 0) {
@@ -101,6 +100,13 @@ void WriteToClosedPipe()
         dup2(ends[1], STDOUT_FILENO);
         close(ends[1]);
     }
+}
+
+// Standard output into a pipe that nobody reads, SIGPIPE ignored: writes fail
+// with EPIPE instead of ending the program.
+void WriteToClosedPipe()
+{
+    WriteToPipeWithoutReader();
     signal(SIGPIPE, SIG_IGN);
 }
 
@@ -108,12 +114,7 @@ void WriteToClosedPipe()
 // SIGPIPE as a shell leaves it.
 void WriteToPipeClosedEarly()
 {
-    int ends[2];
-    if (pipe(ends) == 0) {
-        close(ends[0]);
-        dup2(ends[1], STDOUT_FILENO);
-        close(ends[1]);
-    }
+    WriteToPipeWithoutReader();
     signal(SIGPIPE, SIG_DFL);
 }
 
