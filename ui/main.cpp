@@ -1,9 +1,10 @@
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
 #include "commandline/commandline.h"
+#include "desktop/display.h"
 #include "desktop/translations.h"
 #include "desktop/windowmetrics.h"
 #include "identity.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/practicewindow.h"
 
 #include <QApplication>
@@ -15,10 +16,13 @@ int main(int argc, char* argv[])
     // could take the number of a closed standard one.
     const TClosedStandardStreams closedStreams = HoldClosedStandardStreams();
     // Any argument means the command line, which makes no window; but for
-    // "--practice" alone, which opens the practice window instead of the converter.
-    const bool practice = OpensPracticeWindow(argc, argv);
+    // "--practice" with the options that choose its exercises, which opens
+    // the practice window instead of the converter.
+    const std::optional<commandline::TExerciseChoice> practice = PracticeWindowChoice(argc, argv);
     if (argc > 1 && !practice)
         return RunCommandLine(argc, argv, closedStreams);
+    if (!DisplayNamed())
+        return ReportNoDisplay();
 
     QApplication application(argc, argv);
     UseClassicLook();
@@ -33,6 +37,7 @@ int main(int argc, char* argv[])
 
     if (practice) {
         TPracticeWindow practiceWindow;
+        practiceWindow.Choose(practice->Variant, practice->Kind, practice->Level);
         practiceWindow.PlaceClearOfOtherWindows();
         practiceWindow.show();
         return application.exec();

@@ -1,5 +1,7 @@
 #include "exercises/answers.h"
 
+#include "exercises/exercisetexts.h"
+#include "numbers/characters.h"
 #include "numbers/digits.h"
 
 #include <algorithm>
@@ -9,85 +11,19 @@
 namespace radix {
 namespace {
 
-// One character of UTF-8 text: its code point, or -1 for a byte that begins
-// no well-formed sequence (that byte alone is taken then).
-struct TCharacter
-{
-    std::int32_t CodePoint;
-    std::size_t Length;
-};
-
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-TCharacter NextCharacter(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    std::int32_t codePoint = 0;
-    // The second byte's range rules out overlong forms, surrogates and values
-    // above U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {-1, 1};
-    }
-    if (text.size() - at < length)
-        return {-1, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!IsContinuation(byte) || (i == 1 && (byte < low || byte > high)))
-            return {-1, 1};
-        codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    return {codePoint, length};
-}
-
 bool IsBlank(std::int32_t codePoint)
 {
     return codePoint == ' ' || codePoint == '\t' || codePoint == 0x00A0 || codePoint == 0x2009 ||
            codePoint == 0x202F;
 }
 
-// Control characters, and the formatting ones that would change how the
-// message around them looks (soft hyphen, zero widths, direction marks).
-bool IsShownByCode(std::int32_t codePoint)
-{
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) || codePoint == 0x00AD ||
-           (codePoint >= 0x200B && codePoint <= 0x200F) ||
-           (codePoint >= 0x202A && codePoint <= 0x202E) ||
-           (codePoint >= 0x2060 && codePoint <= 0x206F) || codePoint == 0xFEFF;
-}
-
 std::string ShownCharacter(std::string_view text, std::size_t at, const TCharacter& character)
 {
-    char code[16];
-    if (character.CodePoint < 0) {
-        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
-        return std::string("байт ") + code;
-    }
-    if (IsShownByCode(character.CodePoint)) {
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.CodePoint));
-        return std::string("символ ") + code;
-    }
-    return "«" + std::string(text.substr(at, character.Length)) + "»";
+    if (character.CodePoint >= 0)
+        return QuotedCharacter(static_cast<char32_t>(character.CodePoint));
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
+    return std::string("байт ") + code;
 }
 
 TAnswerReading Fault(TAnswerFault fault, std::size_t place, std::string character)
@@ -111,10 +47,9 @@ std::string WithoutTrailingZeros(std::string_view digits)
     return last == std::string_view::npos ? "" : std::string(digits.substr(0, last + 1));
 }
 
-// Marks the verdict at the first place where the learner's digits of a part
-// leave the answer's; false when the part is right.
-bool FindWrongDigit(TVerdict& verdict, const std::string& learner, const std::string& expected,
-                    TNumberPart part)
+// Marks the verdict at the first place where the learner's whole digits
+// leave the answer's; false when they are right.
+bool FindWrongWholeDigit(TVerdict& verdict, const std::string& learner, const std::string& expected)
 {
     const std::size_t common = std::min(learner.size(), expected.size());
     std::size_t first = 0;
@@ -122,7 +57,7 @@ bool FindWrongDigit(TVerdict& verdict, const std::string& learner, const std::st
         ++first;
     if (first == common && learner.size() == expected.size())
         return false;
-    verdict.Part = part;
+    verdict.Part = TNumberPart::Whole;
     verdict.Digit = first + 1;
     if (first < common)
         verdict.Kind = TVerdictKind::WrongDigit;
@@ -133,9 +68,48 @@ bool FindWrongDigit(TVerdict& verdict, const std::string& learner, const std::st
     return true;
 }
 
-std::string PartName(TNumberPart part)
+// Marks the verdict at the first fraction digit of the learner's that leaves
+// the answer's, or where the learner's digits stop short of the value. Beyond
+// the answer's digits a zero changes nothing and any other digit is extra;
+// zeros alone past a cut leave the value of the cut answer.
+void JudgeFraction(TVerdict& verdict, const std::string& learner, const std::string& expected,
+                   int cutDigits)
 {
-    return part == TNumberPart::Whole ? "целой части" : "после точки";
+    verdict.Part = TNumberPart::Fraction;
+    const auto cut = static_cast<std::size_t>(cutDigits);
+    const std::size_t judged =
+        cutDigits > 0 && learner.find_first_not_of('0', cut) == std::string::npos
+            ? std::min(learner.size(), cut)
+            : learner.size();
+    for (std::size_t i = 0; i < judged; ++i) {
+        const char wanted = i < expected.size() ? expected[i] : '0';
+        if (learner[i] == wanted)
+            continue;
+        verdict.Kind = i < expected.size() ? TVerdictKind::WrongDigit : TVerdictKind::ExtraDigits;
+        verdict.Digit = i + 1;
+        return;
+    }
+    const std::size_t needed =
+        WithoutTrailingZeros(cutDigits > 0 ? expected.substr(0, cut) : expected).size();
+    if (learner.size() < needed) {
+        verdict.Kind = TVerdictKind::MissingDigits;
+        verdict.Digit = learner.size() + 1;
+        return;
+    }
+    if (cutDigits > 0 && WithoutTrailingZeros(learner).size() > cut)
+        verdict.EnoughDigits = cutDigits;
+}
+
+std::string PartName(TNumberPart part, std::string_view separator)
+{
+    if (part == TNumberPart::Whole)
+        return "целой части";
+    return separator == "," ? "после запятой" : "после точки";
+}
+
+std::string PartPlace(TNumberPart part, std::string_view separator)
+{
+    return part == TNumberPart::Whole ? "в целой части" : PartName(part, separator);
 }
 
 std::string PlaceText(std::size_t place)
@@ -189,6 +163,7 @@ TAnswerReading ReadAnswer(std::string_view text, int base)
                 return Fault(TAnswerFault::SecondPoint, place,
                              ShownCharacter(text, here, character));
             reading.HasPoint = true;
+            reading.Separator = static_cast<char>(character.CodePoint);
         } else {
             const int value = character.CodePoint < 0x80
                                   ? DigitValue(static_cast<char>(character.CodePoint))
@@ -220,50 +195,61 @@ TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer,
         answer.remove_prefix(1);
     const std::size_t point = answer.find('.');
     const std::string expectedWhole = WithoutLeadingZeros(answer.substr(0, point));
-    std::string expectedFraction =
+    const std::string expectedFraction =
         point == std::string_view::npos ? "" : std::string(answer.substr(point + 1));
 
     const TAnswerReading& reading = verdict.Reading;
     const std::string learnerWhole = WithoutLeadingZeros(reading.WholeDigits);
-    std::string learnerFraction = reading.FractionDigits;
-    // Zeros after the last digit of an answer that ends change nothing; an
-    // answer cut after n digits has n digits.
-    if (cutDigits == 0) {
-        expectedFraction = WithoutTrailingZeros(expectedFraction);
-        if (learnerFraction.size() > expectedFraction.size() &&
-            learnerFraction.find_first_not_of('0', expectedFraction.size()) == std::string::npos)
-            learnerFraction.resize(expectedFraction.size());
-    }
-    const bool learnerZero = learnerWhole == "0" && WithoutTrailingZeros(learnerFraction).empty();
+    const bool learnerZero =
+        learnerWhole == "0" && WithoutTrailingZeros(reading.FractionDigits).empty();
     if (reading.Negative != answerNegative && !learnerZero) {
         verdict.Kind = TVerdictKind::WrongSign;
         return verdict;
     }
-    if (FindWrongDigit(verdict, learnerWhole, expectedWhole, TNumberPart::Whole))
+    // ",26" for 17.26: no whole part at all, which the first division gives.
+    if (reading.WholeDigits.empty() && expectedWhole != "0") {
+        verdict.Kind = TVerdictKind::MissingDigits;
+        verdict.Part = TNumberPart::Whole;
+        verdict.Digit = 1;
         return verdict;
-    FindWrongDigit(verdict, learnerFraction, expectedFraction, TNumberPart::Fraction);
+    }
+    if (FindWrongWholeDigit(verdict, learnerWhole, expectedWhole))
+        return verdict;
+    JudgeFraction(verdict, reading.FractionDigits, expectedFraction, cutDigits);
     return verdict;
 }
 
 TVerdict CheckAnswer(std::string_view text, const TExercise& exercise)
 {
-    return CompareAnswer(text, exercise.ToBase, exercise.Answer, exercise.CutDigits);
+    if (!exercise.IsCut())
+        return CompareAnswer(text, exercise.ToBase, exercise.Answer, 0);
+    // Digits past the cut are judged too: the answer as far as the learner went.
+    const TAnswerReading reading = ReadAnswer(text, exercise.ToBase);
+    const auto typed = static_cast<int>(reading.FractionDigits.size());
+    const TBaseDigits digits = ExpandInBase(ReadDigitText(exercise.Number, exercise.FromBase),
+                                            exercise.ToBase, std::max(exercise.CutDigits, typed));
+    return CompareAnswer(text, exercise.ToBase, DigitText(digits), exercise.CutDigits);
 }
 
-std::string VerdictText(const TVerdict& verdict)
+std::string VerdictText(const TVerdict& verdict, std::string_view separator)
 {
+    const std::string_view named = verdict.Reading.Separator != 0
+                                       ? std::string_view(&verdict.Reading.Separator, 1)
+                                       : separator;
     const std::string wrong = "Неверно: ";
     switch (verdict.Kind) {
     case TVerdictKind::Right:
+        if (verdict.EnoughDigits > 0)
+            return "Верно; достаточно " + DigitsPhrase(verdict.EnoughDigits);
         return "Верно";
     case TVerdictKind::WrongDigit:
-        return wrong + std::to_string(verdict.Digit) + "-я цифра " + PartName(verdict.Part);
+        return wrong + std::to_string(verdict.Digit) + "-я цифра " + PartName(verdict.Part, named);
     case TVerdictKind::ExtraDigits:
-        return wrong + "лишние цифры " +
-               (verdict.Part == TNumberPart::Whole ? "в целой части" : "после точки");
+        return wrong + "лишние цифры " + PartPlace(verdict.Part, named);
     case TVerdictKind::MissingDigits:
-        return wrong + "не хватает цифр " +
-               (verdict.Part == TNumberPart::Whole ? "в целой части" : "после точки");
+        if (verdict.Part == TNumberPart::Whole && verdict.Reading.WholeDigits.empty())
+            return wrong + "нет целой части";
+        return wrong + "не хватает цифр " + PartPlace(verdict.Part, named);
     case TVerdictKind::WrongSign:
         return wrong + (verdict.Reading.Negative ? "лишний минус" : "не хватает минуса");
     case TVerdictKind::NotANumber:

@@ -38,6 +38,7 @@ struct TAnswerReading
     std::string Character;
     bool Negative = false;
     bool HasPoint = false;
+    char Separator = 0;      // the point as typed, '.' or ','; 0 for none
     std::string WholeDigits; // as typed, in upper case
     std::string FractionDigits;
 
@@ -78,25 +79,35 @@ struct TVerdict
     std::size_t Digit = 0;
     TAnswerReading Reading;
     int Base = 2; // the base the answer is read in
+    // For a right answer with more digits after the point than the cut asks
+    // for (all of them right): that cut; else 0.
+    int EnoughDigits = 0;
 
     bool IsRight() const { return Kind == TVerdictKind::Right; }
 };
 
 // Compares a learner's text with an answer (a digit text as TExercise holds
-// it, "-" first for a negative one) in base. Leading zeros of the whole part
-// and a leading "0" before the point change nothing; so do trailing zeros
-// after the point of an answer that ends. An answer cut after cutDigits
-// (> 0) digits needs exactly that many.
+// it, "-" first for a negative one) in base. An answer equal to it in value is
+// right: leading zeros of the whole part, a missing "0" before the point and
+// trailing zeros after it change nothing. A whole part left out before the
+// point of an answer that has one is missing. An answer cut after cutDigits
+// (> 0) digits needs those digits but their trailing zeros; where answer
+// carries more digits than the cut, the learner's digits past the cut are
+// judged against them, and right ones make the verdict right with
+// EnoughDigits set.
 TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer, int cutDigits);
 
-// The learner's text against the exercise's answer.
+// The learner's text against the exercise's answer; the digits of a cut
+// answer as far as the learner wrote them.
 TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 
-// The verdict in Russian: "Верно", or "Неверно: " and what is wrong
-// ("3-я цифра после точки", "2-я цифра целой части", "лишние цифры после
-// точки", "не хватает цифр в целой части", "не число в системе с основанием
-// 2 — «2» на 3-м месте").
-std::string VerdictText(const TVerdict& verdict);
+// The verdict in Russian: "Верно", "Верно; достаточно 6 знаков", or "Неверно: "
+// and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
+// "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
+// части", "не число в системе с основанием 2 — «2» на 3-м месте"). The
+// fraction is named after the point the learner typed, else after separator,
+// the one the exercise is written with (empty for ".").
+std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});
 
 // The row of the working (the divisions of the whole part, the
 // multiplications of the fraction) that gives the first wrong or missing

@@ -321,6 +321,12 @@ std::optional<TExercise> DrawExercise(TDraw& draw, TExerciseKind kind, TExercise
     return std::nullopt;
 }
 
+// An answer of zeros only: a number cut before its first digit that is not zero.
+bool IsZeroAnswer(const TExercise& exercise)
+{
+    return exercise.Answer.find_first_not_of("0.") == std::string::npos;
+}
+
 bool SameTask(const TExercise& a, const TExercise& b)
 {
     return a.FromBase == b.FromBase && a.ToBase == b.ToBase && a.Number == b.Number;
@@ -428,11 +434,11 @@ std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerci
         for (const TDirection& direction : DrawDirections(draw, kind, level)) {
             if (exercises.size() == static_cast<std::size_t>(count))
                 break;
-            // Drawn again while the number is trivial, its answer too long,
-            // or the exercise already set.
+            // Drawn again while the number is trivial, its answer too long or
+            // nothing but zeros, or the exercise already set.
             for (;;) {
                 std::optional<TExercise> exercise = DrawExercise(draw, kind, level, direction);
-                if (!exercise)
+                if (!exercise || IsZeroAnswer(*exercise))
                     continue;
                 const auto same = [&](const TExercise& other) {
                     return SameTask(other, *exercise);

@@ -84,13 +84,17 @@ std::string DigitTextWith(std::string_view digitText, std::string_view separator
            std::string(digitText.substr(point + 1));
 }
 
+std::string DigitsPhrase(int count)
+{
+    const char* word = count % 10 == 1 && count % 100 != 11 ? "знака" : "знаков";
+    return std::to_string(count) + " " + word;
+}
+
 std::string CutNote(const TExercise& exercise)
 {
     if (!exercise.IsCut())
         return "";
-    const int n = exercise.CutDigits;
-    const char* word = n % 10 == 1 && n % 100 != 11 ? "знака" : "знаков";
-    return " (до " + std::to_string(n) + " " + word + ")";
+    return " (до " + DigitsPhrase(exercise.CutDigits) + ")";
 }
 
 std::string ExerciseText(const TExercise& exercise, std::string_view separator)
@@ -143,6 +147,19 @@ std::string LevelName(TExerciseLevel level)
 std::string VariantTitle(int variant)
 {
     return "Вариант " + std::to_string(variant);
+}
+
+std::string TallyText(int rightFirst, int withSolution, int exercises)
+{
+    return "верно с первой попытки " + std::to_string(rightFirst) + " из " +
+           std::to_string(exercises) + "; с решением " + std::to_string(withSolution);
+}
+
+std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
+                       const std::string& tally)
+{
+    const std::string levelPart = level == TExerciseLevel::Fraction ? ", " + LevelName(level) : "";
+    return VariantTitle(variant) + ", " + KindName(kind) + levelPart + ": " + tally;
 }
 
 std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level)
@@ -200,9 +217,11 @@ std::string PlaceValueSumLine(const TExercise& exercise, std::string_view separa
     }
     std::string line = DigitTextWith(exercise.Number, separator) +
                        SubscriptNumber(exercise.FromBase) + " = " + JoinedWithPlus(terms);
-    // One term is its own value.
-    if (values.size() > 1)
-        line += " = " + JoinedWithPlus(values);
+    // Each step once: one term is its own value, and terms whose sum has
+    // no shorter form ("3 + 3/7") are their sum.
+    const std::string valuesText = JoinedWithPlus(values);
+    if (values.size() > 1 && valuesText != sum.TotalText)
+        line += " = " + valuesText;
     line += " = " + sum.TotalText;
     if (exercise.IsCut())
         line += " = " + DigitTextWith(exercise.Answer, separator) + "…";

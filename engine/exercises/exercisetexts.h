@@ -20,6 +20,9 @@ namespace radix {
 // A digit text with its point written as separator: "0,375".
 std::string DigitTextWith(std::string_view digitText, std::string_view separator);
 
+// "6 знаков", "1 знака": a count of digits after "до" or "достаточно".
+std::string DigitsPhrase(int count);
+
 // " (до 6 знаков)" for an answer cut after six digits; empty for one that ends.
 std::string CutNote(const TExercise& exercise);
 
@@ -35,6 +38,17 @@ std::string LevelName(TExerciseLevel level);
 
 // "Вариант 17".
 std::string VariantTitle(int variant);
+// "верно с первой попытки 7 из 10; с решением 1": how many exercises of a
+// variant were answered right at the first check, and how many had their
+// solution shown instead.
+std::string TallyText(int rightFirst, int withSolution, int exercises);
+// What the learner reads to the teacher: "Вариант 17, из десятичной: верно с
+// первой попытки 7 из 10; с решением 1", the level named after the kind
+// where the numbers have a fraction ("Вариант 17, из десятичной, с дробной
+// частью: …").
+std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
+                       const std::string& tally);
+
 // "Вариант 17: из десятичной, целые числа".
 std::string WorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level);
 // "1. 45₁₀ → ?₂", or with the answer "1. 45₁₀ → 101101₂".

@@ -91,9 +91,8 @@ void ReadDirectory() // < /
     close(directory);
 }
 
-// Standard output into a pipe that nobody reads, SIGPIPE ignored: writes fail
-// with EPIPE instead of ending the program.
-void WriteToClosedPipe()
+// Standard output into a pipe whose reading end is closed.
+void WriteToPipeWithoutReader()
 {
     int ends[2];
     if (pipe(ends) == 0) {
@@ -101,7 +100,22 @@ void WriteToClosedPipe()
         dup2(ends[1], STDOUT_FILENO);
         close(ends[1]);
     }
+}
+
+// Standard output into a pipe that nobody reads, SIGPIPE ignored: writes fail
+// with EPIPE instead of ending the program.
+void WriteToClosedPipe()
+{
+    WriteToPipeWithoutReader();
     signal(SIGPIPE, SIG_IGN);
+}
+
+// Standard output into a pipe whose reader has gone, as after "| head -1",
+// SIGPIPE as a shell leaves it.
+void WriteToPipeClosedEarly()
+{
+    WriteToPipeWithoutReader();
+    signal(SIGPIPE, SIG_DFL);
 }
 
 } // namespace
@@ -122,6 +136,10 @@ private Q_SLOTS:
     void printsTheWorkingInTheLocale_data();
     void printsTheWorkingInTheLocale();
     void writesTheWorksheetWithTheRegionalSeparator();
+    void endsBySigpipeOnAPipeClosedEarly();
+    void saysThatNoDisplayWasFound_data();
+    void saysThatNoDisplayWasFound();
+    void opensThePracticeWindowWhenAlone_data();
     void opensThePracticeWindowWhenAlone();
     void printsTheExactWorkingInTheLocale();
     void writesPagesWithoutADisplay();
@@ -141,9 +159,16 @@ void tst_CommandLine::printsResultsAndMessages_data()
     QTest::newRow("standard input, CR LF")
         << QStringList{"-"} << QByteArray("1\n2\r\n") << QStringList() << 0
         << QStringLiteral("2: 1.\n8: 1.\n16: 1.\n\n2: 10.\n8: 2.\n16: 2.\n") << QString();
-    QTest::newRow("standard input at its place, empty lines and texts skipped")
-        << QStringList{"-b", "2", "1", "-", "", "5"} << QByteArray("\n2\n\r\n3") << QStringList()
-        << 0 << QStringLiteral("2: 1.\n\n2: 10.\n\n2: 11.\n\n2: 101.\n") << QString();
+    QTest::newRow("standard input at its place, empty lines skipped")
+        << QStringList{"-b", "2", "1", "-", "5"} << QByteArray("\n2\n\r\n3") << QStringList() << 0
+        << QStringLiteral("2: 1.\n\n2: 10.\n\n2: 11.\n\n2: 101.\n") << QString();
+    // An empty argument is a number that cannot be read; the others are converted.
+    QTest::newRow("an empty number") << QStringList{"-b", "2", "1", "", "5"} << QByteArray()
+                                     << QStringList() << 1 << QStringLiteral("2: 1.\n\n2: 101.\n")
+                                     << QStringLiteral("radix: Пустая строка — не число.\n");
+    QTest::newRow("an empty number alone")
+        << QStringList{""} << QByteArray() << QStringList() << 1 << QString()
+        << QStringLiteral("radix: Пустая строка — не число.\n");
     QTest::newRow("comma locale reads the comma")
         << QStringList{"12,5"} << QByteArray() << RussianLocale << 0
         << QStringLiteral("2: 1100.1\n8: 14.4\n16: C.8\n") << QString();
@@ -169,6 +194,17 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QStringLiteral("radix: 'abc' is not a valid floating point value.\n"
                           "radix: ' ' is not a valid floating point value.\n"
                           "radix: Floating point overflow.\n");
+    // A base text the window's base box passes over: what reading it says,
+    // for each number, as for any other base refused.
+    const QString belowTwo = QStringLiteral("radix: основание системы не меньше 2\n");
+    QTest::newRow("base 0") << QStringList{"-b", "0", "1", "2"} << QByteArray() << QStringList()
+                            << 1 << QString() << belowTwo + belowTwo;
+    for (const char* base : {"", "-2", " 5", "+5", "$A"})
+        QTest::addRow("base '%s'", base)
+            << QStringList{"--base", QString::fromUtf8(base), "1"} << QByteArray() << QStringList()
+            << 1 << QString()
+            << QStringLiteral("radix: '%1' is not a valid integer value.\n")
+                   .arg(QString::fromUtf8(base));
     QTest::newRow("usage error")
         << QStringList{"--foo", "1"} << QByteArray() << QStringList() << 2 << QString()
         << QStringLiteral("radix: Неизвестный параметр «foo».\nСправка: radix --help\n");
@@ -178,8 +214,9 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QStringList{"--practice", "10.5"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 2
         << QString()
-        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки и пишется "
-                          "один, без других аргументов.\nСправка: radix --help\n");
+        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки; с ним "
+                          "пишутся только --variant, --kind и --fractions.\nСправка: radix "
+                          "--help\n");
     QTest::newRow("a worksheet needs no platform plugin")
         << QStringList{"--worksheet", "--variant", "9999", "--kind", "groups"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 0
@@ -373,17 +410,66 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
              qPrintable(steps.Output.left(300)));
 }
 
-// "--practice" alone is the one option that opens a window: on the offscreen
-// platform, which needs no display, the program loads that platform's plugin
-// and runs until it is ended, printing nothing.
+// A pipe closed before the output ends the program by SIGPIPE, as it does
+// any Unix program (status 141 in a shell), as the README and --help say.
+void tst_CommandLine::endsBySigpipeOnAPipeClosedEarly()
+{
+    QProcess process;
+    process.setProcessEnvironment(HeadlessEnvironment(QStringLiteral("C.UTF-8")));
+    process.setChildProcessModifier(WriteToPipeClosedEarly);
+    process.start(QStringLiteral(RADIX_PROGRAM),
+                  {QStringLiteral("--worksheet"), QStringLiteral("--steps")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGPIPE);
+}
+
+// Without a display, the window's start says so and ends with 1, before Qt's
+// platform plugin would abort.
+void tst_CommandLine::saysThatNoDisplayWasFound_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the converter") << QStringList();
+    QTest::newRow("the practice window") << QStringList{"--practice"};
+    QTest::newRow("the practice window on a variant")
+        << QStringList{"--practice", "--variant", "17"};
+}
+
+void tst_CommandLine::saysThatNoDisplayWasFound()
+{
+    QFETCH(QStringList, arguments);
+    // HeadlessEnvironment takes DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM away.
+    const TRun run = RunRadix(arguments, {}, {QStringLiteral("QT_QPA_PLATFORM=")});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors, QStringLiteral("radix: Не найден дисплей: окно программы открыть нельзя. "
+                                        "Без окна работает командная строка: radix --help\n"));
+}
+
+// "--practice" with no more than the options that choose its variant is the
+// one use that opens a window: on the offscreen platform, which needs no
+// display, the program loads that platform's plugin and runs until it is
+// ended, printing nothing.
+void tst_CommandLine::opensThePracticeWindowWhenAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("alone") << QStringList{"--practice"};
+    QTest::newRow("on a variant") << QStringList{"--practice", "--variant", "17"};
+    QTest::newRow("on a variant, kind and level")
+        << QStringList{"--kind", "groups", "--practice", "--fractions", "--variant", "17"};
+}
+
 void tst_CommandLine::opensThePracticeWindowWhenAlone()
 {
+    QFETCH(QStringList, arguments);
     QProcessEnvironment environment = HeadlessEnvironment(QStringLiteral("ru_RU.UTF-8"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--practice")});
+    process.start(QStringLiteral(RADIX_PROGRAM), arguments);
     QVERIFY(process.waitForStarted());
     process.setReadChannel(QProcess::StandardError);
     QByteArray errors;

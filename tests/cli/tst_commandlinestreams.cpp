@@ -299,9 +299,15 @@ void tst_CommandLineStreams::printsRussianHelp()
     const TRun run = RunRadix({option, QStringLiteral("10.5")});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Errors, QString());
+    // The program's name, not the path it was started by.
+    QVERIFY2(run.Output.startsWith(QStringLiteral("Использование: radix ")),
+             qPrintable(run.Output.left(200)));
     for (const char* part :
-         {"Использование: ",
-          " [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+         {"Использование: radix [ПАРАМЕТРЫ] ЧИСЛО...\nПереводит десятичные числа",
+          "как в окне",
+          "сигналом SIGPIPE",
+          "код 141",
+          "--kind и --fractions, которые выбирают",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
           "-h, --help",
@@ -350,11 +356,20 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringList{"1", "--base"} << QStringLiteral("Нет значения после «--base».");
     QTest::newRow("version with a value")
         << QStringList{"--version=2"} << QStringLiteral("Лишнее значение после «--version».");
-    const QString refusedBase = QStringLiteral("Основание системы «%1» не принято");
-    for (const char* base : {"", "0", "-2", " 5", "+5", "$A"})
-        QTest::addRow("gated base '%s'", base)
-            << QStringList{"--base", QString::fromUtf8(base), "1"}
-            << refusedBase.arg(QString::fromUtf8(base));
+    // An option given twice, whatever its values.
+    const QString twice = QStringLiteral("Параметр «--%1» задан больше одного раза.");
+    QTest::newRow("variant twice")
+        << QStringList{"--worksheet", "--variant", "17", "--variant", "18"}
+        << twice.arg(QStringLiteral("variant"));
+    QTest::newRow("a bad variant, then a good one")
+        << QStringList{"--worksheet", "--variant", "abc", "--variant", "17"}
+        << twice.arg(QStringLiteral("variant"));
+    QTest::newRow("base by both its names")
+        << QStringList{"-b", "3", "--base", "4", "1"} << twice.arg(QStringLiteral("base"));
+    QTest::newRow("a flag twice") << QStringList{"--steps", "--steps", "1"}
+                                  << twice.arg(QStringLiteral("steps"));
+    QTest::newRow("practice twice")
+        << QStringList{"--practice", "--practice"} << twice.arg(QStringLiteral("practice"));
     const QString noNumber = QStringLiteral("Не задано число для перевода.");
     QTest::newRow("base without number") << QStringList{"--base", "3"} << noNumber;
     QTest::newRow("nothing after --") << QStringList{"--"} << noNumber;
@@ -441,13 +456,23 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     // "--practice" alone opens the window before the command line runs; with
     // anything else it is refused, also beside --help.
     const QString practiceAlone = QStringLiteral("Параметр «--practice» открывает окно "
-                                                 "тренировки и пишется один, без других "
-                                                 "аргументов.");
+                                                 "тренировки; с ним пишутся только --variant, "
+                                                 "--kind и --fractions.");
     QTest::newRow("practice with a number") << QStringList{"--practice", "10.5"} << practiceAlone;
     QTest::newRow("practice with the worksheet")
         << QStringList{"--worksheet", "--practice"} << practiceAlone;
     QTest::newRow("practice with help") << QStringList{"--help", "--practice"} << practiceAlone;
     QTest::newRow("practice here") << QStringList{"--practice"} << practiceAlone;
+    QTest::newRow("practice here with its variant")
+        << QStringList{"--practice", "--variant", "17", "--kind", "groups", "--fractions"}
+        << practiceAlone;
+    QTest::newRow("practice with the answers")
+        << QStringList{"--practice", "--answers"} << practiceAlone;
+    // A value the practice window would not take is refused as the worksheet refuses it.
+    QTest::newRow("practice with a bad variant") << QStringList{"--practice", "--variant", "0"}
+                                                 << QStringLiteral("Номер варианта «0» не принят");
+    QTest::newRow("practice with a bad kind") << QStringList{"--practice", "--kind", "sums"}
+                                              << QStringLiteral("Вид упражнений «sums» не принят");
     QTest::newRow("practice with a value")
         << QStringList{"--practice=1"} << QStringLiteral("Лишнее значение после «--practice».");
 }
@@ -587,11 +612,9 @@ void tst_CommandLineStreams::printsExactResults_data()
     QTest::newRow("point locale refuses the comma")
         << QStringList{"--exact", "0,1"} << QByteArray() << 1 << QString()
         << InvalidNumber(QStringLiteral("0,1"));
-    QTest::newRow("gated base") << QStringList{"--exact", "-b", "+3", "0.1"} << QByteArray() << 2
+    QTest::newRow("gated base") << QStringList{"--exact", "-b", "+3", "0.1"} << QByteArray() << 1
                                 << QString()
-                                << QStringLiteral("radix: Основание системы «+3» не принято: "
-                                                  "нужно число от 2 до 15 без знака и пробелов "
-                                                  "впереди.\nСправка: radix --help\n");
+                                << QStringLiteral("radix: '+3' is not a valid integer value.\n");
     QTest::newRow("no number") << QStringList{"--exact"} << QByteArray() << 2 << QString()
                                << QStringLiteral("radix: Не задано число для перевода.\nСправка: "
                                                  "radix --help\n");

@@ -9,8 +9,11 @@ Cases:
                   the next exercise, the solution in the working window with
                   the row of the wrong digit selected, beside the practice
                   window; the window's variant is the worksheet's.
-  from-converter  "Тренировка…" from the converter's number box (Shift+F10):
-                  the practice window opens clear of the converter.
+  from-converter  "Тренировка…" from the converter's number box (Shift+F10),
+                  after a conversion: the practice window opens clear of the
+                  converter where the screen has room, and always clear of its
+                  number box, buttons and results; so does the solution's
+                  working window, titled for the solution.
   scaled-150      radix --practice at 150 %: the window and all its controls
                   on the screen.
   dark-scheme     radix --practice under a dark colour scheme: its texts
@@ -32,7 +35,9 @@ from desktop import (CONVERTER, Atspi, Checks, Program, application, dark_scheme
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 PRACTICE = "тренировка"
-WORKING = "ход перевода"
+SOLUTION = "решение упражнения"
+NUMBER_BOX = "Введите основное число"
+RESULT_PREFIXES = ("2-ичная: ", "8-ричная: ", "16-ричная: ", "пользовательские: ")
 DIGITS = "0123456789ABCDEF"
 SUBSCRIPTS = "₀₁₂₃₄₅₆₇₈₉"
 checks = Checks()
@@ -131,7 +136,7 @@ def keyboard():
     verdict = wait_for(lambda: label_starting(window, ("Верно", "Неверно")), "a verdict")
     digits = len(answer.split(",")[0].lstrip("-"))
     expected = (f"Неверно: {digits}-я цифра целой части" if "," not in answer else
-                f"Неверно: {len(answer.split(',')[1])}-я цифра после точки")
+                f"Неверно: {len(answer.split(',')[1])}-я цифра после запятой")
     checks.equal("a wrong answer says where the first wrong digit is", verdict.get_name(), expected)
     key("ctrl+a")
     type_text(answer)
@@ -140,7 +145,8 @@ def keyboard():
                  wait_until(lambda: (label_starting(window, ("Верно", "Неверно")) or
                                      verdict).get_name() == "Верно"),
                  (label_starting(window, ("Верно", "Неверно")) or verdict).get_name())
-    checks.check("the tally counts it", label_starting(window, ("верно 1 из 10",)) is not None)
+    checks.check("the tally counts first answers only",
+                 label_starting(window, ("верно с первой попытки 0 из 10",)) is not None)
 
     # Tab to "Следующее" (answer, check, solution, next) and Space.
     key("Tab", "Tab", "Tab", "space")
@@ -153,14 +159,14 @@ def keyboard():
     key("Return")
     # Tab to "Показать решение" and Space: the working window.
     key("Tab", "Tab", "space")
-    working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name=WORKING), "the working window")
+    working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name=SOLUTION), "the working window")
     tables = find_all(working, Atspi.Role.TABLE)
     selected = tables[0].get_table_iface().get_selected_rows() if tables else []
     checks.equal("the division that gives the wrong digit is selected", list(selected), [0])
     if tables:
         cell = tables[0].get_table_iface().get_accessible_at(0, 3)
         checks.equal("that row gives the answer's last digit", cell.get_name(), answer[-1])
-    working_handle = wait_for(lambda: x11_window(WORKING), "the working window on the screen")
+    working_handle = wait_for(lambda: x11_window(SOLUTION), "the working window on the screen")
     wait_for(lambda: x11_frame_extents(working_handle), "the working window's frame")
     settle(0.5)
     practice_frame = x11_outer_geometry(handle)
@@ -170,8 +176,25 @@ def keyboard():
                  f"practice {practice_frame}, working {working_frame}")
     # Esc closes it; the practice window is in front again.
     key("Escape")
-    checks.check("Esc closes the working window", wait_until(lambda: x11_window(WORKING) is None))
+    checks.check("Esc closes the working window", wait_until(lambda: x11_window(SOLUTION) is None))
     end(program, handle)
+
+
+def converter_parts(frame):
+    """The converter's number box, buttons and results, as (what, box on the screen)."""
+    parts = [("number box", find(frame, Atspi.Role.TEXT, name=NUMBER_BOX))]
+    parts += [(f"button {node.get_name()}", node) for node in find_all(frame, Atspi.Role.PUSH_BUTTON)
+              if node.get_name() == "перевести"]
+    parts += [(f"result {node.get_name().split(':')[0]}", node)
+              for node in find_all(frame, Atspi.Role.LABEL)
+              if (node.get_name() or "").startswith(RESULT_PREFIXES)]
+    return [(what, screen_extents(node)) for what, node in parts if node is not None]
+
+
+def check_clear(what, frame, parts):
+    for part, box in parts:
+        checks.check(f"the {part} uncovered by {what}", not overlap(box, frame),
+                     f"{box} under {frame}")
 
 
 def from_converter():
@@ -181,6 +204,15 @@ def from_converter():
     wait_for(lambda: x11_frame_extents(converter), "the converter's frame")
     settle(0.8)
     run("xdotool", "windowactivate", "--sync", str(converter))
+    # A number converted, so that its results are shown.
+    type_text("10")
+    key("Return")
+    frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
+    wait_for(lambda: len([p for p in converter_parts(frame) if p[0].startswith("result")]) >= 3,
+             "the results")
+    parts = converter_parts(frame)
+    checks.check("the number box, both buttons and the results found", len(parts) >= 6,
+                 str([p[0] for p in parts]))
     # The number box has the focus: its menu with the keyboard, its last item.
     key("shift+F10")
     settle(0.5)
@@ -193,11 +225,29 @@ def from_converter():
     converter_frame = x11_outer_geometry(converter)
     practice_frame = x11_outer_geometry(practice)
     width, height = screen = screen_size()
+    print(f"screen {screen}: converter {converter_frame}, practice {practice_frame}")
     checks.check("the practice window lies on the screen", inside(practice_frame, screen),
                  f"{practice_frame} on {width} x {height}")
-    checks.check("the practice window covers nothing of the converter",
-                 not overlap(converter_frame, practice_frame),
-                 f"converter {converter_frame}, practice {practice_frame}")
+    if width >= converter_frame[2] + practice_frame[2]:
+        checks.check("the practice window covers nothing of the converter",
+                     not overlap(converter_frame, practice_frame),
+                     f"converter {converter_frame}, practice {practice_frame}")
+    parts = converter_parts(frame)  # where the converter may have moved to make room
+    check_clear("the practice window", practice_frame, parts)
+
+    # The solution of the first exercise (from decimal): Tab to "Показать решение", Space.
+    run("xdotool", "windowactivate", "--sync", str(practice))
+    key("Tab", "Tab", "space")
+    solution = wait_for(lambda: x11_window(SOLUTION), "the solution's working window")
+    wait_for(lambda: x11_frame_extents(solution), "the solution window's frame")
+    settle(1.0)
+    solution_frame = x11_outer_geometry(solution)
+    print(f"solution {solution_frame}")
+    parts = converter_parts(frame)
+    checks.check("the solution window lies on the screen", inside(solution_frame, screen),
+                 f"{solution_frame} on {width} x {height}")
+    check_clear("the solution window", solution_frame, parts)
+    screenshot(os.path.join(workdir, "practice.png"))
     run("xdotool", "windowactivate", "--sync", str(converter))
     key("alt+F4")
     status = program.wait(10)

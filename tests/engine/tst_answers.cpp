@@ -50,7 +50,7 @@ TEST_P(Verdicts, SayWhatIsWrong)
 {
     const TVerdict verdict = CheckAnswer(GetParam().Text, GetParam().Exercise());
     EXPECT_EQ(VerdictText(verdict), GetParam().Verdict);
-    EXPECT_EQ(verdict.IsRight(), std::string(GetParam().Verdict) == "Верно");
+    EXPECT_EQ(verdict.IsRight(), std::string(GetParam().Verdict).starts_with("Верно"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,14 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
         TAnswerCase{Whole45, "101101", "Верно"}, TAnswerCase{Whole45, "101101.", "Верно"},
         TAnswerCase{Whole45, "101101,", "Верно"}, TAnswerCase{Whole45, "  101101\t", "Верно"},
         TAnswerCase{Whole45, "10 1101", "Верно"}, TAnswerCase{Whole45, "1 0 1 1 0 1", "Верно"},
-        TAnswerCase{Whole45, "101\u00A0101", "Верно"},
-        TAnswerCase{Whole45, "10\u202F1101", "Верно"}, TAnswerCase{Whole45, "0010 1101", "Верно"},
-        TAnswerCase{Whole45, "101101.000", "Верно"}, TAnswerCase{Hex26, "1A.8", "Верно"},
-        TAnswerCase{Hex26, "1a,8", "Верно"}, TAnswerCase{Hex26, "01A.80", "Верно"},
-        TAnswerCase{Hex26, "1 A . 8", "Верно"}, TAnswerCase{Binary0375, "0.011", "Верно"},
-        TAnswerCase{Binary0375, ".011", "Верно"}, TAnswerCase{Binary0375, ",011", "Верно"},
-        TAnswerCase{Binary0375, "00,0110", "Верно"}, TAnswerCase{CutTenth, "0.000110", "Верно"},
-        TAnswerCase{CutTenth, ",000 110", "Верно"}));
+        TAnswerCase{Whole45, "101\u00A0101", "Верно"}, TAnswerCase{Whole45, "10\u202F1101", "Верно"},
+        TAnswerCase{Whole45, "0010 1101", "Верно"}, TAnswerCase{Whole45, "101101.000", "Верно"},
+        TAnswerCase{Hex26, "1A.8", "Верно"}, TAnswerCase{Hex26, "1a,8", "Верно"},
+        TAnswerCase{Hex26, "01A.80", "Верно"}, TAnswerCase{Hex26, "1 A . 8", "Верно"},
+        TAnswerCase{Binary0375, "0.011", "Верно"}, TAnswerCase{Binary0375, ".011", "Верно"},
+        TAnswerCase{Binary0375, ",011", "Верно"}, TAnswerCase{Binary0375, "00,0110", "Верно"},
+        TAnswerCase{CutTenth, "0.000110", "Верно"}, TAnswerCase{CutTenth, ",000 110", "Верно"},
+        // Equal in value to the cut answer: its trailing zero may go, more may come.
+        TAnswerCase{CutTenth, "0.00011", "Верно"}, TAnswerCase{CutTenth, "0.0001100", "Верно"},
+        TAnswerCase{CutTenth, "0.000110000", "Верно"},
+        // More right digits than the cut asks for (0.1 is 0.000110011… in base 2).
+        TAnswerCase{CutTenth, "0.00011001", "Верно; достаточно 6 знаков"},
+        TAnswerCase{CutTenth, "0,000110011001100", "Верно; достаточно 6 знаков"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrongWithItsPlace, Verdicts,
@@ -88,11 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TAnswerCase{Binary0375, "1.011", "Неверно: 1-я цифра целой части"},
                       TAnswerCase{Binary0375, "11", "Неверно: 1-я цифра целой части"},
                       TAnswerCase{Binary0375, "-0.011", "Неверно: лишний минус"},
-                      // A cut answer has exactly its digits: a trailing zero counts, and
-                      // the last digit is cut, not rounded.
-                      TAnswerCase{CutTenth, "0.00011", "Неверно: не хватает цифр после точки"},
-                      TAnswerCase{CutTenth, "0.0001100", "Неверно: лишние цифры после точки"},
-                      TAnswerCase{CutTenth, "0.000111", "Неверно: 6-я цифра после точки"}));
+                      // A cut answer needs its digits, the last one cut, not rounded;
+                      // digits past the cut are judged against the number's own.
+                      TAnswerCase{CutTenth, "0.0001", "Неверно: не хватает цифр после точки"},
+                      TAnswerCase{CutTenth, "0.000111", "Неверно: 6-я цифра после точки"},
+                      TAnswerCase{CutTenth, "0.0001101", "Неверно: 7-я цифра после точки"},
+                      // A trailing zero where the answer has a digit is a wrong digit.
+                      TAnswerCase{Binary0375, "0.0100", "Неверно: 3-я цифра после точки"},
+                      // The fraction is named after the point the learner typed.
+                      TAnswerCase{Hex26, "1A,9", "Неверно: 1-я цифра после запятой"},
+                      TAnswerCase{Binary0375, ",01", "Неверно: не хватает цифр после запятой"},
+                      TAnswerCase{Whole45, "101101,01", "Неверно: лишние цифры после запятой"},
+                      // No whole part before the point of an answer that has one.
+                      TAnswerCase{Hex26, ",8", "Неверно: нет целой части"},
+                      TAnswerCase{Hex26, "-,8", "Неверно: лишний минус"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, Verdicts,
@@ -112,18 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
         TAnswerCase{Hex26, "1G.8",
                     "Неверно: не число в системе с основанием 16 — «G» на 2-м месте"},
         // A Cyrillic letter that looks like a digit is not one.
-        TAnswerCase{Hex26, "1А.8",
-                    "Неверно: не число в системе с основанием 16 — «А» на 2-м месте"},
-        TAnswerCase{Whole45, "1\a",
-                    "Неверно: не число в системе с основанием 2 — символ U+0007 на 2-м месте"},
+        TAnswerCase{Hex26, "1А.8", "Неверно: не число в системе с основанием 16 — «А» на 2-м месте"},
+        TAnswerCase{Whole45, "1\a", "Неверно: не число в системе с основанием 2 — «␇» на 2-м месте"},
         TAnswerCase{Whole45, "10\u202E1",
-                    "Неверно: не число в системе с основанием 2 — символ U+202E на 3-м месте"},
+                   "Неверно: не число в системе с основанием 2 — «�» на 3-м месте"},
+        // Shown as the command line's messages show them: nothing that hides,
+        // reorders or breaks the verdict, and a lone combining mark on a circle.
+        TAnswerCase{Whole45, "1\u061C",
+                   "Неверно: не число в системе с основанием 2 — «�» на 2-м месте"},
+        TAnswerCase{Whole45, "1\u2028",
+                   "Неверно: не число в системе с основанием 2 — «�» на 2-м месте"},
+        TAnswerCase{Whole45, "1\u200B",
+                   "Неверно: не число в системе с основанием 2 — «�» на 2-м месте"},
+        TAnswerCase{Whole45, "1\u0301",
+                   "Неверно: не число в системе с основанием 2 — «◌́» на 2-м месте"},
         TAnswerCase{Whole45, "1\xFF",
-                    "Неверно: не число в системе с основанием 2 — байт 0xFF на 2-м месте"},
+                   "Неверно: не число в системе с основанием 2 — байт 0xFF на 2-м месте"},
         TAnswerCase{Whole45, "\xC0\xAF", // an overlong "/"
-                    "Неверно: не число в системе с основанием 2 — байт 0xC0 на 1-м месте"},
+                   "Неверно: не число в системе с основанием 2 — байт 0xC0 на 1-м месте"},
         TAnswerCase{Whole45, "1\xE2\x82", // cut short
-                    "Неверно: не число в системе с основанием 2 — байт 0xE2 на 2-м месте"},
+                   "Неверно: не число в системе с основанием 2 — байт 0xE2 на 2-м месте"},
         TAnswerCase{Whole45, "1.0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
         TAnswerCase{Whole45, "1,0.1", "Неверно: не число — второй разделитель «.» на 4-м месте"},
         TAnswerCase{Whole45, "1-01", "Неверно: не число — минус на 2-м месте, а не в начале"},
@@ -158,6 +180,14 @@ TEST(ReadAnswer, ReadsEveryDigitOfTheBaseAndNoneAbove)
             }
         }
     }
+}
+
+TEST(VerdictText, NamesTheExercisesSeparatorWhereTheAnswerHasNone)
+{
+    EXPECT_EQ(VerdictText(CheckAnswer("1A", Hex26()), ","),
+              "Неверно: не хватает цифр после запятой");
+    EXPECT_EQ(VerdictText(CheckAnswer("1A", Hex26()), "."), "Неверно: не хватает цифр после точки");
+    EXPECT_EQ(VerdictText(CheckAnswer("1A.9", Hex26()), ","), "Неверно: 1-я цифра после точки");
 }
 
 TEST(CompareAnswer, TellsTheSignOfANegativeAnswer)

@@ -2,8 +2,8 @@
 // done here with GMP: the number and its answer, the cut, the checker on the
 // answer itself, and the solution's terms and groups.
 
-#include "exercises/answers.h"
 #include "exact_reference.h"
+#include "exercises/answers.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "gmp_testing.h"
@@ -163,6 +163,34 @@ void CheckTheChecker(const TExercise& exercise)
     for (const std::string& text : {exercise.Answer, comma, lower})
         EXPECT_TRUE(CheckAnswer(text, exercise).IsRight()) << text;
 
+    // Equal in value to the answer: trailing zeros after it, and for a cut
+    // answer none of its own, are right too.
+    const bool hasPoint = exercise.Answer.find('.') != std::string::npos;
+    const std::string padded = exercise.Answer + (hasPoint ? "00" : ".00");
+    EXPECT_TRUE(CheckAnswer(padded, exercise).IsRight()) << padded;
+    if (hasPoint) {
+        std::string unpadded = exercise.Answer;
+        while (unpadded.back() == '0')
+            unpadded.pop_back();
+        EXPECT_TRUE(CheckAnswer(unpadded, exercise).IsRight()) << unpadded;
+    }
+    if (exercise.IsCut()) {
+        // Three more digits than asked for, as exact arithmetic gives them.
+        const std::string longer =
+            CutDigitsText(ValueOf(exercise.Number, exercise.FromBase), exercise.ToBase,
+                          static_cast<std::size_t>(exercise.CutDigits) + 3);
+        const TVerdict more = CheckAnswer(longer, exercise);
+        EXPECT_TRUE(more.IsRight()) << longer;
+        const bool moreDigits = longer.find_last_not_of('0') > exercise.Answer.size() - 1;
+        EXPECT_EQ(more.EnoughDigits, moreDigits ? exercise.CutDigits : 0) << longer;
+    }
+    // No whole part before the comma of an answer that has one.
+    const std::size_t commaAt = comma.find(',');
+    if (commaAt != std::string::npos && !exercise.Answer.starts_with("0.")) {
+        const TVerdict verdict = CheckAnswer(comma.substr(commaAt), exercise);
+        EXPECT_EQ(VerdictText(verdict), "Неверно: нет целой части") << comma;
+    }
+
     // The last digit one up (within the base) is a wrong digit there.
     std::string wrong = exercise.Answer;
     const std::size_t point = exercise.Answer.find('.');
@@ -174,6 +202,28 @@ void CheckTheChecker(const TExercise& exercise)
               point == std::string::npos ? TNumberPart::Whole : TNumberPart::Fraction);
     EXPECT_EQ(verdict.Digit, point == std::string::npos ? exercise.Answer.size()
                                                         : exercise.Answer.size() - point - 1);
+    // Named after the point typed.
+    if (point != std::string::npos) {
+        std::replace(wrong.begin(), wrong.end(), '.', ',');
+        EXPECT_TRUE(VerdictText(CheckAnswer(wrong, exercise)).ends_with("-я цифра после запятой"))
+            << wrong;
+    }
+}
+
+// Each step of a decimal expansion once: no two neighbours alike around " = ".
+void CheckEachStepOnce(const TExercise& exercise)
+{
+    const std::string line = PlaceValueSumLine(exercise, ",");
+    std::string previous;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = line.find(" = ", from);
+        const std::string step = line.substr(from, to == std::string::npos ? to : to - from);
+        EXPECT_NE(step, previous) << line;
+        previous = step;
+        if (to == std::string::npos)
+            break;
+        from = to + 3;
+    }
 }
 
 void CheckExercise(const TExercise& exercise, TExerciseKind kind, TExerciseLevel level)
@@ -194,14 +244,18 @@ void CheckExercise(const TExercise& exercise, TExerciseKind kind, TExerciseLevel
     }
 
     EXPECT_EQ(exercise.Answer, ReferenceAnswer(value, exercise.ToBase, exercise.CutDigits));
+    // Nothing trivial to find: some digit of the answer is not zero.
+    EXPECT_NE(exercise.Answer.find_first_not_of("0."), std::string::npos) << exercise.Answer;
     EXPECT_EQ(Ends(value, exercise.ToBase), !exercise.IsCut());
     EXPECT_GE(exercise.CutDigits, 0);
     EXPECT_LE(DigitCount(exercise.Answer), static_cast<std::size_t>(MaxExerciseDigits));
     EXPECT_LE(DigitCount(exercise.Number), static_cast<std::size_t>(MaxExerciseDigits));
 
     CheckTheChecker(exercise);
-    if (kind == TExerciseKind::ToDecimal)
+    if (kind == TExerciseKind::ToDecimal) {
         CheckExpansion(exercise, value);
+        CheckEachStepOnce(exercise);
+    }
     if (kind == TExerciseKind::Groups)
         CheckGroups(exercise);
 }

@@ -6,19 +6,20 @@
 // window opens. The exercises named here are those of pinned variants; their
 // answers are worked out by hand.
 
-#include "windows/Unit1.h"
 #include "commandline/commandline.h"
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
+#include "exercises/exercisetexts.h"
+#include "windows/Unit1.h"
 #include "windows/practicewindow.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/taskanswers.h"
 #include "exercises/tasks/tasktexts.h"
+#include "windows/workingwindow.h"
 #include "windowtesting.h"
 #include "working/working.h"
 #include "working/workingtext.h"
-#include "windows/workingwindow.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -35,7 +36,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTextStream>
 #include <QTreeWidget>
@@ -106,7 +109,9 @@ private Q_SLOTS:
     void checksTheAnswer_data();
     void checksTheAnswer();
     void anEmptyAnswerIsNoAttempt();
-    void talliesTheLastVerdictOfEachExercise();
+    void talliesTheFirstAnswerOfEachExercise();
+    void opensOnTheChosenVariant();
+    void showsVerdictsAndExercisesWhole();
     void nextGoesOnAndKeepsEachAttempt();
     void showsTheSumOrTheGroups_data();
     void showsTheSumOrTheGroups();
@@ -129,7 +134,11 @@ private:
     void selectExercise(int number);
     void answer(const QString& text);
     QString shownVerdict() const { return child<QLabel>("VerdictLabel")->text(); }
-    QString tally() const { return child<QLabel>("TallyLabel")->text(); }
+    // The tally as one line.
+    QString tally() const
+    {
+        return child<QLabel>("TallyLabel")->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     QString mark(int number) const;
     // The practice window's child with the object name.
     template <typename T> T* child(const char* name) const
@@ -197,7 +206,7 @@ void tst_PracticeWindow::opensOnARandomVariant()
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("AnswerBox"));
     QCOMPARE(child<QTreeWidget>("ExerciseList")->topLevelItemCount(), 10);
     QCOMPARE(window->CurrentExercise(), 0);
-    QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 0 из 10; с решением 0"));
     // Twenty windows on one variant would be a fixed start, not a random one.
     std::set<int> variants;
     for (int i = 0; i < 20; ++i) {
@@ -287,14 +296,22 @@ void tst_PracticeWindow::checksTheAnswer_data()
         << 1 << FromDecimal << Fraction << 1 << ".44" << right;
     QTest::newRow("wrong digit after the point")
         << 1 << FromDecimal << Fraction << 1 << "0,45"
+        << QStringLiteral("Неверно: 2-я цифра после запятой");
+    QTest::newRow("wrong digit after the point typed")
+        << 1 << FromDecimal << Fraction << 1 << "0.45"
         << QStringLiteral("Неверно: 2-я цифра после точки");
     QTest::newRow("cut answer, all its digits")
         << 1 << FromDecimal << Fraction << 3 << "0,66666" << right;
     QTest::newRow("cut answer, a digit short")
         << 1 << FromDecimal << Fraction << 3 << "0,6666"
-        << QStringLiteral("Неверно: не хватает цифр после точки");
+        << QStringLiteral("Неверно: не хватает цифр после запятой");
     QTest::newRow("cut answer rounded up") << 1 << FromDecimal << Fraction << 3 << "0,66667"
-                                           << QStringLiteral("Неверно: 5-я цифра после точки");
+                                           << QStringLiteral("Неверно: 5-я цифра после запятой");
+    QTest::newRow("cut answer, more digits than asked for")
+        << 1 << FromDecimal << Fraction << 3 << "0,6666666"
+        << QStringLiteral("Верно; достаточно 5 знаков");
+    QTest::newRow("no whole part") << 2 << ToDecimal << Fraction << 1 << ",953125"
+                                   << QStringLiteral("Неверно: нет целой части");
     // Variant 4711, whole numbers into decimal: 1. 110101₃ → 334.
     QTest::newRow("into decimal") << 4711 << ToDecimal << Whole << 1 << "334" << right;
     QTest::newRow("into decimal, digits swapped")
@@ -324,9 +341,10 @@ void tst_PracticeWindow::checksTheAnswer()
     QCOMPARE(mark(exercise), QString());
     answer(typed);
     QCOMPARE(shownVerdict(), verdict);
-    const bool right = verdict == QStringLiteral("Верно");
+    const bool right = verdict.startsWith(QStringLiteral("Верно"));
     QCOMPARE(mark(exercise), right ? QStringLiteral("✓") : QStringLiteral("✗"));
-    QCOMPARE(tally(), right ? QStringLiteral("верно 1 из 10") : QStringLiteral("верно 0 из 10"));
+    QCOMPARE(tally(), right ? QStringLiteral("верно с первой попытки 1 из 10; с решением 0")
+                            : QStringLiteral("верно с первой попытки 0 из 10; с решением 0"));
     // The other exercises keep no mark.
     for (int other = 1; other <= 10; ++other) {
         if (other != exercise)
@@ -343,47 +361,165 @@ void tst_PracticeWindow::anEmptyAnswerIsNoAttempt()
         answer(blank);
         QCOMPARE(shownVerdict(), QStringLiteral("Введите ответ: число в системе с основанием 16."));
         QCOMPARE(mark(1), QString());
-        QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+        QCOMPARE(tally(), QStringLiteral("верно с первой попытки 0 из 10; с решением 0"));
     }
     // Nor does it take back an attempt made before.
     answer(QStringLiteral("8891"));
     answer(QString());
     QCOMPARE(mark(1), QStringLiteral("✓"));
-    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 1 из 10; с решением 0"));
 }
 
-void tst_PracticeWindow::talliesTheLastVerdictOfEachExercise()
+void tst_PracticeWindow::talliesTheFirstAnswerOfEachExercise()
 {
     choose(17, FromDecimal, Whole);
+    const auto tallied = [](int right, int withSolution) {
+        return QStringLiteral("верно с первой попытки %1 из 10; с решением %2")
+            .arg(right)
+            .arg(withSolution);
+    };
     // 1. 34961 → 8891₁₆, 2. 87 → 73₁₂, 3. 137 → A7₁₃, 4. 11 → 13₈.
     const std::pair<int, const char*> answers[] = {{1, "8891"}, {2, "73"}, {3, "A8"}, {4, "13"}};
     for (const auto& [number, typed] : answers) {
         selectExercise(number);
         answer(QString::fromLatin1(typed));
     }
-    QCOMPARE(tally(), QStringLiteral("верно 3 из 10"));
+    QCOMPARE(tally(), tallied(3, 0));
     QCOMPARE(mark(3), QStringLiteral("✗"));
-    // Corrected, it counts; spoilt, it no longer does.
+    // Corrected, it is right but not at the first answer; spoilt, it was.
     selectExercise(3);
     answer(QStringLiteral("A7"));
-    QCOMPARE(tally(), QStringLiteral("верно 4 из 10"));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(tally(), tallied(3, 0));
+    QCOMPARE(mark(3), QStringLiteral("✗"));
     selectExercise(1);
     answer(QStringLiteral("8890"));
-    QCOMPARE(tally(), QStringLiteral("верно 3 из 10"));
-    QCOMPARE(mark(1), QStringLiteral("✗"));
-    // Another variant, kind or level starts afresh.
+    QCOMPARE(tally(), tallied(3, 0));
+    QCOMPARE(mark(1), QStringLiteral("✓"));
+    // Its solution seen first, then its answer typed: not solved, counted with the solution.
+    const radix::TExercise fifth = radix::VariantExercises(17, radix::TExerciseKind::FromDecimal,
+                                                           radix::TExerciseLevel::Whole)[4];
+    selectExercise(5);
+    child<QPushButton>("SolutionButton")->click();
+    answer(QString::fromStdString(fifth.Answer));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(tally(), tallied(3, 1));
+    QCOMPARE(mark(5), QStringLiteral("✗"));
+    // Another variant, kind or level has marks of its own; coming back finds these.
     for (const auto& change : {std::function<void()>([&] { choose(18, FromDecimal, Whole); }),
-                               std::function<void()>([&] { choose(18, Groups, Whole); }),
-                               std::function<void()>([&] { choose(18, Groups, Fraction); })}) {
-        selectExercise(2);
-        answer(QStringLiteral("1"));
+                               std::function<void()>([&] { choose(17, Groups, Whole); }),
+                               std::function<void()>([&] { choose(17, FromDecimal, Fraction); })}) {
         change();
-        QCOMPARE(tally(), QStringLiteral("верно 0 из 10"));
+        QCOMPARE(tally(), tallied(0, 0));
         for (int number = 1; number <= 10; ++number)
             QCOMPARE(mark(number), QString());
         QCOMPARE(window->CurrentExercise(), 0);
         QCOMPARE(shownVerdict(), QString());
+        choose(17, FromDecimal, Whole);
+        QCOMPARE(tally(), tallied(3, 1));
+        QCOMPARE(mark(1), QStringLiteral("✓"));
+        QCOMPARE(mark(3), QStringLiteral("✗"));
+        QCOMPARE(shownVerdict(), QStringLiteral("Неверно: 4-я цифра целой части"));
     }
+    QCOMPARE(window->ResultText(),
+             QStringLiteral("Вариант 17, из десятичной: верно с первой попытки 3 из 10; "
+                            "с решением 1"));
+    choose(17, FromDecimal, Fraction);
+    QCOMPARE(window->ResultText(), QStringLiteral("Вариант 17, из десятичной, с дробной частью: "
+                                                  "верно с первой попытки 0 из 10; с решением 0"));
+}
+
+// The variant, kind and level the command line asks for.
+void tst_PracticeWindow::opensOnTheChosenVariant()
+{
+    window->Choose(17, radix::TExerciseKind::Groups, radix::TExerciseLevel::Fraction);
+    QCOMPARE(window->Variant(), 17);
+    QCOMPARE(child<QComboBox>("KindBox")->currentText(), Groups);
+    QCOMPARE(child<QComboBox>("LevelBox")->currentText(), Fraction);
+    const QStringList worksheet = WorksheetLines(17, QStringLiteral("groups"), true);
+    QCOMPARE(child<QTreeWidget>("ExerciseList")->topLevelItem(0)->text(0), worksheet.value(1));
+    // Without a variant the one shown stays.
+    window->Choose(std::nullopt, radix::TExerciseKind::ToDecimal, radix::TExerciseLevel::Whole);
+    QCOMPARE(window->Variant(), 17);
+    QCOMPARE(child<QComboBox>("KindBox")->currentText(), ToDecimal);
+
+    const auto choice = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("radix"));
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        return PracticeWindowChoice(static_cast<int>(argv.size()), argv.data());
+    };
+    const auto chosen =
+        choice({"--practice", "--variant", "17", "--kind", "to-decimal", "--fractions"});
+    QVERIFY(chosen);
+    QCOMPARE(chosen->Variant, std::optional<int>(17));
+    QCOMPARE(chosen->Kind, radix::TExerciseKind::ToDecimal);
+    QCOMPARE(chosen->Level, radix::TExerciseLevel::Fraction);
+    const auto alone = choice({"--practice"});
+    QVERIFY(alone && !alone->Variant);
+    QCOMPARE(alone->Kind, radix::TExerciseKind::FromDecimal);
+    QCOMPARE(alone->Level, radix::TExerciseLevel::Whole);
+    // Anything else is the command line's, which refuses it.
+    for (const QStringList& other :
+         {QStringList{"--practice", "--variant", "0"}, QStringList{"--practice", "--answers"},
+          QStringList{"--practice", "10"}, QStringList{"--variant", "17"},
+          QStringList{"--practice", "--variant", "1", "--variant", "2"}, QStringList{}})
+        QVERIFY2(!choice(other), qPrintable(other.join(QLatin1Char(' '))));
+}
+
+// Verdicts of three lines and the longest exercise line of any variant show
+// whole, neither cut nor under the buttons.
+void tst_PracticeWindow::showsVerdictsAndExercisesWhole()
+{
+    auto* verdict = child<QLabel>("VerdictLabel");
+    auto* next = child<QPushButton>("NextButton");
+    const auto fitsWhole = [verdict, next] {
+        return verdict->heightForWidth(verdict->width()) <= verdict->height() &&
+               verdict->geometry().bottom() < next->geometry().top();
+    };
+    // Variant 2503, exercise 8, into base 9.
+    choose(2503, FromDecimal, Whole);
+    selectExercise(8);
+    answer(QStringLiteral("ABCDEFABCDEG"));
+    QVERIFY2(fitsWhole(), qPrintable(shownVerdict()));
+    for (const char* text :
+         {"Неверно: не число в системе с основанием 16 — «G» на 12-м месте",
+          "Неверно: не число в системе с основанием 16 — байт 0xFF на 12-м месте",
+          "Неверно: не число — второй разделитель «,» на 12-м месте",
+          "Неверно: не число — минус на 12-м месте, а не в начале", "Верно; достаточно 6 знаков"}) {
+        verdict->setText(QString::fromUtf8(text));
+        QVERIFY2(fitsWhole(), text);
+    }
+
+    auto* list = child<QTreeWidget>("ExerciseList");
+    const QFontMetrics metrics = list->fontMetrics();
+    const int margins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int widest = 0;
+    QString widestLine;
+    for (radix::TExerciseKind kind :
+         {radix::TExerciseKind::FromDecimal, radix::TExerciseKind::ToDecimal,
+          radix::TExerciseKind::Groups})
+        for (radix::TExerciseLevel level :
+             {radix::TExerciseLevel::Whole, radix::TExerciseLevel::Fraction})
+            for (int variant = radix::MinVariant; variant <= radix::MaxVariant; ++variant) {
+                const std::vector<radix::TExercise> exercises =
+                    radix::VariantExercises(variant, kind, level);
+                for (std::size_t i = 0; i < exercises.size(); ++i) {
+                    const QString line = QString::fromStdString(
+                        radix::ExerciseLine(static_cast<int>(i + 1), exercises[i], ",", false));
+                    if (metrics.horizontalAdvance(line) > widest) {
+                        widest = metrics.horizontalAdvance(line);
+                        widestLine = line;
+                    }
+                }
+            }
+    QVERIFY2(widest + margins <= list->columnWidth(0), qPrintable(widestLine));
+    QVERIFY(list->columnWidth(0) + list->columnWidth(1) <= list->viewport()->width());
 }
 
 void tst_PracticeWindow::nextGoesOnAndKeepsEachAttempt()
@@ -403,8 +539,13 @@ void tst_PracticeWindow::nextGoesOnAndKeepsEachAttempt()
         next->click();
     QCOMPARE(window->CurrentExercise(), 9);
     QCOMPARE(child<QLabel>("ExerciseLabel")->text(), QStringLiteral("550₁₀ → ?₃"));
-    // After the tenth comes the first again, with what was typed there.
-    next->click();
+    // After the tenth, the result to read to the teacher; then the first
+    // again, with what was typed there.
+    const TSeenBox result = WatchMessageBox([&] { next->click(); });
+    QVERIFY(result.Seen);
+    QCOMPARE(result.Format, Qt::PlainText);
+    QCOMPARE(result.Text, QStringLiteral("Вариант 17, из десятичной: верно с первой попытки 1 "
+                                         "из 10; с решением 0"));
     QCOMPARE(window->CurrentExercise(), 0);
     QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QStringLiteral("8891"));
     QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
@@ -526,7 +667,11 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
     QCOMPARE(working->WorkingText().toStdString(),
              radix::WorkingText(radix::WorkOut(number.toStdString(), ",", base)));
     const QString note = child<QPlainTextEdit>("SolutionBox")->toPlainText();
-    QVERIFY2(note.startsWith(QStringLiteral("Решение — в окне «ход перевода»")), qPrintable(note));
+    QVERIFY2(note.startsWith(QStringLiteral("Решение — в окне «решение упражнения»")),
+             qPrintable(note));
+    // A whole number has divisions only.
+    QCOMPARE(note.contains(QStringLiteral("умножения")), level == Fraction);
+    QCOMPARE(working->windowTitle(), QStringLiteral("решение упражнения"));
     for (const char* name : {"DivisionsView", "MultiplicationsView"}) {
         auto* view = working->findChild<QTableView*>(QLatin1String(name));
         const QModelIndexList selected = view->selectionModel()->selectedRows();
@@ -610,7 +755,7 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
     QTest::keyClick(focused(), Qt::Key_7);
     PressAlt(focused(), u'П');
     QTRY_COMPARE(shownVerdict(), QStringLiteral("Верно"));
-    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 0 из 10; с решением 1"));
     // Alt+С: the next exercise, its answer box ready.
     PressAlt(focused(), u'С');
     QTRY_COMPARE(window->CurrentExercise(), 3);
@@ -618,7 +763,7 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
     QTest::keyClicks(focused(), QStringLiteral("13"));
     press(Qt::Key_Enter); // the keypad's Enter too
     QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
-    QCOMPARE(tally(), QStringLiteral("верно 2 из 10"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 1 из 10; с решением 1"));
     // Alt+З closes the window.
     PressAlt(focused(), u'З');
     QTRY_VERIFY(!window->isVisible());
@@ -805,7 +950,7 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
 
     const QMenu* menu = OpenContextMenu(number, QContextMenuEvent::Keyboard);
     QVERIFY(menu);
-    QAction* practice = MenuItem(menu, QStringLiteral("Тренировка…"));
+    QAction* practice = MenuItem(menu, QStringLiteral("&Тренировка…"));
     QVERIFY(practice);
     // "Тренировка…" comes last, and only there, after "Ход перевода…" and
     // "Число в памяти…".
@@ -815,6 +960,17 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
     QVERIFY(practice->isEnabled());
+    // Each item with a letter has a letter of its own.
+    QSet<QChar> letters;
+    for (const QAction* item : items) {
+        const qsizetype at = item->text().indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= item->text().size())
+            continue;
+        const QChar letter = item->text().at(at + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+        letters.insert(letter);
+    }
+    QVERIFY(letters.contains(QChar(u'т')));
     practice->trigger();
     QCOMPARE(TopLevels<TPracticeWindow>().size(), 1);
     TPracticeWindow* opened = TopLevel<TPracticeWindow>();
@@ -884,10 +1040,16 @@ void tst_PracticeWindow::offersEveryTask()
     answer(QString::fromStdString(wrong));
     QCOMPARE(shownVerdict(), QString::fromStdString(radix::VerdictText(radix::CheckTaskAnswer(wrong, task))));
     QCOMPARE(mark(3), QStringLiteral("✗"));
+    // Right at the second try: told so, but marked as its first answer was.
     answer(QString::fromStdString(radix::TaskAnswerText(task, ",")));
     QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
-    QCOMPARE(mark(3), QStringLiteral("✓"));
-    QCOMPARE(tally(), QStringLiteral("верно 1 из 10"));
+    QCOMPARE(mark(3), QStringLiteral("✗"));
+    const radix::TTask next = radix::VariantTasks(17, taskKind, level)[3];
+    selectExercise(4);
+    answer(QString::fromStdString(radix::TaskAnswerText(next, ",")));
+    QCOMPARE(mark(4), QStringLiteral("✓"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 1 из 10; с решением 0"));
+    selectExercise(3);
     child<QPushButton>("SolutionButton")->click();
     QCOMPARE(child<QPlainTextEdit>("SolutionBox")->toPlainText() + QLatin1Char('\n'),
              QString::fromStdString(radix::TaskSolutionText(task, ",")));

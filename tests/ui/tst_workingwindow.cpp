@@ -220,7 +220,7 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QVERIFY(items.size() > 3);
     QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
-    QCOMPARE(items.last()->text(), QStringLiteral("Тренировка…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("&Тренировка…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :

@@ -13,8 +13,8 @@
 #include <QTextStream>
 #include <cassert>
 #include <memory>
+#include <algorithm>
 #include <optional>
-#include <string_view>
 
 using namespace commandline;
 
@@ -29,9 +29,47 @@ int PrintText(const QString& text, QTextStream& output, QTextStream& errors)
 
 } // namespace
 
-bool OpensPracticeWindow(int argc, char* argv[])
+namespace {
+
+// Whether the parsed arguments are --practice with no more than the options
+// that choose its exercises.
+bool OnlyPracticeOptions(const QCommandLineParser& parser, const TOptions& options)
 {
-    return argc == 2 && std::string_view(argv[1]) == "--practice";
+    if (!parser.isSet(options.Practice) || !parser.positionalArguments().isEmpty())
+        return false;
+    QStringList allowed = options.Practice.names();
+    for (const QCommandLineOption* option : ExerciseOptions(options))
+        allowed += option->names();
+    return std::ranges::all_of(parser.optionNames(),
+                               [&allowed](const QString& name) { return allowed.contains(name); });
+}
+
+} // namespace
+
+std::optional<TExerciseChoice> PracticeWindowChoice(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const TOptions options;
+    SetUpParser(parser, options);
+    if (!parser.parse(arguments) || !OnlyPracticeOptions(parser, options) ||
+        !RepeatedOptionText(parser, options).isEmpty())
+        return std::nullopt;
+    const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
+    if (!reading.Error.isEmpty())
+        return std::nullopt;
+    return reading.Choice;
+}
+
+int ReportNoDisplay()
+{
+    QTextStream errors(stderr);
+    errors.setEncoding(QStringConverter::Utf8);
+    PrintMessage(errors, QStringLiteral("Не найден дисплей: окно программы открыть нельзя. "
+                                        "Без окна работает командная строка: radix --help"));
+    return ExitFailed;
 }
 
 int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& output,
@@ -46,10 +84,20 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
 
     if (!parser.parse(arguments))
         return UsageError(errors, ParseErrorText(parser));
-    // Alone it opens the window before the command line runs (OpensPracticeWindow).
-    if (parser.isSet(options.Practice))
-        return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки "
-                                                 "и пишется один, без других аргументов."));
+    if (const QString repeated = RepeatedOptionText(parser, options); !repeated.isEmpty())
+        return UsageError(errors, repeated);
+    // With the options that choose its exercises it opens the window before
+    // the command line runs (PracticeWindowChoice).
+    if (parser.isSet(options.Practice)) {
+        if (OnlyPracticeOptions(parser, options)) {
+            const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
+            if (!reading.Error.isEmpty())
+                return UsageError(errors, reading.Error);
+        }
+        return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки; "
+                                                 "с ним пишутся только --variant, --kind и "
+                                                 "--fractions."));
+    }
     if (parser.isSet(options.Help))
         return PrintText(HelpText(parser), output, errors);
     if (parser.isSet(options.Version))

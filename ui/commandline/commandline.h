@@ -5,17 +5,24 @@
 // or writes its pages. It needs Qt Core and the engine, never a window or a
 // display; the pages need Qt Gui, on the offscreen platform.
 
+#include "commandline/options.h"
 #include "commandline/standardstreams.h"
 
 #include <QStringList>
+#include <optional>
 
 class QIODevice;
 class QTextStream;
 
-// Whether the program's arguments are "--practice" alone, which opens the
-// practice window instead of running the command line. With other arguments
-// the command line refuses it as a usage error.
-bool OpensPracticeWindow(int argc, char* argv[]);
+// What the practice window opens on, when the program's arguments are
+// "--practice" with at most --variant, --kind and --fractions, each once and
+// with a value they take: that opens the practice window instead of running
+// the command line. Nothing for any other arguments; the command line refuses
+// --practice among them as a usage error.
+std::optional<commandline::TExerciseChoice> PracticeWindowChoice(int argc, char* argv[]);
+
+// Says that no display was found to open a window on; returns the exit status, 1.
+int ReportNoDisplay();
 
 // Runs the command line over arguments (the program's name first): each number
 // is converted and its results written to output; "-" reads numbers from input,

@@ -5,6 +5,7 @@
 #include "exact/exactnumber.h"
 #include "exact/expansion.h"
 #include "numbers/commands.h"
+#include "numbers/readers.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -50,6 +51,13 @@ private:
 
     void ConvertCustom(const std::string& numberText)
     {
+        // Where the converter's base box does nothing, the command line says
+        // what reading the text says: no integer (thrown), or "0" below two.
+        if (!radix::PassesBaseGate(*BaseText)) {
+            radix::ReadBaseText(*BaseText);
+            Fail(QString::fromStdString(std::string(radix::BaseBelowTwoMessage)));
+            return;
+        }
         const radix::TCustomResult result =
             radix::ConvertCustom(State, numberText, *BaseText, DecimalSeparator);
         switch (result.Outcome) {
@@ -143,11 +151,6 @@ private:
 int ConvertNumbers(const QStringList& numbers, const std::optional<QString>& baseText, bool steps,
                    bool exact, QIODevice& input, QTextStream& output, QTextStream& errors)
 {
-    if (baseText && !radix::PassesBaseGate(baseText->toStdString()))
-        return UsageError(errors,
-                          QStringLiteral("Основание системы «%1» не принято: нужно число от 2 до "
-                                         "15 без знака и пробелов впереди.")
-                              .arg(*baseText));
     if (numbers.isEmpty())
         return UsageError(errors, QStringLiteral("Не задано число для перевода."));
 

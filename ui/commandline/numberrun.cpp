@@ -53,7 +53,12 @@ TNumberRun::TNumberRun(QTextStream& output, QTextStream& errors)
 
 void TNumberRun::ConvertArgument(const QString& numberText)
 {
-    ConvertText(numberText);
+    // The converter does nothing on an empty box; here it is a number that
+    // cannot be read.
+    if (numberText.isEmpty())
+        Fail(QStringLiteral("Пустая строка — не число."));
+    else
+        ConvertText(numberText);
     FlushOutput();
 }
 

@@ -1,6 +1,7 @@
 #include "commandline/options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace commandline {
@@ -16,6 +17,128 @@ QList<const QCommandLineOption*> MemoryOptions(const TOptions& options)
     return {&options.Bits, &options.Float, &options.Double};
 }
 
+QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options)
+{
+    return {&options.Variant, &options.Kind, &options.Fractions};
+}
+
+namespace {
+
+// The --kind names of the exercises and tasks of TExerciseKind, which the
+// practice window and the worksheet both set.
+struct TKindName
+{
+    const char* Name;
+    radix::TExerciseKind Kind;
+};
+constexpr TKindName KindNames[] = {
+    {"from-decimal", radix::TExerciseKind::FromDecimal},
+    {"to-decimal", radix::TExerciseKind::ToDecimal},
+    {"groups", radix::TExerciseKind::Groups},
+    {"sum", radix::TExerciseKind::Sum},
+    {"compare", radix::TExerciseKind::Compare},
+    {"arithmetic", radix::TExerciseKind::Arithmetic},
+    {"between", radix::TExerciseKind::Between},
+    {"any-base", radix::TExerciseKind::AnyBase},
+    {"count-digits", radix::TExerciseKind::CountDigits},
+    {"endings", radix::TExerciseKind::Endings},
+    {"unknown-digit", radix::TExerciseKind::UnknownDigit},
+};
+
+// Every option the program has, for counting how often each is given.
+QList<const QCommandLineOption*> AllOptions(const TOptions& options)
+{
+    return {&options.Help,     &options.Version,  &options.Base,    &options.Steps,
+            &options.Worksheet, &options.Variant,  &options.Variants, &options.Count,
+            &options.Kind,     &options.Fractions, &options.Answers, &options.Pdf,
+            &options.Odt,      &options.Practice, &options.Exact,   &options.Memory,
+            &options.Bits,     &options.Float,    &options.Double};
+}
+
+} // namespace
+
+std::optional<int> ReadNumber(QStringView text, int low, int high)
+{
+    if (text.isEmpty() ||
+        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool read = false;
+    const int number = text.toInt(&read);
+    if (!read || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> ReadVariant(QStringView text)
+{
+    return ReadNumber(text, radix::MinVariant, radix::MaxVariant);
+}
+
+std::optional<radix::TExerciseKind> ReadKind(const QString& text)
+{
+    for (const TKindName& kind : KindNames)
+        if (text == QLatin1String(kind.Name))
+            return kind.Kind;
+    return std::nullopt;
+}
+
+QString VariantNotTakenText(const QString& variant)
+{
+    return QStringLiteral("Номер варианта «%1» не принят: нужно целое число от %2 до %3.")
+        .arg(variant)
+        .arg(radix::MinVariant)
+        .arg(radix::MaxVariant);
+}
+
+QString KindNotTakenText(const QString& kind, bool withCodes)
+{
+    QStringList names;
+    for (const TKindName& name : KindNames) {
+        names << QLatin1String(name.Name);
+        if (withCodes && name.Kind == radix::TExerciseKind::Groups)
+            names << QStringLiteral("codes") << QStringLiteral("from-codes");
+    }
+    const QString last = names.takeLast();
+    return QStringLiteral("Вид упражнений «%1» не принят: нужно %2 или %3.")
+        .arg(kind, names.join(QStringLiteral(", ")), last);
+}
+
+TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser, const TOptions& options)
+{
+    TExerciseChoiceReading reading;
+    if (parser.isSet(options.Variant)) {
+        reading.Choice.Variant = ReadVariant(parser.value(options.Variant));
+        if (!reading.Choice.Variant) {
+            reading.Error = VariantNotTakenText(parser.value(options.Variant));
+            return reading;
+        }
+    }
+    if (parser.isSet(options.Kind)) {
+        const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
+        if (!kind) {
+            reading.Error = KindNotTakenText(parser.value(options.Kind), false);
+            return reading;
+        }
+        reading.Choice.Kind = *kind;
+    }
+    reading.Choice.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
+                                                           : radix::TExerciseLevel::Whole;
+    return reading;
+}
+
+QString RepeatedOptionText(const QCommandLineParser& parser, const TOptions& options)
+{
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* option : AllOptions(options)) {
+        const auto times = std::ranges::count_if(
+            given, [option](const QString& name) { return option->names().contains(name); });
+        if (times > 1)
+            return QStringLiteral("Параметр «--%1» задан больше одного раза.")
+                .arg(option->names().last());
+    }
+    return {};
+}
+
 void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
@@ -26,11 +149,8 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
         "С --worksheet печатает вариант упражнений: одинаковый на любом компьютере для одного "
         "номера, вида и уровня, тот же, что в окне тренировки;\nс --pdf или --odt "
         "записывает его страницы для печати."));
-    parser.addOptions({options.Help, options.Version, options.Base, options.Steps,
-                       options.Worksheet, options.Variant, options.Variants, options.Count,
-                       options.Kind, options.Fractions, options.Answers, options.Pdf, options.Odt,
-                       options.Practice, options.Exact, options.Memory, options.Bits,
-                       options.Float, options.Double});
+    for (const QCommandLineOption* option : AllOptions(options))
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("ЧИСЛО"),
                                  QStringLiteral("десятичное число; «-» читает числа со "
                                                 "стандартного ввода, по одному в строке; "
@@ -40,10 +160,20 @@ void SetUpParser(QCommandLineParser& parser, const TOptions& options)
 
 QString HelpText(const QCommandLineParser& parser)
 {
-    return parser.helpText() +
+    // Qt's usage line names the program as it was started (argv[0], which may
+    // hold anything): the help names it "radix".
+    QString help = parser.helpText();
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString asStarted = usage.arg(arguments.value(0));
+    if (help.startsWith(asStarted))
+        help.replace(0, asStarted.size(), usage.arg(QStringLiteral("radix")));
+    return help +
            QStringLiteral("\nКод возврата: 0 — все числа переведены, 1 — какое-то число не "
                           "переведено\nили не удалось прочитать ввод или вывести результаты, "
-                          "2 — ошибка в параметрах.\n");
+                          "2 — ошибка в параметрах.\nКанал, закрытый раньше конца вывода "
+                          "(radix --worksheet --steps | head -1),\nзавершает программу "
+                          "сигналом SIGPIPE, как другие программы: код 141 в оболочке.\n");
 }
 
 namespace {

@@ -2,10 +2,14 @@
 
 // The command line's options, its help and its parse errors, in Russian.
 
+#include "exercises/exercises.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QTranslator>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -54,7 +58,8 @@ struct TOptions
     QCommandLineOption Base{{QStringLiteral("b"), QStringLiteral("base")},
                             QStringLiteral("одно основание системы вместо 2, 8 и 16: от 2 до 15, "
                                            "десятичное или шестнадцатеричное после x или 0x "
-                                           "(x5, 0x0F)"),
+                                           "(x5, 0x0F); на другое основание — сообщение, как "
+                                           "в окне программы, и код возврата 1"),
                             QStringLiteral("основание")};
     QCommandLineOption Steps{{QStringLiteral("s"), QStringLiteral("steps")},
                              QStringLiteral("после каждого результата показать ход перевода: "
@@ -109,8 +114,9 @@ struct TOptions
                                           "(.odt) для текстового редактора"),
                            QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"),
-                                QStringLiteral("открыть окно тренировки; пишется один, без "
-                                               "других аргументов")};
+                                QStringLiteral("открыть окно тренировки; с ним пишутся только "
+                                               "--variant, --kind и --fractions, которые "
+                                               "выбирают вариант")};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "
                                             "повторяющиеся цифры (период) в скобках, как в "
@@ -140,10 +146,47 @@ QList<const QCommandLineOption*> MemoryOptions(const TOptions& options);
 
 // The options that only the worksheet takes.
 QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options);
+// Those of them that choose the exercises, which the practice window takes too.
+QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options);
+
+// A whole number of decimal digits only, from low to high; a variant number,
+// from MinVariant to MaxVariant.
+std::optional<int> ReadNumber(QStringView text, int low, int high);
+std::optional<int> ReadVariant(QStringView text);
+
+// The kind a --kind name of TExerciseKind stands for ("to-decimal", "sum").
+std::optional<radix::TExerciseKind> ReadKind(const QString& text);
+// The usage error of a variant number not taken.
+QString VariantNotTakenText(const QString& variant);
+// The usage error of a --kind name not taken, naming every kind there is, the
+// code kinds of the worksheet too when withCodes.
+QString KindNotTakenText(const QString& kind, bool withCodes);
+
+// The exercises that --variant, --kind and --fractions choose.
+struct TExerciseChoice
+{
+    std::optional<int> Variant; // none: a random one
+    radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
+    radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
+};
+// The choice the parsed options make, or the usage error's text of a value
+// that is none (Error not empty then).
+struct TExerciseChoiceReading
+{
+    TExerciseChoice Choice;
+    QString Error;
+};
+TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser,
+                                          const TOptions& options);
+
+// The text of the usage error of an option given more than once; empty when
+// every option is given once at most.
+QString RepeatedOptionText(const QCommandLineParser& parser, const TOptions& options);
 
 void SetUpParser(QCommandLineParser& parser, const TOptions& options);
 
-// The parser's help and what the exit statuses mean.
+// The parser's help, with "radix" as the program's name, and what the exit
+// statuses mean.
 QString HelpText(const QCommandLineParser& parser);
 
 // The parser's error, with a hint where a negative number was written

@@ -33,24 +33,6 @@ struct TWorksheet
     std::optional<QString> OdtFile;
 };
 
-// A whole number of decimal digits only, from low to high.
-std::optional<int> ReadNumber(QStringView text, int low, int high)
-{
-    if (text.isEmpty() ||
-        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool read = false;
-    const int number = text.toInt(&read);
-    if (!read || number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-std::optional<int> ReadVariant(QStringView text)
-{
-    return ReadNumber(text, radix::MinVariant, radix::MaxVariant);
-}
-
 // "1-30", "3,7,12", or both ("1-5,9"): the variants in the order written.
 std::optional<std::vector<int>> ReadVariants(const QString& text)
 {
@@ -65,34 +47,6 @@ std::optional<std::vector<int>> ReadVariants(const QString& text)
             variants.push_back(variant);
     }
     return variants;
-}
-
-// The --kind names of the exercises and tasks of TExerciseKind.
-struct TKindName
-{
-    const char* Name;
-    radix::TExerciseKind Kind;
-};
-constexpr TKindName KindNames[] = {
-    {"from-decimal", radix::TExerciseKind::FromDecimal},
-    {"to-decimal", radix::TExerciseKind::ToDecimal},
-    {"groups", radix::TExerciseKind::Groups},
-    {"sum", radix::TExerciseKind::Sum},
-    {"compare", radix::TExerciseKind::Compare},
-    {"arithmetic", radix::TExerciseKind::Arithmetic},
-    {"between", radix::TExerciseKind::Between},
-    {"any-base", radix::TExerciseKind::AnyBase},
-    {"count-digits", radix::TExerciseKind::CountDigits},
-    {"endings", radix::TExerciseKind::Endings},
-    {"unknown-digit", radix::TExerciseKind::UnknownDigit},
-};
-
-std::optional<radix::TExerciseKind> ReadKind(const QString& text)
-{
-    for (const TKindName& kind : KindNames)
-        if (text == QLatin1String(kind.Name))
-            return kind.Kind;
-    return std::nullopt;
 }
 
 std::optional<radix::TCodeExerciseKind> ReadCodeKind(const QString& text)
@@ -261,11 +215,7 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
     if (parser.isSet(options.Variant)) {
         const std::optional<int> variant = ReadVariant(parser.value(options.Variant));
         if (!variant)
-            return UsageError(errors, QStringLiteral("Номер варианта «%1» не принят: нужно целое "
-                                                     "число от %2 до %3.")
-                                          .arg(parser.value(options.Variant))
-                                          .arg(radix::MinVariant)
-                                          .arg(radix::MaxVariant));
+            return UsageError(errors, VariantNotTakenText(parser.value(options.Variant)));
         set.Variants = {*variant};
     } else if (parser.isSet(options.Variants)) {
         const std::optional<std::vector<int>> variants =
@@ -327,12 +277,7 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
     if (parser.isSet(options.Kind)) {
         const std::optional<radix::TExerciseKind> kind = ReadKind(kindText);
         if (!kind)
-            return UsageError(errors, QStringLiteral("Вид упражнений «%1» не принят: нужно "
-                                                     "from-decimal, to-decimal, groups, codes, "
-                                                     "from-codes, sum, compare, arithmetic, "
-                                                     "between, any-base, count-digits, endings или "
-                                                     "unknown-digit.")
-                                          .arg(kindText));
+            return UsageError(errors, KindNotTakenText(kindText, true));
         set.Kind = *kind;
     }
     set.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction

@@ -1,5 +1,6 @@
 #include "core/messagetext.h"
 
+#include "numbers/characters.h"
 #include "numbers/conversion_error.h"
 
 QString WithFinalPoint(const QString& message)
@@ -35,12 +36,6 @@ qsizetype CutBefore(const QString& text, qsizetype at)
     return at > 0 && text.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
-bool ReordersText(char16_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 } // namespace
 
 QString ShortenedMessageText(const QString& text)
@@ -55,14 +50,8 @@ QString ShortenedMessageText(const QString& text)
 
 QChar VisibleCharacter(QChar c)
 {
-    const char16_t code = c.unicode();
-    if (code < 0x20)
-        return QChar(char16_t(0x2400 + code)); // the Control Pictures block
-    if (code == 0x7F)
-        return QChar(char16_t(0x2421));
-    if ((code >= 0x80 && code < 0xA0) || ReordersText(code))
-        return QChar(QChar::ReplacementCharacter);
-    return c;
+    // A surrogate stands for no character alone and is kept.
+    return QChar(static_cast<char16_t>(radix::VisibleCodePoint(c.unicode())));
 }
 
 QString FileNotWrittenText(const QString& fileName, const QString& reason)

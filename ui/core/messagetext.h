@@ -21,9 +21,10 @@ inline constexpr qsizetype MaxShownCharacters = 400;
 // end, half of that each, around "…", and no cut splits a surrogate pair.
 QString ShortenedMessageText(const QString& text);
 
-// A character as a message shows it: control characters as visible symbols of
-// the Control Pictures block, C1 controls and characters that would reorder the
-// text as U+FFFD, every other character as it is.
+// A character as a message shows it, as radix::VisibleCodePoint says: control
+// characters as visible symbols of the Control Pictures block, C1 controls and
+// characters that would reorder, break or hide the text as U+FFFD, every other
+// character as it is.
 QChar VisibleCharacter(QChar c);
 
 // "Не удалось записать «FILE»: REASON.", for a file the program was asked to write.

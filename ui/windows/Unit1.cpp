@@ -1,15 +1,16 @@
 #include "windows/Unit1.h"
 
-#include "windows/Unit2.h"
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
-#include "desktop/contrast.h"
 #include "core/regionalsettings.h"
+#include "desktop/contrast.h"
 #include "desktop/windowframe.h"
 #include "desktop/windowmetrics.h"
 #include "windows/memorywindow.h"
 #include "windows/practicewindow.h"
 #include "ui_Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/practicewindow.h"
 #include "windows/workingwindow.h"
 
 #include <QApplication>
@@ -202,6 +203,7 @@ void TForm1::OpenPractice()
 {
     if (!PracticeWindow) {
         PracticeWindow = std::make_unique<TPracticeWindow>();
+        PracticeWindow->KeepClearOf(this, InputsAndResults());
         PracticeWindow->PlaceClearOfOtherWindows();
     }
     PracticeWindow->Open();
@@ -274,7 +276,7 @@ void TForm1::ShowNumberMenu(const QPoint& position)
             OpenMemory(*LastConversion);
     });
     memory->setEnabled(hasResult);
-    menu->addAction(QStringLiteral("Тренировка…"), this, &TForm1::OpenPractice);
+    menu->addAction(QStringLiteral("&Тренировка…"), this, &TForm1::OpenPractice);
     menu->popup(ui->LabeledEdit1->mapToGlobal(position));
 }
 

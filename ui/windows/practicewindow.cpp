@@ -2,16 +2,15 @@
 
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
+#include "core/regionalsettings.h"
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
-#include "core/regionalsettings.h"
 #include "desktop/windowframe.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/taskanswers.h"
 #include "exercises/tasks/tasktexts.h"
 #include "windows/workingwindow.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -28,12 +27,16 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int MarkColumn = 1;
+// The lines the verdict has room for before the window grows.
+constexpr int VerdictLines = 2;
 // The marks are characters in the colour of the text, readable under any
 // colour scheme; screen readers hear words.
 constexpr char16_t RightMark[] = u"✓";
@@ -64,11 +67,20 @@ QString SpokenExercise(const radix::TExercise& exercise, const std::string& sepa
            Text(radix::CutNote(exercise));
 }
 
-// What the solution box says of a working shown in its own window.
-QString WorkingNote(const std::optional<radix::TWorkingRow>& row)
+// The working window's title where it shows an exercise's solution.
+QString SolutionTitle()
 {
-    const QString note = QStringLiteral("Решение — в окне «ход перевода»: деления целой части "
-                                        "и умножения дробной.");
+    return QStringLiteral("решение упражнения");
+}
+
+// What the solution box says of a working shown in its own window: the
+// divisions, and for a number with a fraction the multiplications too.
+QString WorkingNote(const radix::TExercise& exercise, const std::optional<radix::TWorkingRow>& row)
+{
+    const QString note = QStringLiteral("Решение — в окне «%1»: ").arg(SolutionTitle()) +
+                         (exercise.Level == radix::TExerciseLevel::Fraction
+                              ? QStringLiteral("деления целой части и умножения дробной.")
+                              : QStringLiteral("деления числа на основание."));
     if (!row)
         return note;
     return note + QStringLiteral(" Первую неверную цифру даёт %1-я строка %2; она выделена.")
@@ -95,6 +107,23 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     SetAccessibleRole(this, QAccessible::Window);
     DecimalSeparator = SystemDecimalSeparator();
 
+    MakeChoosers();
+    MakeExerciseParts();
+    MakeSolutionBox();
+    MakeButtons();
+    LayOut();
+    Connect();
+    LoadVariant();
+    SizeTheList();
+    resize(FirstSize());
+    AnswerBox->setFocus();
+}
+
+TPracticeWindow::~TPracticeWindow() = default;
+
+// The variant, kind and level; the variant a random one.
+void TPracticeWindow::MakeChoosers()
+{
     VariantBox = new QSpinBox(this);
     VariantBox->setObjectName(QStringLiteral("VariantBox"));
     VariantBox->setRange(radix::MinVariant, radix::MaxVariant);
@@ -114,7 +143,12 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     LevelBox->setAccessibleName(QStringLiteral("Уровень"));
     for (radix::TExerciseLevel level : Levels)
         LevelBox->addItem(Text(radix::LevelName(level)), static_cast<int>(level));
+}
 
+// The list of the exercises and the one shown: its text, the answer box, the
+// verdict and the tally.
+void TPracticeWindow::MakeExerciseParts()
+{
     ExerciseList = new QTreeWidget(this);
     ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
     ExerciseList->setAccessibleName(QStringLiteral("Упражнения"));
@@ -173,10 +207,17 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     QFont bold = VerdictLabel->font();
     bold.setBold(true);
     VerdictLabel->setFont(bold);
+    // Room for two lines, so that the window keeps its size for most
+    // verdicts (ShowVerdict makes room for more).
+    VerdictLabel->setMinimumHeight(VerdictLabel->fontMetrics().lineSpacing() * VerdictLines);
+    VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TallyLabel = new QLabel(this);
     TallyLabel->setObjectName(QStringLiteral("TallyLabel"));
     TallyLabel->setTextFormat(Qt::PlainText);
+}
 
+void TPracticeWindow::MakeSolutionBox()
+{
     SolutionBox = new QPlainTextEdit(this);
     SolutionBox->setObjectName(QStringLiteral("SolutionBox"));
     SolutionBox->setAccessibleName(QStringLiteral("Решение"));
@@ -189,14 +230,23 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     SolutionBox->setFixedHeight(SolutionBox->fontMetrics().lineSpacing() * 5 +
                                 2 * (SolutionBox->frameWidth() +
                                      static_cast<int>(SolutionBox->document()->documentMargin())));
+}
 
-    // Enter belongs to the answer box; a button takes it only with the focus.
-    auto* checkButton = FocusOnlyButton(QStringLiteral("&Проверить"), "CheckButton", this);
-    auto* solutionButton =
-        FocusOnlyButton(QStringLiteral("Показать &решение"), "SolutionButton", this);
-    auto* nextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
-    auto* closeButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
+// Enter belongs to the answer box; a button takes it only with the focus.
+void TPracticeWindow::MakeButtons()
+{
+    CheckButton = FocusOnlyButton(QStringLiteral("&Проверить"), "CheckButton", this);
+    SolutionButton = FocusOnlyButton(QStringLiteral("Показать &решение"), "SolutionButton", this);
+    NextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
+    CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
+    PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
+    PdfButton = FocusOnlyButton(QStringLiteral("Сохранить &PDF…"), "PdfButton", this);
+}
 
+// The choosers on top, the list beside the exercise, the solution below;
+// Tab goes from the choosers through the list to the answer and its buttons.
+void TPracticeWindow::LayOut()
+{
     auto* choosers = new QGridLayout;
     choosers->addWidget(BuddyLabel(QStringLiteral("&Вариант:"), VariantBox, this), 0, 0);
     choosers->addWidget(VariantBox, 0, 1);
@@ -215,8 +265,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     answerRow->addWidget(BuddyLabel(QStringLiteral("&Ответ:"), AnswerBox, this));
     answerRow->addWidget(AnswerBox, 1);
     auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(checkButton);
-    checkRow->addWidget(solutionButton);
+    checkRow->addWidget(CheckButton);
+    checkRow->addWidget(SolutionButton);
     auto* exercise = new QVBoxLayout;
     exercise->addWidget(NumberLabel);
     exercise->addWidget(ExerciseLabel);
@@ -225,7 +275,7 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     exercise->addLayout(checkRow);
     exercise->addWidget(VerdictLabel);
     exercise->addStretch();
-    exercise->addWidget(nextButton);
+    exercise->addWidget(NextButton);
     exercise->addWidget(TallyLabel);
 
     auto* middle = new QHBoxLayout;
@@ -233,12 +283,10 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     middle->addLayout(exercise, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* printButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
-    auto* pdfButton = FocusOnlyButton(QStringLiteral("Сохранить &PDF…"), "PdfButton", this);
-    buttons->addWidget(printButton);
-    buttons->addWidget(pdfButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PdfButton);
     buttons->addStretch();
-    buttons->addWidget(closeButton);
+    buttons->addWidget(CloseButton);
 
     auto* content = new QVBoxLayout(this);
     content->addLayout(choosers);
@@ -247,16 +295,18 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     content->addWidget(SolutionBox);
     content->addLayout(buttons);
 
-    // Tab goes from the choosers through the list to the answer and its buttons.
     QWidget* const order[] = {VariantBox,  KindBox,        LevelBox,   ExerciseList, AnswerBox,
-                              checkButton, solutionButton, nextButton, SolutionBox,  closeButton};
+                              CheckButton, SolutionButton, NextButton, SolutionBox,  CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The page's buttons come before the window's own.
-    QWidget::setTabOrder(SolutionBox, printButton);
-    QWidget::setTabOrder(printButton, pdfButton);
-    QWidget::setTabOrder(pdfButton, closeButton);
+    QWidget::setTabOrder(SolutionBox, PrintButton);
+    QWidget::setTabOrder(PrintButton, PdfButton);
+    QWidget::setTabOrder(PdfButton, CloseButton);
+}
 
+void TPracticeWindow::Connect()
+{
     connect(VariantBox, &QSpinBox::valueChanged, this, &TPracticeWindow::LoadVariant);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &TPracticeWindow::LoadVariant);
     connect(LevelBox, &QComboBox::currentIndexChanged, this, &TPracticeWindow::LoadVariant);
@@ -265,60 +315,71 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     // Enter on an exercise of the list goes on to its answer.
     connect(ExerciseList, &QTreeWidget::itemActivated, this, &TPracticeWindow::FocusAnswer);
     connect(AnswerBox, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckTheAnswer);
-    connect(checkButton, &QPushButton::clicked, this, &TPracticeWindow::CheckTheAnswer);
-    connect(solutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
-    connect(nextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(printButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
-    connect(pdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
-
-    LoadVariant();
-    // Each column with a little room either side of its text.
-    const QFontMetrics metrics = ExerciseList->fontMetrics();
-    const int longest =
-        metrics.horizontalAdvance(QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"));
-    const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
-                              metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
-    ExerciseList->setMinimumWidth(longest + mark + 4 * metrics.averageCharWidth() +
-                                  2 * ExerciseList->frameWidth());
-    resize(FirstSize());
-    AnswerBox->setFocus();
+    connect(CheckButton, &QPushButton::clicked, this, &TPracticeWindow::CheckTheAnswer);
+    connect(SolutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
+    connect(NextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(PrintButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
+    connect(PdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
 }
 
-TPracticeWindow::~TPracticeWindow() = default;
+// The list as wide as the longest exercise line any variant has ("10.
+// 255,87₁₀ → ?₁₆ (до 4 знаков)", "10. CD,CC₁₅ → ?₁₀ (до 3 знаков)"), with
+// the margins the style
+// gives an item's text, and its mark column.
+void TPracticeWindow::SizeTheList()
+{
+    const QFontMetrics metrics = ExerciseList->fontMetrics();
+    const int textMargin =
+        ExerciseList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ExerciseList) + 1;
+    int longest = 0;
+    for (const QString& line : {QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"),
+                                QStringLiteral("10. DD,DD₁₅ → ?₁₀ (до 12 знаков)"),
+                                QStringLiteral("10. 888,888888₁₀ → ?₁₆")})
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
+                              metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
+    // The header, hidden as it is, still sizes the mark column after its heading.
+    const QHeaderView* header = ExerciseList->header();
+    const int markColumn =
+        std::max({mark + 2 * textMargin + metrics.averageCharWidth(),
+                  header->sectionSize(MarkColumn), header->sectionSizeHint(MarkColumn)});
+    ExerciseList->setMinimumWidth(longest + 2 * textMargin + metrics.averageCharWidth() +
+                                  markColumn + 2 * ExerciseList->frameWidth());
+}
+
+void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind kind,
+                             radix::TExerciseLevel level)
+{
+    {
+        const QSignalBlocker variantBlocker(VariantBox);
+        const QSignalBlocker kindBlocker(KindBox);
+        const QSignalBlocker levelBlocker(LevelBox);
+        if (variant)
+            VariantBox->setValue(*variant);
+        KindBox->setCurrentIndex(KindBox->findData(static_cast<int>(kind)));
+        LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+    }
+    LoadVariant();
+}
+
+void TPracticeWindow::KeepClearOf(QWidget* window, const QRect& kept)
+{
+    KeptWindow = window;
+    KeptPart = kept;
+}
 
 void TPracticeWindow::PlaceClearOfOtherWindows()
 {
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // Never larger than the screen, so that its caption and buttons stay in reach.
-    resize(size().boundedTo(area.size() * 9 / 10));
-    QList<QRect> taken;
-    QMargins frame;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == this || !window->isVisible() || window->windowType() == Qt::Popup ||
-            window->windowType() == Qt::ToolTip)
-            continue;
-        taken << window->frameGeometry();
-        frame = FrameMargins(window);
-    }
-    // Before it is first shown the window has no frame: count one like the others'.
-    const QSize outer = isVisible() ? frameGeometry().size() : size().grownBy(frame);
-    if (taken.isEmpty()) {
-        // Alone on the screen: room on its right for the working window, tops
-        // level, the two centred together.
-        const QSize working = TWorkingWindow::UsualSize.grownBy(frame);
-        const QSize pair(outer.width() + working.width(),
-                         std::max(outer.height(), working.height()));
-        if (pair.width() <= area.width())
-            MoveFrameTo(this, {area.left() + (area.width() - pair.width()) / 2,
-                               area.top() + std::max(0, (area.height() - pair.height()) / 2)});
-        return;
-    }
-    if (const std::optional<QPoint> place = ClearPlace(outer, area, taken))
-        MoveFrameTo(this, *place);
+    // Its size as it opens, its fonts and style applied.
+    ensurePolished();
+    layout()->activate();
+    resize(FirstSize());
+    // Where no place is clear of the other windows, it opens beside the
+    // window kept in view, which moves to make room where it can.
+    if (!::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize) && KeptWindow &&
+        KeptWindow->isVisible())
+        PlaceBeside(this, size(), KeptWindow, KeptPart);
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -345,25 +406,34 @@ int TPracticeWindow::CurrentExercise() const
     return ExerciseList->indexOfTopLevelItem(ExerciseList->currentItem());
 }
 
-// A new variant, kind or level: its ten exercises, none tried yet.
+TPracticeWindow::TChoice TPracticeWindow::ShownChoice() const
+{
+    return {Variant(), static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
+            static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt())};
+}
+
+// A new variant, kind or level: its ten exercises, with the marks they got
+// while the window was open.
 void TPracticeWindow::LoadVariant()
 {
     RunGuarded([this] {
         const auto kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
-        auto level = static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt());
         // A task of one level has no level to choose.
         const bool levels = !radix::IsTaskKind(kind) || radix::TaskHasFractions(kind);
         LevelBox->setEnabled(levels);
         if (!levels) {
-            level = radix::TExerciseLevel::Whole;
             const QSignalBlocker blocker(LevelBox);
-            LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+            LevelBox->setCurrentIndex(
+                LevelBox->findData(static_cast<int>(radix::TExerciseLevel::Whole)));
         }
-        Tasks = radix::IsTaskKind(kind) ? radix::VariantTasks(Variant(), kind, level)
+        const TChoice choice = ShownChoice();
+        const auto& [variant, chosenKind, level] = choice;
+        Tasks = radix::IsTaskKind(kind) ? radix::VariantTasks(variant, kind, level)
                                         : std::vector<radix::TTask>();
         Exercises = radix::IsTaskKind(kind) ? std::vector<radix::TExercise>()
-                                            : radix::VariantExercises(Variant(), kind, level);
-        Attempts.assign(ItemCount(), std::nullopt);
+                                            : radix::VariantExercises(variant, kind, level);
+        Shown = &Records[choice];
+        Shown->resize(ItemCount());
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
         for (std::size_t i = 0; i < ItemCount(); ++i)
@@ -411,9 +481,10 @@ void TPracticeWindow::ShowExercise(int index)
     if (index < 0 || index >= static_cast<int>(ItemCount()))
         return;
     NumberLabel->setText(QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(ItemCount()));
-    const std::optional<TAttempt>& attempt = Attempts[index];
-    AnswerBox->setText(attempt ? attempt->Answer : QString());
-    VerdictLabel->setText(attempt ? Text(radix::VerdictText(attempt->Verdict)) : QString());
+    const TRecord& record = (*Shown)[index];
+    AnswerBox->setText(record.Answer);
+    ShowVerdict(record.Verdict ? Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                               : QString());
     SolutionBox->clear();
     // A task's words wrap, in the usual font, on room for six lines; a
     // conversion keeps to one line in the large font.
@@ -438,6 +509,18 @@ void TPracticeWindow::ShowExercise(int index)
     ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
 }
 
+// A verdict wrapped at the label's width, all its lines shown: the window
+// grows where they need more room than it has.
+void TPracticeWindow::ShowVerdict(const QString& text)
+{
+    VerdictLabel->setText(text);
+    const int lines = VerdictLabel->fontMetrics().lineSpacing() * VerdictLines;
+    VerdictLabel->setMinimumHeight(
+        std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
+    if (layout())
+        layout()->activate();
+}
+
 void TPracticeWindow::CheckTheAnswer()
 {
     RunGuarded([this] {
@@ -453,14 +536,18 @@ void TPracticeWindow::CheckTheAnswer()
         if (verdict.Kind == radix::TVerdictKind::NotANumber &&
             verdict.Reading.Fault == radix::TAnswerFault::Empty) {
             const bool list = !Tasks.empty() && Tasks[index].Kind == radix::TExerciseKind::Endings;
-            VerdictLabel->setText(
+            ShowVerdict(
                 list ? QStringLiteral("Введите ответ: основания через запятую.")
                      : QStringLiteral("Введите ответ: число в системе с основанием %1.")
                            .arg(Tasks.empty() ? Exercises[index].ToBase : Tasks[index].AnswerBase));
             return;
         }
-        Attempts[index] = TAttempt{answer, verdict};
-        VerdictLabel->setText(Text(radix::VerdictText(verdict)));
+        TRecord& record = (*Shown)[index];
+        record.Answer = answer;
+        record.Verdict = verdict;
+        if (record.Outcome == TOutcome::NotTried)
+            record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
+        ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));
         MarkExercise(index);
         ShowTally();
     });
@@ -472,6 +559,12 @@ void TPracticeWindow::ShowSolution()
         const int index = CurrentExercise();
         if (index < 0)
             return;
+        TRecord& record = (*Shown)[index];
+        record.SolutionShown = true;
+        if (record.Outcome == TOutcome::NotTried)
+            record.Outcome = TOutcome::SolutionFirst;
+        MarkExercise(index);
+        ShowTally();
         if (!Tasks.empty()) {
             SolutionBox->setPlainText(
                 Text(radix::TaskSolutionText(Tasks[index], DecimalSeparator)).chopped(1));
@@ -480,7 +573,7 @@ void TPracticeWindow::ShowSolution()
         }
         const radix::TExercise& exercise = Exercises[index];
         if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
-            SolutionBox->setPlainText(WorkingNote(ShowWorkingOf(exercise, Attempts[index])));
+            SolutionBox->setPlainText(WorkingNote(exercise, ShowWorkingOf(exercise, record)));
             return;
         }
         // Its lines without the last line end, which would show as an empty line.
@@ -489,9 +582,13 @@ void TPracticeWindow::ShowSolution()
     });
 }
 
+// On to the next exercise; after the tenth, the result, then the first again.
 void TPracticeWindow::GoToNextExercise()
 {
-    const int next = (CurrentExercise() + 1) % static_cast<int>(ItemCount());
+    const int count = static_cast<int>(ItemCount());
+    const int next = (CurrentExercise() + 1) % count;
+    if (next == 0)
+        ShowPlainMessage(ResultText());
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(next));
     FocusAnswer();
 }
@@ -503,60 +600,120 @@ void TPracticeWindow::FocusAnswer()
 }
 
 // The mark of an exercise in its list row, and for a screen reader the
-// exercise with its mark in words.
+// exercise with its mark in words: right only when its first answer was.
 void TPracticeWindow::MarkExercise(int index)
 {
     QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
-    const std::optional<TAttempt>& attempt = Attempts[index];
-    const bool right = attempt && attempt->Verdict.IsRight();
-    item->setText(MarkColumn, !attempt ? QString()
-                              : right  ? QString::fromUtf16(RightMark)
-                                       : QString::fromUtf16(WrongMark));
-    const QString said = !attempt ? QStringLiteral("не решено")
-                         : right  ? QStringLiteral("верно")
-                                  : QStringLiteral("неверно");
+    const TRecord& record = (*Shown)[index];
+    const bool tried = record.Outcome != TOutcome::NotTried;
+    const bool right = record.Outcome == TOutcome::RightFirst;
+    item->setText(MarkColumn, !tried  ? QString()
+                              : right ? QString::fromUtf16(RightMark)
+                                      : QString::fromUtf16(WrongMark));
+    const QString said = !tried  ? QStringLiteral("не решено")
+                         : right ? QStringLiteral("верно")
+                         : record.Outcome == TOutcome::SolutionFirst ? QStringLiteral("с решением")
+                                                                     : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
-    item->setToolTip(0, attempt ? Text(radix::VerdictText(attempt->Verdict)) : said);
+    item->setToolTip(0, record.Verdict
+                            ? said + QStringLiteral("; последний ответ: ") +
+                                  Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                            : said);
     item->setToolTip(MarkColumn, item->toolTip(0));
 }
 
-void TPracticeWindow::ShowTally()
+int TPracticeWindow::CountOf(TOutcome outcome) const
 {
-    const auto right = std::ranges::count_if(Attempts, [](const std::optional<TAttempt>& attempt) {
-        return attempt && attempt->Verdict.IsRight();
-    });
-    TallyLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(ItemCount()));
+    return static_cast<int>(std::ranges::count_if(
+        *Shown, [outcome](const TRecord& record) { return record.Outcome == outcome; }));
 }
 
-TWorkingWindow* TPracticeWindow::MadeWorkingWindow()
+// The exercises whose solution was shown and that were not right at once.
+int TPracticeWindow::CountWithSolution() const
+{
+    return static_cast<int>(std::ranges::count_if(*Shown, [](const TRecord& record) {
+        return record.SolutionShown && record.Outcome != TOutcome::RightFirst;
+    }));
+}
+
+QString TPracticeWindow::TallyText() const
+{
+    return Text(radix::TallyText(CountOf(TOutcome::RightFirst), CountWithSolution(),
+                                 static_cast<int>(ItemCount())));
+}
+
+// On two lines, the first answers' and the solutions', within the exercise's width.
+void TPracticeWindow::ShowTally()
+{
+    TallyLabel->setText(TallyText().replace(QStringLiteral("; "), QStringLiteral(";\n")));
+}
+
+QString TPracticeWindow::ResultText() const
+{
+    const auto [variant, kind, level] = ShownChoice();
+    return Text(radix::ResultText(variant, kind, level, TallyText().toStdString()));
+}
+
+TWorkingWindow* TPracticeWindow::MakeWorkingWindowOnce()
 {
     if (!WorkingWindow) {
         WorkingWindow = std::make_unique<TWorkingWindow>();
+        WorkingWindow->setWindowTitle(SolutionTitle());
         connect(WorkingWindow.get(), &TWorkingWindow::PracticeRequested, this,
                 &TPracticeWindow::Open);
     }
     return WorkingWindow.get();
 }
 
+// Places the working window, at its opening size, where it covers neither
+// the part of this window kept (in its coordinates) nor that of the window
+// given to KeepClearOf; false where the screen has no such place.
+bool TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return false;
+    // A few pixels apart, whatever the window manager rounds.
+    const QMargins apart(4, 4, 4, 4);
+    const QList<QRect> taken = {
+        QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()).marginsAdded(apart),
+        QRect(mapToGlobal(keptHere.topLeft()), keptHere.size()).marginsAdded(apart)};
+    WorkingWindow->ensurePolished();
+    const QSize opening =
+        WorkingWindow->OpeningSize().boundedTo(screen->availableGeometry().size());
+    const std::optional<QPoint> place =
+        ClearPlace(opening.grownBy(FrameMargins(this)), screen->availableGeometry(), taken);
+    if (!place)
+        return false;
+    MoveFrameTo(WorkingWindow.get(), *place);
+    return true;
+}
+
 // The working window on the exercise's number and base, the row of the
 // first wrong digit selected.
-std::optional<radix::TWorkingRow>
-TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
-                               const std::optional<TAttempt>& attempt)
+std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
+                                                                 const TRecord& record)
 {
-    MadeWorkingWindow();
+    MakeWorkingWindowOnce();
     if (!WorkingWindowPlaced) {
-        // The exercise, the answer and the verdict stay in view beside the solution.
+        // The exercise, the answer and the verdict stay in view beside the
+        // solution, and so do the number box, buttons and results of the
+        // window kept clear of; where the screen has no room for all, that
+        // window's parts stay uncovered, as its own working window keeps them.
         const QRect kept =
             PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
-        WorkingWindow->OpenBeside(this, kept);
+        const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
+        if (!keepsAnother)
+            WorkingWindow->OpenBeside(this, kept);
+        else if (!PlaceWorkingWindowClear(kept))
+            WorkingWindow->OpenBeside(KeptWindow, KeptPart);
         WorkingWindowPlaced = true;
     }
     const QString number = Text(radix::DigitTextWith(exercise.Number, DecimalSeparator));
     WorkingWindow->Open({number, DecimalSeparator, {exercise.ToBase}}, exercise.ToBase);
     const std::optional<radix::TWorkingRow> row =
-        attempt ? radix::WorkingRowOf(attempt->Verdict, exercise) : std::nullopt;
+        record.Verdict ? radix::WorkingRowOf(*record.Verdict, exercise) : std::nullopt;
     if (row)
         WorkingWindow->SelectStep(row->Table, static_cast<int>(row->Row));
     return row;

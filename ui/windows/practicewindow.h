@@ -6,11 +6,15 @@
 #include "printing/worksheetpages.h"
 
 #include <QFont>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +29,8 @@ class TWorkingWindow;
 // The practice window: the ten exercises of a variant, kind and level, each
 // checked as the learner answers it, with the solution where the mistake is
 // looked for. A window of its own, not modal; it opens on a random variant.
+// The tally counts an exercise right when its first checked answer was; the
+// marks of each variant, kind and level are kept while the window is open.
 class TPracticeWindow : public QWidget
 {
     Q_OBJECT
@@ -33,14 +39,25 @@ public:
     TPracticeWindow();
     ~TPracticeWindow() override;
 
+    // Shows the exercises of a variant (kept as it is when none is given),
+    // kind and level.
+    void Choose(std::optional<int> variant, radix::TExerciseKind kind, radix::TExerciseLevel level);
+    // The part of another window, in its own coordinates, that this window
+    // and its solutions leave uncovered where the screen has no room beside
+    // the whole window: the converter's number box, buttons and results.
+    void KeepClearOf(QWidget* window, const QRect& kept);
     // Moves the window where it covers none of the program's other windows
-    // shown, where the screen has room for it.
+    // shown, where the screen has room for it; else beside the window given
+    // to KeepClearOf, clear of its part kept, that window moving to make room
+    // where the window system lets it.
     void PlaceClearOfOtherWindows();
     // Shows the window and brings it up.
     void Open();
 
     int Variant() const;
     int CurrentExercise() const; // from 0
+    // "Вариант 17, из десятичной: верно с первой попытки 7 из 10; с решением 1".
+    QString ResultText() const;
     // The working window of the solutions of the first kind, once one was made.
     TWorkingWindow* SolutionWorkingWindow() const { return WorkingWindow.get(); }
 
@@ -59,33 +76,63 @@ private slots:
     void SaveVariantPdf();
 
 private:
-    // The learner's last answer to an exercise and its verdict.
-    struct TAttempt
+    // What the learner did with an exercise.
+    enum class TOutcome
     {
-        QString Answer;
-        radix::TVerdict Verdict;
+        NotTried,
+        RightFirst,   // the first answer checked was right
+        WrongFirst,   // it was wrong
+        SolutionFirst // the solution was shown before any answer was checked
     };
+    struct TRecord
+    {
+        TOutcome Outcome = TOutcome::NotTried;
+        bool SolutionShown = false;
+        // The last answer checked and its verdict.
+        QString Answer;
+        std::optional<radix::TVerdict> Verdict;
+    };
+    using TChoice = std::tuple<int, radix::TExerciseKind, radix::TExerciseLevel>;
+
+    void MakeChoosers();
+    void MakeExerciseParts();
+    void MakeSolutionBox();
+    void MakeButtons();
+    void LayOut();
+    void Connect();
+    void SizeTheList();
 
     QSize FirstSize() const;
+    TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
     void ShowExercise(int index);
+    void ShowVerdict(const QString& text);
     void MarkExercise(int index);
     void ShowTally();
-    // The working window, made once with its practice button wired here.
-    TWorkingWindow* MadeWorkingWindow();
+    int CountOf(TOutcome outcome) const;
+    int CountWithSolution() const;
+    QString TallyText() const;
+    // The working window, made the first time it is asked for, its practice
+    // button wired here and titled for the solution it shows.
+    TWorkingWindow* MakeWorkingWindowOnce();
+    bool PlaceWorkingWindowClear(const QRect& keptHere);
     // Returns the row selected, if any.
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
-                                                    const std::optional<TAttempt>& attempt);
+                                                    const TRecord& record);
 
     // The exercises of a conversion kind, or the tasks of a task kind; the other empty.
     std::vector<radix::TExercise> Exercises;
     std::vector<radix::TTask> Tasks;
     std::size_t ItemCount() const { return Tasks.empty() ? Exercises.size() : Tasks.size(); }
-    std::vector<std::optional<TAttempt>> Attempts; // one for each exercise, none before it is tried
+    std::map<TChoice, std::vector<TRecord>>
+        Records;                           // of each choice shown while the window is open
+    std::vector<TRecord>* Shown = nullptr; // those of the choice shown
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
     bool WorkingWindowPlaced = false;              // beside this window, when first opened
+    QPointer<QWidget> KeptWindow;
+    QRect KeptPart; // of KeptWindow, in its coordinates
 
     QSpinBox* VariantBox;
     QComboBox* KindBox;
@@ -99,4 +146,10 @@ private:
     QLabel* VerdictLabel;
     QLabel* TallyLabel;
     QPlainTextEdit* SolutionBox;
+    QPushButton* CheckButton;
+    QPushButton* SolutionButton;
+    QPushButton* NextButton;
+    QPushButton* CloseButton;
+    QPushButton* PrintButton;
+    QPushButton* PdfButton;
 };
