@@ -1030,6 +1030,9 @@ void tst_PracticeWindow::offersEveryTask()
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         shown << list->topLevelItem(i)->text(0);
     QCOMPARE(shown, worksheet.mid(1));
+    // A line longer than the list holds is whole in its tooltip.
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
 
     const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
     const radix::TTask task = radix::VariantTasks(17, taskKind, level)[2];

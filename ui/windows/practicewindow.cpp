@@ -616,10 +616,12 @@ void TPracticeWindow::MarkExercise(int index)
                                                                      : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
-    item->setToolTip(0, record.Verdict
-                            ? said + QStringLiteral("; последний ответ: ") +
-                                  Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
-                            : said);
+    // The line whole, as a task's may not fit the list, and how it went.
+    item->setToolTip(0, item->text(0) + QLatin1Char('\n') +
+                            (record.Verdict
+                                 ? said + QStringLiteral("; последний ответ: ") +
+                                       Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                                 : said));
     item->setToolTip(MarkColumn, item->toolTip(0));
 }
 
