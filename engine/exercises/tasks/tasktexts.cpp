@@ -7,6 +7,7 @@
 #include "working/workingtext.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -130,8 +131,7 @@ struct TDecimalValue
 
 TDecimalValue DecimalValueOf(const TNumeral& numeral, std::string_view separator)
 {
-    const TExercise exercise =
-        MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits);
+    const TExercise exercise = DecimalExercise(numeral);
     return {PlaceValueSumLine(exercise, separator),
             SumOfPlaceValues(exercise, separator).TotalText};
 }
@@ -190,12 +190,63 @@ std::string BetweenSolution(const TTask& task, std::string_view separator)
            std::string(Minus) + " " + first + " + 1 = " + task.Answer + "\n";
 }
 
+// " (до 4 знаков)" for an answer cut after four digits, as a conversion's.
+std::string TaskCutNote(const TTask& task)
+{
+    TExercise cut;
+    cut.CutDigits = task.CutDigits;
+    return CutNote(cut);
+}
+
+// "p/q" over the fraction's denominator, "0" for none, as the working writes
+// the typed number's fractions.
+std::string OverDenominator(std::uint64_t numerator, std::uint64_t denominator)
+{
+    return numerator == 0 ? "0" : std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+// The multiplications of the fraction by the base, each on the exact
+// fraction (never on a decimal that has been cut), as many as the answer
+// has digits after the point.
+std::string FractionMultiplications(const TTask& task, std::string_view separator)
+{
+    const TSmallFraction value = ReadDigitText(task.Numbers.front().Digits, task.Numbers.front().Base);
+    const std::uint64_t common = std::gcd(value.Numerator, value.Denominator);
+    const std::uint64_t denominator = value.Denominator / common;
+    std::uint64_t numerator = value.Numerator / common;
+    const std::size_t point = task.Answer.find('.');
+    const std::size_t digits = point == std::string::npos ? 0 : task.Answer.size() - point - 1;
+    const auto base = static_cast<std::uint64_t>(task.Base);
+    std::vector<TStepTexts> rows;
+    std::string fractionDigits;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::uint64_t product = numerator * base;
+        const int digit = static_cast<int>(product / denominator);
+        rows.push_back({OverDenominator(numerator, denominator),
+                        OverDenominator(product, denominator), DigitSymbolText(digit),
+                        OverDenominator(product % denominator, denominator)});
+        fractionDigits += DigitSymbol(digit);
+        numerator = product % denominator;
+    }
+    return "Дробная часть " + OverDenominator(value.Numerator / common, denominator) +
+           " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
+           TableText(StepHeadings(TStepKind::Multiplication), rows, separator) +
+           "Цифры после точки: " + fractionDigits + "\n";
+}
+
+// Via decimal: the number's place values, the divisions of the whole part
+// and, for a fraction, the multiplications of the fraction part.
 std::string AnyBaseSolution(const TTask& task, std::string_view separator)
 {
     const TDecimalValue value = DecimalValueOf(task.Numbers.front(), separator);
-    return value.Line + "\n" + WholePartText(WorkOut(value.Value, separator, task.Base)) +
-           NumeralText(task.Numbers.front(), separator) + " = " + task.Answer +
-           SubscriptNumber(task.Base) + "\n";
+    const TSmallFraction exact =
+        ReadDigitText(task.Numbers.front().Digits, task.Numbers.front().Base);
+    std::string text = value.Line + "\n" +
+                       WholePartText(WorkOut(std::to_string(exact.Whole), separator, task.Base));
+    if (task.Level == TExerciseLevel::Fraction)
+        text += FractionMultiplications(task, separator);
+    return text + NumeralText(task.Numbers.front(), separator) + " = " +
+           TaskAnswerText(task, separator) + SubscriptNumber(task.Base) + TaskCutNote(task) + "\n";
 }
 
 // The record in runs of one digit: a run of more than three digits as
@@ -455,7 +506,8 @@ std::string TaskText(const TTask& task, std::string_view separator, bool withAns
                NumeralText(task.Numbers[0], separator) + " < x < " +
                NumeralText(task.Numbers[1], separator) + "? Ответ: " + answer;
     case TExerciseKind::AnyBase:
-        return NumeralText(task.Numbers[0], separator) + " → " + answer + SubscriptNumber(task.Base);
+        return NumeralText(task.Numbers[0], separator) + " → " + answer + SubscriptNumber(task.Base) +
+               TaskCutNote(task);
     case TExerciseKind::CountDigits:
         return CountDigitsQuestion(task) + " Ответ: " + answer;
     case TExerciseKind::Endings:
