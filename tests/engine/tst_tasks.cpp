@@ -142,7 +142,8 @@ class Column : public testing::TestWithParam<TColumnCase>
 };
 
 // The carries over the columns they go into, the borrows over the digits
-// lent from, the partial products of a multi-digit multiplier.
+// lent from, the partial products of a multi-digit multiplier; a product's
+// carries over the row they go into.
 TEST_P(Column, asANotebookWritesIt)
 {
     const TColumnCase& row = GetParam();
@@ -162,7 +163,15 @@ const TColumnCase ColumnCases[] = {
      "  101\n·  11\n─────\n  101\n 101\n─────\n 1111\n"},
     {"productWithAZeroDigit", {"11", 2}, TOperation::Multiply, {"101", 2},
      "   11\n· 101\n─────\n   11\n  00\n 11\n─────\n 1111\n"},
-    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8}, " 17\n· 3\n───\n 55\n"},
+    // 7·3 = 25₈: 5, and 2 carried over the product's next column.
+    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8},
+     " 17\n· 3\n───\n 2\n 55\n"},
+    // 17₈·3 = 55₈ carrying 2, 17₈·2 = 36₈ carrying 1, and 55₈ + 360₈ = 435₈ carrying 1.
+    {"productWithCarries", {"17", 8}, TOperation::Multiply, {"23", 8},
+     "  17\n· 23\n────\n  2\n  55\n 1\n 36\n────\n 1\n 435\n"},
+    // No carry in a binary partial product; the addition's over the result.
+    {"binaryProductWithCarriedSum", {"111", 2}, TOperation::Multiply, {"11", 2},
+     "   111\n·   11\n──────\n   111\n  111\n──────\n 111\n 10101\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Column, testing::ValuesIn(ColumnCases),

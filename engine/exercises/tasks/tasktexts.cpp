@@ -412,27 +412,106 @@ std::string WithoutTrailingBlanks(std::string line)
     return line;
 }
 
-// The carries of a sum or the borrows of a difference, one mark a column.
-std::vector<std::string> ColumnMarks(const TTask& task)
+// The carries of a column sum of rows (digits lowest first, each already
+// moved to its columns), one mark a column: the digit carried, over the
+// column it goes into.
+std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, int base)
+{
+    std::size_t columns = 0;
+    for (const std::vector<int>& row : rows)
+        columns = std::max(columns, row.size());
+    std::vector<std::string> marks(columns + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        int sum = carry;
+        for (const std::vector<int>& row : rows)
+            sum += i < row.size() ? row[i] : 0;
+        carry = sum / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The carries of a product by one digit, over the columns of the product.
+std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digit, int base)
+{
+    std::vector<std::string> marks(digits.size() + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        carry = (digits[i] * digit + carry) / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The borrows of a difference: "·" over each digit lent from.
+std::vector<std::string> Borrows(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<std::string> marks(a.size() + 1);
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        borrow = a[i] - (i < b.size() ? b[i] : 0) - borrow < 0 ? 1 : 0;
+        if (borrow > 0)
+            marks[i + 1] = "·";
+    }
+    return marks;
+}
+
+// Marks moved up `places` columns, as a partial product is.
+std::vector<std::string> Shifted(std::vector<std::string> marks, std::size_t places)
+{
+    marks.insert(marks.begin(), places, "");
+    return marks;
+}
+
+std::string MarkLine(const std::vector<std::string>& marks, std::size_t width)
+{
+    const std::string line = WithoutTrailingBlanks(MarkRow(marks, width));
+    return line.empty() ? "" : line + "\n";
+}
+
+std::string Rule(std::size_t width)
+{
+    std::string line;
+    for (std::size_t i = 0; i < width; ++i)
+        line += "─";
+    return line + "\n";
+}
+
+// A partial product of the multiplication: the first number times one digit
+// of the second, moved up to that digit's column, with its carries.
+struct TPartialProduct
+{
+    std::string Digits; // a zero digit gives as many zeros as the first number has digits
+    std::size_t Places = 0;
+    std::vector<std::string> Carries;
+};
+
+std::vector<TPartialProduct> PartialProducts(const TTask& task)
 {
     const std::vector<int> a = DigitsFromLowest(task.Numbers[0].Digits);
     const std::vector<int> b = DigitsFromLowest(task.Numbers[1].Digits);
-    std::vector<std::string> marks(a.size() + b.size() + 1);
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const int da = i < a.size() ? a[i] : 0;
-        const int db = i < b.size() ? b[i] : 0;
-        if (task.Operation == TOperation::Add) {
-            carry = (da + db + carry) / task.Base;
-            if (carry > 0)
-                marks[i + 1] = DigitSymbolText(carry);
-        } else {
-            carry = da - db - carry < 0 ? 1 : 0;
-            if (carry > 0)
-                marks[i + 1] = "·";
-        }
+    std::vector<TPartialProduct> partials;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const TTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
+                                             {DigitSymbolText(b[i]), task.Base});
+        partials.push_back({b[i] == 0 ? std::string(a.size(), '0') : product.Answer, i,
+                            Shifted(ProductCarries(a, b[i], task.Base), i)});
     }
-    return marks;
+    return partials;
+}
+
+// The carries of the addition of the partial products.
+std::vector<std::string> PartialSumCarries(const std::vector<TPartialProduct>& partials, int base)
+{
+    std::vector<std::vector<int>> rows;
+    for (const TPartialProduct& partial : partials) {
+        rows.push_back(DigitsFromLowest(partial.Digits));
+        rows.back().insert(rows.back().begin(), partial.Places, 0);
+    }
+    return SumCarries(rows, base);
 }
 
 } // namespace
@@ -443,42 +522,36 @@ std::string ColumnText(const TTask& task)
         throw std::invalid_argument("not an arithmetic task");
     const std::string& first = task.Numbers[0].Digits;
     const std::string& second = task.Numbers[1].Digits;
-    std::vector<std::string> partials;
-    if (task.Operation == TOperation::Multiply && second.size() > 1) {
-        const std::vector<int> b = DigitsFromLowest(second);
-        for (std::size_t i = 0; i < b.size(); ++i) {
-            const TTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
-                                                 {DigitSymbolText(b[i]), task.Base});
-            // A zero digit gives a row of zeros as long as the first number.
-            partials.push_back(b[i] == 0 ? std::string(first.size(), '0') : product.Answer);
-            partials.back() += std::string(i, ' ');
-        }
-    }
+    const std::vector<int> a = DigitsFromLowest(first);
+    const std::vector<int> b = DigitsFromLowest(second);
+    const bool multiply = task.Operation == TOperation::Multiply;
+    const std::vector<TPartialProduct> partials =
+        multiply && b.size() > 1 ? PartialProducts(task) : std::vector<TPartialProduct>{};
     std::size_t width = std::max({first.size(), second.size(), task.Answer.size()});
-    for (const std::string& partial : partials)
-        width = std::max(width, partial.size());
+    for (const TPartialProduct& partial : partials)
+        width = std::max(width, partial.Digits.size() + partial.Places);
     ++width; // the sign's column
     std::string text;
-    if (task.Operation != TOperation::Multiply) {
-        const std::string marks = WithoutTrailingBlanks(MarkRow(ColumnMarks(task), width));
-        if (!marks.empty())
-            text += marks + "\n";
-    }
-    const std::string rule = [width] {
-        std::string line;
-        for (std::size_t i = 0; i < width; ++i)
-            line += "─";
-        return line;
-    }();
+    if (task.Operation == TOperation::Add)
+        text += MarkLine(SumCarries({a, b}, task.Base), width);
+    else if (task.Operation == TOperation::Subtract)
+        text += MarkLine(Borrows(a, b), width);
     text += RightAligned(first, width) + "\n";
     text += OperationSign(task.Operation) + RightAligned(second, width - 1) + "\n";
-    text += rule + "\n";
+    text += Rule(width);
+    // A product's carries stand over the row they go into: each partial
+    // product's over it, the addition's over the result.
+    std::vector<std::string> resultCarries;
+    if (multiply)
+        resultCarries = partials.empty() ? ProductCarries(a, b.front(), task.Base)
+                                         : PartialSumCarries(partials, task.Base);
     if (!partials.empty()) {
-        for (const std::string& partial : partials)
-            text += WithoutTrailingBlanks(RightAligned(partial, width)) + "\n";
-        text += rule + "\n";
+        for (const TPartialProduct& partial : partials)
+            text += MarkLine(partial.Carries, width) +
+                    RightAligned(partial.Digits, width - partial.Places) + "\n";
+        text += Rule(width);
     }
-    return text + RightAligned(task.Answer, width) + "\n";
+    return text + MarkLine(resultCarries, width) + RightAligned(task.Answer, width) + "\n";
 }
 
 std::string TaskAnswerText(const TTask& task, std::string_view separator)
