@@ -203,6 +203,31 @@ TEST(TaskSolutions, showTheRecordAndWhatIsTried)
               std::string::npos);
 }
 
+// Via decimal: the place values, the divisions of the whole part and the
+// fraction multiplied exactly, even where its decimal never ends.
+TEST(TaskSolutions, convertAFractionViaDecimal)
+{
+    EXPECT_EQ(TaskSolutionText(AnyBaseTask({"21.4", 5}, 7, 3), ","),
+              "21,4₅ = 2·5¹ + 1·5⁰ + 4·5⁻¹ = 10 + 1 + 0,8 = 11,8\n"
+              "Целая часть 11: делим на 7, пока частное не станет 0\n"
+              "Делимое  Частное  Остаток  Цифра\n"
+              "     11        1        4      4\n"
+              "      1        0        1      1\n"
+              "Цифры — остатки снизу вверх: 14\n"
+              "Дробная часть 4/5 точно, без округления: умножаем на 7\n"
+              "Дробь  Произведение  Цифра  Остаётся\n"
+              "  4/5          28/5      5       3/5\n"
+              "  3/5          21/5      4       1/5\n"
+              "  1/5           7/5      1       2/5\n"
+              "Цифры после точки: 541\n"
+              "21,4₅ = 14,541₇ (до 3 знаков)\n");
+    // 5,666666… cut would give 5,5₉ and more; 2/3 gives 6 exactly.
+    const std::string endless = TaskSolutionText(AnyBaseTask({"12.2", 3}, 9), ",");
+    EXPECT_NE(endless.find("= 5 + 2/3 = 5,666666…\n"), std::string::npos) << endless;
+    EXPECT_NE(endless.find("  2/3          18/3      6         0\n"), std::string::npos) << endless;
+    EXPECT_TRUE(endless.ends_with("\n12,2₃ = 5,6₉\n")) << endless;
+}
+
 TEST(Tasks, refuseDataTheirKindDoesNotTake)
 {
     const std::vector<std::function<TTask()>> refused = {
