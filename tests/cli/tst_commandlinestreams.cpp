@@ -392,8 +392,7 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
                               "groups, codes, from-codes, sum, compare, arithmetic, between, "
                               "any-base, count-digits, endings или unknown-digit.")
                    .arg(QString::fromUtf8(kind));
-    for (const char* kind : {"arithmetic", "between", "any-base", "count-digits", "endings",
-                             "unknown-digit"})
+    for (const char* kind : {"arithmetic", "between", "count-digits", "endings", "unknown-digit"})
         QTest::addRow("fractions of '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind), "--fractions"}
             << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")

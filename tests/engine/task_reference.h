@@ -15,6 +15,39 @@
 
 namespace reference {
 
+// Whether the value has a finite expansion in base: its denominator divides a
+// high power of the base (every denominator here is below 16^12).
+inline bool Ends(const mpq_class& value, int base)
+{
+    return mpz_divisible_p(gmptesting::Power(base, 64).get_mpz_t(), value.get_den_mpz_t()) != 0;
+}
+
+// The value in base with `digits` digits after the point, cut.
+inline std::string CutDigitsText(const mpq_class& value, int base, std::size_t digits)
+{
+    mpz_class scaled = value.get_num() * gmptesting::Power(base, digits);
+    mpz_fdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
+    std::string text = gmptesting::UpperDigits(scaled, base);
+    if (text.size() < digits + 1)
+        text.insert(0, digits + 1 - text.size(), '0');
+    if (digits == 0)
+        return text;
+    return text.substr(0, text.size() - digits) + "." + text.substr(text.size() - digits);
+}
+
+// The exact answer: all the digits of an expansion that ends (the fewest
+// that give the value), or the first cutDigits of one that does not.
+inline std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigits)
+{
+    if (cutDigits > 0)
+        return CutDigitsText(value, base, static_cast<std::size_t>(cutDigits));
+    std::size_t digits = 0;
+    for (mpz_class scaled = value.get_num();
+         !mpz_divisible_p(scaled.get_mpz_t(), value.get_den_mpz_t()); scaled *= base)
+        ++digits;
+    return CutDigitsText(value, base, digits);
+}
+
 // The answer, and for an unknown-digit task the least x; no answer where
 // the data have none (a difference below zero, an expression not above
 // zero, a sum no x makes divisible, a value without an end in decimal).
@@ -82,6 +115,16 @@ inline std::optional<std::string> Arithmetic(const radix::TTask& task)
     if (result < 0)
         return std::nullopt;
     return gmptesting::UpperDigits(result, task.Base);
+}
+
+// All the digits of an answer that ends, the first CutDigits of one that
+// does not; none where the cut and the end disagree.
+inline std::optional<std::string> AnyBase(const radix::TTask& task)
+{
+    const std::optional<mpq_class> value = ValueOf(task.Numbers[0]);
+    if (!value || Ends(*value, task.Base) != (task.CutDigits == 0))
+        return std::nullopt;
+    return ReferenceAnswer(*value, task.Base, task.CutDigits);
 }
 
 inline std::optional<std::string> CountDigits(const radix::TTask& task)
@@ -153,8 +196,7 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
                      .get_str();
         break;
     case radix::TExerciseKind::AnyBase:
-        answer = gmptesting::UpperDigits(mpz_class(task.Numbers[0].Digits, task.Numbers[0].Base),
-                                         task.Base);
+        answer = AnyBase(task);
         break;
     case radix::TExerciseKind::CountDigits:
         answer = CountDigits(task);

@@ -7,6 +7,7 @@
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "gmp_testing.h"
+#include "task_reference.h"
 #include "numbers/positional.h"
 
 #include <algorithm>
@@ -33,38 +34,9 @@ mpq_class ValueOf(const std::string& text, int base)
     return reference::DigitsOf(text, base).value();
 }
 
-// Whether the value has a finite expansion in base: its denominator divides a
-// high power of the base (every denominator here is below 16^12).
-bool Ends(const mpq_class& value, int base)
-{
-    return mpz_divisible_p(Power(base, 64).get_mpz_t(), value.get_den_mpz_t()) != 0;
-}
-
-// The value in base with `digits` digits after the point, cut.
-std::string CutDigitsText(const mpq_class& value, int base, std::size_t digits)
-{
-    mpz_class scaled = value.get_num() * Power(base, digits);
-    mpz_fdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
-    std::string text = UpperDigits(scaled, base);
-    if (text.size() < digits + 1)
-        text.insert(0, digits + 1 - text.size(), '0');
-    if (digits == 0)
-        return text;
-    return text.substr(0, text.size() - digits) + "." + text.substr(text.size() - digits);
-}
-
-// The exact answer: all the digits of an expansion that ends (the fewest
-// that give the value), or the first cutDigits of one that does not.
-std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigits)
-{
-    if (cutDigits > 0)
-        return CutDigitsText(value, base, static_cast<std::size_t>(cutDigits));
-    std::size_t digits = 0;
-    for (mpz_class scaled = value.get_num();
-         !mpz_divisible_p(scaled.get_mpz_t(), value.get_den_mpz_t()); scaled *= base)
-        ++digits;
-    return CutDigitsText(value, base, digits);
-}
+using reference::CutDigitsText;
+using reference::Ends;
+using reference::ReferenceAnswer;
 
 std::size_t DigitCount(const std::string& text)
 {

@@ -54,6 +54,15 @@ const TFixedTask FixedTasks[] = {
     {"between", [] { return BetweenTask({"73", 16}, {"175", 8}); },
      "1. сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
     {"anyBase", [] { return AnyBaseTask({"214", 5}, 7); }, "1. 214₅ → ?₇", "113"},
+    // 11 + 4/5: 11 = 14₇; 4/5·7 = 5 + 3/5, 3/5·7 = 4 + 1/5, 1/5·7 = 1 + 2/5.
+    {"anyBaseCut", [] { return AnyBaseTask({"21.4", 5}, 7, 3); }, "1. 21.4₅ → ?₇ (до 3 знаков)",
+     "14.541"},
+    // 5 + 2/3, endless in decimal: 2/3·9 = 6 exactly.
+    {"anyBaseFromEndlessDecimal", [] { return AnyBaseTask({"12.2", 3}, 9); }, "1. 12.2₃ → ?₉",
+     "5.6"},
+    // 1 + 1/3: 1/3·2 = 0 + 2/3, 2/3·2 = 1 + 1/3, and so on.
+    {"anyBaseEndlessBoth", [] { return AnyBaseTask({"1.1", 3}, 2, 4); },
+     "1. 1.1₃ → ?₂ (до 4 знаков)", "1.0101"},
     {"ones",
      [] {
          return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1);
@@ -133,7 +142,8 @@ class Column : public testing::TestWithParam<TColumnCase>
 };
 
 // The carries over the columns they go into, the borrows over the digits
-// lent from, the partial products of a multi-digit multiplier.
+// lent from, the partial products of a multi-digit multiplier; a product's
+// carries over the row they go into.
 TEST_P(Column, asANotebookWritesIt)
 {
     const TColumnCase& row = GetParam();
@@ -153,7 +163,15 @@ const TColumnCase ColumnCases[] = {
      "  101\n·  11\n─────\n  101\n 101\n─────\n 1111\n"},
     {"productWithAZeroDigit", {"11", 2}, TOperation::Multiply, {"101", 2},
      "   11\n· 101\n─────\n   11\n  00\n 11\n─────\n 1111\n"},
-    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8}, " 17\n· 3\n───\n 55\n"},
+    // 7·3 = 25₈: 5, and 2 carried over the product's next column.
+    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8},
+     " 17\n· 3\n───\n 2\n 55\n"},
+    // 17₈·3 = 55₈ carrying 2, 17₈·2 = 36₈ carrying 1, and 55₈ + 360₈ = 435₈ carrying 1.
+    {"productWithCarries", {"17", 8}, TOperation::Multiply, {"23", 8},
+     "  17\n· 23\n────\n  2\n  55\n 1\n 36\n────\n 1\n 435\n"},
+    // No carry in a binary partial product; the addition's over the result.
+    {"binaryProductWithCarriedSum", {"111", 2}, TOperation::Multiply, {"11", 2},
+     "   111\n·   11\n──────\n   111\n  111\n──────\n 111\n 10101\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Column, testing::ValuesIn(ColumnCases),
@@ -185,6 +203,31 @@ TEST(TaskSolutions, showTheRecordAndWhatIsTried)
               std::string::npos);
 }
 
+// Via decimal: the place values, the divisions of the whole part and the
+// fraction multiplied exactly, even where its decimal never ends.
+TEST(TaskSolutions, convertAFractionViaDecimal)
+{
+    EXPECT_EQ(TaskSolutionText(AnyBaseTask({"21.4", 5}, 7, 3), ","),
+              "21,4₅ = 2·5¹ + 1·5⁰ + 4·5⁻¹ = 10 + 1 + 0,8 = 11,8\n"
+              "Целая часть 11: делим на 7, пока частное не станет 0\n"
+              "Делимое  Частное  Остаток  Цифра\n"
+              "     11        1        4      4\n"
+              "      1        0        1      1\n"
+              "Цифры — остатки снизу вверх: 14\n"
+              "Дробная часть 4/5 точно, без округления: умножаем на 7\n"
+              "Дробь  Произведение  Цифра  Остаётся\n"
+              "  4/5          28/5      5       3/5\n"
+              "  3/5          21/5      4       1/5\n"
+              "  1/5           7/5      1       2/5\n"
+              "Цифры после точки: 541\n"
+              "21,4₅ = 14,541₇ (до 3 знаков)\n");
+    // 5,666666… cut would give 5,5₉ and more; 2/3 gives 6 exactly.
+    const std::string endless = TaskSolutionText(AnyBaseTask({"12.2", 3}, 9), ",");
+    EXPECT_NE(endless.find("= 5 + 2/3 = 5,666666…\n"), std::string::npos) << endless;
+    EXPECT_NE(endless.find("  2/3          18/3      6         0\n"), std::string::npos) << endless;
+    EXPECT_TRUE(endless.ends_with("\n12,2₃ = 5,6₉\n")) << endless;
+}
+
 TEST(Tasks, refuseDataTheirKindDoesNotTake)
 {
     const std::vector<std::function<TTask()>> refused = {
@@ -204,6 +247,10 @@ TEST(Tasks, refuseDataTheirKindDoesNotTake)
         [] { return AnyBaseTask({"EEEEEEEEEEEE", 15}, 7); },
         [] { return AnyBaseTask({"12", 10}, 7); },
         [] { return AnyBaseTask({"12", 7}, 7); },
+        [] { return AnyBaseTask({"21.4", 5}, 7); },     // no cut for an answer without an end
+        [] { return AnyBaseTask({"12.2", 3}, 9, 3); },  // a cut for an answer that ends
+        [] { return AnyBaseTask({"21.40", 5}, 7, 3); }, // a trailing zero
+        [] { return AnyBaseTask({"10.01", 16}, 2); },   // 10000.00000001₂, too many digits
         [] { return CountDigitsTask({{true, 1, 2, 10}}, 2, 1); },
         [] { return CountDigitsTask({{false, 1, 2, 3}, {true, 1, 2, 4}}, 2, 1); },
         [] { return CountDigitsTask({{false, 1, 2, 3001}}, 2, 1); },
@@ -228,14 +275,20 @@ const TExerciseKind TaskKinds[] = {
 TEST(TaskVariants, areFixedAndGrowWithoutChanging)
 {
     for (TExerciseKind kind : TaskKinds) {
-        const std::vector<TTask> ten = VariantTasks(17, kind, TExerciseLevel::Whole);
-        ASSERT_EQ(ten.size(), 10u);
-        const std::vector<TTask> thirty = VariantTasks(17, kind, TExerciseLevel::Whole, 30);
-        EXPECT_TRUE(std::equal(ten.begin(), ten.end(), thirty.begin()));
-        EXPECT_NE(ten, VariantTasks(18, kind, TExerciseLevel::Whole));
-        for (std::size_t i = 0; i < thirty.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_NE(thirty[i], thirty[j]);
+        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+            if (level == TExerciseLevel::Fraction && !TaskHasFractions(kind))
+                continue;
+            const std::vector<TTask> ten = VariantTasks(17, kind, level);
+            ASSERT_EQ(ten.size(), 10u);
+            const std::vector<TTask> thirty = VariantTasks(17, kind, level, 30);
+            EXPECT_TRUE(std::equal(ten.begin(), ten.end(), thirty.begin()));
+            EXPECT_NE(ten, VariantTasks(18, kind, level));
+            for (std::size_t i = 0; i < thirty.size(); ++i) {
+                EXPECT_EQ(thirty[i].Level, level);
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_NE(thirty[i], thirty[j]);
+            }
+        }
     }
     EXPECT_THROW(VariantTasks(0, TExerciseKind::Sum, TExerciseLevel::Whole), std::out_of_range);
     EXPECT_THROW(VariantTasks(10000, TExerciseKind::Sum, TExerciseLevel::Whole),
@@ -264,6 +317,9 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
         {2, TExerciseKind::Arithmetic, TExerciseLevel::Whole,
          "1. 1110010₂ + 1001011₂ = 10111101₂"},
         {2, TExerciseKind::AnyBase, TExerciseLevel::Whole, "1. 2122₄ → 232₈"},
+        {1, TExerciseKind::AnyBase, TExerciseLevel::Fraction, "1. 100101.1₂ → 101.3₆"},
+        {2, TExerciseKind::AnyBase, TExerciseLevel::Fraction,
+         "1. 134.3₇ → 4A.6DB6₁₆ (до 4 знаков)"},
         {5, TExerciseKind::Endings, TExerciseLevel::Whole,
          "1. в каких системах счисления запись числа 125 оканчивается на 23? Ответ: 61"},
         {1, TExerciseKind::Between, TExerciseLevel::Whole,
@@ -302,6 +358,8 @@ const auto Endings = [] { return EndingsTask(71, "13"); };
 const auto Difference = [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); };
 const auto HexSum = [] { return ArithmeticTask({"FF", 16}, TOperation::Add, {"1", 16}); };
 const auto Fractions = [] { return SumTask({{"101.1", 2}, {"7.6", 8}}); };
+const auto CutAnyBase = [] { return AnyBaseTask({"21.4", 5}, 7, 3); };
+const auto EndingAnyBase = [] { return AnyBaseTask({"12.2", 3}, 9); };
 
 const TAnswerCase AnswerCases[] = {
     {"listRight", Endings, "4, 68", "Верно"},
@@ -331,6 +389,12 @@ const TAnswerCase AnswerCases[] = {
     {"hexInLowerCase", HexSum, "100", "Верно"},
     {"decimalWithComma", Fractions, "13,25", "Верно"},
     {"decimalWrongFraction", Fractions, "13.5", "Неверно: 1-я цифра после точки"},
+    {"cutRight", CutAnyBase, "14,541", "Верно"},
+    {"cutShort", CutAnyBase, "14.54", "Неверно: не хватает цифр после точки"},
+    {"cutRounded", CutAnyBase, "14.542", "Неверно: 3-я цифра после точки"},
+    {"cutLong", CutAnyBase, "14.5412", "Неверно: лишние цифры после точки"},
+    {"endingWithTrailingZero", EndingAnyBase, "5.60", "Верно"},
+    {"endingWrongWhole", EndingAnyBase, "4.6", "Неверно: 1-я цифра целой части"},
     {"countMissingDigit",
      [] { return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1); },
      "201", "Неверно: не хватает цифр в целой части"},

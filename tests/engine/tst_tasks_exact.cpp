@@ -34,6 +34,10 @@ void CheckBounds(const TTask& task)
         EXPECT_NE(task.Numbers[0].Base, 10);
         EXPECT_NE(task.Base, 10);
         EXPECT_NE(task.Base, task.Numbers[0].Base);
+        EXPECT_EQ(task.Level == TExerciseLevel::Fraction,
+                  task.Numbers[0].Digits.find('.') != std::string::npos);
+        EXPECT_TRUE(task.CutDigits == 0 || (task.CutDigits >= 3 && task.CutDigits <= 5));
+        EXPECT_LE(task.Answer.size(), std::size_t{MaxExerciseDigits} + 1);
         break;
     case TExerciseKind::CountDigits:
         EXPECT_LE(task.Terms.size(), 3u);
@@ -103,6 +107,7 @@ const TKindLevel KindLevels[] = {
     {"arithmetic", TExerciseKind::Arithmetic, TExerciseLevel::Whole},
     {"between", TExerciseKind::Between, TExerciseLevel::Whole},
     {"anyBase", TExerciseKind::AnyBase, TExerciseLevel::Whole},
+    {"anyBaseWithFractions", TExerciseKind::AnyBase, TExerciseLevel::Fraction},
     {"countDigits", TExerciseKind::CountDigits, TExerciseLevel::Whole},
     {"endings", TExerciseKind::Endings, TExerciseLevel::Whole},
     {"unknownDigit", TExerciseKind::UnknownDigit, TExerciseLevel::Whole},

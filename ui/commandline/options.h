@@ -96,7 +96,8 @@ struct TOptions
                                            "count-digits — цифры в записи выражения со "
                                            "степенями, endings — основания по окончанию записи, "
                                            "unknown-digit — неизвестная цифра; с дробной частью "
-                                           "только from-decimal, to-decimal, groups, sum и compare"),
+                                           "только from-decimal, to-decimal, groups, sum, compare и "
+                                           "any-base"),
                             QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};

@@ -46,7 +46,7 @@ TSmallFraction PlainValue(const TNumeral& numeral)
 // its decimal value of at most MaxExerciseDigits digits.
 void RequireDecimalSolution(const TNumeral& numeral)
 {
-    MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits);
+    DecimalExercise(numeral);
 }
 
 // Whole + Numerator / Denominator over one denominator, a power of two here.
@@ -308,14 +308,24 @@ int DrawBaseNotTen(TDraw& draw)
     return base >= 10 ? base + 1 : base;
 }
 
-TTask DrawAnyBase(TDraw& draw)
+// A whole number, or one with one or two fraction digits whose answer, where
+// it does not end, is cut after three to five digits.
+TTask DrawAnyBase(TDraw& draw, TExerciseLevel level)
 {
     const int from = DrawBaseNotTen(draw);
     int to = DrawBaseNotTen(draw);
     while (to == from)
         to = DrawBaseNotTen(draw);
-    const std::uint64_t value = draw.Between(U{20}, U{500});
-    return AnyBaseTask({WholeDigits(value, from), from}, to);
+    if (level == TExerciseLevel::Whole) {
+        const std::uint64_t value = draw.Between(U{20}, U{500});
+        return AnyBaseTask({WholeDigits(value, from), from}, to);
+    }
+    const std::uint64_t whole = draw.Chance(3, 10) ? 0 : draw.Between(U{2}, U{150});
+    const std::uint64_t unit = SmallPower(static_cast<std::uint64_t>(from), draw.Between(1, 2));
+    const std::uint64_t fraction = draw.Between(U{1}, unit - 1);
+    const TNumeral number = NumeralOf({whole * unit + fraction, unit}, from);
+    const bool ends = ExpansionEnds(PlainValue(number), to);
+    return AnyBaseTask(number, to, ends ? 0 : draw.Between(3, 5));
 }
 
 // A power of the record's base, r^k, up to 125 (k up to 3), with its exponent
@@ -414,7 +424,7 @@ TTask DrawTask(TDraw& draw, TExerciseKind kind, TExerciseLevel level)
     case TExerciseKind::Between:
         return DrawBetween(draw);
     case TExerciseKind::AnyBase:
-        return DrawAnyBase(draw);
+        return DrawAnyBase(draw, level);
     case TExerciseKind::CountDigits:
         return DrawCountDigits(draw);
     case TExerciseKind::Endings:
@@ -448,7 +458,15 @@ bool IsTaskKind(TExerciseKind kind)
 
 bool TaskHasFractions(TExerciseKind kind)
 {
-    return kind == TExerciseKind::Sum || kind == TExerciseKind::Compare;
+    return kind == TExerciseKind::Sum || kind == TExerciseKind::Compare ||
+           kind == TExerciseKind::AnyBase;
+}
+
+TExercise DecimalExercise(const TNumeral& numeral)
+{
+    const TSmallFraction value = ReadDigitText(numeral.Digits, numeral.Base);
+    return MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits,
+                        ExpansionEnds(value, 10) ? 0 : DecimalCutDigits);
 }
 
 char TaskDigitSymbol(int value)
@@ -587,16 +605,27 @@ TTask BetweenTask(const TNumeral& lower, const TNumeral& upper)
     return task;
 }
 
-TTask AnyBaseTask(const TNumeral& number, int toBase)
+TTask AnyBaseTask(const TNumeral& number, int toBase, int cutDigits)
 {
-    Require(IsWholeNumeral(number) && number.Base != 10 && toBase != 10 && toBase >= 2 &&
-                toBase <= 16 && toBase != number.Base,
+    Require(number.Base != 10 && toBase != 10 && toBase >= 2 && toBase <= 16 &&
+                toBase != number.Base,
             "two different bases, neither 10");
     RequireDecimalSolution(number);
-    TTask task = TaskOf(TExerciseKind::AnyBase, WholeDigits(PlainValue(number).Whole, toBase),
-                        toBase);
+    const TSmallFraction value = PlainValue(number);
+    const bool ends = ExpansionEnds(value, toBase);
+    Require(ends == (cutDigits == 0) && cutDigits >= 0 && cutDigits <= MaxExerciseDigits,
+            "a cut where the answer does not end, and only there");
+    const TBaseDigits digits = ExpandInBase(value, toBase, ends ? MaxExerciseDigits : cutDigits);
+    Require(digits.Ends == ends, "an answer of at most MaxExerciseDigits digits");
+    TTask task = TaskOf(TExerciseKind::AnyBase, DigitText(digits), toBase);
+    if (!IsWholeNumeral(number)) {
+        Require(digits.Whole.size() + digits.Fraction.size() <= MaxExerciseDigits,
+                "an answer of at most MaxExerciseDigits digits");
+        task.Level = TExerciseLevel::Fraction;
+    }
     task.Numbers = {number};
     task.Base = toBase;
+    task.CutDigits = cutDigits;
     return task;
 }
 

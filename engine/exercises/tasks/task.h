@@ -48,7 +48,8 @@ enum class TOperation
 //   Sum, Compare  Numbers (two or three, bases 2, 8, 16);
 //   Arithmetic    Numbers (the two operands), Operation, Base;
 //   Between       Numbers (the two bounds, the lower first);
-//   AnyBase       Numbers (the number), Base (the base it goes into);
+//   AnyBase       Numbers (the number), Base (the base it goes into),
+//                 CutDigits (the answer's fraction digits where it does not end);
 //   CountDigits   Terms (the expression, its powers those of Base), Base (of
 //                 the record), Digit (counted);
 //   Endings       Number, Ending (decimal digits, one or two);
@@ -69,6 +70,7 @@ struct TTask
     std::string Ending;
     std::string Answer;
     int AnswerBase = 10;
+    int CutDigits = 0; // digits after the point the answer is cut to; 0 when it ends
 
     bool operator==(const TTask&) const = default;
 };
@@ -86,10 +88,18 @@ TTask SumTask(const std::vector<TNumeral>& terms);
 TTask CompareTask(const std::vector<TNumeral>& numbers);
 TTask ArithmeticTask(const TNumeral& first, TOperation operation, const TNumeral& second);
 TTask BetweenTask(const TNumeral& lower, const TNumeral& upper);
-TTask AnyBaseTask(const TNumeral& number, int toBase);
+// A number with a fraction whose answer does not end needs cutDigits > 0,
+// and its answer is cut after that many digits, never rounded.
+TTask AnyBaseTask(const TNumeral& number, int toBase, int cutDigits = 0);
 TTask CountDigitsTask(const std::vector<TPowerTerm>& terms, int recordBase, int digit);
 TTask EndingsTask(std::uint64_t number, const std::string& ending);
 TTask UnknownDigitTask(const TNumeral& first, const TNumeral& second, std::uint64_t divisor);
+
+// The conversion into decimal that a task's solution writes for a number of
+// a base other than 10, cut after DecimalCutDigits digits where it does not
+// end. Throws std::invalid_argument for a base of 10 or a number too long.
+inline constexpr int DecimalCutDigits = 6;
+TExercise DecimalExercise(const TNumeral& numeral);
 
 // The digits of bases up to 19 in a task: "0".."9", then "A".."J". The
 // value of a symbol, -1 for another character.

@@ -124,7 +124,7 @@ TVerdict CheckTaskAnswer(std::string_view text, const TTask& task)
 {
     if (task.Kind == TExerciseKind::Endings)
         return CompareListAnswer(text, task.Answer);
-    TVerdict verdict = CompareAnswer(text, task.AnswerBase, task.Answer, 0);
+    TVerdict verdict = CompareAnswer(text, task.AnswerBase, task.Answer, task.CutDigits);
     if (task.Kind == TExerciseKind::Arithmetic && verdict.Reading.IsNumber() &&
         !verdict.Reading.HasPoint && !verdict.IsRight() &&
         verdict.Kind != TVerdictKind::WrongSign)

@@ -7,6 +7,7 @@
 #include "working/workingtext.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -130,8 +131,7 @@ struct TDecimalValue
 
 TDecimalValue DecimalValueOf(const TNumeral& numeral, std::string_view separator)
 {
-    const TExercise exercise =
-        MakeExercise(TExerciseKind::ToDecimal, numeral.Base, 10, numeral.Digits);
+    const TExercise exercise = DecimalExercise(numeral);
     return {PlaceValueSumLine(exercise, separator),
             SumOfPlaceValues(exercise, separator).TotalText};
 }
@@ -190,12 +190,63 @@ std::string BetweenSolution(const TTask& task, std::string_view separator)
            std::string(Minus) + " " + first + " + 1 = " + task.Answer + "\n";
 }
 
+// " (до 4 знаков)" for an answer cut after four digits, as a conversion's.
+std::string TaskCutNote(const TTask& task)
+{
+    TExercise cut;
+    cut.CutDigits = task.CutDigits;
+    return CutNote(cut);
+}
+
+// "p/q" over the fraction's denominator, "0" for none, as the working writes
+// the typed number's fractions.
+std::string OverDenominator(std::uint64_t numerator, std::uint64_t denominator)
+{
+    return numerator == 0 ? "0" : std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+// The multiplications of the fraction by the base, each on the exact
+// fraction (never on a decimal that has been cut), as many as the answer
+// has digits after the point.
+std::string FractionMultiplications(const TTask& task, std::string_view separator)
+{
+    const TSmallFraction value = ReadDigitText(task.Numbers.front().Digits, task.Numbers.front().Base);
+    const std::uint64_t common = std::gcd(value.Numerator, value.Denominator);
+    const std::uint64_t denominator = value.Denominator / common;
+    std::uint64_t numerator = value.Numerator / common;
+    const std::size_t point = task.Answer.find('.');
+    const std::size_t digits = point == std::string::npos ? 0 : task.Answer.size() - point - 1;
+    const auto base = static_cast<std::uint64_t>(task.Base);
+    std::vector<TStepTexts> rows;
+    std::string fractionDigits;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::uint64_t product = numerator * base;
+        const int digit = static_cast<int>(product / denominator);
+        rows.push_back({OverDenominator(numerator, denominator),
+                        OverDenominator(product, denominator), DigitSymbolText(digit),
+                        OverDenominator(product % denominator, denominator)});
+        fractionDigits += DigitSymbol(digit);
+        numerator = product % denominator;
+    }
+    return "Дробная часть " + OverDenominator(value.Numerator / common, denominator) +
+           " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
+           TableText(StepHeadings(TStepKind::Multiplication), rows, separator) +
+           "Цифры после точки: " + fractionDigits + "\n";
+}
+
+// Via decimal: the number's place values, the divisions of the whole part
+// and, for a fraction, the multiplications of the fraction part.
 std::string AnyBaseSolution(const TTask& task, std::string_view separator)
 {
     const TDecimalValue value = DecimalValueOf(task.Numbers.front(), separator);
-    return value.Line + "\n" + WholePartText(WorkOut(value.Value, separator, task.Base)) +
-           NumeralText(task.Numbers.front(), separator) + " = " + task.Answer +
-           SubscriptNumber(task.Base) + "\n";
+    const TSmallFraction exact =
+        ReadDigitText(task.Numbers.front().Digits, task.Numbers.front().Base);
+    std::string text = value.Line + "\n" +
+                       WholePartText(WorkOut(std::to_string(exact.Whole), separator, task.Base));
+    if (task.Level == TExerciseLevel::Fraction)
+        text += FractionMultiplications(task, separator);
+    return text + NumeralText(task.Numbers.front(), separator) + " = " +
+           TaskAnswerText(task, separator) + SubscriptNumber(task.Base) + TaskCutNote(task) + "\n";
 }
 
 // The record in runs of one digit: a run of more than three digits as
@@ -361,27 +412,106 @@ std::string WithoutTrailingBlanks(std::string line)
     return line;
 }
 
-// The carries of a sum or the borrows of a difference, one mark a column.
-std::vector<std::string> ColumnMarks(const TTask& task)
+// The carries of a column sum of rows (digits lowest first, each already
+// moved to its columns), one mark a column: the digit carried, over the
+// column it goes into.
+std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, int base)
+{
+    std::size_t columns = 0;
+    for (const std::vector<int>& row : rows)
+        columns = std::max(columns, row.size());
+    std::vector<std::string> marks(columns + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        int sum = carry;
+        for (const std::vector<int>& row : rows)
+            sum += i < row.size() ? row[i] : 0;
+        carry = sum / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The carries of a product by one digit, over the columns of the product.
+std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digit, int base)
+{
+    std::vector<std::string> marks(digits.size() + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        carry = (digits[i] * digit + carry) / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The borrows of a difference: "·" over each digit lent from.
+std::vector<std::string> Borrows(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<std::string> marks(a.size() + 1);
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        borrow = a[i] - (i < b.size() ? b[i] : 0) - borrow < 0 ? 1 : 0;
+        if (borrow > 0)
+            marks[i + 1] = "·";
+    }
+    return marks;
+}
+
+// Marks moved up `places` columns, as a partial product is.
+std::vector<std::string> Shifted(std::vector<std::string> marks, std::size_t places)
+{
+    marks.insert(marks.begin(), places, "");
+    return marks;
+}
+
+std::string MarkLine(const std::vector<std::string>& marks, std::size_t width)
+{
+    const std::string line = WithoutTrailingBlanks(MarkRow(marks, width));
+    return line.empty() ? "" : line + "\n";
+}
+
+std::string Rule(std::size_t width)
+{
+    std::string line;
+    for (std::size_t i = 0; i < width; ++i)
+        line += "─";
+    return line + "\n";
+}
+
+// A partial product of the multiplication: the first number times one digit
+// of the second, moved up to that digit's column, with its carries.
+struct TPartialProduct
+{
+    std::string Digits; // a zero digit gives as many zeros as the first number has digits
+    std::size_t Places = 0;
+    std::vector<std::string> Carries;
+};
+
+std::vector<TPartialProduct> PartialProducts(const TTask& task)
 {
     const std::vector<int> a = DigitsFromLowest(task.Numbers[0].Digits);
     const std::vector<int> b = DigitsFromLowest(task.Numbers[1].Digits);
-    std::vector<std::string> marks(a.size() + b.size() + 1);
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const int da = i < a.size() ? a[i] : 0;
-        const int db = i < b.size() ? b[i] : 0;
-        if (task.Operation == TOperation::Add) {
-            carry = (da + db + carry) / task.Base;
-            if (carry > 0)
-                marks[i + 1] = DigitSymbolText(carry);
-        } else {
-            carry = da - db - carry < 0 ? 1 : 0;
-            if (carry > 0)
-                marks[i + 1] = "·";
-        }
+    std::vector<TPartialProduct> partials;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const TTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
+                                             {DigitSymbolText(b[i]), task.Base});
+        partials.push_back({b[i] == 0 ? std::string(a.size(), '0') : product.Answer, i,
+                            Shifted(ProductCarries(a, b[i], task.Base), i)});
     }
-    return marks;
+    return partials;
+}
+
+// The carries of the addition of the partial products.
+std::vector<std::string> PartialSumCarries(const std::vector<TPartialProduct>& partials, int base)
+{
+    std::vector<std::vector<int>> rows;
+    for (const TPartialProduct& partial : partials) {
+        rows.push_back(DigitsFromLowest(partial.Digits));
+        rows.back().insert(rows.back().begin(), partial.Places, 0);
+    }
+    return SumCarries(rows, base);
 }
 
 } // namespace
@@ -392,42 +522,36 @@ std::string ColumnText(const TTask& task)
         throw std::invalid_argument("not an arithmetic task");
     const std::string& first = task.Numbers[0].Digits;
     const std::string& second = task.Numbers[1].Digits;
-    std::vector<std::string> partials;
-    if (task.Operation == TOperation::Multiply && second.size() > 1) {
-        const std::vector<int> b = DigitsFromLowest(second);
-        for (std::size_t i = 0; i < b.size(); ++i) {
-            const TTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
-                                                 {DigitSymbolText(b[i]), task.Base});
-            // A zero digit gives a row of zeros as long as the first number.
-            partials.push_back(b[i] == 0 ? std::string(first.size(), '0') : product.Answer);
-            partials.back() += std::string(i, ' ');
-        }
-    }
+    const std::vector<int> a = DigitsFromLowest(first);
+    const std::vector<int> b = DigitsFromLowest(second);
+    const bool multiply = task.Operation == TOperation::Multiply;
+    const std::vector<TPartialProduct> partials =
+        multiply && b.size() > 1 ? PartialProducts(task) : std::vector<TPartialProduct>{};
     std::size_t width = std::max({first.size(), second.size(), task.Answer.size()});
-    for (const std::string& partial : partials)
-        width = std::max(width, partial.size());
+    for (const TPartialProduct& partial : partials)
+        width = std::max(width, partial.Digits.size() + partial.Places);
     ++width; // the sign's column
     std::string text;
-    if (task.Operation != TOperation::Multiply) {
-        const std::string marks = WithoutTrailingBlanks(MarkRow(ColumnMarks(task), width));
-        if (!marks.empty())
-            text += marks + "\n";
-    }
-    const std::string rule = [width] {
-        std::string line;
-        for (std::size_t i = 0; i < width; ++i)
-            line += "─";
-        return line;
-    }();
+    if (task.Operation == TOperation::Add)
+        text += MarkLine(SumCarries({a, b}, task.Base), width);
+    else if (task.Operation == TOperation::Subtract)
+        text += MarkLine(Borrows(a, b), width);
     text += RightAligned(first, width) + "\n";
     text += OperationSign(task.Operation) + RightAligned(second, width - 1) + "\n";
-    text += rule + "\n";
+    text += Rule(width);
+    // A product's carries stand over the row they go into: each partial
+    // product's over it, the addition's over the result.
+    std::vector<std::string> resultCarries;
+    if (multiply)
+        resultCarries = partials.empty() ? ProductCarries(a, b.front(), task.Base)
+                                         : PartialSumCarries(partials, task.Base);
     if (!partials.empty()) {
-        for (const std::string& partial : partials)
-            text += WithoutTrailingBlanks(RightAligned(partial, width)) + "\n";
-        text += rule + "\n";
+        for (const TPartialProduct& partial : partials)
+            text += MarkLine(partial.Carries, width) +
+                    RightAligned(partial.Digits, width - partial.Places) + "\n";
+        text += Rule(width);
     }
-    return text + RightAligned(task.Answer, width) + "\n";
+    return text + MarkLine(resultCarries, width) + RightAligned(task.Answer, width) + "\n";
 }
 
 std::string TaskAnswerText(const TTask& task, std::string_view separator)
@@ -455,7 +579,8 @@ std::string TaskText(const TTask& task, std::string_view separator, bool withAns
                NumeralText(task.Numbers[0], separator) + " < x < " +
                NumeralText(task.Numbers[1], separator) + "? Ответ: " + answer;
     case TExerciseKind::AnyBase:
-        return NumeralText(task.Numbers[0], separator) + " → " + answer + SubscriptNumber(task.Base);
+        return NumeralText(task.Numbers[0], separator) + " → " + answer + SubscriptNumber(task.Base) +
+               TaskCutNote(task);
     case TExerciseKind::CountDigits:
         return CountDigitsQuestion(task) + " Ответ: " + answer;
     case TExerciseKind::Endings:

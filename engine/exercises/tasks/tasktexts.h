@@ -32,7 +32,10 @@ std::string TaskSolutionText(const TTask& task, std::string_view separator);
 // (the digit carried, over the column it goes into) or the borrows ("·" over
 // each digit lent from) above the two operands, the sign, a rule and the
 // result; a product of a multi-digit multiplier has its partial products
-// between two rules.
+// between two rules. A product's carries stand over the row they go into:
+// each partial product's over it, those of the partial products' addition
+// (or of a one-digit multiplier) over the result; a row without carries has
+// no line of them.
 std::string ColumnText(const TTask& task);
 
 } // namespace radix
