@@ -224,6 +224,11 @@ std::string ExactResultText(const TExpansion& expansion)
     return text + "…) — " + PeriodLengthText(expansion.PeriodLength);
 }
 
+std::string ResultInOurLines(std::string result)
+{
+    return result == "." ? "0" : result;
+}
+
 TStoredNearness StoredNearness(const TExactNumber& number)
 {
     TStoredNearness nearness;

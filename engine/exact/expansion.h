@@ -59,6 +59,10 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // length: ".(<60 digits>…) — период из 5000000000000000 цифр".
 std::string ExactResultText(const TExpansion& expansion);
 
+// A result in the results' format as our own lines write it: the results
+// show zero as ".", our lines as "0"; any other result stays as it is.
+std::string ResultInOurLines(std::string result);
+
 // How the typed number is stored as a double.
 enum class TStoring
 {

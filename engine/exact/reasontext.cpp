@@ -107,7 +107,7 @@ std::string ExpansionReason(const TExplanation& explanation)
 std::string ResultReason(const TExplanation& explanation)
 {
     const TResultAgreement& agreement = explanation.Agreement;
-    const std::string result = "Результат " + Shortened(agreement.Result);
+    const std::string result = "Результат " + Shortened(ResultInOurLines(agreement.Result));
     if (explanation.Nearness.Storing == TStoring::Exactly)
         return result + " совпадает с точной записью во всех показанных цифрах.";
     const std::string stored = result + " переводит хранимое число";

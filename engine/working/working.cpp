@@ -5,6 +5,7 @@
 #include "numbers/digits.h"
 #include "numbers/readers.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <utility>
@@ -134,14 +135,39 @@ void WorkOutTyped(TWorking& working, TFractionReach reach)
         (working.Negative ? "-" : "") + working.WholeDigits + "." + working.FractionDigits;
 }
 
-// A value of the fraction loop as the tables write it.
+// The typed number's value Whole + numerator / Denominator in plain decimal,
+// as a notebook writes it: the denominator is 2^a·5^b, so the value ends
+// after max(a, b) places ("0,3", "1,2", "0"; trailing zeros dropped).
+std::string TypedDecimalText(const TWorking& working, int whole, TNatural numerator)
+{
+    std::string text = std::to_string(whole);
+    if (numerator.IsZero())
+        return text;
+    const TDecimalFraction& value = working.Explanation.Number.Value;
+    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
+    numerator.ShiftLeft(static_cast<int>(places - value.TwoPower));
+    numerator.MultiplyByPower(5, places - value.FivePower);
+    std::string digits = numerator.DecimalText();
+    digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return text + working.DecimalSeparator + digits;
+}
+
+// A value of the fraction loop below 1 as the tables write it.
 std::string FractionText(const TWorking& working, const TNatural& numerator)
 {
     if (working.Converted == TConverted::StoredNumber)
         return FractionValueText(numerator, working.Steps.FractionScale, working.DecimalSeparator);
-    if (numerator.IsZero())
-        return "0";
-    return numerator.DecimalText() + "/" + working.Denominator.DecimalText();
+    return TypedDecimalText(working, 0, numerator);
+}
+
+// A product of the fraction loop, its digit and the fraction it leaves.
+std::string ProductText(const TWorking& working, const TMultiplication& step)
+{
+    if (working.Converted == TConverted::StoredNumber)
+        return FractionValueText(step.Product, working.Steps.FractionScale,
+                                 working.DecimalSeparator);
+    return TypedDecimalText(working, step.Digit, step.Left);
 }
 
 // An exact value and its approximation, with a minus for a stored value below
@@ -316,7 +342,7 @@ TLine ResultLine(const TWorking& working)
     const std::string& result = working.Result;
     const auto length = result.find(" — "); // only after a period cut
     TLine line = {{"Результат:"},
-                  {result.substr(0, length), TPieceKind::Number},
+                  {ResultInOurLines(result.substr(0, length)), TPieceKind::Number},
                   {"(основание " + std::to_string(working.Base) + ")"}};
     if (length != std::string::npos)
         Append(line, ValueWords("— период из " + DigitCountText(working.Exact().PeriodLength)));
@@ -431,7 +457,7 @@ TStepTexts StepTexts(const TWorking& working, TStepKind kind, std::size_t row)
                 std::to_string(step.Remainder), DigitSymbolText(step.Remainder)};
     }
     const TMultiplication& step = working.Steps.Multiplications.at(row);
-    return {FractionText(working, step.Fraction), FractionText(working, step.Product),
+    return {FractionText(working, step.Fraction), ProductText(working, step),
             DigitSymbolText(step.Digit), FractionText(working, step.Left)};
 }
 

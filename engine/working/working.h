@@ -119,8 +119,8 @@ const std::array<std::string, 4>& StepHeadings(TStepKind kind);
 std::size_t StepCount(const TWorking& working, TStepKind kind);
 
 // One row of a table as text, written when asked for: the decimal values
-// with the number's separator, the typed number's fractions as "3/10" ("0"
-// for none). Throws std::out_of_range past the rows.
+// with the number's separator, the typed number's fractions and products as
+// finite decimals, "0.3", "1.2" ("0" for none). Throws std::out_of_range past the rows.
 using TStepTexts = std::array<std::string, 4>;
 TStepTexts StepTexts(const TWorking& working, TStepKind kind, std::size_t row);
 

@@ -142,10 +142,10 @@ def main():
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
         fractions = tables[1].get_table_iface()
         cells = [text_of(fractions.get_accessible_at(0, column)) for column in range(4)]
-        check("exact multiplication", cells, ["1/2", "15/2", "7", "1/2"])
+        check("exact multiplication", cells, ["0.5", "7.5", "7", "0.5"])
         check("repeat named to screen readers",
               fractions.get_accessible_at(0, 3).get_description(),
-              "1/2 уже было в строке 1: дальше цифры повторяются")
+              "0.5 уже было в строке 1: дальше цифры повторяются")
         check("exact result line", find(working, Atspi.Role.LABEL,
                                         prefix="Результат: ").get_name(),
               "Результат: A.(7) (основание 15)")

@@ -502,7 +502,7 @@ void tst_CommandLine::printsTheExactWorkingInTheLocale()
                              "10,5 = 21/2 хранится точно: в двоичной системе это конечная "
                              "дробь 1010,1₂",
                              "Точно в системе с основанием 3: 101,(1)₃.\n",
-                             "\n1    1/2           3/2      1       1/2  ← уже было в строке 1\n",
+                             "\n1    0,5           1,5      1       0,5  ← уже было в строке 1\n",
                              "Результат: 101.(1) (основание 3)\n"})
         QVERIFY2(exact.Output.contains(QString::fromUtf8(part)), part);
     QVERIFY(!exact.Output.contains(QStringLiteral("10.5")));

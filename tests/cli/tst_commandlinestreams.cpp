@@ -582,7 +582,7 @@ void tst_CommandLineStreams::printsExactResults_data()
         << QStringList{"--exact", "-b", "10", "1e23"} << QByteArray() << 0
         << QStringLiteral("10: 100000000000000000000000.\n") << QString();
     QTest::newRow("zero") << QStringList{"--exact", "-b", "2", "--", "-0"} << QByteArray() << 0
-                          << QStringLiteral("2: .\n") << QString();
+                          << QStringLiteral("2: 0\n") << QString();
     QTest::newRow("period longer than 60 digits, its length")
         << QStringList{"--exact", "-b", "3", "1e-17"} << QByteArray() << 0
         << QStringLiteral("3: .(000000000000000000000000000000000001111112012010102122000211…) "
@@ -640,16 +640,16 @@ void tst_CommandLineStreams::printsTheExactWorking_data()
                              << QStringList{"0.1"} << QList<int>{3}
                              << QStringList{"3: .(0022)\n\nХод перевода в систему с основанием 3: "
                                             "введённое число точно\nЧисло: 0.1 = 1/10\n",
-                                            "\n4   7/10         21/10      2      1/10  ← уже было "
+                                            "\n4    0.7           2.1      2       0.1  ← уже было "
                                             "в строке 1\n",
-                                            "\n1/10 уже было в строке 1: дальше цифры повторяются. "
+                                            "\n0.1 уже было в строке 1: дальше цифры повторяются. "
                                             "Период — цифры строк 1–4: 0022.\n",
                                             "\nРезультат: .(0022) (основание 3)\nЭто в точности "
                                             "введённое число 1/10.\n"};
     QTest::newRow("ends, two numbers")
         << QStringList{"-s", "--exact", "-b", "10", "0.3", "--", "-2"} << QStringList{"0.3", "-2"}
         << QList<int>{10}
-        << QStringList{"\n1   3/10         30/10      3         0\n",
+        << QStringList{"\n1    0.3             3      3         0\n",
                        "\nДробная часть стала равна нулю, перевод закончен.\n",
                        "\nЧисло отрицательное: переводится его модуль", "\nДробной части нет.\n"};
     QTest::newRow("three bases") << QStringList{"--exact", "--steps", "10.5"} << QStringList{"10.5"}

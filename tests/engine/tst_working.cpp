@@ -130,7 +130,7 @@ TEST_P(Working, ShowsEachStepExactly)
         return std::string(exact) + (approximation.empty() ? "" : " " + approximation);
     };
     for (const std::string& line :
-         {"Результат: " + std::string(c.Result) + " (основание " + std::to_string(c.Base) + ")\n",
+         {"Результат: " + ResultInOurLines(c.Result) + " (основание " + std::to_string(c.Base) + ")\n",
           (c.Stored ? "хранится как " + approximated(c.Stored, working.StoredMagnitude)
                     : std::string("хранится точно")) +
               "\n",
@@ -263,30 +263,85 @@ TEST(Working, LargestDoubleHasADivisionPerBinaryDigit)
         EXPECT_EQ(working.Steps.Divisions[row].Quotient, working.Steps.Divisions[row + 1].Dividend);
 }
 
-TEST(TypedWorking, WritesEachValueOverTheDenominatorAndNamesTheRepeat)
+TEST(TypedWorking, WritesEachValueAsAFiniteDecimalAndNamesTheRepeat)
 {
     const auto typed = [](const char* number, int base) {
         return WorkOut(number, ".", base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     };
     const TWorking working = typed("0.3", 3);
     const TStepTexts first = StepTexts(working, TStepKind::Multiplication, 0);
-    EXPECT_EQ(first[0], "3/10");
-    EXPECT_EQ(first[1], "9/10");
+    EXPECT_EQ(first[0], "0.3");
+    EXPECT_EQ(first[1], "0.9");
     EXPECT_EQ(first[2], "0");
-    EXPECT_EQ(first[3], "9/10");
+    EXPECT_EQ(first[3], "0.9");
     const TStepTexts second = StepTexts(working, TStepKind::Multiplication, 1);
-    EXPECT_EQ(second[1], "27/10");
+    EXPECT_EQ(second[1], "2.7");
     EXPECT_EQ(second[2], "2");
-    EXPECT_EQ(second[3], "7/10");
+    EXPECT_EQ(second[3], "0.7");
     ASSERT_TRUE(working.Repeat.has_value());
-    EXPECT_EQ(working.Repeat->Text, "3/10 уже было в строке 1: дальше цифры повторяются");
+    EXPECT_EQ(working.Repeat->Text, "0.3 уже было в строке 1: дальше цифры повторяются");
     EXPECT_THROW(StepTexts(working, TStepKind::Multiplication, 4), std::out_of_range);
 
     const TWorking ended = typed("0.75", 16);
     EXPECT_EQ(StepTexts(ended, TStepKind::Multiplication, 0)[3], "0");
     EXPECT_EQ(StepTexts(ended, TStepKind::Multiplication, 0)[2], "C");
     EXPECT_FALSE(ended.Repeat.has_value());
-    EXPECT_EQ(typed("0.1", 2).Repeat->Text, "2/10 уже было в строке 2: дальше цифры повторяются");
+    EXPECT_EQ(typed("0.1", 2).Repeat->Text, "0.2 уже было в строке 2: дальше цифры повторяются");
+}
+
+// The typed number's rows as a notebook writes them: every fraction and
+// product a finite decimal with the separator the number was typed with.
+struct TDecimalRowCase
+{
+    const char* Number;
+    const char* Separator;
+    int Base;
+    std::size_t Row;
+    TStepTexts Texts;
+};
+
+void PrintTo(const TDecimalRowCase& c, std::ostream* os)
+{
+    *os << c.Number << " in base " << c.Base << ", row " << c.Row;
+}
+
+class TypedDecimalRows : public ::testing::TestWithParam<TDecimalRowCase>
+{
+};
+
+TEST_P(TypedDecimalRows, WriteFractionsAsFiniteDecimals)
+{
+    const TDecimalRowCase& c = GetParam();
+    const TWorking working = WorkOut(c.Number, c.Separator, c.Base, TConverted::TypedNumber,
+                                     TFractionReach::UpToTheRepeat());
+    EXPECT_EQ(StepTexts(working, TStepKind::Multiplication, c.Row), c.Texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedDecimalRows,
+    ::testing::Values(TDecimalRowCase{"0,3", ",", 2, 0, {"0,3", "0,6", "0", "0,6"}},
+                      TDecimalRowCase{"0,3", ",", 2, 1, {"0,6", "1,2", "1", "0,2"}},
+                      TDecimalRowCase{"12.5e-1", ".", 3, 1, {"0.75", "2.25", "2", "0.25"}},
+                      TDecimalRowCase{"0.0001", ".", 16, 0, {"0.0001", "0.0016", "0", "0.0016"}},
+                      TDecimalRowCase{"0.375", ".", 8, 0, {"0.375", "3", "3", "0"}},
+                      TDecimalRowCase{"-7.0625", ".", 16, 0, {"0.0625", "1", "1", "0"}},
+                      TDecimalRowCase{"1e-3", ".", 5, 0, {"0.001", "0.005", "0", "0.005"}}));
+
+// Zero, in our own lines, is "0": the result line and the reason, for either
+// number; the results themselves keep their ".".
+TEST(ZeroWorking, WritesZeroAsADigit)
+{
+    for (const TConverted converted : {TConverted::StoredNumber, TConverted::TypedNumber}) {
+        const TWorking working =
+            WorkOut("0", ".", 2, converted,
+                    converted == TConverted::TypedNumber ? TFractionReach::UpToTheRepeat()
+                                                         : TFractionReach{});
+        EXPECT_EQ(LineText(working.Lines.Result), "Результат: 0 (основание 2)");
+        EXPECT_EQ(WorkingText(working).find("Результат ."), std::string::npos);
+    }
+    EXPECT_EQ(ResultInOurLines("."), "0");
+    EXPECT_EQ(ResultInOurLines(".1"), ".1");
+    EXPECT_EQ(ResultInOurLines("-.(3)"), "-.(3)");
 }
 
 // A working cut after fewer digits than the converter's ten, as an exercise
@@ -339,11 +394,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCutCase{"0.3", 2, TConverted::TypedNumber, 6, 6, ".010011",
                 "После шестой цифры перевод остановлен: остальные цифры отброшены, без округления.",
-                "Это меньше, чем введённое число, на 2/10·2⁻⁶."},
+                "Это меньше, чем введённое число, на 0.2·2⁻⁶."},
         TCutCase{"-10.1", 3, TConverted::TypedNumber, 4, 4, "-101.0022",
                 "После четвёртой цифры перевод остановлен: остальные цифры отброшены, без "
                 "округления.",
-                "Это меньше, чем модуль введённого числа, на 1/10·3⁻⁴."},
+                "Это меньше, чем модуль введённого числа, на 0.1·3⁻⁴."},
         // Ending within the digits, the typed number is the result exactly.
         TCutCase{"0.375", 2, TConverted::TypedNumber, 6, 3, ".011",
                 "Дробная часть стала равна нулю, перевод закончен.",

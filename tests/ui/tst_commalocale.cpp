@@ -95,7 +95,7 @@ void tst_CommaLocale::workingWritesDecimalsWithTheComma()
     auto* choice = working->findChild<QComboBox*>(QStringLiteral("ConvertedBox"));
     QVERIFY(choice);
     choice->setCurrentIndex(1);
-    QCOMPARE(multiplications->model()->index(0, 0).data().toString(), QStringLiteral("1/2"));
+    QCOMPARE(multiplications->model()->index(0, 0).data().toString(), QStringLiteral("0,5"));
     QGuiApplication::clipboard()->clear();
     working->CopyWorking();
     const QString exact = QGuiApplication::clipboard()->text();

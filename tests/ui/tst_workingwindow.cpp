@@ -1048,13 +1048,13 @@ void tst_WorkingWindow::choiceSwitchesToTheTypedNumber()
     QTRY_COMPARE(QApplication::focusWidget(), choice);
     QTest::keyClick(choice, Qt::Key_Down);
     QVERIFY(working->ShowsTypedNumber());
-    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"1/10", "3/10", "0", "3/10"},
-                                                             {"3/10", "9/10", "0", "9/10"},
-                                                             {"9/10", "27/10", "2", "7/10"},
-                                                             {"7/10", "21/10", "2", "1/10"}}));
+    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"0.1", "0.3", "0", "0.3"},
+                                                             {"0.3", "0.9", "0", "0.9"},
+                                                             {"0.9", "2.7", "2", "0.7"},
+                                                             {"0.7", "2.1", "2", "0.1"}}));
     // The fraction left in the last row is the first row's fraction.
     QCOMPARE(BoldCells(multiplications), (QStringList{"0,0", "3,3"}));
-    const QString repeat = QStringLiteral("1/10 уже было в строке 1: дальше цифры повторяются");
+    const QString repeat = QStringLiteral("0.1 уже было в строке 1: дальше цифры повторяются");
     const QAbstractItemModel* model = multiplications->model();
     for (const QModelIndex& marked : {model->index(3, 3), model->index(0, 0)}) {
         QCOMPARE(marked.data(Qt::AccessibleDescriptionRole).toString(), repeat);
@@ -1112,7 +1112,7 @@ void tst_WorkingWindow::typedNumberFollowsNewConversions()
     QCOMPARE(
         CellTexts(divisions),
         (QList<QStringList>{{"10", "3", "1", "1"}, {"3", "1", "0", "0"}, {"1", "0", "1", "1"}}));
-    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"1/2", "3/2", "1", "1/2"}}));
+    QCOMPARE(CellTexts(multiplications), (QList<QStringList>{{"0.5", "1.5", "1", "0.5"}}));
     QCOMPARE(BoldCells(multiplications), (QStringList{"0,0", "0,3"}));
     QVERIFY(BoldCells(divisions).isEmpty());
 

@@ -106,13 +106,14 @@ private:
     {
         if (!Steps) {
             const radix::TExactNumber number = radix::ReadExactNumber(numberText, DecimalSeparator);
-            PrintResult(base, radix::ExactResultText(radix::ExpandExactly(number, base)));
+            PrintResult(base, radix::ResultInOurLines(
+                                  radix::ExactResultText(radix::ExpandExactly(number, base))));
             return;
         }
         const radix::TWorking working =
             radix::WorkOut(numberText, DecimalSeparator, base, radix::TConverted::TypedNumber,
                            radix::TFractionReach::UpToTheRepeat());
-        PrintResult(base, working.Result);
+        PrintResult(base, radix::ResultInOurLines(working.Result));
         Output << '\n' << QString::fromStdString(radix::WorkingText(working));
         PrintedSteps = true;
     }
