@@ -9,6 +9,7 @@
 #include "exact_reference.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/task.h"
 #include "exercises/worksheet.h"
 #include "pagetesting.h"
 #include "printing/worksheetpages.h"
@@ -53,6 +54,13 @@ int SubscriptValue(const QString& digits)
 // What is wrong with a key's line as printed, "N. number₍from₎ → answer₍to₎"
 // with " (до K знаков)" for an answer cut after K digits: the answer is the
 // number's value in the target base exactly, or cut there; empty when right.
+// Every kind a worksheet's pages are written for.
+constexpr TExerciseKind EveryKind[] = {
+    TExerciseKind::FromDecimal, TExerciseKind::ToDecimal,   TExerciseKind::Groups,
+    TExerciseKind::Sum,         TExerciseKind::Compare,     TExerciseKind::Arithmetic,
+    TExerciseKind::Between,     TExerciseKind::AnyBase,     TExerciseKind::CountDigits,
+    TExerciseKind::Endings,     TExerciseKind::UnknownDigit};
+
 std::string CheckKeyLine(const QString& line)
 {
     static const QRegularExpression form(QStringLiteral(
@@ -80,6 +88,26 @@ std::string CheckKeyLine(const QString& line)
         expected.canonicalize();
     }
     return *answer == expected ? std::string() : "wrong answer: " + line.toStdString();
+}
+
+// A key line of a sum ("1. 75F₁₆ + 7161₈ + 1111000₂ = 4529₁₀"): the terms'
+// sum worked out in GMP from the line alone; a text why not, or empty.
+std::string CheckSumLine(const QString& line)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d+\\. (.+) = ([0-9]+)₁₀$"));
+    static const QRegularExpression term(QStringLiteral("^([0-9A-F]+)([₀-₉]+)$"));
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return "not a sum's key line: " + line.toStdString();
+    mpz_class sum = 0;
+    for (const QString& text : match.captured(1).split(QStringLiteral(" + "))) {
+        const QRegularExpressionMatch digits = term.match(text);
+        if (!digits.hasMatch())
+            return "not a term: " + text.toStdString();
+        sum += mpz_class(digits.captured(1).toStdString(), SubscriptValue(digits.captured(2)));
+    }
+    return sum == mpz_class(match.captured(2).toStdString()) ? std::string()
+                                                             : "wrong sum: " + line.toStdString();
 }
 
 QString WrittenPdf(const QTemporaryDir& folder, const TClassSet& set)
@@ -110,6 +138,7 @@ class tst_WorksheetPages : public QObject
 private slots:
     void writesEachVariantsPageAndItsKey_data();
     void writesEachVariantsPageAndItsKey();
+    void writesAClassSetOfSumsWithItsKey();
     void embedsEveryFont();
     void hasEveryCharacterInItsFont();
     void fitsAPupilsPageOnOneSheet_data();
@@ -122,14 +151,14 @@ private slots:
 void tst_WorksheetPages::writesEachVariantsPageAndItsKey_data()
 {
     QTest::addColumn<TClassSet>("set");
-    QTest::newRow("30 variants of groups")
-        << ClassSet([] {
-               std::vector<int> all;
-               for (int variant = 1; variant <= 30; ++variant)
-                   all.push_back(variant);
-               return all;
-           }(),
-                    TExerciseKind::Groups, TExerciseLevel::Whole, true);
+    QTest::newRow("30 variants of groups") << ClassSet(
+        [] {
+            std::vector<int> all;
+            for (int variant = 1; variant <= 30; ++variant)
+                all.push_back(variant);
+            return all;
+        }(),
+        TExerciseKind::Groups, TExerciseLevel::Whole, true);
     QTest::newRow("a list, fractions from decimal, comma")
         << ClassSet({3, 7, 12}, TExerciseKind::FromDecimal, TExerciseLevel::Fraction, true, ",");
     QTest::newRow("into decimal, no key")
@@ -151,8 +180,9 @@ void tst_WorksheetPages::writesEachVariantsPageAndItsKey()
             radix::VariantExercises(variant, set.Kind, set.Level);
         const QString page = PageText(pdf, i + 1);
         const QString heading = Text(radix::WorksheetHeading(variant, set.Kind, set.Level));
-        QVERIFY2(page.startsWith(Simplified(radix::WorksheetSubject()) + QLatin1Char(' ') + heading),
-                 qPrintable(page));
+        QVERIFY2(
+            page.startsWith(Simplified(radix::WorksheetSubject()) + QLatin1Char(' ') + heading),
+            qPrintable(page));
         QVERIFY(page.contains(Simplified(radix::PupilLine())));
         QVERIFY(page.contains(Simplified(radix::TaskInWords(set.Kind, set.Level))));
         QCOMPARE(page.count(Text(radix::AnswerRule())), static_cast<qsizetype>(exercises.size()));
@@ -176,6 +206,39 @@ void tst_WorksheetPages::writesEachVariantsPageAndItsKey()
                                                           set.Separator, true)));
             const std::string wrong = CheckKeyLine(key[n + 2]);
             QVERIFY2(wrong.empty(), wrong.c_str());
+        }
+    }
+}
+
+// A class set of a task kind: 30 pupils' pages, then the key, every task on
+// its variant's page and every answer confirmed by exact arithmetic.
+void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
+{
+    std::vector<int> variants;
+    for (int variant = 1; variant <= 30; ++variant)
+        variants.push_back(variant);
+    const TClassSet set = ClassSet(variants, TExerciseKind::Sum, TExerciseLevel::Whole, true);
+    const QTemporaryDir folder;
+    const QString pdf = WrittenPdf(folder, set);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(PageCount(pdf), 60);
+    for (int i = 0; i < 30; ++i) {
+        const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
+            variants[i], set.Kind, set.Level, set.Count, set.Separator, false, false);
+        const QString page = PageText(pdf, i + 1);
+        QVERIFY(page.contains(Text(sheet.Heading)));
+        QVERIFY(page.contains(Simplified(radix::TaskInWords(set.Kind, set.Level))));
+        for (const std::string& task : sheet.Lines)
+            QVERIFY2(page.contains(Simplified(task) + QLatin1Char(' ') + Text(radix::AnswerRule())),
+                     task.c_str());
+        const QStringList key = PageLines(pdf, 30 + i + 1);
+        QCOMPARE(key.mid(0, 2), (QStringList{Text(radix::KeyTitle()), Text(sheet.Heading)}));
+        QCOMPARE(key.size(), static_cast<qsizetype>(sheet.Lines.size() + 2));
+        for (qsizetype n = 2; n < key.size(); ++n) {
+            const std::string wrong = CheckSumLine(key[n]);
+            QVERIFY2(wrong.empty(), wrong.c_str());
+            // The pupil's page has the task and not its answer.
+            QVERIFY(!page.contains(key[n]));
         }
     }
 }
@@ -204,9 +267,11 @@ void tst_WorksheetPages::embedsEveryFont()
 // superscripts among them.
 void tst_WorksheetPages::hasEveryCharacterInItsFont()
 {
-    for (TExerciseKind kind :
-         {TExerciseKind::FromDecimal, TExerciseKind::ToDecimal, TExerciseKind::Groups}) {
+    for (TExerciseKind kind : EveryKind) {
         for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+            if (level == TExerciseLevel::Fraction && radix::IsTaskKind(kind) &&
+                !radix::TaskHasFractions(kind))
+                continue;
             TClassSet set = ClassSet({1, 2, 3}, kind, level, true, ",");
             set.Steps = true;
             const std::unique_ptr<QTextDocument> document = printing::ClassSetDocument(set);
@@ -216,9 +281,10 @@ void tst_WorksheetPages::hasEveryCharacterInItsFont()
                     for (QChar c : fragment.fragment().text()) {
                         if (c.isSpace() || c == QChar::LineSeparator)
                             continue;
-                        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("U+%1 in %2")
-                                                                   .arg(c.unicode(), 4, 16)
-                                                                   .arg(fragment.fragment().text())));
+                        QVERIFY2(metrics.inFont(c),
+                                 qPrintable(QStringLiteral("U+%1 in %2")
+                                                .arg(c.unicode(), 4, 16)
+                                                .arg(fragment.fragment().text())));
                     }
                     QVERIFY(metrics.inFont(QChar(u'−')));
                 }
@@ -231,11 +297,14 @@ void tst_WorksheetPages::fitsAPupilsPageOnOneSheet_data()
 {
     QTest::addColumn<TExerciseKind>("kind");
     QTest::addColumn<TExerciseLevel>("level");
-    for (TExerciseKind kind :
-         {TExerciseKind::FromDecimal, TExerciseKind::ToDecimal, TExerciseKind::Groups}) {
-        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction})
+    for (TExerciseKind kind : EveryKind) {
+        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+            if (level == TExerciseLevel::Fraction && radix::IsTaskKind(kind) &&
+                !radix::TaskHasFractions(kind))
+                continue;
             QTest::addRow("%s, %s", radix::KindName(kind).c_str(), radix::LevelName(level).c_str())
                 << kind << level;
+        }
     }
 }
 
@@ -287,8 +356,9 @@ void tst_WorksheetPages::odtHoldsTheSameParagraphs()
     const QTemporaryDir folder;
     const QString odt = folder.filePath(QStringLiteral("set.odt"));
     QVERIFY(printing::WriteWholeFile(odt, printing::ClassSetOdt(set)).isEmpty());
-    QCOMPARE(Printed(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("mimetype")}),
-             QStringLiteral("application/vnd.oasis.opendocument.text"));
+    QCOMPARE(
+        Printed(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("mimetype")}),
+        QStringLiteral("application/vnd.oasis.opendocument.text"));
 
     const std::unique_ptr<QTextDocument> document = printing::ClassSetDocument(set);
     QStringList blocks;
@@ -298,16 +368,16 @@ void tst_WorksheetPages::odtHoldsTheSameParagraphs()
     QVERIFY(blocks.contains(Text(radix::ExerciseLine(
         1, radix::VariantExercises(5, set.Kind, set.Level).front(), set.Separator, true))));
 
-    const QString content =
-        Printed(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
+    const QString content = Printed(QStringLiteral("unzip"),
+                                    {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
     // The paragraph styles that begin a page, and the paragraphs set in them.
     static const QRegularExpression breakingStyle(QStringLiteral(
         "<style:style style:name=\"([^\"]+)\"[^>]*>\\s*<style:paragraph-properties[^>]*"
         "fo:break-before=\"page\""));
     qsizetype breaks = 0;
     for (const QRegularExpressionMatch& style : breakingStyle.globalMatch(content))
-        breaks += content.count(QStringLiteral("<text:p text:style-name=\"%1\"")
-                                    .arg(style.captured(1)));
+        breaks +=
+            content.count(QStringLiteral("<text:p text:style-name=\"%1\"").arg(style.captured(1)));
     QCOMPARE(breaks, 3);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/worksheetpages.h"
 
 #include "exercises/exercisetexts.h"
+#include "exercises/tasks/task.h"
 #include "exercises/worksheet.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -107,9 +108,13 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     AddTop(writer, radix::WorksheetSubject(), sheet.Heading);
     writer.Add(Text(radix::PupilLine()), Spacing(8, 14), Characters(12));
     writer.Add(Text(radix::TaskInWords(set.Kind, set.Level)), Spacing(0, 6), Characters(12));
+    // A task may take two or three lines: the tasks are set closer and a little
+    // smaller, so that ten of them still fit a sheet.
+    const bool inWords = radix::IsTaskKind(set.Kind);
     for (const std::string& line : sheet.Lines) {
-        writer.Add(Text(line), Spacing(14, 0), Characters(13));
-        writer.Add(Text(radix::AnswerRule()), Spacing(16, 8, 24), Characters(12));
+        writer.Add(Text(line), Spacing(inWords ? 6 : 14, 0), Characters(inWords ? 10.5 : 13));
+        writer.Add(Text(radix::AnswerRule()), Spacing(inWords ? 6 : 16, inWords ? 2 : 8, 24),
+                   Characters(12));
     }
 }
 
@@ -150,8 +155,8 @@ std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
 
 void SetUpPages(QPagedPaintDevice& device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     PageMargins, QPageLayout::Millimeter));
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
+                                     QPageLayout::Millimeter));
 }
 
 void PrintPages(QTextDocument& document, QPagedPaintDevice& device)
