@@ -53,6 +53,8 @@ private Q_SLOTS:
     void keepsTheLastDivisionsInView();
     void itemHasAnAcceleratorOfItsOwn_data();
     void itemHasAnAcceleratorOfItsOwn();
+    void numberWithoutRowsGivesTheTablesRoomAway_data();
+    void numberWithoutRowsGivesTheTablesRoomAway();
     void checkLineKeepsEveryTermWhole_data();
     void checkLineKeepsEveryTermWhole();
     void cellsKeepTheDigitsWhereNeighboursDiffer_data();
@@ -633,6 +635,53 @@ void tst_WorkingWindow::itemHasAnAcceleratorOfItsOwn()
     QApplication::sendEvent(menu, &press);
     QTRY_VERIFY(TopLevel<TWorkingWindow>() && TopLevel<TWorkingWindow>()->isVisible());
     QCOMPARE(TopLevel<TWorkingWindow>()->ShownBase(), 2);
+}
+
+void tst_WorkingWindow::numberWithoutRowsGivesTheTablesRoomAway_data()
+{
+    QTest::addColumn<int>("base");
+    for (int base : {2, 3, 16})
+        QTest::addRow("base %d", base) << base;
+}
+
+// For 0 neither table has rows: "Почему так" is no taller than for a number
+// with tables, the views take no room, and the room left over lies below
+// the lines rather than between them; 10.5 keeps its tables' room.
+void tst_WorkingWindow::numberWithoutRowsGivesTheTablesRoomAway()
+{
+    QFETCH(int, base);
+    TWorkingWindow withRows;
+    TWorkingWindow withoutRows;
+    withRows.Open({QStringLiteral("10.5"), ".", {base}}, base);
+    withoutRows.Open({QStringLiteral("0"), ".", {base}}, base);
+    for (TWorkingWindow* window : {&withRows, &withoutRows}) {
+        window->resize(560, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QCoreApplication::processEvents();
+    const auto reasonHeight = [](const TWorkingWindow& window) {
+        return window.findChild<QGroupBox*>(QStringLiteral("ReasonBox"))->height();
+    };
+    QVERIFY2(
+        reasonHeight(withoutRows) <= reasonHeight(withRows),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(reasonHeight(withoutRows)).arg(reasonHeight(withRows))));
+    for (const char* name : {"DivisionsView", "MultiplicationsView"}) {
+        const auto* empty = withoutRows.findChild<QTableView*>(QLatin1String(name));
+        const auto* full = withRows.findChild<QTableView*>(QLatin1String(name));
+        const int row = full->verticalHeader()->defaultSectionSize();
+        QCOMPARE(empty->model()->rowCount(), 0);
+        QVERIFY2(!empty->isVisible() || empty->height() <= row, name);
+        QVERIFY2(full->isVisible() && full->height() > row, name);
+    }
+    const auto* tables =
+        withoutRows.findChild<QTableView*>(QStringLiteral("MultiplicationsView"))->parentWidget();
+    const int tablesEnd = tables->mapTo(&withoutRows, QPoint(0, tables->height())).y();
+    const int resultTop = withoutRows.findChild<QWidget*>(QStringLiteral("ResultLabel"))
+                              ->mapTo(&withoutRows, QPoint(0, 0))
+                              .y();
+    QVERIFY2(resultTop - tablesEnd <= 3 * tables->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 .. %2").arg(tablesEnd).arg(resultTop)));
 }
 
 void tst_WorkingWindow::checkLineKeepsEveryTermWhole_data()

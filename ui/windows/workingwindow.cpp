@@ -171,6 +171,7 @@ void TWorkingWindow::LayOut()
     Content->addWidget(ResultLabel);
     Content->addWidget(CheckLabel);
     Content->addWidget(ValueLabel);
+    Content->addStretch(0);
     Content->addLayout(buttons);
 }
 
@@ -336,11 +337,14 @@ void TWorkingWindow::RenewLayout()
 
 // The divisions take the room left over, where there are any; else the
 // multiplications. The multiplications keep all their rows, the divisions
-// as many as fit, the last in view.
+// as many as fit, the last in view. With no rows at all, an empty stretch
+// above the buttons takes it, so that no part grows into a band of nothing.
 void TWorkingWindow::GiveRoomToTheTables(bool divides, bool multiplies)
 {
     Content->setStretchFactor(DivisionsBox, divides ? 1 : 0);
     Content->setStretchFactor(MultiplicationsBox, !divides && multiplies ? 1 : 0);
+    const int aboveButtons = Content->indexOf(ValueLabel) + 1;
+    Content->setStretch(aboveButtons, !divides && !multiplies ? 1 : 0);
 }
 
 void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base)
