@@ -66,6 +66,8 @@ private Q_SLOTS:
     void tellsWhyBeforeTheTables();
     void choiceSwitchesToTheTypedNumber();
     void typedNumberFollowsNewConversions();
+    void shortenedLineKeepsItsMarks_data();
+    void shortenedLineKeepsItsMarks();
 
 private:
     void convertStandard(const QString& number);
@@ -1187,6 +1189,51 @@ void tst_WorkingWindow::typedNumberFollowsNewConversions()
              QStringLiteral("100000000000000000000000"));
     QCOMPARE(multiplications->model()->rowCount(), 0);
     QVERIFY(!multiplications->isVisible());
+}
+
+void tst_WorkingWindow::shortenedLineKeepsItsMarks_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("exact 123456789.987654321 in base 2")
+        << "123456789.987654321" << 2 << true << "Результат:" << true;
+    QTest::newRow("1e-17's reason") << "1e-17" << 2 << false << "Точно в системе" << true;
+    QTest::newRow("0.3's result fits") << "0.3" << 2 << true << "Результат:" << false;
+}
+
+// A line too long for the window is shortened inside its runs of digits: the
+// point, the commas, both parentheses and the base's subscript stay, and the
+// tooltip holds the line whole; a line that fits is shown as it is.
+void tst_WorkingWindow::shortenedLineKeepsItsMarks()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    QFETCH(bool, typed);
+    QFETCH(QString, start);
+    QFETCH(bool, shortened);
+    TWorkingWindow* working = openWorking(number, base);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    working->findChild<QComboBox*>(QStringLiteral("ConvertedBox"))->setCurrentIndex(typed ? 1 : 0);
+    QCoreApplication::processEvents();
+    TShortenedLabel* label = LabelStarting(working, start);
+    QVERIFY(label);
+    const QString whole = label->FullText();
+    const QString shown = label->text();
+    QCOMPARE(shown.contains(QStringLiteral("…")), shortened);
+    QCOMPARE(label->toolTip(), shortened ? whole : QString());
+    if (!shortened)
+        QCOMPARE(shown, whole);
+    for (const QChar mark : QStringLiteral(".,()₂"))
+        QVERIFY2(shown.count(mark) == whole.count(mark), qPrintable(shown));
+    int open = 0;
+    for (const QChar c : shown) {
+        open += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        QVERIFY2(open >= 0, qPrintable(shown));
+    }
+    QCOMPARE(open, 0);
 }
 
 QTEST_MAIN(tst_WorkingWindow)

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QtMath>
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 namespace {
@@ -347,8 +348,38 @@ std::vector<TSizedPiece> WithoutMiddleTerms(const std::vector<TSizedPiece>& piec
     return shorter;
 }
 
+// A digit of any base, or the "…" of digits already left out; points,
+// commas, parentheses and subscripts are marks.
+bool IsDigit(QChar c)
+{
+    return c.isLetter() || c.category() == QChar::Number_DecimalDigit || c == Ellipsis[0];
+}
+
+// The text without the digits between its first head and last tail
+// characters: each run of digits left out becomes "…", every mark stays.
+QString WithoutMiddleDigits(const QString& text, qsizetype head, qsizetype tail)
+{
+    assert(head + tail <= text.size());
+    QString shown = text.left(head);
+    bool leftOut = false;
+    for (qsizetype i = head; i < text.size() - tail; ++i) {
+        if (IsDigit(text[i])) {
+            leftOut = true;
+            continue;
+        }
+        if (leftOut)
+            shown += Ellipsis;
+        leftOut = false;
+        shown += text[i];
+    }
+    if (leftOut || head + tail == text.size())
+        shown += Ellipsis;
+    return shown + text.right(tail);
+}
+
 // A number shortened in its middle to a width with "…", its head and tail
-// growing in turn while they fit. Text with characters that do not stand
+// growing in turn while they fit; the marks between them stay, each run of
+// digits left out a "…". Text with characters that do not stand
 // alone goes to Qt's own shortening.
 QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances& advances,
                        qreal width)
@@ -360,8 +391,14 @@ QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances
     };
     if (!std::all_of(text.begin(), text.end(), standsAlone))
         return whole.elidedText(text, Qt::ElideMiddle, qFloor(width));
-    const auto [head, tail] = EvenEnds(text, advances, width);
-    return text.left(head) + Ellipsis + text.right(tail);
+    auto [head, tail] = EvenEnds(text, advances, width);
+    QString shown = WithoutMiddleDigits(text, head, tail);
+    // The marks kept from the middle take room: give it back from the ends.
+    while (advances.Of(shown) > width && head + tail > 0) {
+        (head > tail ? head : tail) -= 1;
+        shown = WithoutMiddleDigits(text, head, tail);
+    }
+    return shown;
 }
 
 // The largest value from low to high for which fits holds, which it does for
