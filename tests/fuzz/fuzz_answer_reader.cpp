@@ -40,21 +40,26 @@ std::string Trimmed(std::string digits, bool leading, bool trailing)
 }
 
 // A right answer, read again: its digits are the exercise's answer, give or
-// take the zeros that change nothing.
+// take the zeros that change nothing, or for a cut exercise the cut answer
+// with more digits after it.
 void CheckRight(const radix::TAnswerReading& reading, const radix::TExercise& exercise)
 {
     const std::size_t point = exercise.Answer.find('.');
     const std::string whole = exercise.Answer.substr(0, point);
     const std::string fraction =
         point == std::string::npos ? "" : exercise.Answer.substr(point + 1);
-    const bool ends = !exercise.IsCut();
     fuzzing::Require(!reading.Negative ||
                          Trimmed(reading.WholeDigits + reading.FractionDigits, true, false) == "0",
                      "right answer with a minus");
     fuzzing::Require(Trimmed(reading.WholeDigits, true, false) == whole,
                      "right with other whole digits", reading.WholeDigits);
-    fuzzing::Require(Trimmed(reading.FractionDigits, false, ends) == fraction,
-                     "right with other fraction digits", reading.FractionDigits);
+    const bool sameValue =
+        Trimmed(reading.FractionDigits, false, true) == Trimmed(fraction, false, true);
+    const bool moreDigits = exercise.IsCut() &&
+                            reading.FractionDigits.size() > fraction.size() &&
+                            reading.FractionDigits.starts_with(fraction);
+    fuzzing::Require(sameValue || moreDigits, "right with other fraction digits",
+                     reading.FractionDigits);
 }
 
 } // namespace
