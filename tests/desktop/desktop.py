@@ -300,6 +300,19 @@ def start_openbox():
     skip("openbox could not start on the virtual screen: " + " | ".join(reasons))
 
 
+def run_under_openbox(cases, case, checks, workdir):
+    """Runs one named case with AT-SPI and openbox up, stops both whatever the
+    case does, and returns the checks' exit status."""
+    at_spi = start_at_spi()
+    wm = start_openbox()
+    try:
+        cases[case]()
+    finally:
+        wm.terminate()
+        at_spi.terminate()
+    return checks.finish(workdir)
+
+
 # Boxes on the screen -----------------------------------------------------
 
 def overlap(first, second):

@@ -16,7 +16,7 @@ import tempfile
 from desktop import (ABOUT, CONVERTER, NUMBER_BOX, SKY_BLUE, Atspi, Checks, Program, application,
                      dark_scheme_environment, find, find_all, inside, is_showing, overlap, press,
                      program_environment, run, screen_extents, screen_size, screenshot, settle,
-                     start_at_spi, start_openbox, text_contrast, type_into, wait_for, wait_until,
+                     run_under_openbox, text_contrast, type_into, wait_for, wait_until,
                      x11_allowed_actions, x11_client_geometry, x11_frame_extents, x11_motif_hints,
                      x11_outer_geometry, x11_stacking, x11_state, x11_transient_for, x11_window)
 
@@ -317,15 +317,9 @@ def working():
 
 
 def main():
-    at_spi = start_at_spi()
-    wm = start_openbox()
-    try:
-        {"frames": frames, "scaled-150": lambda: scaled(1.5), "scaled-200": lambda: scaled(2),
-         "dark-scheme": dark_scheme, "working": working}[CASE]()
-    finally:
-        wm.terminate()
-        at_spi.terminate()
-    return checks.finish(workdir)
+    cases = {"frames": frames, "scaled-150": lambda: scaled(1.5), "scaled-200": lambda: scaled(2),
+             "dark-scheme": dark_scheme, "working": working}
+    return run_under_openbox(cases, CASE, checks, workdir)
 
 
 if __name__ == "__main__":

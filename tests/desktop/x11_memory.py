@@ -17,7 +17,7 @@ import tempfile
 
 from desktop import (CONVERTER, NUMBER_BOX, Atspi, Checks, Program, application, find, find_all,
                      inside, overlap, press, program_environment, run, screen_extents,
-                     screen_size, screenshot, settle, start_at_spi, start_openbox, type_into,
+                     screen_size, screenshot, settle, run_under_openbox, type_into,
                      wait_for, walk, x11_frame_extents, x11_outer_geometry, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
@@ -89,14 +89,8 @@ def memory_window():
 
 
 def main():
-    at_spi = start_at_spi()
-    wm = start_openbox()
-    try:
-        {"beside": memory_window}[CASE]()
-    finally:
-        wm.terminate()
-        at_spi.terminate()
-    return checks.finish(workdir)
+    return run_under_openbox({"beside": memory_window},
+                             CASE, checks, workdir)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ import tempfile
 
 from desktop import (CONVERTER, Atspi, Checks, Program, application, dark_scheme_environment,
                      find, find_all, inside, is_showing, overlap, program_environment, run,
-                     screen_extents, screen_size, screenshot, settle, start_at_spi, start_openbox,
+                     screen_extents, screen_size, screenshot, settle, run_under_openbox,
                      text_contrast, wait_for, wait_until, walk, x11_frame_extents,
                      x11_outer_geometry, x11_window)
 
@@ -293,15 +293,9 @@ def dark_scheme():
 
 
 def main():
-    at_spi = start_at_spi()
-    wm = start_openbox()
-    try:
-        {"keyboard": keyboard, "from-converter": from_converter, "scaled-150": scaled,
-         "dark-scheme": dark_scheme}[CASE]()
-    finally:
-        wm.terminate()
-        at_spi.terminate()
-    return checks.finish(workdir)
+    cases = {"keyboard": keyboard, "from-converter": from_converter, "scaled-150": scaled,
+             "dark-scheme": dark_scheme}
+    return run_under_openbox(cases, CASE, checks, workdir)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@
 namespace radix {
 namespace {
 
-using U = std::uint64_t;
+using TWord = std::uint64_t;
 
 constexpr std::string_view TaskDigits = "0123456789ABCDEFGHIJ";
 
@@ -224,14 +224,14 @@ TNumeral NumeralOf(TFraction value, int base)
 TFraction DrawSumValue(TDraw& draw, int base, TExerciseLevel level)
 {
     if (level == TExerciseLevel::Fraction)
-        return {draw.Between(U{1}, U{63}) * 16 + draw.Between(U{1}, U{15}), 16};
+        return {draw.Between(TWord{1}, TWord{63}) * 16 + draw.Between(TWord{1}, TWord{15}), 16};
     switch (base) {
     case 2:
-        return {draw.Between(U{32}, U{511}), 1};
+        return {draw.Between(TWord{32}, TWord{511}), 1};
     case 8:
-        return {draw.Between(U{64}, U{4095}), 1};
+        return {draw.Between(TWord{64}, TWord{4095}), 1};
     default:
-        return {draw.Between(U{16}, U{4095}), 1};
+        return {draw.Between(TWord{16}, TWord{4095}), 1};
     }
 }
 
@@ -246,13 +246,13 @@ TTask DrawSum(TDraw& draw, TExerciseLevel level)
 // Three numbers close together, so that the comparison takes their values.
 TTask DrawCompare(TDraw& draw, TExerciseLevel level)
 {
-    const std::uint64_t centre = draw.Between(U{24}, U{200});
+    const std::uint64_t centre = draw.Between(TWord{24}, TWord{200});
     const std::uint64_t unit = level == TExerciseLevel::Fraction ? 16 : 1;
     std::vector<std::uint64_t> values;
     while (values.size() < 3) {
-        std::uint64_t value = (centre - 8 + draw.Between(U{0}, U{16})) * unit;
+        std::uint64_t value = (centre - 8 + draw.Between(TWord{0}, TWord{16})) * unit;
         if (unit > 1)
-            value += draw.Between(U{1}, U{15});
+            value += draw.Between(TWord{1}, TWord{15});
         if (std::ranges::find(values, value) == values.end())
             values.push_back(value);
     }
@@ -295,8 +295,8 @@ TTask DrawArithmetic(TDraw& draw)
 
 TTask DrawBetween(TDraw& draw)
 {
-    const std::uint64_t lower = draw.Between(U{20}, U{300});
-    const std::uint64_t upper = lower + draw.Between(U{3}, U{40});
+    const std::uint64_t lower = draw.Between(TWord{20}, TWord{300});
+    const std::uint64_t upper = lower + draw.Between(TWord{3}, TWord{40});
     const std::vector<int> bases = DrawBinaryOctalHex(draw, 2);
     return BetweenTask({WholeDigits(lower, bases[0]), bases[0]},
                        {WholeDigits(upper, bases[1]), bases[1]});
@@ -317,12 +317,12 @@ TTask DrawAnyBase(TDraw& draw, TExerciseLevel level)
     while (to == from)
         to = DrawBaseNotTen(draw);
     if (level == TExerciseLevel::Whole) {
-        const std::uint64_t value = draw.Between(U{20}, U{500});
+        const std::uint64_t value = draw.Between(TWord{20}, TWord{500});
         return AnyBaseTask({WholeDigits(value, from), from}, to);
     }
-    const std::uint64_t whole = draw.Chance(3, 10) ? 0 : draw.Between(U{2}, U{150});
+    const std::uint64_t whole = draw.Chance(3, 10) ? 0 : draw.Between(TWord{2}, TWord{150});
     const std::uint64_t unit = SmallPower(static_cast<std::uint64_t>(from), draw.Between(1, 2));
-    const std::uint64_t fraction = draw.Between(U{1}, unit - 1);
+    const std::uint64_t fraction = draw.Between(TWord{1}, unit - 1);
     const TNumeral number = NumeralOf({whole * unit + fraction, unit}, from);
     const bool ends = ExpansionEnds(PlainValue(number), to);
     return AnyBaseTask(number, to, ends ? 0 : draw.Between(3, 5));
@@ -375,13 +375,13 @@ TTask DrawCountDigits(TDraw& draw)
     const std::string record = ExpressionRecord(terms, recordBase);
     const int digit =
         recordBase == 2 ? 1
-                        : DigitValue(record[draw.Between(U{0}, U{record.size() - 1})]);
+                        : DigitValue(record[draw.Between(TWord{0}, TWord{record.size() - 1})]);
     return CountDigitsTask(terms, recordBase, digit);
 }
 
 TTask DrawEndings(TDraw& draw)
 {
-    const std::uint64_t number = draw.Between(U{30}, U{400});
+    const std::uint64_t number = draw.Between(TWord{30}, TWord{400});
     std::string ending;
     if (draw.Chance(2, 3))
         ending.push_back(static_cast<char>('0' + draw.Between(1, 9)));
