@@ -14,7 +14,14 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
             start=$(date +%s%N)
             "$1" 2>/dev/null &
             pid=$!
-            until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do sleep 0.002; done
+            # A window that never shows (or a program that died) ends the run
+            # after 10 s instead of waiting for ever.
+            until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
+                if ! kill -0 $pid 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 10000000000 ]; then
+                    kill $pid 2>/dev/null; echo "$3: no window \"$2\" within 10 s" >&2; exit 1
+                fi
+                sleep 0.002
+            done
             end=$(date +%s%N)
             sleep 0.5
             kb=$(awk "/^VmRSS/ { print \$2 }" /proc/$pid/status)
