@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace radix {
 namespace {
@@ -34,6 +36,28 @@ TAnswerReading Fault(TAnswerFault fault, std::size_t place, std::string characte
     reading.Place = place;
     reading.Character = std::move(character);
     return reading;
+}
+
+// A character of the learner's text: its code point (-1 for a byte that is
+// not UTF-8), its place counted in characters from 1, and how a message shows it.
+struct TTypedCharacter
+{
+    std::int32_t CodePoint = 0;
+    std::size_t Place = 0;
+    std::string Shown;
+    bool IsBlank() const { return radix::IsBlank(CodePoint); }
+};
+
+std::vector<TTypedCharacter> TypedCharacters(std::string_view text)
+{
+    std::vector<TTypedCharacter> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const TCharacter character = NextCharacter(text, at);
+        characters.push_back({character.CodePoint, characters.size() + 1,
+                              ShownCharacter(text, at, character)});
+        at += character.Length;
+    }
+    return characters;
 }
 
 std::string WithoutLeadingZeros(std::string_view digits)
@@ -143,16 +167,11 @@ std::string NotANumberText(const TAnswerReading& reading, int base)
 TAnswerReading ReadBits(std::string_view text)
 {
     TAnswerReading reading;
-    std::size_t place = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const TCharacter character = NextCharacter(text, at);
-        ++place;
-        const std::size_t here = at;
-        at += character.Length;
-        if (IsBlank(character.CodePoint))
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
             continue;
         if (character.CodePoint != '0' && character.CodePoint != '1')
-            return Fault(TAnswerFault::NotADigit, place, ShownCharacter(text, here, character));
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
         reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
     }
     if (reading.WholeDigits.empty())
@@ -167,31 +186,23 @@ TAnswerReading ReadWholeNumber(std::string_view text)
     TAnswerReading reading;
     bool started = false;
     // The first blank after the number began, which ends it.
-    std::size_t blankPlace = 0;
-    std::string blank;
-    std::size_t place = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const TCharacter character = NextCharacter(text, at);
-        ++place;
-        const std::size_t here = at;
-        at += character.Length;
-        if (IsBlank(character.CodePoint)) {
-            if (started && blankPlace == 0) {
-                blankPlace = place;
-                blank = ShownCharacter(text, here, character);
-            }
+    std::optional<TTypedCharacter> blank;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank()) {
+            if (started && !blank)
+                blank = character;
             continue;
         }
-        if (blankPlace != 0)
-            return Fault(TAnswerFault::NotADigit, blankPlace, blank);
+        if (blank)
+            return Fault(TAnswerFault::NotADigit, blank->Place, blank->Shown);
         if (character.CodePoint == '-' || character.CodePoint == 0x2212) {
             if (started)
-                return Fault(TAnswerFault::MisplacedMinus, place, "«-»");
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, character.Shown);
             reading.Negative = true;
         } else if (character.CodePoint >= '0' && character.CodePoint <= '9') {
             reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
         } else {
-            return Fault(TAnswerFault::NotADigit, place, ShownCharacter(text, here, character));
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
         }
         started = true;
     }
@@ -217,32 +228,26 @@ TAnswerReading ReadAnswer(std::string_view text, int base)
 {
     TAnswerReading reading;
     bool anyCharacter = false;
-    std::size_t place = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const TCharacter character = NextCharacter(text, at);
-        ++place;
-        const std::size_t here = at;
-        at += character.Length;
-        if (IsBlank(character.CodePoint))
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
             continue;
         anyCharacter = true;
         const bool anyDigit = !reading.WholeDigits.empty() || !reading.FractionDigits.empty();
         if (character.CodePoint == '-') {
             if (reading.Negative || anyDigit || reading.HasPoint)
-                return Fault(TAnswerFault::MisplacedMinus, place, "«-»");
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, "«-»");
             reading.Negative = true;
         } else if (character.CodePoint == '.' || character.CodePoint == ',') {
             if (reading.HasPoint)
-                return Fault(TAnswerFault::SecondPoint, place,
-                             ShownCharacter(text, here, character));
+                return Fault(TAnswerFault::SecondPoint, character.Place, character.Shown);
             reading.HasPoint = true;
             reading.Separator = static_cast<char>(character.CodePoint);
         } else {
-            const int value = character.CodePoint < 0x80
+            const int value = character.CodePoint >= 0 && character.CodePoint < 0x80
                                   ? DigitValue(static_cast<char>(character.CodePoint))
                                   : -1;
             if (value < 0 || value >= base)
-                return Fault(TAnswerFault::NotADigit, place, ShownCharacter(text, here, character));
+                return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
             std::string& digits = reading.HasPoint ? reading.FractionDigits : reading.WholeDigits;
             digits.push_back(DigitSymbol(value));
         }

@@ -147,6 +147,15 @@ private:
         return child<QLabel>("TallyLabel")->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     QString mark(int number) const;
+    // The lines of the exercise list.
+    QStringList listedLines() const
+    {
+        auto* list = child<QTreeWidget>("ExerciseList");
+        QStringList lines;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            lines << list->topLevelItem(i)->text(0);
+        return lines;
+    }
     // The practice window's child with the object name.
     template <typename T> T* child(const char* name) const
     {
@@ -252,11 +261,7 @@ void tst_PracticeWindow::listsTheWorksheetsExercises()
     const QStringList worksheet = WorksheetLines(variant, option, level == Fraction);
     QCOMPARE(worksheet.size(), 11);
     QCOMPARE(worksheet.front(), QStringLiteral("Вариант %1: %2, %3").arg(variant).arg(kind, level));
-    auto* list = child<QTreeWidget>("ExerciseList");
-    QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        shown << list->topLevelItem(i)->text(0);
-    QCOMPARE(shown, worksheet.mid(1));
+    QCOMPARE(listedLines(), worksheet.mid(1));
     // The current exercise in textbook form is the first line without its number.
     QVERIFY2(
         worksheet[1].startsWith(QStringLiteral("1. ") + child<QLabel>("ExerciseLabel")->text()),
@@ -1046,11 +1051,11 @@ void tst_PracticeWindow::offersTheCodes()
     const QStringList worksheet =
         WorksheetLines(variant, option, false, false, {"--bits", QString::number(width)});
     QCOMPARE(worksheet.size(), 11);
+    QCOMPARE(listedLines(), worksheet.mid(1));
+    // The lines the list cuts short are whole in their tooltips.
     auto* list = child<QTreeWidget>("ExerciseList");
-    QStringList shown;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        shown << list->topLevelItem(i)->text(0);
-    QCOMPARE(shown, worksheet.mid(1));
+        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
 
     const std::vector<radix::TCodeExercise> exercises =
         radix::VariantCodeExercises(variant, kind, level);
@@ -1172,12 +1177,9 @@ void tst_PracticeWindow::offersEveryTask()
     QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
     const QStringList worksheet = WorksheetLines(17, option, fractions);
     QCOMPARE(worksheet.size(), 11);
-    auto* list = child<QTreeWidget>("ExerciseList");
-    QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        shown << list->topLevelItem(i)->text(0);
-    QCOMPARE(shown, worksheet.mid(1));
+    QCOMPARE(listedLines(), worksheet.mid(1));
     // A line longer than the list holds is whole in its tooltip.
+    auto* list = child<QTreeWidget>("ExerciseList");
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
 
