@@ -73,7 +73,7 @@ void CheckSaid(const radix::TVerdict& verdict, const std::string& said, std::str
     fuzzing::Require(verdict.Reading.Place <= text.size(), "place beyond the text", said);
 }
 
-void CheckCodeAnswer(std::string_view text, const radix::TCodeExercise& exercise)
+void CheckCodeVerdict(std::string_view text, const radix::TCodeExercise& exercise)
 {
     const radix::TVerdict verdict = radix::CheckCodeAnswer(text, exercise);
     const std::string said = radix::VerdictText(verdict);
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (data[0] & 1) != 0 ? radix::TExerciseKind::FromCodes : radix::TExerciseKind::Codes;
         const auto level =
             (data[0] & 2) != 0 ? radix::TExerciseLevel::Bits16 : radix::TExerciseLevel::Bits8;
-        CheckCodeAnswer(text, radix::VariantCodeExercises(variant, kind, level)
+        CheckCodeVerdict(text, radix::VariantCodeExercises(variant, kind, level)
                                   .at(data[3] % radix::ExercisesPerVariant));
         return 0;
     }
