@@ -5,6 +5,7 @@
 #include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/worksheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,6 +86,11 @@ TEST(CodeExercises, linesNameTheCodeAndTheWidth)
     EXPECT_EQ(CodeQuestionText(codes), "−5₁₀ → ?");
     EXPECT_EQ(CodeQuestionText(back), "1111 1011 → ?₁₀");
     EXPECT_EQ(CodeNoteText(wide), "прямой код, 16 бит");
+    // The result read to the teacher names the width, as the heading does.
+    EXPECT_EQ(ResultText(17, TExerciseKind::Codes, TExerciseLevel::Bits8, "верно 7 из 10"),
+              "Вариант 17, в код, 8 бит: верно 7 из 10");
+    EXPECT_EQ(KindLevels(TExerciseKind::FromCodes),
+              (std::vector<TExerciseLevel>{TExerciseLevel::Bits8, TExerciseLevel::Bits16}));
 }
 
 TEST(CodeExercises, answersWithOrWithoutBlanks)
