@@ -1,12 +1,15 @@
 #include "exercises/answers.h"
 
 #include "exercises/exercisetexts.h"
+#include "memory/integercodes.h"
 #include "numbers/characters.h"
 #include "numbers/digits.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace radix {
 namespace {
@@ -33,6 +36,28 @@ TAnswerReading Fault(TAnswerFault fault, std::size_t place, std::string characte
     reading.Place = place;
     reading.Character = std::move(character);
     return reading;
+}
+
+// A character of the learner's text: its code point (-1 for a byte that is
+// not UTF-8), its place counted in characters from 1, and how a message shows it.
+struct TTypedCharacter
+{
+    std::int32_t CodePoint = 0;
+    std::size_t Place = 0;
+    std::string Shown;
+    bool IsBlank() const { return radix::IsBlank(CodePoint); }
+};
+
+std::vector<TTypedCharacter> TypedCharacters(std::string_view text)
+{
+    std::vector<TTypedCharacter> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const TCharacter character = NextCharacter(text, at);
+        characters.push_back({character.CodePoint, characters.size() + 1,
+                              ShownCharacter(text, at, character)});
+        at += character.Length;
+    }
+    return characters;
 }
 
 std::string WithoutLeadingZeros(std::string_view digits)
@@ -138,38 +163,91 @@ std::string NotANumberText(const TAnswerReading& reading, int base)
     return "не число";
 }
 
+// The learner's bits: 0 and 1, blanks left out wherever they are.
+TAnswerReading ReadBits(std::string_view text)
+{
+    TAnswerReading reading;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
+            continue;
+        if (character.CodePoint != '0' && character.CodePoint != '1')
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+        reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
+    }
+    if (reading.WholeDigits.empty())
+        return Fault(TAnswerFault::Empty, 0, "");
+    return reading;
+}
+
+// The learner's whole decimal number: a minus ("-" or "−") first, then
+// digits, blanks only before and after them.
+TAnswerReading ReadWholeNumber(std::string_view text)
+{
+    TAnswerReading reading;
+    bool started = false;
+    // The first blank after the number began, which ends it.
+    std::optional<TTypedCharacter> blank;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank()) {
+            if (started && !blank)
+                blank = character;
+            continue;
+        }
+        if (blank)
+            return Fault(TAnswerFault::NotADigit, blank->Place, blank->Shown);
+        if (character.CodePoint == '-' || character.CodePoint == 0x2212) {
+            if (started)
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, character.Shown);
+            reading.Negative = true;
+        } else if (character.CodePoint >= '0' && character.CodePoint <= '9') {
+            reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
+        } else {
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+        }
+        started = true;
+    }
+    if (!started)
+        return Fault(TAnswerFault::Empty, 0, "");
+    if (reading.WholeDigits.empty())
+        return Fault(TAnswerFault::NoDigits, 0, "");
+    return reading;
+}
+
+TVerdict NotANumber(const TAnswerReading& reading, int base)
+{
+    TVerdict verdict;
+    verdict.Kind = TVerdictKind::NotANumber;
+    verdict.Reading = reading;
+    verdict.Base = base;
+    return verdict;
+}
+
 } // namespace
 
 TAnswerReading ReadAnswer(std::string_view text, int base)
 {
     TAnswerReading reading;
     bool anyCharacter = false;
-    std::size_t place = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const TCharacter character = NextCharacter(text, at);
-        ++place;
-        const std::size_t here = at;
-        at += character.Length;
-        if (IsBlank(character.CodePoint))
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
             continue;
         anyCharacter = true;
         const bool anyDigit = !reading.WholeDigits.empty() || !reading.FractionDigits.empty();
         if (character.CodePoint == '-') {
             if (reading.Negative || anyDigit || reading.HasPoint)
-                return Fault(TAnswerFault::MisplacedMinus, place, "«-»");
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, "«-»");
             reading.Negative = true;
         } else if (character.CodePoint == '.' || character.CodePoint == ',') {
             if (reading.HasPoint)
-                return Fault(TAnswerFault::SecondPoint, place,
-                             ShownCharacter(text, here, character));
+                return Fault(TAnswerFault::SecondPoint, character.Place, character.Shown);
             reading.HasPoint = true;
             reading.Separator = static_cast<char>(character.CodePoint);
         } else {
-            const int value = character.CodePoint < 0x80
+            const int value = character.CodePoint >= 0 && character.CodePoint < 0x80
                                   ? DigitValue(static_cast<char>(character.CodePoint))
                                   : -1;
             if (value < 0 || value >= base)
-                return Fault(TAnswerFault::NotADigit, place, ShownCharacter(text, here, character));
+                return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
             std::string& digits = reading.HasPoint ? reading.FractionDigits : reading.WholeDigits;
             digits.push_back(DigitSymbol(value));
         }
@@ -231,6 +309,38 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise)
     return CompareAnswer(text, exercise.ToBase, DigitText(digits), exercise.CutDigits);
 }
 
+TVerdict CompareBits(std::string_view text, std::string_view bits)
+{
+    const TAnswerReading reading = ReadBits(text);
+    if (!reading.IsNumber())
+        return NotANumber(reading, 2);
+    TVerdict verdict;
+    verdict.Base = 2;
+    verdict.Reading = reading;
+    verdict.CodeBits = bits.size();
+    const std::string& learner = reading.WholeDigits;
+    if (learner.size() != bits.size()) {
+        verdict.Kind =
+            learner.size() > bits.size() ? TVerdictKind::ExtraBits : TVerdictKind::MissingBits;
+        return verdict;
+    }
+    const auto wrong = std::ranges::mismatch(learner, bits);
+    if (wrong.in1 != learner.end()) {
+        verdict.Kind = TVerdictKind::WrongBit;
+        verdict.Digit = static_cast<std::size_t>(wrong.in1 - learner.begin()) + 1;
+    }
+    return verdict;
+}
+
+TVerdict CompareWholeNumber(std::string_view text, std::int64_t value)
+{
+    const TAnswerReading reading = ReadWholeNumber(text);
+    if (!reading.IsNumber())
+        return NotANumber(reading, 10);
+    return CompareAnswer((reading.Negative ? "-" : "") + reading.WholeDigits, 10,
+                         std::to_string(value), 0);
+}
+
 std::string VerdictText(const TVerdict& verdict, std::string_view separator)
 {
     const std::string_view named = verdict.Reading.Separator != 0
@@ -262,6 +372,13 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
         return wrong + "не хватает чисел в списке";
     case TVerdictKind::WrongColumn:
         return wrong + "цифра в " + std::to_string(verdict.Digit) + "-м столбце справа";
+    case TVerdictKind::WrongBit:
+        return wrong + std::to_string(verdict.Digit) + "-й бит слева";
+    case TVerdictKind::ExtraBits:
+        return wrong + "лишние биты, нужен код " + InBits(static_cast<int>(verdict.CodeBits));
+    case TVerdictKind::MissingBits:
+        return wrong + "не хватает битов, нужен код " +
+               InBits(static_cast<int>(verdict.CodeBits));
     }
     return wrong;
 }

@@ -7,6 +7,7 @@
 #include "working/stepkind.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ enum class TVerdictKind
     MissingItems, // fewer numbers than the answer has
     // An answer worked in columns, from the lowest digit up:
     WrongColumn, // Digit says which column, counted from the right from 1
+    // An answer that is the bits of a code, as many as the cell has:
+    WrongBit,    // Digit says which bit, counted from the left from 1
+    ExtraBits,   // more bits than the cell has (CodeBits)
+    MissingBits, // fewer bits than the cell has (CodeBits)
 };
 
 enum class TNumberPart
@@ -82,6 +87,8 @@ struct TVerdict
     // For a right answer with more digits after the point than the cut asks
     // for (all of them right): that cut; else 0.
     int EnoughDigits = 0;
+    // For an answer that is a code: the bits of the code.
+    std::size_t CodeBits = 0;
 
     bool IsRight() const { return Kind == TVerdictKind::Right; }
 };
@@ -101,10 +108,23 @@ TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer,
 // answer as far as the learner wrote them.
 TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 
+// A learner's code against its bits (0 and 1): blanks (as ReadAnswer's) are
+// left out wherever they are, and any other character makes it NotANumber in
+// base 2. A code of another length gets ExtraBits or MissingBits, one of the
+// same length WrongBit at its first wrong bit from the left.
+TVerdict CompareBits(std::string_view text, std::string_view bits);
+
+// A learner's whole decimal number against value: "-" or "−" first, then
+// digits, blanks only around them; anything else (a point, a blank between
+// the digits) makes it NotANumber, the place of that character counted in
+// the text. Judged as CompareAnswer judges a whole number.
+TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
+
 // The verdict in Russian: "Верно", "Верно; достаточно 6 знаков", or "Неверно: "
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
-// части", "не число в системе с основанием 2 — «2» на 3-м месте"). The
+// части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
+// слева", "не хватает битов, нужен код в 8 битах"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});

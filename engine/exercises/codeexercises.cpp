@@ -14,54 +14,50 @@ constexpr std::string_view MinusSign = "−";
 
 bool IsExerciseWidth(int width)
 {
-    return std::ranges::find(CodeExerciseWidths, width) != std::end(CodeExerciseWidths);
+    return width == 8 || width == 16;
 }
 
 std::string CodeNote(const TCodeExercise& exercise)
 {
-    return " (" + std::string(CodeName(exercise.Code)) + ", " + std::to_string(exercise.Width) +
-           " бит)";
+    return " (" + CodeNoteText(exercise) + ")";
 }
 
-// The text without blanks at its ends.
-std::string_view Trimmed(std::string_view text)
+// The stream of a kind's variants: the codes 0, the numbers back 1.
+std::uint32_t CodeKindStream(TExerciseKind kind)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return kind == TExerciseKind::Codes ? 0u : 1u;
 }
 
-bool BitsAnswerRight(std::string_view answer, const std::string& bits)
+// Ten exercises more, drawn from the stream where the last ten left it, none
+// on a number already set.
+void DrawTenCodeExercises(TDraw& draw, TExerciseKind kind, int width, int count,
+                          std::vector<TCodeExercise>& exercises)
 {
-    std::string read;
-    for (char c : answer) {
-        if (c == ' ')
-            continue;
-        if (c != '0' && c != '1')
-            return false;
-        read += c;
+    std::vector<TCode> codes = {TCode::Direct, TCode::Direct, TCode::Direct, TCode::Ones,
+                                TCode::Ones,   TCode::Ones,   TCode::Twos,   TCode::Twos,
+                                TCode::Twos,   TCode::Twos};
+    draw.Shuffle(codes);
+    std::vector<int> negative = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+    draw.Shuffle(negative);
+    const std::int64_t half = std::int64_t{1} << (width - 1);
+    for (std::size_t i = 0; i < codes.size() && exercises.size() < static_cast<std::size_t>(count);
+         ++i) {
+        for (;;) {
+            // Only дополнительный код holds −2^(w−1).
+            const std::int64_t highest =
+                negative[i] != 0 && codes[i] == TCode::Twos ? half : half - 1;
+            const auto magnitude = static_cast<std::int64_t>(
+                draw.Between(std::uint64_t{1}, static_cast<std::uint64_t>(highest)));
+            const std::int64_t value = negative[i] != 0 ? -magnitude : magnitude;
+            const TCodeExercise exercise = MakeCodeExercise(kind, codes[i], width, value);
+            if (std::ranges::none_of(exercises, [&](const TCodeExercise& other) {
+                    return other.Value == value;
+                })) {
+                exercises.push_back(exercise);
+                break;
+            }
+        }
     }
-    return read == bits;
-}
-
-bool NumberAnswerRight(std::string_view answer, std::int64_t value)
-{
-    bool negative = false;
-    if (answer.starts_with("-")) {
-        negative = true;
-        answer.remove_prefix(1);
-    } else if (answer.starts_with(MinusSign)) {
-        negative = true;
-        answer.remove_prefix(MinusSign.size());
-    }
-    if (answer.empty() || answer.size() > 6 ||
-        !std::ranges::all_of(answer, [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    std::int64_t magnitude = 0;
-    for (char c : answer)
-        magnitude = magnitude * 10 + (c - '0');
-    return (negative ? -magnitude : magnitude) == value;
 }
 
 TWholeNumber WholeNumberOf(std::int64_t value)
@@ -74,10 +70,38 @@ TWholeNumber WholeNumberOf(std::int64_t value)
 
 } // namespace
 
-TCodeExercise MakeCodeExercise(TCodeExerciseKind kind, TCode code, int width, std::int64_t value)
+bool IsCodeKind(TExerciseKind kind)
 {
-    if (!IsExerciseWidth(width) || code == TCode::Unsigned)
-        throw std::invalid_argument("no code exercise in that code or width");
+    return kind == TExerciseKind::Codes || kind == TExerciseKind::FromCodes;
+}
+
+int CodeWidth(TExerciseLevel level)
+{
+    switch (level) {
+    case TExerciseLevel::Bits8:
+        return 8;
+    case TExerciseLevel::Bits16:
+        return 16;
+    case TExerciseLevel::Whole:
+    case TExerciseLevel::Fraction:
+        break;
+    }
+    throw std::invalid_argument("a level without a width");
+}
+
+TExerciseLevel CodeLevel(int width)
+{
+    if (width == 8)
+        return TExerciseLevel::Bits8;
+    if (width == 16)
+        return TExerciseLevel::Bits16;
+    throw std::invalid_argument("no code exercises in that width");
+}
+
+TCodeExercise MakeCodeExercise(TExerciseKind kind, TCode code, int width, std::int64_t value)
+{
+    if (!IsCodeKind(kind) || !IsExerciseWidth(width) || code == TCode::Unsigned)
+        throw std::invalid_argument("no code exercise of that kind, code or width");
     const TIntegerCodes codes = IntegerCodes(WholeNumberOf(value), width);
     const auto& bits = codes.Code(code);
     if (!bits)
@@ -85,42 +109,24 @@ TCodeExercise MakeCodeExercise(TCodeExerciseKind kind, TCode code, int width, st
     return {kind, code, width, value, *bits};
 }
 
-std::vector<TCodeExercise> VariantCodeExercises(int variant, TCodeExerciseKind kind, int width)
+std::vector<TCodeExercise> VariantCodeExercises(int variant, TExerciseKind kind,
+                                                TExerciseLevel level, int count)
 {
     if (variant < MinVariant || variant > MaxVariant)
         throw std::out_of_range("variant out of range");
-    if (!IsExerciseWidth(width))
-        throw std::invalid_argument("no code exercises in that width");
+    if (count < MinExercisesPerVariant || count > MaxExercisesPerVariant)
+        throw std::out_of_range("count of exercises out of range");
+    if (!IsCodeKind(kind))
+        throw std::invalid_argument("not a code exercise");
+    const int width = CodeWidth(level);
     // A stream of its own per variant, kind and width, apart from the other kinds'.
     const auto seed = 0x636F6465u ^ (static_cast<std::uint32_t>(variant) * 4u +
-                                     static_cast<std::uint32_t>(kind) * 2u +
+                                     CodeKindStream(kind) * 2u +
                                      static_cast<std::uint32_t>(width == 16));
     TDraw draw(seed);
-    std::vector<TCode> codes = {TCode::Direct, TCode::Direct, TCode::Direct, TCode::Ones,
-                                TCode::Ones,   TCode::Ones,   TCode::Twos,   TCode::Twos,
-                                TCode::Twos,   TCode::Twos};
-    draw.Shuffle(codes);
-    std::vector<int> negative = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
-    draw.Shuffle(negative);
-    const std::int64_t half = std::int64_t{1} << (width - 1);
     std::vector<TCodeExercise> exercises;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        for (;;) {
-            // Only дополнительный код holds −2^(w−1).
-            const std::int64_t highest = negative[i] != 0 && codes[i] == TCode::Twos ? half : half - 1;
-            const auto magnitude =
-                static_cast<std::int64_t>(draw.Between(std::uint64_t{1},
-                                                       static_cast<std::uint64_t>(highest)));
-            const std::int64_t value = negative[i] != 0 ? -magnitude : magnitude;
-            const TCodeExercise exercise = MakeCodeExercise(kind, codes[i], width, value);
-            if (std::ranges::none_of(exercises, [&](const TCodeExercise& other) {
-                    return other.Value == value;
-                })) {
-                exercises.push_back(exercise);
-                break;
-            }
-        }
-    }
+    while (exercises.size() < static_cast<std::size_t>(count))
+        DrawTenCodeExercises(draw, kind, width, count, exercises);
     return exercises;
 }
 
@@ -129,10 +135,15 @@ std::string SignedDecimalText(std::int64_t value)
     return value < 0 ? std::string(MinusSign) + std::to_string(-value) : std::to_string(value);
 }
 
+std::string CodeNoteText(const TCodeExercise& exercise)
+{
+    return std::string(CodeName(exercise.Code)) + ", " + std::to_string(exercise.Width) + " бит";
+}
+
 std::string CodeAnswerText(const TCodeExercise& exercise)
 {
-    return exercise.Kind == TCodeExerciseKind::Codes ? GroupedBits(exercise.Bits)
-                                                     : SignedDecimalText(exercise.Value);
+    return exercise.Kind == TExerciseKind::Codes ? GroupedBits(exercise.Bits)
+                                                 : SignedDecimalText(exercise.Value);
 }
 
 std::string CodeExerciseLine(int number, const TCodeExercise& exercise, bool withAnswer)
@@ -140,24 +151,24 @@ std::string CodeExerciseLine(int number, const TCodeExercise& exercise, bool wit
     const std::string decimal = SubscriptNumber(10);
     const std::string asked = withAnswer ? CodeAnswerText(exercise) : "?";
     std::string line = std::to_string(number) + ". ";
-    if (exercise.Kind == TCodeExerciseKind::Codes)
+    if (exercise.Kind == TExerciseKind::Codes)
         return line + SignedDecimalText(exercise.Value) + decimal + " → " + asked +
                CodeNote(exercise);
     return line + GroupedBits(exercise.Bits) + CodeNote(exercise) + " → " + asked + decimal;
 }
 
-std::string CodeWorksheetHeading(int variant, TCodeExerciseKind kind, int width)
+std::string CodeQuestionText(const TCodeExercise& exercise)
 {
-    return "Вариант " + std::to_string(variant) + ": " +
-           (kind == TCodeExerciseKind::Codes ? "в код" : "из кода") + ", " +
-           std::to_string(width) + " бит";
+    const std::string decimal = SubscriptNumber(10);
+    if (exercise.Kind == TExerciseKind::Codes)
+        return SignedDecimalText(exercise.Value) + decimal + " → ?";
+    return GroupedBits(exercise.Bits) + " → ?" + decimal;
 }
 
-bool CodeAnswerRight(const TCodeExercise& exercise, std::string_view answer)
+TVerdict CheckCodeAnswer(std::string_view text, const TCodeExercise& exercise)
 {
-    answer = Trimmed(answer);
-    return exercise.Kind == TCodeExerciseKind::Codes ? BitsAnswerRight(answer, exercise.Bits)
-                                                     : NumberAnswerRight(answer, exercise.Value);
+    return exercise.Kind == TExerciseKind::Codes ? CompareBits(text, exercise.Bits)
+                                                 : CompareWholeNumber(text, exercise.Value);
 }
 
 std::string CodeSolutionText(const TCodeExercise& exercise)

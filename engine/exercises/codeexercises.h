@@ -1,9 +1,12 @@
 #pragma once
 
 // Exercises on the integer codes: a whole number into its прямой, обратный or
-// дополнительный код in 8 or 16 bits, and a code back into the number, ten to
-// a variant, the same on every machine.
+// дополнительный код in 8 or 16 bits (the levels Bits8 and Bits16), and a code
+// back into the number, ten to a variant unless asked for more or fewer, the
+// same on every machine.
 
+#include "exercises/answers.h"
+#include "exercises/exercises.h"
 #include "memory/integercodes.h"
 
 #include <cstdint>
@@ -13,18 +16,17 @@
 
 namespace radix {
 
-enum class TCodeExerciseKind
-{
-    Codes,     // a decimal number into a code
-    FromCodes, // a code into the decimal number
-};
-
-// The widths the code exercises use: the two levels.
-inline constexpr int CodeExerciseWidths[] = {8, 16};
+// Whether the kind is Codes or FromCodes.
+bool IsCodeKind(TExerciseKind kind);
+// The width of a level of the code exercises, 8 or 16 bits; throws
+// std::invalid_argument for a level without one.
+int CodeWidth(TExerciseLevel level);
+// The level of a width of 8 or 16 bits; throws std::invalid_argument for another.
+TExerciseLevel CodeLevel(int width);
 
 struct TCodeExercise
 {
-    TCodeExerciseKind Kind = TCodeExerciseKind::Codes;
+    TExerciseKind Kind = TExerciseKind::Codes;
     TCode Code = TCode::Twos;
     int Width = 8;
     std::int64_t Value = 0;
@@ -34,13 +36,19 @@ struct TCodeExercise
 };
 
 // The exercise on a value in a code and width; throws std::invalid_argument
-// where the code cannot hold the value or the width is not one of CodeExerciseWidths.
-TCodeExercise MakeCodeExercise(TCodeExerciseKind kind, TCode code, int width, std::int64_t value);
+// for a kind that is not a code kind, where the code cannot hold the value or
+// the width is neither 8 nor 16.
+TCodeExercise MakeCodeExercise(TExerciseKind kind, TCode code, int width, std::int64_t value);
 
-// The ten exercises of a variant (MinVariant..MaxVariant): every signed code
-// at least three times, numbers of both signs. Throws std::out_of_range for a
-// variant outside the range, std::invalid_argument for another width.
-std::vector<TCodeExercise> VariantCodeExercises(int variant, TCodeExerciseKind kind, int width);
+// The exercises of a variant (MinVariant..MaxVariant), count of them
+// (MinExercisesPerVariant..MaxExercisesPerVariant): in every ten, every signed
+// code at least three times and numbers of both signs, no number twice. The
+// first ten are the same whatever the count. Throws std::out_of_range for a
+// variant or count outside its range, std::invalid_argument for a kind or
+// level that is not a code exercise's.
+std::vector<TCodeExercise> VariantCodeExercises(int variant, TExerciseKind kind,
+                                                TExerciseLevel level,
+                                                int count = ExercisesPerVariant);
 
 // "−5" with the minus sign, "5".
 std::string SignedDecimalText(std::int64_t value);
@@ -48,16 +56,16 @@ std::string SignedDecimalText(std::int64_t value);
 // The exercise's line, numbered: "1. −5₁₀ → ? (дополнительный код, 8 бит)",
 // "1. 1111 1011 (дополнительный код, 8 бит) → ?₁₀"; with the answer in place of "?".
 std::string CodeExerciseLine(int number, const TCodeExercise& exercise, bool withAnswer);
+// The question without its number and code: "−5₁₀ → ?", "1111 1011 → ?₁₀".
+std::string CodeQuestionText(const TCodeExercise& exercise);
+// The code and the width the line names: "дополнительный код, 8 бит".
+std::string CodeNoteText(const TCodeExercise& exercise);
 // The answer as the line writes it: "1111 1011", "−5".
 std::string CodeAnswerText(const TCodeExercise& exercise);
 
-// "Вариант 17: в код, 8 бит", "Вариант 17: из кода, 16 бит".
-std::string CodeWorksheetHeading(int variant, TCodeExerciseKind kind, int width);
-
-// Whether a learner's answer is the exercise's: bits with or without blanks
-// between them, or a whole number with "-" or "−" before it, blanks around
-// either taken off.
-bool CodeAnswerRight(const TCodeExercise& exercise, std::string_view answer);
+// A learner's answer against the exercise's: the code's bits (CompareBits) or
+// the whole decimal number (CompareWholeNumber).
+TVerdict CheckCodeAnswer(std::string_view text, const TCodeExercise& exercise);
 
 // The solution: the number's codes in the width with their steps, as
 // `radix --memory --steps --bits` prints them.

@@ -422,7 +422,9 @@ std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerci
         throw std::out_of_range("count of exercises out of range");
     if (kind != TExerciseKind::FromDecimal && kind != TExerciseKind::ToDecimal &&
         kind != TExerciseKind::Groups)
-        throw std::invalid_argument("a task, not a conversion");
+        throw std::invalid_argument("not a conversion");
+    if (level != TExerciseLevel::Whole && level != TExerciseLevel::Fraction)
+        throw std::invalid_argument("a level the conversions lack");
     // One stream per variant, kind and level.
     const auto seed = static_cast<std::uint32_t>(variant) * 8u +
                       static_cast<std::uint32_t>(kind) * 2u + static_cast<std::uint32_t>(level);

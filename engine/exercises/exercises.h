@@ -1,6 +1,6 @@
 #pragma once
 
-// Exercises that Radix sets a learner: three kinds at two levels, ten to a
+// Exercises that Radix sets a learner: the kinds and their levels, ten to a
 // variant unless asked for more or fewer, each with one exact answer. A variant gives the same exercises on
 // every machine and build, so a teacher can name it to a whole class.
 
@@ -25,12 +25,18 @@ enum class TExerciseKind
     CountDigits,  // how many of a digit the record of a huge expression has
     Endings,      // the bases in which a number's record ends in given digits
     UnknownDigit, // the least digit x that makes a sum of two records divisible
+    // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
+    Codes,     // a decimal number into its прямой, обратный or дополнительный код
+    FromCodes, // a code into the decimal number
 };
 
 enum class TExerciseLevel
 {
     Whole,    // whole numbers
     Fraction, // numbers with a fractional part
+    // The cells of the code exercises.
+    Bits8,
+    Bits16,
 };
 
 inline constexpr int MinVariant = 1;
@@ -74,7 +80,8 @@ TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string
 // count of them (MinExercisesPerVariant..MaxExercisesPerVariant). The first
 // ten are the same whatever the count, so a longer set begins as the usual
 // one. Throws std::out_of_range for a variant or count outside its range,
-// and std::invalid_argument for a kind of exercises/tasks/task.h.
+// and std::invalid_argument for a kind that is not a conversion or a level
+// other than Whole and Fraction.
 std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level,
                                         int count = ExercisesPerVariant);
 

@@ -135,13 +135,27 @@ std::string KindName(TExerciseKind kind)
         return "окончание записи";
     case TExerciseKind::UnknownDigit:
         return "неизвестная цифра";
+    case TExerciseKind::Codes:
+        return "в код";
+    case TExerciseKind::FromCodes:
+        return "из кода";
     }
     return "";
 }
 
 std::string LevelName(TExerciseLevel level)
 {
-    return level == TExerciseLevel::Whole ? "целые числа" : "с дробной частью";
+    switch (level) {
+    case TExerciseLevel::Whole:
+        return "целые числа";
+    case TExerciseLevel::Fraction:
+        return "с дробной частью";
+    case TExerciseLevel::Bits8:
+        return "8 бит";
+    case TExerciseLevel::Bits16:
+        return "16 бит";
+    }
+    return "";
 }
 
 std::string VariantTitle(int variant)
@@ -158,7 +172,7 @@ std::string TallyText(int rightFirst, int withSolution, int exercises)
 std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
                        const std::string& tally)
 {
-    const std::string levelPart = level == TExerciseLevel::Fraction ? ", " + LevelName(level) : "";
+    const std::string levelPart = level != TExerciseLevel::Whole ? ", " + LevelName(level) : "";
     return VariantTitle(variant) + ", " + KindName(kind) + levelPart + ": " + tally;
 }
 

@@ -33,7 +33,7 @@ std::string AnswerText(const TExercise& exercise, std::string_view separator);
 
 // "из десятичной", "в десятичную", "между 2, 8 и 16".
 std::string KindName(TExerciseKind kind);
-// "целые числа", "с дробной частью".
+// "целые числа", "с дробной частью", "8 бит".
 std::string LevelName(TExerciseLevel level);
 
 // "Вариант 17".
@@ -44,8 +44,8 @@ std::string VariantTitle(int variant);
 std::string TallyText(int rightFirst, int withSolution, int exercises);
 // What the learner reads to the teacher: "Вариант 17, из десятичной: верно с
 // первой попытки 7 из 10; с решением 1", the level named after the kind
-// where the numbers have a fraction ("Вариант 17, из десятичной, с дробной
-// частью: …").
+// but for whole numbers ("Вариант 17, из десятичной, с дробной частью: …",
+// "Вариант 17, в код, 16 бит: …").
 std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
                        const std::string& tally);
 

@@ -1,5 +1,6 @@
 #include "exercises/worksheet.h"
 
+#include "exercises/codeexercises.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/task.h"
 #include "exercises/tasks/tasktexts.h"
@@ -21,6 +22,18 @@ TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel l
                                std::string_view separator, bool withAnswers, bool withSolutions)
 {
     TWorksheetSheet sheet;
+    if (IsCodeKind(kind)) {
+        sheet.Heading = WorksheetHeading(variant, kind, level);
+        const std::vector<TCodeExercise> exercises =
+            VariantCodeExercises(variant, kind, level, count);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            sheet.Lines.push_back(
+                CodeExerciseLine(static_cast<int>(i + 1), exercises[i], withAnswers));
+            if (withSolutions)
+                sheet.Solutions.push_back(CodeSolutionText(exercises[i]));
+        }
+        return sheet;
+    }
     if (IsTaskKind(kind)) {
         const std::vector<TTask> tasks = VariantTasks(variant, kind, level, count);
         sheet.Heading = TaskWorksheetHeading(variant, kind, level);
@@ -41,6 +54,15 @@ TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel l
             sheet.Solutions.push_back(ExerciseWorkingText(exercises[i], separator));
     }
     return sheet;
+}
+
+std::vector<TExerciseLevel> KindLevels(TExerciseKind kind)
+{
+    if (IsCodeKind(kind))
+        return {TExerciseLevel::Bits8, TExerciseLevel::Bits16};
+    if (IsTaskKind(kind) && !TaskHasFractions(kind))
+        return {TExerciseLevel::Whole};
+    return {TExerciseLevel::Whole, TExerciseLevel::Fraction};
 }
 
 std::string WorksheetSubject()
@@ -89,6 +111,11 @@ std::string TaskInWords(TExerciseKind kind, TExerciseLevel level)
     case TExerciseKind::UnknownDigit:
         return "Найдите неизвестную цифру x и запишите ответ на вопрос задачи в десятичной "
                "системе.";
+    case TExerciseKind::Codes:
+        return "Запишите целые числа в указанном коде в ячейке указанной разрядности.";
+    case TExerciseKind::FromCodes:
+        return "Найдите целые числа по их кодам в ячейке указанной разрядности. Ответ запишите "
+               "в десятичной системе.";
     }
     return "";
 }

@@ -17,6 +17,11 @@ namespace radix {
 std::string WorksheetText(int variant, TExerciseKind kind, TExerciseLevel level,
                           std::string_view separator, bool withAnswers);
 
+// The levels a kind is set at, its usual one first: Whole and Fraction for
+// the conversions and the tasks with fractions, Whole alone for the other
+// tasks, Bits8 and Bits16 for the codes.
+std::vector<TExerciseLevel> KindLevels(TExerciseKind kind);
+
 // What one variant of a worksheet says, for the command line to print and the
 // pages to lay out alike.
 struct TWorksheetSheet
@@ -26,7 +31,8 @@ struct TWorksheetSheet
     // With solutions, each exercise's (ExerciseWorkingText); else none.
     std::vector<std::string> Solutions;
 };
-// Throws std::out_of_range as VariantExercises and VariantTasks do.
+// Throws std::out_of_range as VariantExercises, VariantTasks and
+// VariantCodeExercises do.
 TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
                                std::string_view separator, bool withAnswers,
                                bool withSolutions);

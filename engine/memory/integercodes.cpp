@@ -60,13 +60,6 @@ std::string BitsCount(int count)
     return std::to_string(count) + " " + word;
 }
 
-// "в 7 битах", "в 31 бите".
-std::string InBits(int count)
-{
-    const bool one = count % 10 == 1 && count % 100 != 11;
-    return "в " + std::to_string(count) + (one ? " бите" : " битах");
-}
-
 std::string Minus(std::string_view digits)
 {
     return "−" + std::string(digits);
@@ -260,6 +253,12 @@ std::string BitsOf(std::uint64_t value, int width)
         if ((value >> i) & 1U)
             bits[static_cast<std::size_t>(width - 1 - i)] = '1';
     return bits;
+}
+
+std::string InBits(int count)
+{
+    const bool one = count % 10 == 1 && count % 100 != 11;
+    return "в " + std::to_string(count) + (one ? " бите" : " битах");
 }
 
 std::string GroupedBits(std::string_view bits)

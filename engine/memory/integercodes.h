@@ -90,6 +90,9 @@ int SmallestCell(const TWholeNumber& number);
 // The low `width` bits of a value, from the highest: "00000101".
 std::string BitsOf(std::uint64_t value, int width);
 
+// "в 7 битах", "в 31 бите".
+std::string InBits(int count);
+
 // Bits in groups of four from the right, one blank between: "011 1111 1011".
 std::string GroupedBits(std::string_view bits);
 

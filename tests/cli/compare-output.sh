@@ -54,6 +54,14 @@ for loc in C ru_RU.UTF-8; do
                 done
             done
         done
+        for kind in codes from-codes; do
+            for bits in 8 16; do
+                for answers in "" --answers; do
+                    printf '%s\t--worksheet\t--variant\t%s\t--kind\t%s\t--bits\t%s\t--steps%s\n' \
+                        "$loc" "$variant" "$kind" "$bits" "${answers:+	$answers}"
+                done
+            done
+        done
     done
 done >"$list"
 

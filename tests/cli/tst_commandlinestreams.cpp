@@ -224,6 +224,7 @@ private Q_SLOTS:
     void printsTheSameVariantEveryTime();
     void namesARandomVariantInItsFirstLine();
     void printsTheWorksheetsWorking_data();
+    void printsSeveralVariantsOfAnyCount_data();
     void printsSeveralVariantsOfAnyCount();
     void writesPagesOnlyUnderQtGui();
     void printsTheWorksheetsWorking();
@@ -307,7 +308,7 @@ void tst_CommandLineStreams::printsRussianHelp()
           "как в окне",
           "сигналом SIGPIPE",
           "код 141",
-          "--kind и --fractions, которые выбирают",
+          "--kind, --fractions и --bits, которые",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
           "-h, --help",
@@ -438,8 +439,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
                    .arg(QString::fromUtf8(width));
     QTest::newRow("bits beside another kind")
         << QStringList{"--worksheet", "--kind", "groups", "--bits", "8"}
-        << QStringLiteral("Параметр «--bits» действует с --worksheet только вместе с --kind "
-                          "codes или from-codes.");
+        << QStringLiteral("Параметр «--bits» действует с --worksheet и --practice только вместе "
+                          "с --kind codes или from-codes.");
     QTest::newRow("a number beside the worksheet")
         << QStringList{"--worksheet", "10.5"}
         << QStringLiteral("С --worksheet числа не задаются: «10.5».");
@@ -456,7 +457,7 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     // anything else it is refused, also beside --help.
     const QString practiceAlone = QStringLiteral("Параметр «--practice» открывает окно "
                                                  "тренировки; с ним пишутся только --variant, "
-                                                 "--kind и --fractions.");
+                                                 "--kind, --fractions и --bits.");
     QTest::newRow("practice with a number") << QStringList{"--practice", "10.5"} << practiceAlone;
     QTest::newRow("practice with the worksheet")
         << QStringList{"--worksheet", "--practice"} << practiceAlone;
@@ -472,6 +473,16 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
                                                  << QStringLiteral("Номер варианта «0» не принят");
     QTest::newRow("practice with a bad kind") << QStringList{"--practice", "--kind", "sums"}
                                               << QStringLiteral("Вид упражнений «sums» не принят");
+    QTest::newRow("practice with a bad width")
+        << QStringList{"--practice", "--kind", "codes", "--bits", "32"}
+        << QStringLiteral("Ячейка «32» не принята: в упражнениях на коды нужно 8 или 16 бит.");
+    QTest::newRow("practice with bits beside another kind")
+        << QStringList{"--practice", "--kind", "sum", "--bits", "8"}
+        << QStringLiteral("Параметр «--bits» действует с --worksheet и --practice только вместе "
+                          "с --kind codes или from-codes.");
+    QTest::newRow("practice with fractions beside the codes")
+        << QStringList{"--practice", "--kind", "from-codes", "--fractions"}
+        << QStringLiteral("Параметр «--fractions» не действует вместе с --kind from-codes.");
     QTest::newRow("practice with a value")
         << QStringList{"--practice=1"} << QStringLiteral("Лишнее значение после «--practice».");
 }
@@ -1087,14 +1098,23 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
 
 // --variants prints each variant as --variant does, an empty line between
 // two; --count sets how many exercises each has, the first ten those of the
-// usual set.
+// usual set; for the conversions and the codes alike.
+void tst_CommandLineStreams::printsSeveralVariantsOfAnyCount_data()
+{
+    QTest::addColumn<QStringList>("kind");
+    QTest::newRow("to-decimal") << QStringList{"--kind", "to-decimal"};
+    QTest::newRow("codes in 16 bits") << QStringList{"--kind", "codes", "--bits", "16"};
+    QTest::newRow("from-codes") << QStringList{"--kind", "from-codes"};
+}
+
 void tst_CommandLineStreams::printsSeveralVariantsOfAnyCount()
 {
+    QFETCH(QStringList, kind);
     const auto lines = [](const TRun& run) {
         return run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
-    const QStringList one = {QStringLiteral("--worksheet"), QStringLiteral("--kind"),
-                             QStringLiteral("to-decimal"), QStringLiteral("--answers")};
+    const QStringList one = QStringList{QStringLiteral("--worksheet")} + kind +
+                            QStringList{QStringLiteral("--answers")};
     const TRun listed = RunRadix(one + QStringList{QStringLiteral("--variants"),
                                                    QStringLiteral("12,3-4")});
     QCOMPARE(listed.ExitCode, 0);

@@ -18,6 +18,11 @@ Cases:
                   on the screen.
   dark-scheme     radix --practice under a dark colour scheme: its texts
                   readable.
+  codes           radix --practice --kind codes --bits 16: the window and its
+                  controls on the screen, the worksheet's lines, a code with a
+                  wrong bit told by its place from the left, and the solution
+                  in the memory window on the screen, clear of the exercise,
+                  the answer and the verdict.
 
 Usage: x11_practice.py CASE PROGRAM; the screen size is the one xvfb-run was
 given."""
@@ -66,9 +71,9 @@ def label_starting(window, prefixes):
     return None
 
 
-def start_practice(**env):
+def start_practice(*options, **env):
     program = Program(PROGRAM, program_environment(**env), os.path.join(workdir, "radix.log"),
-                      ["--practice"])
+                      ["--practice", *options])
     app = wait_for(application, "the program's registration over AT-SPI")
     window = wait_for(lambda: find(app, Atspi.Role.FRAME, name=PRACTICE), "the practice window")
     handle = wait_for(lambda: x11_window(PRACTICE), "the practice window on the screen")
@@ -255,11 +260,11 @@ def from_converter():
     program.stop()
 
 
-def scaled():
-    program, app, window, handle = start_practice(QT_SCALE_FACTOR="1.5")
+def check_on_screen(what, window, handle):
+    """The window wholly on the screen, and its buttons and boxes whole inside it."""
     width, height = screen = screen_size()
     frame = x11_outer_geometry(handle)
-    checks.check("the practice window wholly on the screen at 150 %", inside(frame, screen),
+    checks.check(f"the practice window wholly on the screen{what}", inside(frame, screen),
                  f"{frame} on {width} x {height}")
     wx, wy, ww, wh = screen_extents(window)
     for node in find_all(window, Atspi.Role.PUSH_BUTTON) + find_all(window, Atspi.Role.TEXT):
@@ -268,6 +273,51 @@ def scaled():
                      is_showing(node) and bx >= wx and by >= wy and
                      bx + bw <= wx + ww and by + bh <= wy + wh,
                      f"{(bx, by, bw, bh)} in {(wx, wy, ww, wh)}")
+
+
+def scaled():
+    program, app, window, handle = start_practice(QT_SCALE_FACTOR="1.5")
+    check_on_screen(" at 150 %", window, handle)
+    end(program, handle)
+
+
+def codes():
+    options = ["--kind", "codes", "--bits", "16"]
+    program, app, window, handle = start_practice("--variant", "17", *options)
+    check_on_screen("", window, handle)
+    cells = [cell.get_name() for cell in find_all(window, Atspi.Role.TABLE_CELL)][0::2]
+    checks.equal("the list names the worksheet's ten code exercises", cells,
+                 [f"{line}, не решено" for line in worksheet(17, *options)[1:]])
+    # The first exercise's code with its third bit turned over.
+    line = worksheet(17, *options, "--answers")[1]
+    bits = line.split(" → ", 1)[1].split(" (", 1)[0].replace(" ", "")
+    type_text(bits[:2] + ("1" if bits[2] == "0" else "0") + bits[3:])
+    key("Return")
+    verdict = wait_for(lambda: label_starting(window, ("Верно", "Неверно")), "a verdict")
+    checks.equal("a wrong code says its first wrong bit from the left", verdict.get_name(),
+                 "Неверно: 3-й бит слева")
+    # Tab to "Показать решение" and Space: the memory window.
+    key("Tab", "Tab", "space")
+    memory = wait_for(lambda: find(app, Atspi.Role.DIALOG, name=SOLUTION), "the memory window")
+    memory_handle = wait_for(lambda: x11_window(SOLUTION), "the memory window on the screen")
+    wait_for(lambda: x11_frame_extents(memory_handle), "the memory window's frame")
+    settle(1.0)
+    width, height = screen = screen_size()
+    memory_frame = x11_outer_geometry(memory_handle)
+    print(f"screen {screen}: practice {x11_outer_geometry(handle)}, memory {memory_frame}")
+    checks.check("the memory window lies on the screen", inside(memory_frame, screen),
+                 f"{memory_frame} on {width} x {height}")
+    steps = find(memory, Atspi.Role.TEXT, name="Шаги")
+    shown = steps.get_text_iface().get_text(0, -1) if steps is not None else ""
+    number = line.split(". ", 1)[1].split("₁₀", 1)[0].replace("−", "-")
+    checks.check("the memory window shows the exercise's number in 16 bits",
+                 shown.startswith(f"{number} в 16 битах\n"), shown[:60])
+    parts = [("answer box", screen_extents(find(window, Atspi.Role.TEXT, name="Ответ"))),
+             ("verdict", screen_extents(verdict))]
+    check_clear("the memory window", memory_frame, parts)
+    screenshot(os.path.join(workdir, "codes.png"))
+    key("Escape")
+    checks.check("Esc closes the memory window", wait_until(lambda: x11_window(SOLUTION) is None))
     end(program, handle)
 
 
@@ -294,7 +344,7 @@ def dark_scheme():
 
 def main():
     cases = {"keyboard": keyboard, "from-converter": from_converter, "scaled-150": scaled,
-             "dark-scheme": dark_scheme}
+             "dark-scheme": dark_scheme, "codes": codes}
     return run_under_openbox(cases, CASE, checks, workdir)
 
 

@@ -1,9 +1,11 @@
-// The answer checker on any text against an exercise of any variant: it
-// never throws, says the same every time, its verdict is UTF-8 that begins
-// with "Верно" exactly when the answer is right, a place it names lies in
-// the text, and a right answer has the exercise's digits.
+// The answer checker on any text against an exercise of any variant, a
+// conversion or a code: it never throws, says the same every time, its
+// verdict is UTF-8 that begins with "Верно" exactly when the answer is right,
+// a place it names lies in the text, and a right answer has the exercise's
+// digits, or its bits or number.
 
 #include "exercises/answers.h"
+#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "fuzz_invariants.h"
 
@@ -62,27 +64,66 @@ void CheckRight(const radix::TAnswerReading& reading, const radix::TExercise& ex
                      reading.FractionDigits);
 }
 
+// What every verdict keeps to, whatever the exercise.
+void CheckSaid(const radix::TVerdict& verdict, const std::string& said, std::string_view text)
+{
+    fuzzing::Require(IsUtf8(said), "verdict not UTF-8", said);
+    fuzzing::Require(said.starts_with(verdict.IsRight() ? "Верно" : "Неверно: "), "verdict opening",
+                     said);
+    fuzzing::Require(verdict.Reading.Place <= text.size(), "place beyond the text", said);
+}
+
+void CheckCodeVerdict(std::string_view text, const radix::TCodeExercise& exercise)
+{
+    const radix::TVerdict verdict = radix::CheckCodeAnswer(text, exercise);
+    const std::string said = radix::VerdictText(verdict);
+    fuzzing::Require(radix::VerdictText(radix::CheckCodeAnswer(text, exercise)) == said,
+                     "verdict differs between checks", text);
+    CheckSaid(verdict, said, text);
+    if (verdict.IsRight() && exercise.Kind == radix::TExerciseKind::Codes)
+        fuzzing::Require(verdict.Reading.WholeDigits == exercise.Bits, "right with other bits",
+                         verdict.Reading.WholeDigits);
+    if (verdict.IsRight() && exercise.Kind == radix::TExerciseKind::FromCodes)
+        fuzzing::Require(Trimmed(verdict.Reading.WholeDigits, true, false) ==
+                                 std::to_string(exercise.Value < 0 ? -exercise.Value
+                                                                   : exercise.Value) &&
+                             verdict.Reading.Negative == (exercise.Value < 0),
+                         "right with another number", verdict.Reading.WholeDigits);
+    if (verdict.Kind == radix::TVerdictKind::WrongBit)
+        fuzzing::Require(verdict.Digit >= 1 && verdict.Digit <= exercise.Bits.size(),
+                         "wrong bit beyond the code", said);
+    fuzzing::Require(radix::CheckCodeAnswer(radix::CodeAnswerText(exercise), exercise).IsRight(),
+                     "the answer itself not right", radix::CodeAnswerText(exercise));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 4)
         return 0;
+    const int variant = (data[1] << 8 | data[2]) % radix::MaxVariant + radix::MinVariant;
+    const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
+    // The first byte's top values choose a code exercise, the rest a conversion.
+    if (data[0] >= 240) {
+        const auto kind =
+            (data[0] & 1) != 0 ? radix::TExerciseKind::FromCodes : radix::TExerciseKind::Codes;
+        const auto level =
+            (data[0] & 2) != 0 ? radix::TExerciseLevel::Bits16 : radix::TExerciseLevel::Bits8;
+        CheckCodeVerdict(text, radix::VariantCodeExercises(variant, kind, level)
+                                  .at(data[3] % radix::ExercisesPerVariant));
+        return 0;
+    }
     const auto kind = static_cast<radix::TExerciseKind>(data[0] % 3);
     const auto level = static_cast<radix::TExerciseLevel>((data[0] / 3) % 2);
-    const int variant = (data[1] << 8 | data[2]) % radix::MaxVariant + radix::MinVariant;
     const radix::TExercise exercise =
         radix::VariantExercises(variant, kind, level).at(data[3] % radix::ExercisesPerVariant);
-    const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
 
     const radix::TVerdict verdict = radix::CheckAnswer(text, exercise);
     const std::string said = radix::VerdictText(verdict);
     fuzzing::Require(radix::VerdictText(radix::CheckAnswer(text, exercise)) == said,
                      "verdict differs between checks", text);
-    fuzzing::Require(IsUtf8(said), "verdict not UTF-8", said);
-    fuzzing::Require(said.starts_with(verdict.IsRight() ? "Верно" : "Неверно: "), "verdict opening",
-                     said);
-    fuzzing::Require(verdict.Reading.Place <= text.size(), "place beyond the text", said);
+    CheckSaid(verdict, said, text);
     if (verdict.IsRight())
         CheckRight(verdict.Reading, exercise);
     if (verdict.Kind == radix::TVerdictKind::WrongDigit)

@@ -57,9 +57,10 @@ int SubscriptValue(const QString& digits)
 // Every kind a worksheet's pages are written for.
 constexpr TExerciseKind EveryKind[] = {
     TExerciseKind::FromDecimal, TExerciseKind::ToDecimal,   TExerciseKind::Groups,
-    TExerciseKind::Sum,         TExerciseKind::Compare,     TExerciseKind::Arithmetic,
-    TExerciseKind::Between,     TExerciseKind::AnyBase,     TExerciseKind::CountDigits,
-    TExerciseKind::Endings,     TExerciseKind::UnknownDigit};
+    TExerciseKind::Codes,       TExerciseKind::FromCodes,   TExerciseKind::Sum,
+    TExerciseKind::Compare,     TExerciseKind::Arithmetic,  TExerciseKind::Between,
+    TExerciseKind::AnyBase,     TExerciseKind::CountDigits, TExerciseKind::Endings,
+    TExerciseKind::UnknownDigit};
 
 std::string CheckKeyLine(const QString& line)
 {
@@ -268,10 +269,7 @@ void tst_WorksheetPages::embedsEveryFont()
 void tst_WorksheetPages::hasEveryCharacterInItsFont()
 {
     for (TExerciseKind kind : EveryKind) {
-        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
-            if (level == TExerciseLevel::Fraction && radix::IsTaskKind(kind) &&
-                !radix::TaskHasFractions(kind))
-                continue;
+        for (TExerciseLevel level : radix::KindLevels(kind)) {
             TClassSet set = ClassSet({1, 2, 3}, kind, level, true, ",");
             set.Steps = true;
             const std::unique_ptr<QTextDocument> document = printing::ClassSetDocument(set);
@@ -298,10 +296,7 @@ void tst_WorksheetPages::fitsAPupilsPageOnOneSheet_data()
     QTest::addColumn<TExerciseKind>("kind");
     QTest::addColumn<TExerciseLevel>("level");
     for (TExerciseKind kind : EveryKind) {
-        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
-            if (level == TExerciseLevel::Fraction && radix::IsTaskKind(kind) &&
-                !radix::TaskHasFractions(kind))
-                continue;
+        for (TExerciseLevel level : radix::KindLevels(kind)) {
             QTest::addRow("%s, %s", radix::KindName(kind).c_str(), radix::LevelName(level).c_str())
                 << kind << level;
         }

@@ -10,12 +10,15 @@
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
+#include "exercises/codeexercises.h"
 #include "exercises/exercisetexts.h"
+#include "memory/memorytext.h"
 #include "windows/Unit1.h"
 #include "windows/practicewindow.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/taskanswers.h"
 #include "exercises/tasks/tasktexts.h"
+#include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 #include "windowtesting.h"
 #include "working/working.h"
@@ -56,7 +59,8 @@ const QString Whole = QStringLiteral("целые числа");
 const QString Fraction = QStringLiteral("с дробной частью");
 
 // The worksheet's lines, printed by the command line in this process.
-QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false)
+QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false,
+                           const QStringList& more = {})
 {
     QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
                           QStringLiteral("--variant"), QString::number(variant),
@@ -65,6 +69,7 @@ QStringList WorksheetLines(int variant, const QString& kind, bool fractions, boo
         arguments << QStringLiteral("--fractions");
     if (answers)
         arguments << QStringLiteral("--answers");
+    arguments << more;
     QBuffer input;
     QString output;
     QString errors;
@@ -128,6 +133,8 @@ private Q_SLOTS:
     void opensFromTheConverterClearOfItsWindows();
     void offersEveryTask_data();
     void offersEveryTask();
+    void offersTheCodes_data();
+    void offersTheCodes();
 
 private:
     void choose(int variant, const QString& kind, const QString& level);
@@ -140,6 +147,15 @@ private:
         return child<QLabel>("TallyLabel")->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     QString mark(int number) const;
+    // The lines of the exercise list.
+    QStringList listedLines() const
+    {
+        auto* list = child<QTreeWidget>("ExerciseList");
+        QStringList lines;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            lines << list->topLevelItem(i)->text(0);
+        return lines;
+    }
     // The practice window's child with the object name.
     template <typename T> T* child(const char* name) const
     {
@@ -245,11 +261,7 @@ void tst_PracticeWindow::listsTheWorksheetsExercises()
     const QStringList worksheet = WorksheetLines(variant, option, level == Fraction);
     QCOMPARE(worksheet.size(), 11);
     QCOMPARE(worksheet.front(), QStringLiteral("Вариант %1: %2, %3").arg(variant).arg(kind, level));
-    auto* list = child<QTreeWidget>("ExerciseList");
-    QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        shown << list->topLevelItem(i)->text(0);
-    QCOMPARE(shown, worksheet.mid(1));
+    QCOMPARE(listedLines(), worksheet.mid(1));
     // The current exercise in textbook form is the first line without its number.
     QVERIFY2(
         worksheet[1].startsWith(QStringLiteral("1. ") + child<QLabel>("ExerciseLabel")->text()),
@@ -463,11 +475,31 @@ void tst_PracticeWindow::opensOnTheChosenVariant()
     QVERIFY(alone && !alone->Variant);
     QCOMPARE(alone->Kind, radix::TExerciseKind::FromDecimal);
     QCOMPARE(alone->Level, radix::TExerciseLevel::Whole);
+    const auto wide = choice({"--practice", "--kind", "codes", "--bits", "16"});
+    QVERIFY(wide);
+    QCOMPARE(wide->Kind, radix::TExerciseKind::Codes);
+    QCOMPARE(wide->Level, radix::TExerciseLevel::Bits16);
+    const auto back = choice({"--practice", "--kind", "from-codes"});
+    QVERIFY(back);
+    QCOMPARE(back->Kind, radix::TExerciseKind::FromCodes);
+    QCOMPARE(back->Level, radix::TExerciseLevel::Bits8);
+    // The codes open at the level asked for, and back to a conversion at its usual one.
+    window->Choose(17, radix::TExerciseKind::Codes, radix::TExerciseLevel::Bits16);
+    QCOMPARE(child<QComboBox>("KindBox")->currentText(), QStringLiteral("в код"));
+    QCOMPARE(child<QComboBox>("LevelBox")->currentText(), QStringLiteral("16 бит"));
+    QCOMPARE(child<QTreeWidget>("ExerciseList")->topLevelItem(0)->text(0),
+             WorksheetLines(17, QStringLiteral("codes"), false, false, {"--bits", "16"}).value(1));
+    window->Choose(17, radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Whole);
+    QCOMPARE(child<QComboBox>("LevelBox")->currentText(), Whole);
+    QCOMPARE(child<QComboBox>("LevelBox")->count(), 2);
     // Anything else is the command line's, which refuses it.
     for (const QStringList& other :
          {QStringList{"--practice", "--variant", "0"}, QStringList{"--practice", "--answers"},
           QStringList{"--practice", "10"}, QStringList{"--variant", "17"},
-          QStringList{"--practice", "--variant", "1", "--variant", "2"}, QStringList{}})
+          QStringList{"--practice", "--variant", "1", "--variant", "2"}, QStringList{},
+          QStringList{"--practice", "--kind", "codes", "--bits", "32"},
+          QStringList{"--practice", "--bits", "8"},
+          QStringList{"--practice", "--kind", "codes", "--fractions"}})
         QVERIFY2(!choice(other), qPrintable(other.join(QLatin1Char(' '))));
 }
 
@@ -989,6 +1021,126 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     QCOMPARE(form->menuBar()->actions().size(), 1);
 }
 
+// The code kinds at both levels: the worksheet's lines, the question with
+// its code below it, a right and a wrong answer with where it goes wrong,
+// and the solution in the memory window on that number and width.
+void tst_PracticeWindow::offersTheCodes_data()
+{
+    QTest::addColumn<radix::TExerciseKind>("kind");
+    QTest::addColumn<radix::TExerciseLevel>("level");
+    QTest::addColumn<QString>("option"); // --kind
+    for (const auto& [kind, option] :
+         {std::pair{radix::TExerciseKind::Codes, "codes"},
+          std::pair{radix::TExerciseKind::FromCodes, "from-codes"}})
+        for (radix::TExerciseLevel level : {radix::TExerciseLevel::Bits8, radix::TExerciseLevel::Bits16})
+            QTest::addRow("%s, %s", option, radix::LevelName(level).c_str())
+                << kind << level << QString::fromLatin1(option);
+}
+
+void tst_PracticeWindow::offersTheCodes()
+{
+    QFETCH(radix::TExerciseKind, kind);
+    QFETCH(radix::TExerciseLevel, level);
+    QFETCH(QString, option);
+    const int variant = 4242;
+    const int width = radix::CodeWidth(level);
+    choose(variant, QString::fromStdString(radix::KindName(kind)),
+           QString::fromStdString(radix::LevelName(level)));
+    QVERIFY(child<QComboBox>("LevelBox")->isEnabled());
+    QCOMPARE(child<QComboBox>("LevelBox")->count(), 2);
+    const QStringList worksheet =
+        WorksheetLines(variant, option, false, false, {"--bits", QString::number(width)});
+    QCOMPARE(worksheet.size(), 11);
+    QCOMPARE(listedLines(), worksheet.mid(1));
+    // The lines the list cuts short are whole in their tooltips.
+    auto* list = child<QTreeWidget>("ExerciseList");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
+
+    const std::vector<radix::TCodeExercise> exercises =
+        radix::VariantCodeExercises(variant, kind, level);
+    const auto text = [](const std::string& engineText) {
+        return QString::fromStdString(engineText);
+    };
+    QCOMPARE(child<QLabel>("ExerciseLabel")->text(), text(radix::CodeQuestionText(exercises[0])));
+    QCOMPARE(child<QLabel>("CutLabel")->text(), text(radix::CodeNoteText(exercises[0])));
+    QVERIFY2(worksheet[1].contains(child<QLabel>("CutLabel")->text()), qPrintable(worksheet[1]));
+
+    // The first right as the key writes it, the code typed without blanks,
+    // the minus as the keyboard types it.
+    QString right = text(radix::CodeAnswerText(exercises[0]));
+    right.remove(QLatin1Char(' ')).replace(QChar(0x2212), QLatin1Char('-'));
+    answer(right);
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QCOMPARE(mark(1), QStringLiteral("✓"));
+    // The second wrong: its third bit turned over, or the number's sign.
+    selectExercise(2);
+    const radix::TCodeExercise& second = exercises[1];
+    if (kind == radix::TExerciseKind::Codes) {
+        QString bits = text(second.Bits);
+        bits[2] = bits[2] == u'0' ? u'1' : u'0';
+        answer(bits);
+        QCOMPARE(shownVerdict(), QStringLiteral("Неверно: 3-й бит слева"));
+    } else {
+        answer(QString::number(-second.Value));
+        QCOMPARE(shownVerdict(), second.Value < 0 ? QStringLiteral("Неверно: не хватает минуса")
+                                                  : QStringLiteral("Неверно: лишний минус"));
+    }
+    QCOMPARE(mark(2), QStringLiteral("✗"));
+    // A code a bit short says so, whatever its bits.
+    if (kind == radix::TExerciseKind::Codes) {
+        answer(text(second.Bits).mid(1));
+        QCOMPARE(shownVerdict(),
+                 QStringLiteral("Неверно: не хватает битов, нужен код в %1 битах").arg(width));
+    }
+
+    // The third's solution before any answer: the memory window on its
+    // number in its width, and the tally counts it.
+    selectExercise(3);
+    child<QPushButton>("SolutionButton")->click();
+    TMemoryWindow* memory = window->SolutionMemoryWindow();
+    QVERIFY(memory);
+    QVERIFY(QTest::qWaitForWindowActive(memory));
+    QVERIFY(!window->SolutionWorkingWindow());
+    QCOMPARE(memory->windowTitle(), QStringLiteral("решение упражнения"));
+    QCOMPARE(memory->ShownCell(), static_cast<int>(radix::IntegerCell(width)));
+    QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(exercises[2])));
+    QVERIFY2(memory->MemoryText().startsWith(QString::number(exercises[2].Value) +
+                                             QStringLiteral(" в %1 битах\n").arg(width)),
+             qPrintable(memory->MemoryText()));
+    QVERIFY2(child<QPlainTextEdit>("SolutionBox")
+                 ->toPlainText()
+                 .startsWith(QStringLiteral("Решение — в окне «решение упражнения»")),
+             qPrintable(child<QPlainTextEdit>("SolutionBox")->toPlainText()));
+    QCOMPARE(mark(3), QStringLiteral("✗"));
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 1 из 10; с решением 1"));
+    // The next solution in the same window, its number's cell even where a
+    // smaller one holds it.
+    selectExercise(4);
+    child<QPushButton>("SolutionButton")->click();
+    QCOMPARE(window->SolutionMemoryWindow(), memory);
+    QCOMPARE(memory->ShownCell(), static_cast<int>(radix::IntegerCell(width)));
+    QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(exercises[3])));
+    if (width == 8)
+        return;
+    // A 16-bit exercise on a number that 8 bits hold still shows 16 bits.
+    for (int small = radix::MinVariant; small <= radix::MaxVariant; ++small) {
+        const auto set = radix::VariantCodeExercises(small, kind, level);
+        const auto found = std::ranges::find_if(set, [](const radix::TCodeExercise& exercise) {
+            return exercise.Value > -128 && exercise.Value < 128;
+        });
+        if (found == set.end())
+            continue;
+        window->Choose(small, kind, level);
+        selectExercise(static_cast<int>(found - set.begin()) + 1);
+        child<QPushButton>("SolutionButton")->click();
+        QCOMPARE(memory->ShownCell(), static_cast<int>(radix::TMemoryCell::Bits16));
+        QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(*found)));
+        return;
+    }
+    QFAIL("no 16-bit exercise on a number of 8 bits");
+}
+
 QTEST_MAIN(tst_PracticeWindow)
 // Each task kind: the worksheet's lines in the list, the task in words, its
 // level chooser only where it has fractions, its answer checked and its
@@ -1025,12 +1177,9 @@ void tst_PracticeWindow::offersEveryTask()
     QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
     const QStringList worksheet = WorksheetLines(17, option, fractions);
     QCOMPARE(worksheet.size(), 11);
-    auto* list = child<QTreeWidget>("ExerciseList");
-    QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        shown << list->topLevelItem(i)->text(0);
-    QCOMPARE(shown, worksheet.mid(1));
+    QCOMPARE(listedLines(), worksheet.mid(1));
     // A line longer than the list holds is whole in its tooltip.
+    auto* list = child<QTreeWidget>("ExerciseList");
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
 

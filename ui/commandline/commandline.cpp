@@ -95,8 +95,8 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
                 return UsageError(errors, reading.Error);
         }
         return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки; "
-                                                 "с ним пишутся только --variant, --kind и "
-                                                 "--fractions."));
+                                                 "с ним пишутся только --variant, --kind, "
+                                                 "--fractions и --bits."));
     }
     if (parser.isSet(options.Help))
         return PrintText(HelpText(parser), output, errors);

@@ -1,5 +1,7 @@
 #include "commandline/options.h"
 
+#include "exercises/codeexercises.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
@@ -19,7 +21,7 @@ QList<const QCommandLineOption*> MemoryOptions(const TOptions& options)
 
 QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options)
 {
-    return {&options.Variant, &options.Kind, &options.Fractions};
+    return {&options.Variant, &options.Kind, &options.Fractions, &options.Bits};
 }
 
 namespace {
@@ -35,6 +37,8 @@ constexpr TKindName KindNames[] = {
     {"from-decimal", radix::TExerciseKind::FromDecimal},
     {"to-decimal", radix::TExerciseKind::ToDecimal},
     {"groups", radix::TExerciseKind::Groups},
+    {"codes", radix::TExerciseKind::Codes},
+    {"from-codes", radix::TExerciseKind::FromCodes},
     {"sum", radix::TExerciseKind::Sum},
     {"compare", radix::TExerciseKind::Compare},
     {"arithmetic", radix::TExerciseKind::Arithmetic},
@@ -90,18 +94,46 @@ QString VariantNotTakenText(const QString& variant)
         .arg(radix::MaxVariant);
 }
 
-QString KindNotTakenText(const QString& kind, bool withCodes)
+QString KindNotTakenText(const QString& kind)
 {
     QStringList names;
-    for (const TKindName& name : KindNames) {
+    for (const TKindName& name : KindNames)
         names << QLatin1String(name.Name);
-        if (withCodes && name.Kind == radix::TExerciseKind::Groups)
-            names << QStringLiteral("codes") << QStringLiteral("from-codes");
-    }
     const QString last = names.takeLast();
     return QStringLiteral("Вид упражнений «%1» не принят: нужно %2 или %3.")
         .arg(kind, names.join(QStringLiteral(", ")), last);
 }
+
+namespace {
+
+// The level that --fractions or --bits chooses for the kind; the usage
+// error's text where the kind has no such level.
+QString ReadLevel(const QCommandLineParser& parser, const TOptions& options,
+                  TExerciseChoice& choice)
+{
+    if (!radix::IsCodeKind(choice.Kind)) {
+        if (parser.isSet(options.Bits))
+            return QStringLiteral("Параметр «--bits» действует с --worksheet и --practice только "
+                                  "вместе с --kind codes или from-codes.");
+        choice.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
+                                                       : radix::TExerciseLevel::Whole;
+        return {};
+    }
+    if (parser.isSet(options.Fractions))
+        return QStringLiteral("Параметр «--fractions» не действует вместе с --kind %1.")
+            .arg(parser.value(options.Kind));
+    choice.Level = radix::TExerciseLevel::Bits8;
+    if (!parser.isSet(options.Bits))
+        return {};
+    const QString width = parser.value(options.Bits);
+    if (width != QLatin1String("8") && width != QLatin1String("16"))
+        return QStringLiteral("Ячейка «%1» не принята: в упражнениях на коды нужно 8 или 16 бит.")
+            .arg(width);
+    choice.Level = radix::CodeLevel(width.toInt());
+    return {};
+}
+
+} // namespace
 
 TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser, const TOptions& options)
 {
@@ -116,13 +148,12 @@ TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser, cons
     if (parser.isSet(options.Kind)) {
         const std::optional<radix::TExerciseKind> kind = ReadKind(parser.value(options.Kind));
         if (!kind) {
-            reading.Error = KindNotTakenText(parser.value(options.Kind), false);
+            reading.Error = KindNotTakenText(parser.value(options.Kind));
             return reading;
         }
         reading.Choice.Kind = *kind;
     }
-    reading.Choice.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
-                                                           : radix::TExerciseLevel::Whole;
+    reading.Error = ReadLevel(parser, options, reading.Choice);
     return reading;
 }
 

@@ -116,8 +116,8 @@ struct TOptions
                            QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"),
                                 QStringLiteral("открыть окно тренировки; с ним пишутся только "
-                                               "--variant, --kind и --fractions, которые "
-                                               "выбирают вариант")};
+                                               "--variant, --kind, --fractions и --bits, "
+                                               "которые выбирают вариант")};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "
                                             "повторяющиеся цифры (период) в скобках, как в "
@@ -133,8 +133,8 @@ struct TOptions
                                              "порядком — знак, порядок и мантиссу double")};
     QCommandLineOption Bits{QStringLiteral("bits"),
                             QStringLiteral("с --memory: ячейка в 8, 16, 32 или 64 бита для целого "
-                                           "числа; с --worksheet и кодами: 8 (так без "
-                                           "параметра) или 16 бит"),
+                                           "числа; с --worksheet и --practice и кодами: 8 (так "
+                                           "без параметра) или 16 бит"),
                             QStringLiteral("биты")};
     QCommandLineOption Float{QStringLiteral("float"),
                              QStringLiteral("с --memory: число в формате float (32 бита)")};
@@ -159,11 +159,10 @@ std::optional<int> ReadVariant(QStringView text);
 std::optional<radix::TExerciseKind> ReadKind(const QString& text);
 // The usage error of a variant number not taken.
 QString VariantNotTakenText(const QString& variant);
-// The usage error of a --kind name not taken, naming every kind there is, the
-// code kinds of the worksheet too when withCodes.
-QString KindNotTakenText(const QString& kind, bool withCodes);
+// The usage error of a --kind name not taken, naming every kind there is.
+QString KindNotTakenText(const QString& kind);
 
-// The exercises that --variant, --kind and --fractions choose.
+// The exercises that --variant, --kind and --fractions or --bits choose.
 struct TExerciseChoice
 {
     std::optional<int> Variant; // none: a random one

@@ -4,7 +4,6 @@
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
-#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/task.h"
@@ -47,75 +46,6 @@ std::optional<std::vector<int>> ReadVariants(const QString& text)
             variants.push_back(variant);
     }
     return variants;
-}
-
-std::optional<radix::TCodeExerciseKind> ReadCodeKind(const QString& text)
-{
-    if (text == QLatin1String("codes"))
-        return radix::TCodeExerciseKind::Codes;
-    if (text == QLatin1String("from-codes"))
-        return radix::TCodeExerciseKind::FromCodes;
-    return std::nullopt;
-}
-
-// The worksheet of the code exercises: variants of a kind and width.
-struct TCodeWorksheet
-{
-    std::vector<int> Variants;
-    radix::TCodeExerciseKind Kind = radix::TCodeExerciseKind::Codes;
-    int Width = 8;
-    bool Answers = false;
-    bool Steps = false;
-};
-
-// Prints the heading and the exercises one at a time; with the working, each
-// exercise and its working stand apart from the next by an empty line. The
-// first write that fails ends it.
-template <typename TExerciseType, typename TLine, typename TWorking>
-int PrintExercises(const std::string& heading, const std::vector<TExerciseType>& exercises,
-                   bool steps, TLine lineOf, TWorking workingOf, QTextStream& output,
-                   QTextStream& errors)
-{
-    output << QString::fromStdString(heading) << '\n';
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (steps && i > 0)
-            output << '\n';
-        output << QString::fromStdString(lineOf(static_cast<int>(i + 1), exercises[i])) << '\n';
-        if (steps)
-            output << '\n' << workingOf(exercises[i]);
-        if (!Flushed(output, errors))
-            return ExitFailed;
-    }
-    return ExitConverted;
-}
-
-// Each variant as PrintExercises prints it, the variants apart by an empty line.
-int PrintCodeWorksheet(const TCodeWorksheet& worksheet, QTextStream& output, QTextStream& errors)
-{
-    try {
-        for (std::size_t i = 0; i < worksheet.Variants.size(); ++i) {
-            const int variant = worksheet.Variants[i];
-            if (i > 0)
-                output << '\n';
-            const int status = PrintExercises(
-                radix::CodeWorksheetHeading(variant, worksheet.Kind, worksheet.Width),
-                radix::VariantCodeExercises(variant, worksheet.Kind, worksheet.Width),
-                worksheet.Steps,
-                [&](int number, const radix::TCodeExercise& exercise) {
-                    return radix::CodeExerciseLine(number, exercise, worksheet.Answers);
-                },
-                [](const radix::TCodeExercise& exercise) {
-                    return QString::fromStdString(radix::CodeSolutionText(exercise));
-                },
-                output, errors);
-            if (status != ExitConverted)
-                return status;
-        }
-        return ExitConverted;
-    } catch (...) {
-        PrintMessage(errors, ExceptionMessageText(std::current_exception()));
-        return ExitFailed;
-    }
 }
 
 // Prints each variant's heading and exercises, the variants apart by an empty
@@ -244,49 +174,16 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                           .arg(radix::MaxExercisesPerVariant));
         set.Count = *count;
     }
-    const QString kindText = parser.value(options.Kind);
-    if (const auto codeKind = ReadCodeKind(kindText)) {
-        if (parser.isSet(options.Fractions))
-            return UsageError(errors, QStringLiteral("Параметр «--fractions» не действует вместе "
-                                                     "с --kind %1.")
-                                          .arg(kindText));
-        for (const QCommandLineOption* pagesOnly : {&options.Count, &options.Pdf, &options.Odt}) {
-            if (parser.isSet(*pagesOnly))
-                return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
-                                                         "--kind %2.")
-                                              .arg(pagesOnly->names().last(), kindText));
-        }
-        TCodeWorksheet codeWorksheet;
-        codeWorksheet.Variants = set.Variants;
-        codeWorksheet.Kind = *codeKind;
-        if (parser.isSet(options.Bits)) {
-            const QString width = parser.value(options.Bits);
-            if (width != QLatin1String("8") && width != QLatin1String("16"))
-                return UsageError(errors, QStringLiteral("Ячейка «%1» не принята: в упражнениях "
-                                                         "на коды нужно 8 или 16 бит.")
-                                              .arg(width));
-            codeWorksheet.Width = width.toInt();
-        }
-        codeWorksheet.Answers = parser.isSet(options.Answers);
-        codeWorksheet.Steps = parser.isSet(options.Steps);
-        return PrintCodeWorksheet(codeWorksheet, output, errors);
-    }
-    if (parser.isSet(options.Bits))
-        return UsageError(errors, QStringLiteral("Параметр «--bits» действует с --worksheet только "
-                                                 "вместе с --kind codes или from-codes."));
-    if (parser.isSet(options.Kind)) {
-        const std::optional<radix::TExerciseKind> kind = ReadKind(kindText);
-        if (!kind)
-            return UsageError(errors, KindNotTakenText(kindText, true));
-        set.Kind = *kind;
-    }
-    set.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
-                                                : radix::TExerciseLevel::Whole;
+    const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
+    if (!reading.Error.isEmpty())
+        return UsageError(errors, reading.Error);
+    set.Kind = reading.Choice.Kind;
+    set.Level = reading.Choice.Level;
     if (set.Level == radix::TExerciseLevel::Fraction && radix::IsTaskKind(set.Kind) &&
         !radix::TaskHasFractions(set.Kind))
         return UsageError(errors, QStringLiteral("У вида упражнений «%1» нет уровня с "
                                                  "дробной частью.")
-                                      .arg(kindText));
+                                      .arg(parser.value(options.Kind)));
     set.Answers = parser.isSet(options.Answers);
     set.Steps = parser.isSet(options.Steps);
     set.Separator = SystemDecimalSeparator();

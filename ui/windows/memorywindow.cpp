@@ -176,9 +176,14 @@ void TMemoryWindow::OpenBeside(QWidget* window, const QRect& kept)
     NeighbourKept = kept;
 }
 
-void TMemoryWindow::Open(const TConversionRecord& conversion)
+void TMemoryWindow::Open(const TConversionRecord& conversion,
+                         std::optional<radix::TMemoryCell> cell)
 {
     const bool opening = !isVisible();
+    if (cell) {
+        CellChosen = true;
+        CellBox->setCurrentIndex(static_cast<int>(*cell));
+    }
     SetConversion(conversion);
     if (opening) {
         ensurePolished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/memorytext.h"
 #include "windows/conversionrecord.h"
 
 #include <QDialog>
@@ -31,8 +32,9 @@ public:
     void OpenBeside(QWidget* window, const QRect& kept);
     // Shows the number of a conversion and brings the window up; a number
     // written whole opens in its smallest integer cell, any other in double,
-    // until a cell is chosen.
-    void Open(const TConversionRecord& conversion);
+    // until a cell is chosen, here or given.
+    void Open(const TConversionRecord& conversion,
+              std::optional<radix::TMemoryCell> cell = std::nullopt);
     // Takes a new conversion, keeping the cell chosen.
     void Follow(const TConversionRecord& conversion);
     // Shows the number in a cell, as the choice does.

@@ -9,6 +9,8 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/taskanswers.h"
 #include "exercises/tasks/tasktexts.h"
+#include "exercises/worksheet.h"
+#include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 
 #include <QBoxLayout>
@@ -31,6 +33,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,13 +52,12 @@ QString Text(const std::string& text)
 
 constexpr radix::TExerciseKind Kinds[] = {
     radix::TExerciseKind::FromDecimal, radix::TExerciseKind::ToDecimal,
-    radix::TExerciseKind::Groups,      radix::TExerciseKind::Sum,
+    radix::TExerciseKind::Groups,      radix::TExerciseKind::Codes,
+    radix::TExerciseKind::FromCodes,   radix::TExerciseKind::Sum,
     radix::TExerciseKind::Compare,     radix::TExerciseKind::Arithmetic,
     radix::TExerciseKind::Between,     radix::TExerciseKind::AnyBase,
     radix::TExerciseKind::CountDigits, radix::TExerciseKind::Endings,
     radix::TExerciseKind::UnknownDigit};
-constexpr radix::TExerciseLevel Levels[] = {radix::TExerciseLevel::Whole,
-                                            radix::TExerciseLevel::Fraction};
 
 // The exercise as a screen reader says it, without subscript digits.
 QString SpokenExercise(const radix::TExercise& exercise, const std::string& separator)
@@ -65,6 +67,17 @@ QString SpokenExercise(const radix::TExercise& exercise, const std::string& sepa
                .arg(exercise.FromBase)
                .arg(exercise.ToBase) +
            Text(radix::CutNote(exercise));
+}
+
+// A code exercise as a screen reader says it.
+QString SpokenCodeExercise(const radix::TCodeExercise& exercise)
+{
+    const QString note = Text(radix::CodeNoteText(exercise));
+    if (exercise.Kind == radix::TExerciseKind::Codes)
+        return QStringLiteral("записать число %1 в коде: %2")
+            .arg(Text(radix::SignedDecimalText(exercise.Value)), note);
+    return QStringLiteral("найти десятичное число по коду %1: %2")
+        .arg(Text(radix::GroupedBits(exercise.Bits)), note);
 }
 
 // The working window's title where it shows an exercise's solution.
@@ -141,8 +154,25 @@ void TPracticeWindow::MakeChoosers()
     LevelBox = new QComboBox(this);
     LevelBox->setObjectName(QStringLiteral("LevelBox"));
     LevelBox->setAccessibleName(QStringLiteral("Уровень"));
-    for (radix::TExerciseLevel level : Levels)
+    OfferLevels(Kinds[0]);
+}
+
+void TPracticeWindow::OfferLevels(radix::TExerciseKind kind)
+{
+    const std::vector<radix::TExerciseLevel> levels = radix::KindLevels(kind);
+    LevelBox->setEnabled(levels.size() > 1);
+    const bool offered = std::cmp_equal(LevelBox->count(), levels.size()) &&
+                         std::ranges::all_of(levels, [this](radix::TExerciseLevel level) {
+                             return LevelBox->findData(static_cast<int>(level)) >= 0;
+                         });
+    if (offered)
+        return;
+    const QSignalBlocker blocker(LevelBox);
+    const QVariant chosen = LevelBox->currentData();
+    LevelBox->clear();
+    for (radix::TExerciseLevel level : levels)
         LevelBox->addItem(Text(radix::LevelName(level)), static_cast<int>(level));
+    LevelBox->setCurrentIndex(std::max(0, LevelBox->findData(chosen)));
 }
 
 // The list of the exercises and the one shown: its text, the answer box, the
@@ -358,7 +388,8 @@ void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind ki
         if (variant)
             VariantBox->setValue(*variant);
         KindBox->setCurrentIndex(KindBox->findData(static_cast<int>(kind)));
-        LevelBox->setCurrentIndex(LevelBox->findData(static_cast<int>(level)));
+        OfferLevels(kind);
+        LevelBox->setCurrentIndex(std::max(0, LevelBox->findData(static_cast<int>(level))));
     }
     LoadVariant();
 }
@@ -418,20 +449,16 @@ void TPracticeWindow::LoadVariant()
 {
     RunGuarded([this] {
         const auto kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
-        // A task of one level has no level to choose.
-        const bool levels = !radix::IsTaskKind(kind) || radix::TaskHasFractions(kind);
-        LevelBox->setEnabled(levels);
-        if (!levels) {
-            const QSignalBlocker blocker(LevelBox);
-            LevelBox->setCurrentIndex(
-                LevelBox->findData(static_cast<int>(radix::TExerciseLevel::Whole)));
-        }
+        OfferLevels(kind);
         const TChoice choice = ShownChoice();
         const auto& [variant, chosenKind, level] = choice;
-        Tasks = radix::IsTaskKind(kind) ? radix::VariantTasks(variant, kind, level)
-                                        : std::vector<radix::TTask>();
-        Exercises = radix::IsTaskKind(kind) ? std::vector<radix::TExercise>()
-                                            : radix::VariantExercises(variant, kind, level);
+        const bool task = radix::IsTaskKind(kind);
+        const bool codes = radix::IsCodeKind(kind);
+        Tasks = task ? radix::VariantTasks(variant, kind, level) : std::vector<radix::TTask>();
+        CodeExercises = codes ? radix::VariantCodeExercises(variant, kind, level)
+                              : std::vector<radix::TCodeExercise>();
+        Exercises = task || codes ? std::vector<radix::TExercise>()
+                                  : radix::VariantExercises(variant, kind, level);
         Shown = &Records[choice];
         Shown->resize(ItemCount());
         const QSignalBlocker blocker(ExerciseList);
@@ -450,10 +477,12 @@ void TPracticeWindow::WriteExerciseTexts()
 {
     for (std::size_t i = 0; i < ItemCount(); ++i) {
         const int index = static_cast<int>(i);
-        ExerciseList->topLevelItem(index)->setText(
-            0, Text(Tasks.empty()
-                        ? radix::ExerciseLine(index + 1, Exercises[i], DecimalSeparator, false)
-                        : radix::TaskLine(index + 1, Tasks[i], DecimalSeparator, false)));
+        const std::string line =
+            !Tasks.empty()           ? radix::TaskLine(index + 1, Tasks[i], DecimalSeparator, false)
+            : !CodeExercises.empty() ? radix::CodeExerciseLine(index + 1, CodeExercises[i], false)
+                                     : radix::ExerciseLine(index + 1, Exercises[i],
+                                                           DecimalSeparator, false);
+        ExerciseList->topLevelItem(index)->setText(0, Text(line));
         MarkExercise(index);
     }
 }
@@ -498,6 +527,10 @@ void TPracticeWindow::ShowExercise(int index)
         CutLabel->clear();
         return;
     }
+    if (!CodeExercises.empty()) {
+        ShowCodeExercise(CodeExercises[index]);
+        return;
+    }
     const radix::TExercise& exercise = Exercises[index];
     // The textbook form without its cut note, which the line below says in full.
     const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
@@ -507,6 +540,14 @@ void TPracticeWindow::ShowExercise(int index)
                                              .arg(exercise.CutDigits)
                                        : QString());
     ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
+}
+
+// The question in the large font, the code and the width on the line below.
+void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
+{
+    ExerciseLabel->setText(Text(radix::CodeQuestionText(exercise)));
+    CutLabel->setText(Text(radix::CodeNoteText(exercise)));
+    ExerciseLabel->setAccessibleDescription(SpokenCodeExercise(exercise));
 }
 
 // A verdict wrapped at the label's width, all its lines shown: the window
@@ -521,6 +562,20 @@ void TPracticeWindow::ShowVerdict(const QString& text)
         layout()->activate();
 }
 
+// What the answer box is to hold, said when it is checked empty.
+QString TPracticeWindow::AskedAnswer(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    if (!CodeExercises.empty())
+        return CodeExercises[i].Kind == radix::TExerciseKind::Codes
+                   ? QStringLiteral("Введите ответ: код из %1 бит.").arg(CodeExercises[i].Width)
+                   : QStringLiteral("Введите ответ: целое число в десятичной системе.");
+    if (!Tasks.empty() && Tasks[i].Kind == radix::TExerciseKind::Endings)
+        return QStringLiteral("Введите ответ: основания через запятую.");
+    return QStringLiteral("Введите ответ: число в системе с основанием %1.")
+        .arg(Tasks.empty() ? Exercises[i].ToBase : Tasks[i].AnswerBase);
+}
+
 void TPracticeWindow::CheckTheAnswer()
 {
     RunGuarded([this] {
@@ -529,17 +584,14 @@ void TPracticeWindow::CheckTheAnswer()
             return;
         const QString answer = AnswerBox->text();
         const std::string text = answer.toStdString();
-        const radix::TVerdict verdict = Tasks.empty()
-                                            ? radix::CheckAnswer(text, Exercises[index])
-                                            : radix::CheckTaskAnswer(text, Tasks[index]);
+        const radix::TVerdict verdict =
+            !Tasks.empty()           ? radix::CheckTaskAnswer(text, Tasks[index])
+            : !CodeExercises.empty() ? radix::CheckCodeAnswer(text, CodeExercises[index])
+                                     : radix::CheckAnswer(text, Exercises[index]);
         // An empty box is no attempt: the exercise keeps its mark.
         if (verdict.Kind == radix::TVerdictKind::NotANumber &&
             verdict.Reading.Fault == radix::TAnswerFault::Empty) {
-            const bool list = !Tasks.empty() && Tasks[index].Kind == radix::TExerciseKind::Endings;
-            ShowVerdict(
-                list ? QStringLiteral("Введите ответ: основания через запятую.")
-                     : QStringLiteral("Введите ответ: число в системе с основанием %1.")
-                           .arg(Tasks.empty() ? Exercises[index].ToBase : Tasks[index].AnswerBase));
+            ShowVerdict(AskedAnswer(index));
             return;
         }
         TRecord& record = (*Shown)[index];
@@ -569,6 +621,10 @@ void TPracticeWindow::ShowSolution()
             SolutionBox->setPlainText(
                 Text(radix::TaskSolutionText(Tasks[index], DecimalSeparator)).chopped(1));
             SolutionBox->setFocus();
+            return;
+        }
+        if (!CodeExercises.empty()) {
+            ShowCodesOf(CodeExercises[index]);
             return;
         }
         const radix::TExercise& exercise = Exercises[index];
@@ -668,10 +724,27 @@ TWorkingWindow* TPracticeWindow::MakeWorkingWindowOnce()
     return WorkingWindow.get();
 }
 
-// Places the working window, at its opening size, where it covers neither
+template <typename TSolutionWindow>
+void TPracticeWindow::PlaceSolutionWindow(TSolutionWindow& window, QSize opening)
+{
+    // The exercise, the answer and the verdict stay in view beside the
+    // solution, and so do the number box, buttons and results of the window
+    // kept clear of; where the screen has no room for all, that window's
+    // parts stay uncovered, as its own working window keeps them.
+    const QRect kept =
+        PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
+    const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
+    if (!keepsAnother)
+        window.OpenBeside(this, kept);
+    else if (!PlaceSolutionWindowClear(&window, opening, kept))
+        window.OpenBeside(KeptWindow, KeptPart);
+}
+
+// Places a solution's window, at its opening size, where it covers neither
 // the part of this window kept (in its coordinates) nor that of the window
 // given to KeepClearOf; false where the screen has no such place.
-bool TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
+bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
+                                               const QRect& keptHere)
 {
     const QScreen* screen = this->screen();
     if (!screen)
@@ -681,14 +754,12 @@ bool TPracticeWindow::PlaceWorkingWindowClear(const QRect& keptHere)
     const QList<QRect> taken = {
         QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()).marginsAdded(apart),
         QRect(mapToGlobal(keptHere.topLeft()), keptHere.size()).marginsAdded(apart)};
-    WorkingWindow->ensurePolished();
-    const QSize opening =
-        WorkingWindow->OpeningSize().boundedTo(screen->availableGeometry().size());
+    opening = opening.boundedTo(screen->availableGeometry().size());
     const std::optional<QPoint> place =
         ClearPlace(opening.grownBy(FrameMargins(this)), screen->availableGeometry(), taken);
     if (!place)
         return false;
-    MoveFrameTo(WorkingWindow.get(), *place);
+    MoveFrameTo(window, *place);
     return true;
 }
 
@@ -699,17 +770,8 @@ std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TE
 {
     MakeWorkingWindowOnce();
     if (!WorkingWindowPlaced) {
-        // The exercise, the answer and the verdict stay in view beside the
-        // solution, and so do the number box, buttons and results of the
-        // window kept clear of; where the screen has no room for all, that
-        // window's parts stay uncovered, as its own working window keeps them.
-        const QRect kept =
-            PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
-        const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
-        if (!keepsAnother)
-            WorkingWindow->OpenBeside(this, kept);
-        else if (!PlaceWorkingWindowClear(kept))
-            WorkingWindow->OpenBeside(KeptWindow, KeptPart);
+        WorkingWindow->ensurePolished();
+        PlaceSolutionWindow(*WorkingWindow, WorkingWindow->OpeningSize());
         WorkingWindowPlaced = true;
     }
     const QString number = Text(radix::DigitTextWith(exercise.Number, DecimalSeparator));
@@ -719,6 +781,25 @@ std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TE
     if (row)
         WorkingWindow->SelectStep(row->Table, static_cast<int>(row->Row));
     return row;
+}
+
+void TPracticeWindow::ShowCodesOf(const radix::TCodeExercise& exercise)
+{
+    if (!MemoryWindow) {
+        MemoryWindow = std::make_unique<TMemoryWindow>();
+        MemoryWindow->setWindowTitle(SolutionTitle());
+    }
+    if (!MemoryWindowPlaced) {
+        MemoryWindow->ensurePolished();
+        PlaceSolutionWindow(*MemoryWindow, TMemoryWindow::UsualSize);
+        MemoryWindowPlaced = true;
+    }
+    const QString number = QString::number(exercise.Value);
+    MemoryWindow->Open({number, DecimalSeparator, {}}, radix::IntegerCell(exercise.Width));
+    SolutionBox->setPlainText(
+        QStringLiteral("Решение — в окне «%1»: коды числа %2 %3 с шагами.")
+            .arg(SolutionTitle(), Text(radix::SignedDecimalText(exercise.Value)),
+                 Text(radix::InBits(exercise.Width))));
 }
 
 // The pupil's page of the variant, kind and level shown.

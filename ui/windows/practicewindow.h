@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/answers.h"
+#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/tasks/task.h"
 #include "printing/worksheetpages.h"
@@ -24,11 +25,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class TMemoryWindow;
 class TWorkingWindow;
 
 // The practice window: the ten exercises of a variant, kind and level, each
 // checked as the learner answers it, with the solution where the mistake is
-// looked for. A window of its own, not modal; it opens on a random variant.
+// looked for, or the number's codes. A window of its own, not modal; it opens on a random variant.
 // The tally counts an exercise right when its first checked answer was; the
 // marks of each variant, kind and level are kept while the window is open.
 class TPracticeWindow : public QWidget
@@ -60,6 +62,8 @@ public:
     QString ResultText() const;
     // The working window of the solutions of the first kind, once one was made.
     TWorkingWindow* SolutionWorkingWindow() const { return WorkingWindow.get(); }
+    // The memory window of the code exercises' solutions, once one was made.
+    TMemoryWindow* SolutionMemoryWindow() const { return MemoryWindow.get(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -101,13 +105,18 @@ private:
     void LayOut();
     void Connect();
     void SizeTheList();
+    // The levels of the kind in the level box, the level chosen kept where
+    // the kind has it; the box can be changed where there are two.
+    void OfferLevels(radix::TExerciseKind kind);
 
     QSize FirstSize() const;
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
     void ShowExercise(int index);
+    void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
+    QString AskedAnswer(int index) const;
     void MarkExercise(int index);
     void ShowTally();
     int CountOf(TOutcome outcome) const;
@@ -116,21 +125,35 @@ private:
     // The working window, made the first time it is asked for, its practice
     // button wired here and titled for the solution it shows.
     TWorkingWindow* MakeWorkingWindowOnce();
-    bool PlaceWorkingWindowClear(const QRect& keptHere);
+    // Places a solution's window the first time it opens: beside this
+    // window, clear of the part showing the exercise, the answer and the
+    // verdict, and clear of the window given to KeepClearOf.
+    template <typename TSolutionWindow>
+    void PlaceSolutionWindow(TSolutionWindow& window, QSize opening);
+    bool PlaceSolutionWindowClear(QWidget* window, QSize opening, const QRect& keptHere);
     // Returns the row selected, if any.
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
                                                     const TRecord& record);
+    // The memory window on the exercise's number in its width.
+    void ShowCodesOf(const radix::TCodeExercise& exercise);
 
-    // The exercises of a conversion kind, or the tasks of a task kind; the other empty.
+    // The exercises of a conversion kind, the tasks of a task kind or the
+    // exercises of a code kind; the others empty.
     std::vector<radix::TExercise> Exercises;
     std::vector<radix::TTask> Tasks;
-    std::size_t ItemCount() const { return Tasks.empty() ? Exercises.size() : Tasks.size(); }
+    std::vector<radix::TCodeExercise> CodeExercises;
+    std::size_t ItemCount() const
+    {
+        return Exercises.size() + Tasks.size() + CodeExercises.size();
+    }
     std::map<TChoice, std::vector<TRecord>>
         Records;                           // of each choice shown while the window is open
     std::vector<TRecord>* Shown = nullptr; // those of the choice shown
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
     bool WorkingWindowPlaced = false;              // beside this window, when first opened
+    std::unique_ptr<TMemoryWindow> MemoryWindow;   // made when first needed
+    bool MemoryWindowPlaced = false;
     QPointer<QWidget> KeptWindow;
     QRect KeptPart; // of KeptWindow, in its coordinates
 
