@@ -1,6 +1,7 @@
 #include "working/workingtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace radix {
 namespace {
@@ -84,17 +85,37 @@ private:
     std::array<std::size_t, Columns> RestWidth{};
 };
 
+// The rows' texts kept from measuring a table to writing it, up to this
+// much text; the rows past it are written anew.
+constexpr std::size_t KeptRowsText = std::size_t{4} << 20;
+
+std::size_t TextSize(const TStepTexts& texts)
+{
+    std::size_t size = 0;
+    for (const std::string& text : texts)
+        size += text.size();
+    return size;
+}
+
 // A table of the working's steps, each row written as the working writes it:
 // measured over its rows, then written a row at a time, so that no more than
-// a row's text is held. The typed number's multiplications have each row
-// numbered from 1 before it, as the repeat names them, and the last row
-// marked where it leaves a fraction already seen.
+// the first rows' text up to KeptRowsText and one row's more is held. The
+// typed number's multiplications have each row numbered from 1 before it, as
+// the repeat names them, and the last row marked where it leaves a fraction
+// already seen.
 void WriteStepsTable(const TWorking& working, TStepKind kind, const TTextSink& write)
 {
     const std::size_t rows = StepCount(working, kind);
     TTableLayout layout(StepHeadings(kind), working.DecimalSeparator);
-    for (std::size_t row = 0; row < rows; ++row)
-        layout.Measure(StepTexts(working, kind, row));
+    std::vector<TStepTexts> kept;
+    std::size_t keptSize = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        TStepTexts texts = StepTexts(working, kind, row);
+        layout.Measure(texts);
+        keptSize += TextSize(texts);
+        if (kept.size() == row && keptSize <= KeptRowsText)
+            kept.push_back(std::move(texts));
+    }
 
     const bool numbered =
         kind == TStepKind::Multiplication && working.Converted == TConverted::TypedNumber;
@@ -116,8 +137,12 @@ void WriteStepsTable(const TWorking& working, TStepKind kind, const TTextSink& w
         write(numberOf(line) + text + "\n");
     };
     writeLine(0, layout.HeadingLine());
-    for (std::size_t row = 0; row < rows; ++row)
-        writeLine(row + 1, layout.RowLine(StepTexts(working, kind, row)));
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (row < kept.size())
+            writeLine(row + 1, layout.RowLine(kept[row]));
+        else
+            writeLine(row + 1, layout.RowLine(StepTexts(working, kind, row)));
+    }
 }
 
 // A line and its end, or nothing for an empty line.
