@@ -203,6 +203,7 @@ std::string WithPlaces(const TWorking& working, int whole, const std::string& pl
 std::string FractionText(const TWorking& working, std::size_t at)
 {
     const auto& rows = working.Steps.Multiplications;
+    assert(at <= rows.size() && !rows.empty());
     if (working.Converted == TConverted::StoredNumber)
         return FractionValueText(at < rows.size() ? rows[at].Fraction : rows.back().Left,
                                  working.Steps.FractionScale, working.DecimalSeparator);
@@ -255,8 +256,10 @@ bool Typed(const TWorking& working)
 TLine NumberLine(const TWorking& working)
 {
     TLine line = {{"Число:"}, {working.NumberText, TPieceKind::Number}};
+    if (!Typed(working))
+        return line;
     const TDecimalFraction& value = working.Explanation().Number.Value;
-    if (Typed(working) && (value.TwoPower > 0 || value.FivePower > 0)) {
+    if (value.TwoPower > 0 || value.FivePower > 0) {
         line.push_back({"="});
         line.push_back({CompactFractionText(value), TPieceKind::Number});
     }
@@ -312,9 +315,8 @@ std::string MultiplicationsHeading(const TWorking& working)
     const auto& multiplications = working.Steps.Multiplications;
     if (multiplications.empty())
         return {};
-    return "Дробная часть " + FractionText(working, 0) +
-           ": умножаем на " + std::to_string(working.Base) +
-           ", целая часть произведения — очередная цифра";
+    return "Дробная часть " + FractionText(working, 0) + ": умножаем на " +
+           std::to_string(working.Base) + ", целая часть произведения — очередная цифра";
 }
 
 TLine FractionDigitsLine(const TWorking& working)
@@ -333,8 +335,8 @@ std::optional<TRepeatMark> RepeatMark(const TWorking& working, TFractionReach re
     TRepeatMark mark;
     mark.Row = *working.Exact().RepeatedRow;
     mark.Seen = "уже было в строке " + std::to_string(mark.Row + 1);
-    mark.Text = FractionText(working, working.Steps.Multiplications.size()) + " " +
-                mark.Seen + ": дальше цифры повторяются";
+    mark.Text = FractionText(working, working.Steps.Multiplications.size()) + " " + mark.Seen +
+                ": дальше цифры повторяются";
     return mark;
 }
 

@@ -341,7 +341,8 @@ TEST_P(ExactDecimalRows, WriteTheFractionLoopExactly)
     ASSERT_GT(rows, 0u);
     const auto written = [&](const std::string& text) {
         const auto at = text.find(c.Separator);
-        return at == std::string::npos || (text.back() != '0' && at + c.Separator.size() < text.size());
+        return at == std::string::npos ||
+               (text.back() != '0' && at + c.Separator.size() < text.size());
     };
     for (std::size_t row = 0; row < rows; ++row) {
         const TStepTexts texts = StepTexts(working, TStepKind::Multiplication, row);
