@@ -135,22 +135,20 @@ void WorkOutTyped(TWorking& working, TFractionReach reach)
         (working.Negative ? "-" : "") + working.WholeDigits + "." + working.FractionDigits;
 }
 
-// The places after the separator of the typed number's fraction numerator /
-// Denominator in plain decimal, as a notebook writes it: the denominator is
-// 2^a·5^b, so the value ends after max(a, b) places; trailing zeros dropped,
-// none for 0.
-std::string FractionPlacesOf(const TWorking& working, TNatural numerator)
+// The places after the separator of the typed number's fraction in plain
+// decimal, as a notebook writes it, read off the digits as typed: the value
+// is 0.digits·10^point, so the fraction's places are the digits after the
+// first `point` of them, or after -point zeros; trailing zeros dropped, none
+// for a whole number.
+std::string TypedFractionPlacesAsTyped(const TWorking& working)
 {
-    if (numerator.IsZero())
-        return {};
-    const TDecimalFraction& value = working.Explanation().Number.Value;
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    numerator.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    numerator.MultiplyByPower(5, places - value.FivePower);
-    std::string digits = numerator.DecimalText();
-    digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return digits;
+    const auto [digits, point] =
+        SignificandOf(ParseNumberText(working.NumberText, working.DecimalSeparator));
+    std::string places = point >= 0 ? digits.substr(std::min(static_cast<std::size_t>(point),
+                                                             digits.size()))
+                                    : std::string(static_cast<std::size_t>(-point), '0') + digits;
+    places.erase(places.find_last_not_of('0') + 1);
+    return places;
 }
 
 // Multiplies the fraction 0.places by base, as a notebook does it in decimal:
@@ -170,16 +168,16 @@ int MultiplyPlaces(std::string& places, int base)
 
 // The places of the typed number's fraction before row `at` of the
 // multiplications, or after the last for `at` their count. Each row's
-// fraction is the one the row before left, so only the first is written
-// from its value, a long division of it; the others follow it by one
-// multiplication of decimal digits each.
+// fraction is the one the row before left: the first is the typed
+// number's own, the others follow it by one multiplication of decimal digits
+// each, with no conversion of a long value to decimal.
 const std::string& TypedFractionPlaces(const TWorking& working, std::size_t at)
 {
-    const auto& rows = working.Steps.Multiplications;
+    [[maybe_unused]] const auto& rows = working.Steps.Multiplications;
     assert(at <= rows.size() && !rows.empty());
     auto& known = working.Made.FractionPlaces;
     if (known.empty())
-        known.push_back(FractionPlacesOf(working, rows.front().Fraction));
+        known.push_back(TypedFractionPlacesAsTyped(working));
     while (known.size() <= at) {
         std::string next = known.back();
         [[maybe_unused]] const int digit = MultiplyPlaces(next, working.Base);
