@@ -131,6 +131,19 @@ public:
         return width;
     }
 
+    // Whether text fits in a width, told from as many of its first
+    // characters as it takes: a long value is not measured to its end.
+    bool Fit(QStringView text, qreal width)
+    {
+        qreal used = 0;
+        for (QChar c : text) {
+            used += Of(c);
+            if (used > width)
+                return false;
+        }
+        return true;
+    }
+
 private:
     QFontMetricsF Metrics;
     QHash<QChar, qreal> Known;
@@ -232,7 +245,7 @@ QString ShortenedCellText(const QString& text, const QStringList& neighbours,
     TAdvances advances{QFontMetricsF(metrics)};
     // A pixel to spare for what shaping a text adds to its characters.
     const qreal room = width - 1.0;
-    if (advances.Of(text) <= room)
+    if (advances.Fit(text, room))
         return text;
     // A neighbour that is this value with digits more or fewer at its end
     // differs only in length, which no choice of digits shows.
