@@ -1,5 +1,5 @@
 // Speed of the two conversion commands on typical and long inputs, and of the
-// working behind a result on the extreme doubles.
+// working behind a result on the extreme doubles and on a full number box.
 
 #include "numbers/commands.h"
 #include "working/working.h"
@@ -108,7 +108,33 @@ void BM_WorkingText(benchmark::State& bench)
     bench.SetLabel(std::string(c.Number) + " in base " + std::to_string(c.Base));
 }
 
+// What the working window asks of the working on a paste that fills the
+// number box, "0.1234567890123…" of 32,767 characters: the working, its lines
+// and the rows of a screen, of the stored number (0) or the typed one (1);
+// the window's own part is what bench_working takes beyond this.
+void BM_WorkingShown(benchmark::State& bench)
+{
+    std::string number = "0.";
+    while (number.size() < 32767)
+        number += "1234567890"[(number.size() - 2) % 10];
+    const bool typed = bench.range(0) == 1;
+    const int base = static_cast<int>(bench.range(1));
+    for (auto _ : bench) {
+        const radix::TWorking working =
+            typed ? radix::WorkOut(number, ".", base, radix::TConverted::TypedNumber,
+                                   radix::TFractionReach::UpToTheRepeat())
+                  : radix::WorkOut(number, ".", base);
+        benchmark::DoNotOptimize(working.Lines());
+        const std::size_t rows = radix::StepCount(working, radix::TStepKind::Multiplication);
+        for (std::size_t row = 0; row < rows && row < 10; ++row)
+            benchmark::DoNotOptimize(
+                radix::StepTexts(working, radix::TStepKind::Multiplication, row));
+    }
+    bench.SetLabel(std::string(typed ? "typed" : "stored") + " in base " + std::to_string(base));
+}
+
 BENCHMARK(BM_WorkOut)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkingText)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkingShown)->ArgsProduct({{0, 1}, {2, 3}})->Unit(benchmark::kMillisecond);
 
 } // namespace

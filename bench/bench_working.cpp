@@ -1,7 +1,7 @@
-// Time to open the working window on the largest double in base 2, and on the
-// hardest numbers for "Почему так", with the stored number's tables and with
-// the typed number's: the window made, the workings worked out, their rows
-// laid out and painted.
+// Time to open the working window on the largest double in base 2, on the
+// hardest numbers for "Почему так" and on the longest number the number box
+// holds, with the stored number's tables and with the typed number's: the
+// window made, the workings worked out, their rows laid out and painted.
 
 #include "windows/workingwindow.h"
 
@@ -34,6 +34,14 @@ void bench_Working::openOnLargestDouble_data()
     QTest::newRow("twenty digits e-300, stored") << "1.2345678901234567891e-300" << 3 << false;
     QTest::newRow("twenty digits e-300, typed") << "1.2345678901234567891e-300" << 3 << true;
     QTest::newRow("twenty digits e300, typed") << "9.8765432109876543219e300" << 2 << true;
+    // A paste that fills the number box: "0.1234567890123…", 32,767 characters.
+    QString longest = QStringLiteral("0.");
+    while (longest.size() < 32767)
+        longest += QLatin1Char("1234567890"[(longest.size() - 2) % 10]);
+    for (int base : {2, 3}) {
+        QTest::addRow("32767 characters in base %d, stored", base) << longest << base << false;
+        QTest::addRow("32767 characters in base %d, typed", base) << longest << base << true;
+    }
 }
 
 void bench_Working::openOnLargestDouble()

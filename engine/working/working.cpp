@@ -101,7 +101,7 @@ void WorkOutStored(TWorking& working, std::string_view numberText,
 // or cut after a number of digits.
 void WorkOutTyped(TWorking& working, TFractionReach reach)
 {
-    const TExplanation& explanation = working.Explanation;
+    const TExplanation& explanation = working.Explanation();
     const TExpansion& exact = explanation.Exact;
     working.Negative = explanation.Number.Value.Negative;
     working.Steps.Divisions = WholeDivisions(explanation.Number.Whole, working.Base);
@@ -135,39 +135,87 @@ void WorkOutTyped(TWorking& working, TFractionReach reach)
         (working.Negative ? "-" : "") + working.WholeDigits + "." + working.FractionDigits;
 }
 
-// The typed number's value Whole + numerator / Denominator in plain decimal,
-// as a notebook writes it: the denominator is 2^a·5^b, so the value ends
-// after max(a, b) places ("0,3", "1,2", "0"; trailing zeros dropped).
-std::string TypedDecimalText(const TWorking& working, int whole, TNatural numerator)
+// The places after the separator of the typed number's fraction in plain
+// decimal, as a notebook writes it, read off the digits as typed: the value
+// is 0.digits·10^point, so the fraction's places are the digits after the
+// first `point` of them, or after -point zeros; trailing zeros dropped, none
+// for a whole number.
+std::string TypedFractionPlacesAsTyped(const TWorking& working)
+{
+    const auto [digits, point] =
+        SignificandOf(ParseNumberText(working.NumberText, working.DecimalSeparator));
+    std::string places = point >= 0 ? digits.substr(std::min(static_cast<std::size_t>(point),
+                                                             digits.size()))
+                                    : std::string(static_cast<std::size_t>(-point), '0') + digits;
+    places.erase(places.find_last_not_of('0') + 1);
+    return places;
+}
+
+// Multiplies the fraction 0.places by base, as a notebook does it in decimal:
+// the places become those of the product's fraction, trailing zeros
+// dropped, and the product's whole part is returned.
+int MultiplyPlaces(std::string& places, int base)
+{
+    int carry = 0;
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        const int value = (*place - '0') * base + carry;
+        *place = static_cast<char>('0' + value % 10);
+        carry = value / 10;
+    }
+    places.erase(places.find_last_not_of('0') + 1);
+    return carry;
+}
+
+// The places of the typed number's fraction before row `at` of the
+// multiplications, or after the last for `at` their count. Each row's
+// fraction is the one the row before left: the first is the typed
+// number's own, the others follow it by one multiplication of decimal digits
+// each, with no conversion of a long value to decimal.
+const std::string& TypedFractionPlaces(const TWorking& working, std::size_t at)
+{
+    [[maybe_unused]] const auto& rows = working.Steps.Multiplications;
+    assert(at <= rows.size() && !rows.empty());
+    auto& known = working.Made.FractionPlaces;
+    if (known.empty())
+        known.push_back(TypedFractionPlacesAsTyped(working));
+    while (known.size() <= at) {
+        std::string next = known.back();
+        [[maybe_unused]] const int digit = MultiplyPlaces(next, working.Base);
+        assert(digit == rows[known.size() - 1].Digit);
+        known.push_back(std::move(next));
+    }
+    return known[at];
+}
+
+// A whole number and places after the separator ("0,3", "1,2", "0").
+std::string WithPlaces(const TWorking& working, int whole, const std::string& places)
 {
     std::string text = std::to_string(whole);
-    if (numerator.IsZero())
+    if (places.empty())
         return text;
-    const TDecimalFraction& value = working.Explanation.Number.Value;
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    numerator.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    numerator.MultiplyByPower(5, places - value.FivePower);
-    std::string digits = numerator.DecimalText();
-    digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return text + working.DecimalSeparator + digits;
+    return text + working.DecimalSeparator + places;
 }
 
-// A value of the fraction loop below 1 as the tables write it.
-std::string FractionText(const TWorking& working, const TNatural& numerator)
+// The value of the fraction loop before row `at` (after the last for `at`
+// their count) as the tables write it.
+std::string FractionText(const TWorking& working, std::size_t at)
 {
+    const auto& rows = working.Steps.Multiplications;
+    assert(at <= rows.size() && !rows.empty());
     if (working.Converted == TConverted::StoredNumber)
-        return FractionValueText(numerator, working.Steps.FractionScale, working.DecimalSeparator);
-    return TypedDecimalText(working, 0, numerator);
+        return FractionValueText(at < rows.size() ? rows[at].Fraction : rows.back().Left,
+                                 working.Steps.FractionScale, working.DecimalSeparator);
+    return WithPlaces(working, 0, TypedFractionPlaces(working, at));
 }
 
-// A product of the fraction loop, its digit and the fraction it leaves.
-std::string ProductText(const TWorking& working, const TMultiplication& step)
+// The product of a row of the fraction loop, its digit and the fraction it leaves.
+std::string ProductText(const TWorking& working, std::size_t row)
 {
+    const TMultiplication& step = working.Steps.Multiplications.at(row);
     if (working.Converted == TConverted::StoredNumber)
         return FractionValueText(step.Product, working.Steps.FractionScale,
                                  working.DecimalSeparator);
-    return TypedDecimalText(working, step.Digit, step.Left);
+    return WithPlaces(working, step.Digit, TypedFractionPlaces(working, row + 1));
 }
 
 // An exact value and its approximation, with a minus for a stored value below
@@ -206,8 +254,10 @@ bool Typed(const TWorking& working)
 TLine NumberLine(const TWorking& working)
 {
     TLine line = {{"Число:"}, {working.NumberText, TPieceKind::Number}};
-    const TDecimalFraction& value = working.Explanation.Number.Value;
-    if (Typed(working) && (value.TwoPower > 0 || value.FivePower > 0)) {
+    if (!Typed(working))
+        return line;
+    const TDecimalFraction& value = working.Explanation().Number.Value;
+    if (value.TwoPower > 0 || value.FivePower > 0) {
         line.push_back({"="});
         line.push_back({CompactFractionText(value), TPieceKind::Number});
     }
@@ -263,9 +313,8 @@ std::string MultiplicationsHeading(const TWorking& working)
     const auto& multiplications = working.Steps.Multiplications;
     if (multiplications.empty())
         return {};
-    return "Дробная часть " + FractionText(working, multiplications.front().Fraction) +
-           ": умножаем на " + std::to_string(working.Base) +
-           ", целая часть произведения — очередная цифра";
+    return "Дробная часть " + FractionText(working, 0) + ": умножаем на " +
+           std::to_string(working.Base) + ", целая часть произведения — очередная цифра";
 }
 
 TLine FractionDigitsLine(const TWorking& working)
@@ -279,14 +328,13 @@ TLine FractionDigitsLine(const TWorking& working)
 
 std::optional<TRepeatMark> RepeatMark(const TWorking& working, TFractionReach reach)
 {
-    const TExpansion& exact = working.Exact();
-    if (!Typed(working) || !reach.IsUpToTheRepeat() || !exact.RepeatedRow)
+    if (!Typed(working) || !reach.IsUpToTheRepeat() || !working.Exact().RepeatedRow)
         return std::nullopt;
     TRepeatMark mark;
-    mark.Row = *exact.RepeatedRow;
+    mark.Row = *working.Exact().RepeatedRow;
     mark.Seen = "уже было в строке " + std::to_string(mark.Row + 1);
-    mark.Text = FractionText(working, working.Steps.Multiplications.back().Left) + " " +
-                mark.Seen + ": дальше цифры повторяются";
+    mark.Text = FractionText(working, working.Steps.Multiplications.size()) + " " + mark.Seen +
+                ": дальше цифры повторяются";
     return mark;
 }
 
@@ -375,14 +423,14 @@ TLine ValueLine(const TWorking& working, TFractionReach reach)
         TLine line = Words("Это в точности " + (typed ? number : magnitude));
         if (typed)
             line.push_back(
-                {CompactFractionText(working.Explanation.Number.Value), TPieceKind::Number});
+                {CompactFractionText(working.Explanation().Number.Value), TPieceKind::Number});
         line.back().Text += ".";
         return line;
     }
     TLine line = Words("Это меньше, чем " + magnitude + ", на");
     if (typed)
         line.push_back(
-            {FractionText(working, working.Steps.Multiplications.back().Left) + "·" +
+            {FractionText(working, working.Steps.Multiplications.size()) + "·" +
                  std::to_string(working.Base) +
                  SuperscriptNumber(-static_cast<long long>(working.FractionDigits.size())),
              TPieceKind::Number});
@@ -400,7 +448,7 @@ TWorkingLines LinesOf(const TWorking& working, TFractionReach reach)
     lines.Number = NumberLine(working);
     lines.Stored = StoredLine(working);
     lines.Sign = SignLine(working);
-    lines.Reason = ReasonLinesInPieces(working.Explanation);
+    lines.Reason = ReasonLinesInPieces(working.Explanation());
     lines.DivisionsHeading = DivisionsHeading(working);
     lines.WholeDigits = WholeDigitsLine(working);
     lines.MultiplicationsHeading = MultiplicationsHeading(working);
@@ -424,15 +472,30 @@ TWorking WorkOut(std::string_view numberText, std::string_view decimalSeparator,
     working.DecimalSeparator = SeparatorOrPoint(decimalSeparator);
     working.Base = base;
     working.Converted = converted;
-    working.Explanation = ExplainNumber(numberText, decimalSeparator, base);
-    if (converted == TConverted::StoredNumber)
+    working.Reach = reach;
+    if (converted == TConverted::StoredNumber) {
         WorkOutStored(working, numberText, decimalSeparator,
                       static_cast<std::size_t>(reach.Digits));
-    else
+    } else {
+        working.Made.Explanation = ExplainNumber(numberText, decimalSeparator, base);
         WorkOutTyped(working, reach);
+    }
     working.Repeat = RepeatMark(working, reach);
-    working.Lines = LinesOf(working, reach);
     return working;
+}
+
+const TExplanation& TWorking::Explanation() const
+{
+    if (!Made.Explanation)
+        Made.Explanation = ExplainNumber(NumberText, DecimalSeparator, Base);
+    return *Made.Explanation;
+}
+
+const TWorkingLines& TWorking::Lines() const
+{
+    if (!Made.Lines)
+        Made.Lines = LinesOf(*this, Reach);
+    return *Made.Lines;
 }
 
 const std::array<std::string, 4>& StepHeadings(TStepKind kind)
@@ -457,8 +520,8 @@ TStepTexts StepTexts(const TWorking& working, TStepKind kind, std::size_t row)
                 std::to_string(step.Remainder), DigitSymbolText(step.Remainder)};
     }
     const TMultiplication& step = working.Steps.Multiplications.at(row);
-    return {FractionText(working, step.Fraction), ProductText(working, step),
-            DigitSymbolText(step.Digit), FractionText(working, step.Left)};
+    return {FractionText(working, row), ProductText(working, row), DigitSymbolText(step.Digit),
+            FractionText(working, row + 1)};
 }
 
 std::string PlaceValuesText(const TWorking& working)

@@ -3,9 +3,10 @@
 // The working behind a result, as a learner writes it down: the divisions of
 // the whole part, the multiplications of the fraction, the result and what
 // it is, with every value exact. One working for either number: the stored
-// double, as the results show it, or the typed number exactly. Its lines are
-// made with it; its tables' rows are written when they are asked for. Its
-// text is in workingtext.h.
+// double, as the results show it, or the typed number exactly. Its lines, its
+// tables' rows and, for the stored number, "Почему так" are made when they are
+// first asked for, so that a caller that needs only the digits pays for no
+// text. Its text is in workingtext.h.
 
 #include "exact/exactvalue.h"
 #include "exact/reasontext.h"
@@ -76,9 +77,8 @@ struct TWorking
     std::string DecimalSeparator; // the one it was typed with, for every decimal value shown
     int Base = 2;
     TConverted Converted = TConverted::StoredNumber;
+    TFractionReach Reach;
     bool Negative = false; // worked on the magnitude; the sign goes back on the result
-    // The typed number exactly, how it is stored and its expansion in the base.
-    TExplanation Explanation;
     // The divisions and multiplications. The multiplications' values are
     // numerators over 2^Steps.FractionScale for the stored number, over
     // Denominator for the typed one.
@@ -97,9 +97,26 @@ struct TWorking
     TExactValue CheckValue;
     TExactValue Shortfall;
 
-    TWorkingLines Lines;
+    // The typed number exactly, how it is stored and its expansion in the
+    // base: made with the typed number's working, on first use with the
+    // stored number's.
+    const TExplanation& Explanation() const;
+    const TExpansion& Exact() const { return Explanation().Exact; }
+    // The lines, made on first use.
+    const TWorkingLines& Lines() const;
 
-    const TExpansion& Exact() const { return Explanation.Exact; }
+    // What is made on first use and kept; a working does not change once made.
+    struct TMadeOnUse
+    {
+        std::optional<TExplanation> Explanation;
+        std::optional<TWorkingLines> Lines;
+        // The typed number's fractions of the multiplications in decimal, the
+        // digits after the separator: each row's fraction, then the last
+        // row's fraction left; the first written from its value, each next
+        // from the one before.
+        std::vector<std::string> FractionPlaces;
+    };
+    mutable TMadeOnUse Made;
 };
 
 // The working for a number text, read as the converter reads it (an empty

@@ -1,9 +1,12 @@
 #include "working/workingtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace radix {
 namespace {
+
+constexpr std::size_t Columns = 4;
 
 // The number of characters of UTF-8 text.
 std::size_t Width(std::string_view text)
@@ -13,46 +16,133 @@ std::size_t Width(std::string_view text)
     }));
 }
 
-// The rows of a table, each written as the working writes it.
-std::vector<TStepTexts> StepRows(const TWorking& working, TStepKind kind)
+// The columns of a table, measured over its rows first and then written a
+// line at a time: the values of a column line up at their decimal separator
+// (a whole number ends where the separator would stand), two blanks apart.
+class TTableLayout
 {
-    std::vector<TStepTexts> rows;
-    rows.reserve(StepCount(working, kind));
-    for (std::size_t row = 0; row < StepCount(working, kind); ++row)
-        rows.push_back(StepTexts(working, kind, row));
-    return rows;
-}
-
-// The typed number's multiplications with each row numbered from 1 before
-// it, as the repeat names them, and the last row marked where it leaves a
-// fraction already seen.
-std::string NumberedTableText(const std::string& table, std::size_t rows,
-                              const std::optional<TRepeatMark>& repeat)
-{
-    const std::size_t width = std::to_string(rows).size();
-    std::string text;
-    std::size_t lineStart = 0;
-    for (std::size_t line = 0; lineStart < table.size(); ++line) {
-        const std::size_t lineEnd = table.find('\n', lineStart);
-        std::string number = line == 0 ? "" : std::to_string(line);
-        text += std::string(width - number.size(), ' ') + number + "  ";
-        text += table.substr(lineStart, lineEnd - lineStart);
-        if (line == rows && repeat)
-            text += "  ← " + repeat->Seen;
-        text += '\n';
-        lineStart = lineEnd + 1;
+public:
+    TTableLayout(const std::array<std::string, Columns>& headings, std::string_view separator)
+        : Headings(headings), Separator(separator)
+    {
     }
-    return text;
+
+    void Measure(const TStepTexts& row)
+    {
+        for (std::size_t c = 0; c < Columns; ++c) {
+            const std::size_t whole = Width(WholeOf(row[c]));
+            WholeWidth[c] = std::max(WholeWidth[c], whole);
+            RestWidth[c] = std::max(RestWidth[c], Width(row[c]) - whole);
+        }
+    }
+
+    std::string HeadingLine() const
+    {
+        std::string line;
+        for (std::size_t c = 0; c < Columns; ++c) {
+            line += Headings[c];
+            line.append(ColumnWidth(c) - Width(Headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
+        }
+        return Finished(std::move(line));
+    }
+
+    std::string RowLine(const TStepTexts& row) const
+    {
+        std::string line;
+        for (std::size_t c = 0; c < Columns; ++c) {
+            // The values as a block under the heading, at its right.
+            const std::size_t block = WholeWidth[c] + RestWidth[c];
+            const std::size_t whole = Width(WholeOf(row[c]));
+            const std::size_t rest = Width(row[c]) - whole;
+            line.append(ColumnWidth(c) - block + WholeWidth[c] - whole, ' ');
+            line += row[c];
+            line.append(RestWidth[c] - rest + (c + 1 < Columns ? 2 : 0), ' ');
+        }
+        return Finished(std::move(line));
+    }
+
+private:
+    std::string_view WholeOf(const std::string& value) const
+    {
+        return std::string_view(value).substr(0, value.find(Separator));
+    }
+
+    std::size_t ColumnWidth(std::size_t c) const
+    {
+        return std::max(Width(Headings[c]), WholeWidth[c] + RestWidth[c]);
+    }
+
+    static std::string Finished(std::string line)
+    {
+        line.erase(line.find_last_not_of(' ') + 1);
+        line += '\n';
+        return line;
+    }
+
+    const std::array<std::string, Columns>& Headings;
+    const std::string_view Separator;
+    std::array<std::size_t, Columns> WholeWidth{};
+    std::array<std::size_t, Columns> RestWidth{};
+};
+
+// The rows' texts kept from measuring a table to writing it, up to this
+// much text; the rows past it are written anew.
+constexpr std::size_t KeptRowsText = std::size_t{4} << 20;
+
+std::size_t TextSize(const TStepTexts& texts)
+{
+    std::size_t size = 0;
+    for (const std::string& text : texts)
+        size += text.size();
+    return size;
 }
 
-std::string MultiplicationsText(const TWorking& working)
+// A table of the working's steps, each row written as the working writes it:
+// measured over its rows, then written a row at a time, so that no more than
+// the first rows' text up to KeptRowsText and one row's more is held. The
+// typed number's multiplications have each row numbered from 1 before it, as
+// the repeat names them, and the last row marked where it leaves a fraction
+// already seen.
+void WriteStepsTable(const TWorking& working, TStepKind kind, const TTextSink& write)
 {
-    const std::vector<TStepTexts> rows = StepRows(working, TStepKind::Multiplication);
-    const std::string table =
-        TableText(StepHeadings(TStepKind::Multiplication), rows, working.DecimalSeparator);
-    if (working.Converted == TConverted::StoredNumber)
-        return table;
-    return NumberedTableText(table, rows.size(), working.Repeat);
+    const std::size_t rows = StepCount(working, kind);
+    TTableLayout layout(StepHeadings(kind), working.DecimalSeparator);
+    std::vector<TStepTexts> kept;
+    std::size_t keptSize = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        TStepTexts texts = StepTexts(working, kind, row);
+        layout.Measure(texts);
+        keptSize += TextSize(texts);
+        if (kept.size() == row && keptSize <= KeptRowsText)
+            kept.push_back(std::move(texts));
+    }
+
+    const bool numbered =
+        kind == TStepKind::Multiplication && working.Converted == TConverted::TypedNumber;
+    const std::size_t width = std::to_string(rows).size();
+    const auto numberOf = [&](std::size_t line) {
+        const std::string number = line == 0 ? "" : std::to_string(line);
+        return std::string(width - number.size(), ' ') + number + "  ";
+    };
+    // Each line as the layout writes it; in a numbered table after its number,
+    // the last row with the repeat's mark.
+    const auto writeLine = [&](std::size_t line, std::string text) {
+        if (!numbered) {
+            write(text);
+            return;
+        }
+        text.pop_back(); // its "\n", to go after the mark
+        if (line == rows && working.Repeat)
+            text += "  ← " + working.Repeat->Seen;
+        write(numberOf(line) + text + "\n");
+    };
+    writeLine(0, layout.HeadingLine());
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (row < kept.size())
+            writeLine(row + 1, layout.RowLine(kept[row]));
+        else
+            writeLine(row + 1, layout.RowLine(StepTexts(working, kind, row)));
+    }
 }
 
 // A line and its end, or nothing for an empty line.
@@ -61,88 +151,71 @@ std::string LineIfAny(const std::string& line)
     return line.empty() ? "" : line + "\n";
 }
 
+void WriteWholePart(const TWorking& working, const TTextSink& write)
+{
+    const TWorkingLines& lines = working.Lines();
+    if (!lines.DivisionsHeading.empty()) {
+        write(lines.DivisionsHeading + "\n");
+        WriteStepsTable(working, TStepKind::Division, write);
+    }
+    write(LineText(lines.WholeDigits) + "\n");
+}
+
+// A sink that gathers the pieces into one text.
+TTextSink Into(std::string& text)
+{
+    return [&text](std::string_view piece) { text += piece; };
+}
+
 } // namespace
 
 std::string TableText(const std::array<std::string, 4>& headings,
                       const std::vector<TStepTexts>& rows, std::string_view separator)
 {
-    constexpr std::size_t Columns = 4;
-    const auto wholeOf = [&](const std::string& value) {
-        return std::string_view(value).substr(0, value.find(separator));
-    };
-    std::array<std::size_t, Columns> wholeWidth{}, restWidth{}, width{};
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < Columns; ++c) {
-            const std::size_t whole = Width(wholeOf(row[c]));
-            wholeWidth[c] = std::max(wholeWidth[c], whole);
-            restWidth[c] = std::max(restWidth[c], Width(row[c]) - whole);
-        }
-    }
-    for (std::size_t c = 0; c < Columns; ++c)
-        width[c] = std::max(Width(headings[c]), wholeWidth[c] + restWidth[c]);
-
-    const auto finish = [](std::string& line) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';
-    };
-    std::string text;
-    std::string line;
-    for (std::size_t c = 0; c < Columns; ++c) {
-        line += headings[c];
-        line.append(width[c] - Width(headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
-    }
-    finish(line);
-    text += line;
-    for (const auto& row : rows) {
-        line.clear();
-        for (std::size_t c = 0; c < Columns; ++c) {
-            // The values as a block under the heading, at its right.
-            const std::size_t block = wholeWidth[c] + restWidth[c];
-            const std::size_t whole = Width(wholeOf(row[c]));
-            const std::size_t rest = Width(row[c]) - whole;
-            line.append(width[c] - block + wholeWidth[c] - whole, ' ');
-            line += row[c];
-            line.append(restWidth[c] - rest + (c + 1 < Columns ? 2 : 0), ' ');
-        }
-        finish(line);
-        text += line;
-    }
+    TTableLayout layout(headings, separator);
+    for (const auto& row : rows)
+        layout.Measure(row);
+    std::string text = layout.HeadingLine();
+    for (const auto& row : rows)
+        text += layout.RowLine(row);
     return text;
 }
 
 std::string WholePartText(const TWorking& working)
 {
-    const TWorkingLines& lines = working.Lines;
     std::string text;
-    if (!lines.DivisionsHeading.empty()) {
-        text += lines.DivisionsHeading + "\n";
-        text += TableText(StepHeadings(TStepKind::Division), StepRows(working, TStepKind::Division),
-                          working.DecimalSeparator);
-    }
-    return text + LineText(lines.WholeDigits) + "\n";
+    WriteWholePart(working, Into(text));
+    return text;
 }
 
 std::string WorkingText(const TWorking& working)
 {
-    const TWorkingLines& lines = working.Lines;
+    std::string text;
+    WriteWorkingText(working, Into(text));
+    return text;
+}
+
+void WriteWorkingText(const TWorking& working, const TTextSink& write)
+{
+    const TWorkingLines& lines = working.Lines();
     std::string text = lines.Heading + "\n" + LineText(lines.Number) + "\n";
     text += LineIfAny(LineText(lines.Stored)) + LineIfAny(lines.Sign);
     // Why the digits are what they are, before the tables.
     text += "\n" + std::string(ReasonHeading) + "\n";
     for (const TLine& line : lines.Reason)
         text += LineText(line) + "\n";
+    write(text + "\n");
 
-    text += "\n" + WholePartText(working);
+    WriteWholePart(working, write);
 
-    text += "\n";
+    write("\n");
     if (!lines.MultiplicationsHeading.empty()) {
-        text += lines.MultiplicationsHeading + "\n" + MultiplicationsText(working);
-        text += LineText(lines.FractionDigits) + "\n";
+        write(lines.MultiplicationsHeading + "\n");
+        WriteStepsTable(working, TStepKind::Multiplication, write);
+        write(LineText(lines.FractionDigits) + "\n");
     }
-    text += lines.FractionEnd + "\n\n";
-    text += LineText(lines.Result) + "\n" + LineIfAny(LineText(lines.Check)) +
-            LineText(lines.Value) + "\n";
-    return text;
+    write(lines.FractionEnd + "\n\n" + LineText(lines.Result) + "\n" +
+          LineIfAny(LineText(lines.Check)) + LineText(lines.Value) + "\n");
 }
 
 } // namespace radix

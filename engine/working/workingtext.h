@@ -6,6 +6,7 @@
 #include "working/working.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ namespace radix {
 std::string TableText(const std::array<std::string, 4>& headings,
                       const std::vector<TStepTexts>& rows, std::string_view separator);
 
+// Takes the pieces of a text one after another, each whole lines.
+using TTextSink = std::function<void(std::string_view)>;
+
 // The divisions of the whole part under their heading and the digits they
 // give, each line ending in "\n".
 std::string WholePartText(const TWorking& working);
@@ -27,5 +31,10 @@ std::string WholePartText(const TWorking& working);
 // multiplications are numbered from 1, the last row marked where it leaves a
 // fraction already seen ("← уже было в строке 1").
 std::string WorkingText(const TWorking& working);
+
+// The same text written to a sink as it is made, a table a row at a time, so
+// that no more than a row of a table's text is held at once. The working's
+// lines are all made before the first piece is written.
+void WriteWorkingText(const TWorking& working, const TTextSink& write);
 
 } // namespace radix

@@ -667,6 +667,13 @@ void tst_CommandLineStreams::printsTheExactWorking_data()
                                  << QList<int>{2, 8, 16}
                                  << QStringList{"\nЦифры — остатки снизу вверх: 1010\n",
                                                 "\nРезультат: A.8 (основание 16)\n"};
+    // Rows of thousands of digits, the text far past a stream's buffer, written as made.
+    QString longFraction = QStringLiteral("0.");
+    while (longFraction.size() < 4002)
+        longFraction += QLatin1Char("1234567890"[(longFraction.size() - 2) % 10]);
+    QTest::newRow("long rows") << QStringList{"--steps", "--exact", "-b", "7", longFraction}
+                               << QStringList{longFraction} << QList<int>{7}
+                               << QStringList{"\n60  0.", "\nПоказаны первые 60 умножений"};
     QTest::newRow("rows cut") << QStringList{"--steps", "--exact", "-b", "3", "1e-17"}
                               << QStringList{"1e-17"} << QList<int>{3}
                               << QStringList{"\n60  ", "\nПоказаны первые 60 умножений; дальше "

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -68,7 +69,7 @@ TEST_P(ExactDivisions, DivideTheTypedWholePart)
     EXPECT_EQ(dividend, 0);
     const std::string expected = whole == 0 ? "" : UpperDigits(whole, c.Base);
     EXPECT_EQ(digits, expected);
-    const TLine line = working.Lines.WholeDigits;
+    const TLine line = working.Lines().WholeDigits;
     if (expected.empty()) {
         EXPECT_EQ(LineText(line), "Целая часть равна 0: цифр до точки нет.");
     } else {
@@ -110,9 +111,9 @@ TEST_P(ExactLines, SayHowTheFractionEndsOrRepeats)
     const TLinesCase& c = GetParam();
     const TWorking working =
         WorkOut(c.Number, ".", c.Base, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
-    EXPECT_EQ(LineText(working.Lines.Number), c.NumberLine);
-    EXPECT_EQ(working.Lines.FractionEnd, c.FractionEnd);
-    EXPECT_EQ(LineText(working.Lines.Result), c.Result);
+    EXPECT_EQ(LineText(working.Lines().Number), c.NumberLine);
+    EXPECT_EQ(working.Lines().FractionEnd, c.FractionEnd);
+    EXPECT_EQ(LineText(working.Lines().Result), c.Result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,11 +159,11 @@ TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
 {
     const TWorking working =
         WorkOut("1e-300", ".", 2, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
-    EXPECT_EQ(working.Lines.FractionEnd,
+    EXPECT_EQ(working.Lines().FractionEnd,
               "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
               "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
-    EXPECT_EQ(LineText(working.Lines.Number), "Число: 1e-300 = 1/10³⁰⁰");
-    const std::string result = LineText(working.Lines.Result);
+    EXPECT_EQ(LineText(working.Lines().Number), "Число: 1e-300 = 1/10³⁰⁰");
+    const std::string result = LineText(working.Lines().Result);
     EXPECT_TRUE(result.starts_with("Результат: .0000")) << result;
     EXPECT_TRUE(result.ends_with("…) (основание 2) — период из 4·5²⁹⁹ цифр")) << result;
 }
@@ -171,13 +172,13 @@ TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
 {
     const TWorking working =
         WorkOut("-10,5", ",", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
-    EXPECT_EQ(working.Explanation.Separator, ",");
-    EXPECT_EQ(working.Lines.Sign, WorkOut("-10,5", ",", 3).Lines.Sign);
-    EXPECT_FALSE(working.Lines.Sign.empty());
+    EXPECT_EQ(working.Explanation().Separator, ",");
+    EXPECT_EQ(working.Lines().Sign, WorkOut("-10,5", ",", 3).Lines().Sign);
+    EXPECT_FALSE(working.Lines().Sign.empty());
     EXPECT_EQ(WorkOut("10,5", ",", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat())
-                  .Lines.Sign,
+                  .Lines().Sign,
               "");
-    EXPECT_EQ(LineText(working.Lines.Value), "Это в точности введённое число −21/2.");
+    EXPECT_EQ(LineText(working.Lines().Value), "Это в точности введённое число −21/2.");
     const std::string text = WorkingText(working);
     EXPECT_NE(text.find("Точно в системе с основанием 3: −101,(1)₃.\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("10.5"), std::string::npos) << text;
@@ -193,7 +194,7 @@ TEST(TypedWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
         "Ход перевода в систему с основанием 3: введённое число точно\n"
         "Число: 0.1 = 1/10\n"
         "\n" +
-        ReasonText(working.Explanation) +
+        ReasonText(working.Explanation()) +
         "\n"
         "Целая часть равна 0: цифр до точки нет.\n"
         "\n"
@@ -209,7 +210,7 @@ TEST(TypedWorkingText, IsLaidOutAsTheWorkingWithTheRowsNumbered)
         "Результат: .(0022) (основание 3)\n"
         "Это в точности введённое число 1/10.\n";
     EXPECT_EQ(WorkingText(working), expected);
-    EXPECT_EQ(ReasonText(working.Explanation).rfind("Почему так\n", 0), 0u);
+    EXPECT_EQ(ReasonText(working.Explanation()).rfind("Почему так\n", 0), 0u);
 }
 
 TEST(TypedWorkingText, DividesTheTypedWholePart)
@@ -289,6 +290,116 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberedRows,
                                            TNumberedCase{"0.6", 7}, TNumberedCase{"1e-17", 3},
                                            TNumberedCase{"1e-100", 10}, TNumberedCase{"0.0625", 12}));
 
+// A decimal of the rows ("0,25", "12", "0") read by GMP, the separator given.
+mpq_class RowValue(std::string text, const std::string& separator)
+{
+    if (const auto at = text.find(separator); at != std::string::npos)
+        text.replace(at, separator.size(), ".");
+    return DecimalTextValue(text);
+}
+
+// A number of many digits: "0.12345678901234567890…" with that many after the point.
+std::string CountingFraction(std::size_t digits)
+{
+    std::string text = "0.";
+    for (std::size_t i = 0; i < digits; ++i)
+        text += "1234567890"[i % 10];
+    return text;
+}
+
+struct TDecimalRowsCase
+{
+    std::string Number; // the point as separator
+    std::string Separator;
+    int Base;
+    TFractionReach Reach;
+};
+
+void PrintTo(const TDecimalRowsCase& c, std::ostream* os)
+{
+    *os << c.Number.substr(0, 40) << (c.Number.size() > 40 ? "…" : "") << " with \""
+        << c.Separator << "\" in base " << c.Base << ", reach " << c.Reach.Digits;
+}
+
+class ExactDecimalRows : public ::testing::TestWithParam<TDecimalRowsCase>
+{
+};
+
+// Every row's fraction, product, digit and fraction left are the typed
+// fraction's loop in GMP's arithmetic, each written as a finite decimal with
+// no trailing zero, past the repeat too where a cut takes the rows on.
+TEST_P(ExactDecimalRows, WriteTheFractionLoopExactly)
+{
+    const TDecimalRowsCase& c = GetParam();
+    std::string typed = c.Number;
+    if (const auto point = typed.find('.'); point != std::string::npos)
+        typed.replace(point, 1, c.Separator);
+    const TWorking working = WorkOut(typed, c.Separator, c.Base, TConverted::TypedNumber, c.Reach);
+    const mpq_class magnitude = abs(DecimalTextValue(c.Number));
+    mpq_class fraction = magnitude - mpz_class(magnitude.get_num() / magnitude.get_den());
+    const std::size_t rows = StepCount(working, TStepKind::Multiplication);
+    ASSERT_GT(rows, 0u);
+    const auto written = [&](const std::string& text) {
+        const auto at = text.find(c.Separator);
+        return at == std::string::npos ||
+               (text.back() != '0' && at + c.Separator.size() < text.size());
+    };
+    for (std::size_t row = 0; row < rows; ++row) {
+        const TStepTexts texts = StepTexts(working, TStepKind::Multiplication, row);
+        const mpq_class product = fraction * c.Base;
+        const mpz_class digit = product.get_num() / product.get_den();
+        const mpq_class left = product - digit;
+        EXPECT_EQ(RowValue(texts[0], c.Separator), fraction) << "row " << row;
+        EXPECT_EQ(RowValue(texts[1], c.Separator), product) << "row " << row;
+        EXPECT_EQ(texts[2], UpperDigits(digit, c.Base)) << "row " << row;
+        EXPECT_EQ(RowValue(texts[3], c.Separator), left) << "row " << row;
+        for (const std::string& text : texts)
+            EXPECT_TRUE(written(text)) << "row " << row << ": " << text.substr(0, 80);
+        fraction = left;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactDecimalRows,
+    ::testing::Values(TDecimalRowsCase{"0.1", ".", 3, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"0.1", ",", 3, TFractionReach::CutAfter(25)},
+                      TDecimalRowsCase{"-12.0625", ".", 16, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"0.3", "\u066B", 7, TFractionReach::CutAfter(40)},
+                      TDecimalRowsCase{"1e-17", ".", 2, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"255.99609375", ".", 2, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"123.456e-5", ".", 7, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"-0.000120e3", ",", 3, TFractionReach::CutAfter(30)},
+                      TDecimalRowsCase{".5e-2", ".", 2, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{"98.76e1", ".", 12, TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{CountingFraction(300), ".", 3,
+                                       TFractionReach::UpToTheRepeat()},
+                      TDecimalRowsCase{CountingFraction(2000), ",", 16,
+                                       TFractionReach::CutAfter(MaxListedRows)},
+                      TDecimalRowsCase{"9" + CountingFraction(701).substr(1), ".", 15,
+                                       TFractionReach::UpToTheRepeat()}));
+
+// The text is written a row of a table at a time, each piece whole lines:
+// a working of many long rows is never held whole.
+TEST(StreamedWorking, WritesATableARowAtATime)
+{
+    const TWorking working = WorkOut(CountingFraction(3000), ".", 3, TConverted::TypedNumber,
+                                     TFractionReach::UpToTheRepeat());
+    const std::size_t rows = StepCount(working, TStepKind::Multiplication);
+    ASSERT_EQ(rows, MaxListedRows);
+    std::vector<std::string> pieces;
+    WriteWorkingText(working, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    std::size_t total = 0;
+    std::size_t largest = 0;
+    for (const std::string& piece : pieces) {
+        ASSERT_TRUE(piece.ends_with('\n')) << piece.substr(0, 80);
+        total += piece.size();
+        largest = std::max(largest, piece.size());
+    }
+    EXPECT_GT(pieces.size(), rows);
+    // A row holds four values of some 3000 digits; the table, sixty of them.
+    EXPECT_LT(largest, total / 20);
+}
+
 // --- "Почему так" -----------------------------------------------------------
 
 struct TPiecesCase
@@ -314,8 +425,8 @@ TEST_P(ReasonLinesInPieces, GiveTheLinesWithTheirValuesAsNumbers)
 {
     const TPiecesCase& c = GetParam();
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
-    const std::vector<TLine>& pieces = working.Lines.Reason;
-    const std::vector<std::string> lines = ReasonLines(working.Explanation);
+    const std::vector<TLine>& pieces = working.Lines().Reason;
+    const std::vector<std::string> lines = ReasonLines(working.Explanation());
     ASSERT_EQ(pieces.size(), lines.size());
     std::vector<TLinePiece> all;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -367,8 +478,8 @@ TEST_P(WorkingTellsWhy, BeforeTheTables)
     const TWorking working = WorkOut(c.Number, c.Separator, c.Base);
     const std::string text = WorkingText(working);
     const std::string why = ReasonText(ExplainNumber(c.Number, c.Separator, c.Base));
-    const std::string before = LineText(working.Lines.Stored) + "\n" +
-                               (working.Negative ? working.Lines.Sign + "\n" : "") + "\n";
+    const std::string before = LineText(working.Lines().Stored) + "\n" +
+                               (working.Negative ? working.Lines().Sign + "\n" : "") + "\n";
     const auto at = text.find(before + why + "\n");
     ASSERT_NE(at, std::string::npos) << text;
     // The whole part comes first, said even where there is none.

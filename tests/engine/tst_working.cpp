@@ -228,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Working, CheckOfANegativeNumberIsOfItsMagnitude)
 {
-    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 3).Lines.Value),
+    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 3).Lines().Value),
               "Это меньше, чем модуль хранимого числа, на 1/118098 ≈ 8.467543904·10⁻⁶.");
-    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 2).Lines.Value),
+    EXPECT_EQ(LineText(WorkOut("-10.5", ".", 2).Lines().Value),
               "Это в точности модуль хранимого числа.");
-    EXPECT_EQ(LineText(WorkOut("10.5", ".", 2).Lines.Value), "Это в точности хранимое число.");
-    EXPECT_NE(WorkOut("-1", ".", 2).Lines.Sign, "");
-    EXPECT_EQ(WorkOut("-0", ".", 2).Lines.Sign, ""); // minus zero shows no sign
+    EXPECT_EQ(LineText(WorkOut("10.5", ".", 2).Lines().Value), "Это в точности хранимое число.");
+    EXPECT_NE(WorkOut("-1", ".", 2).Lines().Sign, "");
+    EXPECT_EQ(WorkOut("-0", ".", 2).Lines().Sign, ""); // minus zero shows no sign
 }
 
 TEST(Working, TinyNumberKeepsEveryDigit)
@@ -336,7 +336,7 @@ TEST(ZeroWorking, WritesZeroAsADigit)
             WorkOut("0", ".", 2, converted,
                     converted == TConverted::TypedNumber ? TFractionReach::UpToTheRepeat()
                                                          : TFractionReach{});
-        EXPECT_EQ(LineText(working.Lines.Result), "Результат: 0 (основание 2)");
+        EXPECT_EQ(LineText(working.Lines().Result), "Результат: 0 (основание 2)");
         EXPECT_EQ(WorkingText(working).find("Результат ."), std::string::npos);
     }
     EXPECT_EQ(ResultInOurLines("."), "0");
@@ -371,9 +371,9 @@ TEST_P(CutWorking, StopsAfterItsDigits)
     EXPECT_EQ(working.Steps.Multiplications.size(), c.Rows);
     EXPECT_EQ(working.FractionDigits.size(), c.Rows);
     EXPECT_EQ(working.Result, c.Result);
-    EXPECT_EQ(working.Lines.FractionEnd, c.FractionEnd);
-    EXPECT_EQ(LineText(working.Lines.Value), c.Value);
-    EXPECT_EQ(LineText(working.Lines.Result), "Результат: " + std::string(c.Result) +
+    EXPECT_EQ(working.Lines().FractionEnd, c.FractionEnd);
+    EXPECT_EQ(LineText(working.Lines().Value), c.Value);
+    EXPECT_EQ(LineText(working.Lines().Result), "Результат: " + std::string(c.Result) +
                                                   " (основание " + std::to_string(c.Base) + ")");
     const std::string text = WorkingText(working);
     EXPECT_NE(text.find(std::string(c.FractionEnd) + "\n"), std::string::npos) << text;
@@ -419,8 +419,33 @@ TEST(CutWorking, TenDigitsAreTheConvertersWorking)
     const TWorking typed = WorkOut("0.1", ".", 3, TConverted::TypedNumber,
                                    TFractionReach::CutAfter(MaxFractionDigits));
     EXPECT_EQ(typed.FractionDigits, "0022002200");
-    EXPECT_EQ(typed.Lines.FractionEnd,
+    EXPECT_EQ(typed.Lines().FractionEnd,
               "После десятой цифры перевод остановлен: остальные цифры отброшены, без округления.");
+}
+
+// The digits come without the text: the lines, "Почему так" and the typed
+// number's decimal values are made when first asked for, and then are those
+// of the working made whole.
+TEST(Working, MakesItsTextsWhenFirstAskedFor)
+{
+    const TWorking stored = WorkOut("10.1", ".", 3);
+    EXPECT_EQ(stored.Result, "101.0022002200");
+    EXPECT_FALSE(stored.Made.Lines);
+    EXPECT_FALSE(stored.Made.Explanation);
+    EXPECT_EQ(LineText(stored.Lines().Result), "Результат: 101.0022002200 (основание 3)");
+    EXPECT_TRUE(stored.Made.Lines);
+    EXPECT_EQ(ReasonLines(stored.Explanation()), ReasonLines(ExplainNumber("10.1", ".", 3)));
+
+    const TWorking cut =
+        WorkOut("0.1", ".", 3, TConverted::TypedNumber, TFractionReach::CutAfter(12));
+    EXPECT_EQ(cut.FractionDigits, "002200220022");
+    EXPECT_FALSE(cut.Made.Lines);
+    EXPECT_TRUE(cut.Made.FractionPlaces.empty());
+    const TWorking copy = cut; // a copy makes its own
+    EXPECT_EQ(StepTexts(copy, TStepKind::Multiplication, 10)[3], "0.7");
+    EXPECT_TRUE(cut.Made.FractionPlaces.empty());
+    EXPECT_EQ(WorkingText(copy), WorkingText(WorkOut("0.1", ".", 3, TConverted::TypedNumber,
+                                                     TFractionReach::CutAfter(12))));
 }
 
 TEST(Working, ReadsTheNumberAsTheConverterDoes)
@@ -611,29 +636,29 @@ TEST(Working, DecimalValuesTakeTheSeparatorTheNumberWasTypedWith)
 
 TEST(Working, SpeaksAsATextbookDoes)
 {
-    EXPECT_EQ(WorkOut("-2", ".", 2).Lines.Sign,
+    EXPECT_EQ(WorkOut("-2", ".", 2).Lines().Sign,
               "Число отрицательное: переводится его модуль, а знак минус ставится перед "
               "результатом.");
-    EXPECT_EQ(WorkOut("10.5", ".", 2).Lines.FractionEnd,
+    EXPECT_EQ(WorkOut("10.5", ".", 2).Lines().FractionEnd,
               "Дробная часть стала равна нулю, перевод закончен.");
-    EXPECT_EQ(WorkOut("10.5", ".", 3).Lines.FractionEnd,
+    EXPECT_EQ(WorkOut("10.5", ".", 3).Lines().FractionEnd,
               "После десятой цифры перевод остановлен: остальные цифры отброшены, без "
               "округления.");
-    EXPECT_EQ(WorkOut("10", ".", 3).Lines.FractionEnd, "Дробной части нет.");
-    EXPECT_EQ(LineText(WorkOut("0.1", ".", 3).Lines.FractionDigits),
+    EXPECT_EQ(WorkOut("10", ".", 3).Lines().FractionEnd, "Дробной части нет.");
+    EXPECT_EQ(LineText(WorkOut("0.1", ".", 3).Lines().FractionDigits),
               "Цифры — целые части произведений, сверху вниз: 0022002200");
-    EXPECT_TRUE(WorkOut("255", ".", 16).Lines.FractionDigits.empty());
-    EXPECT_EQ(LineText(WorkOut("255", ".", 16).Lines.WholeDigits),
+    EXPECT_TRUE(WorkOut("255", ".", 16).Lines().FractionDigits.empty());
+    EXPECT_EQ(LineText(WorkOut("255", ".", 16).Lines().WholeDigits),
               "Цифры — остатки снизу вверх: FF");
 }
 
 TEST(Working, StoredValueBelowZeroKeepsItsSignInTheApproximation)
 {
     const TWorking working = WorkOut("-5e-324", ".", 3);
-    const std::string line = LineText(working.Lines.Stored);
+    const std::string line = LineText(working.Lines().Stored);
     EXPECT_TRUE(line.starts_with("хранится как -0.000")) << line;
     EXPECT_TRUE(line.ends_with("625 ≈ -4.940656458·10⁻³²⁴ = -2⁻¹⁰⁷⁴")) << line;
-    EXPECT_EQ(LineText(WorkOut("-0,1", ",", 2).Lines.Stored).find("≈"), std::string::npos);
+    EXPECT_EQ(LineText(WorkOut("-0,1", ",", 2).Lines().Stored).find("≈"), std::string::npos);
 }
 
 // The pieces of the check: the terms of the expansion, each a piece of its
@@ -641,7 +666,7 @@ TEST(Working, StoredValueBelowZeroKeepsItsSignInTheApproximation)
 TEST(Working, CheckLineIsInPiecesAWindowMayBreak)
 {
     const TWorking working = WorkOut("10.5", ".", 3);
-    const TLine line = working.Lines.Check;
+    const TLine line = working.Lines().Check;
     std::vector<std::string> terms;
     std::vector<std::string> numbers;
     // The approximation stays whole, sign and value together.

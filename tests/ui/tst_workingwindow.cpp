@@ -714,7 +714,7 @@ void tst_WorkingWindow::checkLineKeepsEveryTermWhole()
     QTRY_COMPARE(window.width(), width);
     QCoreApplication::processEvents();
 
-    const radix::TLine line = radix::WorkOut(number.toStdString(), ".", base).Lines.Check;
+    const radix::TLine line = radix::WorkOut(number.toStdString(), ".", base).Lines().Check;
     QStringList terms;
     for (const radix::TLinePiece& piece : line) {
         if (piece.Kind == radix::TPieceKind::Term)

@@ -94,9 +94,7 @@ private:
         }
         PrintResult(base, result);
         if (Steps) {
-            const radix::TWorking working = radix::WorkOut(numberText, DecimalSeparator, base);
-            Output << '\n' << QString::fromStdString(radix::WorkingText(working));
-            PrintedSteps = true;
+            PrintWorking(radix::WorkOut(numberText, DecimalSeparator, base));
         }
     }
 
@@ -114,7 +112,18 @@ private:
             radix::WorkOut(numberText, DecimalSeparator, base, radix::TConverted::TypedNumber,
                            radix::TFractionReach::UpToTheRepeat());
         PrintResult(base, radix::ResultInOurLines(working.Result));
-        Output << '\n' << QString::fromStdString(radix::WorkingText(working));
+        PrintWorking(working);
+    }
+
+    // The working after an empty line, written as it is made, so that a long
+    // one is never held whole.
+    void PrintWorking(const radix::TWorking& working)
+    {
+        working.Lines(); // whatever fails, fails before the first line of it
+        Output << '\n';
+        radix::WriteWorkingText(working, [this](std::string_view piece) {
+            Output << QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
+        });
         PrintedSteps = true;
     }
 

@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -130,6 +131,19 @@ public:
         return width;
     }
 
+    // Whether text fits in a width, told from as many of its first
+    // characters as it takes: a long value is not measured to its end.
+    bool Fit(QStringView text, qreal width)
+    {
+        qreal used = 0;
+        for (QChar c : text) {
+            used += Of(c);
+            if (used > width)
+                return false;
+        }
+        return true;
+    }
+
 private:
     QFontMetricsF Metrics;
     QHash<QChar, qreal> Known;
@@ -231,7 +245,7 @@ QString ShortenedCellText(const QString& text, const QStringList& neighbours,
     TAdvances advances{QFontMetricsF(metrics)};
     // A pixel to spare for what shaping a text adds to its characters.
     const qreal room = width - 1.0;
-    if (advances.Of(text) <= room)
+    if (advances.Fit(text, room))
         return text;
     // A neighbour that is this value with digits more or fewer at its end
     // differs only in length, which no choice of digits shows.
@@ -349,30 +363,60 @@ std::vector<TSizedPiece> WithoutMiddleTerms(const std::vector<TSizedPiece>& piec
 }
 
 // A digit of any base, or the "…" of digits already left out; points,
-// commas, parentheses and subscripts are marks.
+// commas, parentheses and subscripts are marks. ASCII, as most digits are,
+// is told without Unicode's tables: a long number is looked at often.
 bool IsDigit(QChar c)
 {
+    if (c.unicode() < 0x80)
+        return std::isalnum(static_cast<unsigned char>(c.toLatin1())) != 0;
     return c.isLetter() || c.category() == QChar::Number_DecimalDigit || c == Ellipsis[0];
+}
+
+// Whether a character is shown on its own, neither half of a pair nor a
+// mark that joins the character before it.
+bool StandsAlone(QChar c)
+{
+    return c.unicode() < 0x80 ||
+           (!c.isSurrogate() && c.category() != QChar::Mark_NonSpacing &&
+            c.category() != QChar::Mark_SpacingCombining && c.category() != QChar::Mark_Enclosing);
+}
+
+// Where the marks of a number text stand, found in one look at it, so that
+// shortening it to each width tried looks at its marks alone.
+struct TMarks
+{
+    std::vector<qsizetype> At;
+    bool AllStandAlone = true;
+};
+
+TMarks MarksOf(const QString& text)
+{
+    TMarks marks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsDigit(text[i]))
+            marks.At.push_back(i);
+        marks.AllStandAlone = marks.AllStandAlone && StandsAlone(text[i]);
+    }
+    return marks;
 }
 
 // The text without the digits between its first head and last tail
 // characters: each run of digits left out becomes "…", every mark stays.
-QString WithoutMiddleDigits(const QString& text, qsizetype head, qsizetype tail)
+QString WithoutMiddleDigits(const QString& text, const TMarks& marks, qsizetype head,
+                            qsizetype tail)
 {
     assert(head + tail <= text.size());
+    const qsizetype end = text.size() - tail;
     QString shown = text.left(head);
-    bool leftOut = false;
-    for (qsizetype i = head; i < text.size() - tail; ++i) {
-        if (IsDigit(text[i])) {
-            leftOut = true;
-            continue;
-        }
-        if (leftOut)
+    qsizetype next = head; // the first character neither shown nor left out
+    for (auto at = std::lower_bound(marks.At.begin(), marks.At.end(), head);
+         at != marks.At.end() && *at < end; ++at) {
+        if (*at > next)
             shown += Ellipsis;
-        leftOut = false;
-        shown += text[i];
+        shown += text[*at];
+        next = *at + 1;
     }
-    if (leftOut || head + tail == text.size())
+    if (end > next || head + tail == text.size())
         shown += Ellipsis;
     return shown + text.right(tail);
 }
@@ -384,19 +428,15 @@ QString WithoutMiddleDigits(const QString& text, qsizetype head, qsizetype tail)
 QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances& advances,
                        qreal width)
 {
-    const auto standsAlone = [](QChar c) {
-        return !c.isSurrogate() && c.category() != QChar::Mark_NonSpacing &&
-               c.category() != QChar::Mark_SpacingCombining &&
-               c.category() != QChar::Mark_Enclosing;
-    };
-    if (!std::all_of(text.begin(), text.end(), standsAlone))
+    const TMarks marks = MarksOf(text);
+    if (!marks.AllStandAlone)
         return whole.elidedText(text, Qt::ElideMiddle, qFloor(width));
     auto [head, tail] = EvenEnds(text, advances, width);
-    QString shown = WithoutMiddleDigits(text, head, tail);
+    QString shown = WithoutMiddleDigits(text, marks, head, tail);
     // The marks kept from the middle take room: give it back from the ends.
     while (advances.Of(shown) > width && head + tail > 0) {
         (head > tail ? head : tail) -= 1;
-        shown = WithoutMiddleDigits(text, head, tail);
+        shown = WithoutMiddleDigits(text, marks, head, tail);
     }
     return shown;
 }

@@ -373,11 +373,12 @@ const radix::TWorking* TWorkingWindow::WorkingFor(int base, radix::TConverted co
             const auto reach = converted == radix::TConverted::TypedNumber
                                    ? radix::TFractionReach::UpToTheRepeat()
                                    : radix::TFractionReach();
-            found = Workings
-                        .emplace(key, std::make_unique<radix::TWorking>(radix::WorkOut(
-                                          Conversion.NumberText.toStdString(),
-                                          Conversion.DecimalSeparator, base, converted, reach)))
-                        .first;
+            auto working = std::make_unique<radix::TWorking>(
+                radix::WorkOut(Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
+                               base, converted, reach));
+            // The window shows every line: made here, where a failure is shown.
+            working->Lines();
+            found = Workings.emplace(key, std::move(working)).first;
         });
         if (found == Workings.end())
             return nullptr;
@@ -401,7 +402,7 @@ void TWorkingWindow::ShowSelectedBase()
 // value to show, nor a check of digits cut.
 void TWorkingWindow::Show(const radix::TWorking& working)
 {
-    const radix::TWorkingLines& lines = working.Lines;
+    const radix::TWorkingLines& lines = working.Lines();
     NumberLabel->SetLine(lines.Number);
     StoredLabel->SetLine(lines.Stored);
     StoredLabel->setVisible(!lines.Stored.empty());
