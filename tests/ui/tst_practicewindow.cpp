@@ -1056,6 +1056,19 @@ void tst_PracticeWindow::offersTheCodes()
     auto* list = child<QTreeWidget>("ExerciseList");
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
+    // Every line is whole in the list, wrapped within its row.
+    const int margins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QRect row = list->visualItemRect(list->topLevelItem(i));
+        const QRect needed = list->fontMetrics().boundingRect(
+            QRect(0, 0, list->columnWidth(0) - margins, 1000), Qt::TextWordWrap, worksheet[i + 1]);
+        QVERIFY2(needed.width() <= list->columnWidth(0) - margins && needed.height() <= row.height(),
+                 qPrintable(worksheet[i + 1]));
+    }
+    auto* question = child<QLabel>("ExerciseLabel");
+    QVERIFY2(question->heightForWidth(question->width()) <= question->height(),
+             qPrintable(question->text()));
 
     const std::vector<radix::TCodeExercise> exercises =
         radix::VariantCodeExercises(variant, kind, level);

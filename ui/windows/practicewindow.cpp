@@ -206,6 +206,8 @@ void TPracticeWindow::MakeExerciseParts()
     ExerciseLabel = new QLabel(this);
     ExerciseLabel->setObjectName(QStringLiteral("ExerciseLabel"));
     ExerciseLabel->setTextFormat(Qt::PlainText);
+    // A 16-bit code and its arrow may be wider than the column: they wrap.
+    ExerciseLabel->setWordWrap(true);
     QFont large = ExerciseLabel->font();
     if (large.pixelSize() > 0)
         large.setPixelSize(large.pixelSize() * 7 / 5);
@@ -365,7 +367,9 @@ void TPracticeWindow::SizeTheList()
     int longest = 0;
     for (const QString& line : {QStringLiteral("10. 888,88₁₀ → ?₁₆ (до 12 знаков)"),
                                 QStringLiteral("10. DD,DD₁₅ → ?₁₀ (до 12 знаков)"),
-                                QStringLiteral("10. 888,888888₁₀ → ?₁₆")})
+                                QStringLiteral("10. 888,888888₁₀ → ?₁₆"),
+                                // A code's second line.
+                                QStringLiteral("(дополнительный код, 16 бит) → ?₁₀")})
         longest = std::max(longest, metrics.horizontalAdvance(line));
     const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
                               metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
@@ -463,8 +467,17 @@ void TPracticeWindow::LoadVariant()
         Shown->resize(ItemCount());
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
-        for (std::size_t i = 0; i < ItemCount(); ++i)
-            new QTreeWidgetItem(ExerciseList);
+        // A code's line is longer than the list (its bits and the code's
+        // name) and takes two lines; a task's would take more, so it stays
+        // one line, whole in its tooltip.
+        ExerciseList->setWordWrap(codes);
+        const QFontMetrics metrics = ExerciseList->fontMetrics();
+        const int twoLines = metrics.lineSpacing() + metrics.height() + 4;
+        for (std::size_t i = 0; i < ItemCount(); ++i) {
+            auto* item = new QTreeWidgetItem(ExerciseList);
+            if (codes)
+                item->setSizeHint(0, QSize(0, twoLines));
+        }
         WriteExerciseTexts();
         ExerciseList->setCurrentItem(ExerciseList->topLevelItem(0));
         ShowExercise(0);
