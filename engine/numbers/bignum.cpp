@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -145,10 +146,7 @@ void TNatural::ShiftRight(int bits)
     Trim();
 }
 
-namespace {
-
-// The largest power of factor that fits 32 bits, and its exponent.
-std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
+std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
 {
     if (factor < 2)
         throw std::invalid_argument("power of a factor below 2");
@@ -161,11 +159,22 @@ std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
     return {static_cast<std::uint32_t>(power), exponent};
 }
 
-} // namespace
+std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor)
+{
+    assert(factor > 0);
+    std::uint64_t carry = 0; // below factor: each step below 10^9 * 2^32
+    for (std::uint32_t& limb : limbs) {
+        assert(limb < DecimalLimbBase);
+        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+        limb = static_cast<std::uint32_t>(product % DecimalLimbBase);
+        carry = product / DecimalLimbBase;
+    }
+    return static_cast<std::uint32_t>(carry);
+}
 
 void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 {
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
     for (; exponent >= chunkExponent; exponent -= chunkExponent)
         MultiplyAdd(chunk);
     for (; exponent > 0; --exponent)
@@ -175,7 +184,7 @@ void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 void TNatural::DivideByPower(std::uint32_t factor, std::int64_t exponent)
 {
     // floor(floor(n / a) / b) == floor(n / (a * b)), so the chunks may go one by one.
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
     for (; exponent >= chunkExponent && !IsZero(); exponent -= chunkExponent)
         Divide(chunk);
     for (; exponent > 0 && !IsZero(); --exponent)
@@ -186,7 +195,7 @@ std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
 {
     if (IsZero())
         return 0;
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(prime);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(prime);
     std::int64_t count = 0;
     while (limit - count >= chunkExponent && Remainder(chunk) == 0) {
         Divide(chunk);
@@ -199,21 +208,200 @@ std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
     return count;
 }
 
+namespace {
+
+// Decimal limbs: base 10^9, little-endian.
+using TLimbs = std::vector<std::uint32_t>;
+using TLimbSpan = std::span<const std::uint32_t>;
+// Up to this many binary limbs convert by repeated division; longer values
+// split in two around a power of 2^32 that is this many limbs times a power of two.
+constexpr std::size_t BasecaseLimbs = 32;
+// Products of shorter factors are made limb by limb, longer ones by Karatsuba's three halves.
+constexpr std::size_t KaratsubaLimbs = 40;
+
+void TrimLimbs(TLimbs& limbs)
+{
+    while (!limbs.empty() && limbs.back() == 0)
+        limbs.pop_back();
+}
+
+TLimbSpan Trimmed(TLimbSpan limbs)
+{
+    while (!limbs.empty() && limbs.back() == 0)
+        limbs = limbs.first(limbs.size() - 1);
+    return limbs;
+}
+
+// Repeated division by 10^9, quadratic: for short values. The constant
+// divisor lets the compiler divide by multiplying.
+TLimbs DecimalLimbsByDivision(TLimbSpan binary)
+{
+    TLimbs rest(binary.begin(), binary.end());
+    TrimLimbs(rest);
+    TLimbs decimal;
+    while (!rest.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = rest.size(); i-- > 0;) {
+            const std::uint64_t current = remainder << 32 | rest[i];
+            rest[i] = static_cast<std::uint32_t>(current / DecimalLimbBase);
+            remainder = current % DecimalLimbBase;
+        }
+        decimal.push_back(static_cast<std::uint32_t>(remainder));
+        TrimLimbs(rest);
+    }
+    return decimal;
+}
+
+// sum += addend * 10^(9 * offset), in decimal limbs.
+void AddDecimalAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
+{
+    if (sum.size() < offset + addend.size())
+        sum.resize(offset + addend.size(), 0);
+    std::uint32_t carry = 0;
+    std::size_t i = offset;
+    for (std::uint32_t limb : addend) {
+        std::uint32_t total = sum[i] + limb + carry; // below 2 * 10^9 + 1 < 2^32
+        carry = total >= DecimalLimbBase ? 1 : 0;
+        sum[i++] = total - carry * DecimalLimbBase;
+    }
+    for (; carry > 0; ++i) {
+        if (i == sum.size())
+            sum.push_back(0);
+        const std::uint32_t total = sum[i] + 1;
+        carry = total == DecimalLimbBase ? 1 : 0;
+        sum[i] = total - carry * DecimalLimbBase;
+    }
+}
+
+// difference -= subtrahend, in decimal limbs, for subtrahend <= difference.
+void SubtractDecimal(TLimbs& difference, TLimbSpan subtrahend)
+{
+    subtrahend = Trimmed(subtrahend);
+    assert(subtrahend.size() <= difference.size());
+    std::uint32_t borrow = 0;
+    for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0); ++i) {
+        const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
+        borrow = difference[i] < taken ? 1 : 0;
+        difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * std::uint64_t{DecimalLimbBase} - taken);
+    }
+    assert(borrow == 0);
+    TrimLimbs(difference);
+}
+
+TLimbs SumDecimal(TLimbSpan a, TLimbSpan b)
+{
+    TLimbs sum(a.begin(), a.end());
+    AddDecimalAt(sum, b, 0);
+    return sum;
+}
+
+TLimbs MultiplyDecimalLimbByLimb(TLimbSpan a, TLimbSpan b)
+{
+    TLimbs product(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t carry = 0; // each step below 10^18 + 2 * 10^9
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const std::uint64_t step = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint32_t>(step % DecimalLimbBase);
+            carry = step / DecimalLimbBase;
+        }
+        product[i + b.size()] = static_cast<std::uint32_t>(carry);
+    }
+    TrimLimbs(product);
+    return product;
+}
+
+// a * b in decimal limbs: Karatsuba's (a0 + a1)(b0 + b1) - a0 b0 - a1 b1 for
+// the middle, so that long factors take three half-size products, not four.
+TLimbs MultiplyDecimal(TLimbSpan a, TLimbSpan b)
+{
+    a = Trimmed(a);
+    b = Trimmed(b);
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (b.size() < KaratsubaLimbs)
+        return MultiplyDecimalLimbByLimb(a, b);
+    const std::size_t half = (a.size() + 1) / 2;
+    if (b.size() <= half) {
+        // Far apart in length: a in pieces of b's length.
+        TLimbs product;
+        for (std::size_t at = 0; at < a.size(); at += b.size())
+            AddDecimalAt(product, MultiplyDecimal(a.subspan(at, std::min(b.size(), a.size() - at)), b),
+                         at);
+        TrimLimbs(product);
+        return product;
+    }
+    const TLimbSpan a0 = a.first(half), a1 = a.subspan(half);
+    const TLimbSpan b0 = b.first(half), b1 = b.subspan(half);
+    const TLimbs low = MultiplyDecimal(a0, b0);
+    const TLimbs high = MultiplyDecimal(a1, b1);
+    TLimbs middle = MultiplyDecimal(SumDecimal(a0, a1), SumDecimal(b0, b1));
+    SubtractDecimal(middle, low);
+    SubtractDecimal(middle, high);
+    TLimbs product = low;
+    AddDecimalAt(product, middle, half);
+    AddDecimalAt(product, high, 2 * half);
+    TrimLimbs(product);
+    return product;
+}
+
+// 2^(32 * BasecaseLimbs * 2^j) in decimal limbs for j from 0 while the split
+// stays below `limbs` binary limbs, each the square of the one before. They
+// are kept for the next value (one list a thread, the engine keeps no other
+// state).
+const std::vector<TLimbs>& SplitPowers(std::size_t limbs)
+{
+    thread_local std::vector<TLimbs> powers;
+    if (powers.empty()) {
+        TLimbs first(BasecaseLimbs + 1, 0);
+        first.back() = 1;
+        powers.push_back(DecimalLimbsByDivision(first));
+    }
+    while ((BasecaseLimbs << powers.size()) < limbs)
+        powers.push_back(MultiplyDecimal(powers.back(), powers.back()));
+    return powers;
+}
+
+// Divide and conquer: high * 2^(32 * split) + low, each half converted on its
+// own and joined in decimal limbs.
+TLimbs DecimalLimbsOf(TLimbSpan binary, const std::vector<TLimbs>& powers)
+{
+    binary = Trimmed(binary);
+    if (binary.size() <= BasecaseLimbs)
+        return DecimalLimbsByDivision(binary);
+    std::size_t level = 0;
+    while (BasecaseLimbs << (level + 1) < binary.size())
+        ++level;
+    const std::size_t split = BasecaseLimbs << level;
+    TLimbs value = MultiplyDecimal(DecimalLimbsOf(binary.subspan(split), powers), powers[level]);
+    AddDecimalAt(value, DecimalLimbsOf(binary.first(split), powers), 0);
+    TrimLimbs(value);
+    return value;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> TNatural::DecimalLimbs() const
+{
+    return DecimalLimbsOf(Limbs, SplitPowers(Limbs.size()));
+}
+
 std::string TNatural::DecimalText() const
 {
-    if (Limbs.empty())
+    const TLimbs limbs = DecimalLimbs();
+    if (limbs.empty())
         return "0";
-    constexpr std::uint32_t ChunkDivisor = 1000000000u; // nine decimal digits a division
-    TNatural rest = *this;
-    std::string text;
-    while (!rest.IsZero()) {
-        std::uint32_t chunk = rest.Divide(ChunkDivisor);
-        for (int i = 0; i < 9 && (chunk > 0 || !rest.IsZero()); ++i) {
-            text.push_back(static_cast<char>('0' + chunk % 10));
-            chunk /= 10;
+    std::string text = std::to_string(limbs.back());
+    const std::size_t highLength = text.size();
+    text.resize(highLength + 9 * (limbs.size() - 1));
+    char* digit = text.data() + text.size();
+    for (std::size_t i = 0; i + 1 < limbs.size(); ++i) {
+        std::uint32_t limb = limbs[i];
+        for (int place = 0; place < 9; ++place) {
+            *--digit = static_cast<char>('0' + limb % 10);
+            limb /= 10;
         }
     }
-    std::reverse(text.begin(), text.end());
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace radix {
@@ -45,6 +46,9 @@ public:
     // times, and divides them out (nothing for zero).
     std::int64_t RemoveFactor(std::uint32_t prime, std::int64_t limit);
 
+    // The value's decimal digits nine at a time: limbs below 10^9,
+    // little-endian, no high zero limbs (none for zero).
+    std::vector<std::uint32_t> DecimalLimbs() const;
     std::string DecimalText() const;
 
     // -1, 0 or 1 as a is below, equal to or above b.
@@ -57,5 +61,17 @@ private:
 
     std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
+
+// The base of the decimal limbs: nine decimal digits a limb.
+inline constexpr std::uint32_t DecimalLimbBase = 1000000000u;
+
+// The largest power of a factor from 2 to 2^32 - 1 that fits 32 bits, and its
+// exponent: {2^31, 31}, {3^20, 20}.
+std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
+
+// Multiplies a decimal fraction of limbs.size() decimal limbs (little-endian,
+// below 10^9 each) by a factor from 1 to 2^32 - 1, in place, and returns
+// the whole part that carries out over the point, below the factor.
+std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor);
 
 } // namespace radix
