@@ -15,6 +15,15 @@ namespace {
 constexpr std::size_t LongestPlainText = 32;
 // A factor before a power is written in decimal up to this many digits.
 constexpr std::size_t LongestShortFactor = 6;
+// Counts up to this many digits are written out in full, longer ones as a
+// power of ten with their leading digits; the leading digits are exact up to
+// ExactCountDigits of them. A count is a Russian word's number, not a value
+// typed: it takes the Russian decimal comma.
+constexpr std::size_t LongestPlainCount = 15;
+constexpr std::size_t ExactCountDigits = 3;
+constexpr std::string_view CountSeparator = ",";
+// The word after a count whose last digit is not 1, as "из" wants it.
+constexpr const char* ManyDigitsWord = " цифр";
 
 // "d,ddd·10ⁿ" for the digits times 10^exponent, digits without trailing zeros.
 std::string ScientificText(std::string_view digits, long long exponent,
@@ -115,24 +124,30 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
 const char* DigitsWord(const TNatural& count)
 {
     const std::uint32_t lastTwo = count.Remainder(100);
-    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : ManyDigitsWord;
 }
 
 std::string PeriodLengthText(const TNatural& length)
 {
-    return "период из " + length.DecimalText() + DigitsWord(length);
+    return "период из " + DigitCountText(length);
 }
 
 std::string DigitCountText(const TNatural& count)
 {
-    const char* const word = DigitsWord(count);
-    TNatural rest = count;
-    const std::int64_t twos = rest.TrailingZeroBits();
-    rest.ShiftRight(static_cast<int>(twos));
-    const std::int64_t fives = rest.RemoveFactor(5, std::numeric_limits<std::int64_t>::max());
-    if (rest == TNatural(1))
-        return PowersText(twos, fives) + word;
-    return count.DecimalText() + word;
+    const std::string digits = count.DecimalText();
+    if (digits.size() <= LongestPlainCount)
+        return digits + DigitsWord(count);
+    // A power of ten times the count's leading digits: all of them when few
+    // enough, else two, cut and marked as approximate. Either ends in zeros,
+    // and "из" wants " цифр" after them.
+    const auto exponent = static_cast<long long>(digits.size()) - 1;
+    const std::size_t significant = digits.find_last_not_of('0') + 1;
+    if (significant <= ExactCountDigits)
+        return ScientificText(std::string_view(digits).substr(0, significant), exponent,
+                              CountSeparator) +
+               ManyDigitsWord;
+    return "≈" + ScientificText(std::string_view(digits).substr(0, 2), exponent, CountSeparator) +
+           ManyDigitsWord;
 }
 
 std::string DigitOrdinal(std::size_t number)

@@ -146,6 +146,29 @@ std::pair<long, long> SimulatedLengths(const mpq_class& value, int base)
     }
 }
 
+// A count as the results write it: in full up to 15 digits; longer, its
+// leading digits times a power of ten, all of them up to three, else two
+// and "≈" ("5·10¹⁵", "≈3,9·10²⁰⁹"), the exponent read by GMP from the
+// digits' length.
+std::string ReferenceCountText(const mpz_class& count)
+{
+    const std::string digits = count.get_str();
+    if (digits.size() <= 15) {
+        const unsigned long lastTwo = mpz_class(count % 100).get_ui();
+        return digits + (lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр");
+    }
+    const std::size_t significant = digits.find_last_not_of('0') + 1;
+    const std::size_t shown = significant <= 3 ? significant : 2;
+    std::string leading = digits.substr(0, 1);
+    if (shown > 1)
+        leading += "," + digits.substr(1, shown - 1);
+    static const char* const Superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent;
+    for (char digit : std::to_string(digits.size() - 1))
+        exponent += Superscripts[digit - '0'];
+    return (significant <= 3 ? "" : "≈") + leading + "·10" + exponent + " цифр";
+}
+
 std::string ReferenceResultText(const TReferenceExpansion& reference)
 {
     std::string text =
@@ -154,10 +177,8 @@ std::string ReferenceResultText(const TReferenceExpansion& reference)
         return text;
     if (reference.PeriodLength <= 60)
         return text + "(" + reference.Period + ")";
-    const unsigned long lastTwo = mpz_class(reference.PeriodLength % 100).get_ui();
-    const char* word = lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
-    return text + "(" + reference.Period + "…) — период из " + reference.PeriodLength.get_str() +
-           word;
+    return text + "(" + reference.Period + "…) — период из " +
+           ReferenceCountText(reference.PeriodLength);
 }
 
 void ExpectSameExpansion(const TExpansion& expansion, const TReferenceExpansion& reference)
