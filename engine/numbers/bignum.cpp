@@ -146,6 +146,14 @@ void TNatural::ShiftRight(int bits)
     Trim();
 }
 
+namespace {
+
+// A power of more than this many 32-bit chunks is made by squaring rather
+// than multiplied in chunk by chunk.
+constexpr std::size_t LongestChunkLoop = 64;
+
+} // namespace
+
 std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
 {
     if (factor < 2)
@@ -175,6 +183,19 @@ std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::ui
 void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 {
     const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
+    if (exponent / chunkExponent > static_cast<std::int64_t>(LongestChunkLoop)) {
+        // A long power is made by squaring, then multiplied in once.
+        TNatural power(1);
+        TNatural square(factor);
+        for (std::int64_t rest = exponent; rest > 0; rest /= 2) {
+            if (rest % 2 == 1)
+                power.Multiply(square);
+            if (rest > 1)
+                square.Multiply(square);
+        }
+        Multiply(power);
+        return;
+    }
     for (; exponent >= chunkExponent; exponent -= chunkExponent)
         MultiplyAdd(chunk);
     for (; exponent > 0; --exponent)
@@ -252,98 +273,117 @@ TLimbs DecimalLimbsByDivision(TLimbSpan binary)
     return decimal;
 }
 
-// sum += addend * 10^(9 * offset), in decimal limbs.
-void AddDecimalAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
-{
-    if (sum.size() < offset + addend.size())
-        sum.resize(offset + addend.size(), 0);
-    std::uint32_t carry = 0;
-    std::size_t i = offset;
-    for (std::uint32_t limb : addend) {
-        std::uint32_t total = sum[i] + limb + carry; // below 2 * 10^9 + 1 < 2^32
-        carry = total >= DecimalLimbBase ? 1 : 0;
-        sum[i++] = total - carry * DecimalLimbBase;
-    }
-    for (; carry > 0; ++i) {
-        if (i == sum.size())
-            sum.push_back(0);
-        const std::uint32_t total = sum[i] + 1;
-        carry = total == DecimalLimbBase ? 1 : 0;
-        sum[i] = total - carry * DecimalLimbBase;
-    }
-}
+// 128-bit sums for the columns of a product (a compiler extension of GCC and Clang).
+__extension__ using TColumnSum = unsigned __int128;
 
-// difference -= subtrahend, in decimal limbs, for subtrahend <= difference.
-void SubtractDecimal(TLimbs& difference, TLimbSpan subtrahend)
+// Limb arithmetic in a base, 2^32 for the binary limbs and 10^9 for the
+// decimal ones: sums, differences and Karatsuba products.
+template <std::uint64_t Base>
+struct TLimbArithmetic
 {
-    subtrahend = Trimmed(subtrahend);
-    assert(subtrahend.size() <= difference.size());
-    std::uint32_t borrow = 0;
-    for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0); ++i) {
-        const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
-        borrow = difference[i] < taken ? 1 : 0;
-        difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * std::uint64_t{DecimalLimbBase} - taken);
-    }
-    assert(borrow == 0);
-    TrimLimbs(difference);
-}
-
-TLimbs SumDecimal(TLimbSpan a, TLimbSpan b)
-{
-    TLimbs sum(a.begin(), a.end());
-    AddDecimalAt(sum, b, 0);
-    return sum;
-}
-
-TLimbs MultiplyDecimalLimbByLimb(TLimbSpan a, TLimbSpan b)
-{
-    TLimbs product(a.size() + b.size(), 0);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::uint64_t carry = 0; // each step below 10^18 + 2 * 10^9
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            const std::uint64_t step = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
-            product[i + j] = static_cast<std::uint32_t>(step % DecimalLimbBase);
-            carry = step / DecimalLimbBase;
+    // sum += addend * Base^offset.
+    static void AddAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
+    {
+        if (sum.size() < offset + addend.size())
+            sum.resize(offset + addend.size(), 0);
+        std::uint64_t carry = 0;
+        std::size_t i = offset;
+        for (std::uint32_t limb : addend) {
+            const std::uint64_t total = std::uint64_t{sum[i]} + limb + carry;
+            carry = total >= Base ? 1 : 0;
+            sum[i++] = static_cast<std::uint32_t>(total - carry * Base);
         }
-        product[i + b.size()] = static_cast<std::uint32_t>(carry);
+        for (; carry > 0; ++i) {
+            if (i == sum.size())
+                sum.push_back(0);
+            const std::uint64_t total = std::uint64_t{sum[i]} + 1;
+            carry = total == Base ? 1 : 0;
+            sum[i] = static_cast<std::uint32_t>(total - carry * Base);
+        }
     }
-    TrimLimbs(product);
-    return product;
-}
 
-// a * b in decimal limbs: Karatsuba's (a0 + a1)(b0 + b1) - a0 b0 - a1 b1 for
-// the middle, so that long factors take three half-size products, not four.
-TLimbs MultiplyDecimal(TLimbSpan a, TLimbSpan b)
-{
-    a = Trimmed(a);
-    b = Trimmed(b);
-    if (a.size() < b.size())
-        std::swap(a, b);
-    if (b.size() < KaratsubaLimbs)
-        return MultiplyDecimalLimbByLimb(a, b);
-    const std::size_t half = (a.size() + 1) / 2;
-    if (b.size() <= half) {
-        // Far apart in length: a in pieces of b's length.
-        TLimbs product;
-        for (std::size_t at = 0; at < a.size(); at += b.size())
-            AddDecimalAt(product, MultiplyDecimal(a.subspan(at, std::min(b.size(), a.size() - at)), b),
-                         at);
+    // difference -= subtrahend, for subtrahend <= difference.
+    static void Subtract(TLimbs& difference, TLimbSpan subtrahend)
+    {
+        subtrahend = Trimmed(subtrahend);
+        assert(subtrahend.size() <= difference.size());
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0);
+             ++i) {
+            const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
+            borrow = difference[i] < taken ? 1 : 0;
+            difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * Base - taken);
+        }
+        assert(borrow == 0);
+        TrimLimbs(difference);
+    }
+
+    static TLimbs Sum(TLimbSpan a, TLimbSpan b)
+    {
+        TLimbs sum(a.begin(), a.end());
+        AddAt(sum, b, 0);
+        return sum;
+    }
+
+    // Column by column: each column's products add up in 128 bits, and only
+    // the column's sum is split at the base, so the products do not wait on
+    // each other's carries.
+    static TLimbs MultiplyLimbByLimb(TLimbSpan a, TLimbSpan b)
+    {
+        if (a.empty() || b.empty())
+            return {};
+        TLimbs product(a.size() + b.size(), 0);
+        TColumnSum carry = 0;
+        for (std::size_t column = 0; column + 1 < product.size(); ++column) {
+            const std::size_t first = column < b.size() ? 0 : column - b.size() + 1;
+            const std::size_t last = std::min(column, a.size() - 1);
+            TColumnSum sum = carry;
+            for (std::size_t i = first; i <= last; ++i)
+                sum += std::uint64_t{a[i]} * b[column - i];
+            product[column] = static_cast<std::uint32_t>(sum % Base);
+            carry = sum / Base;
+        }
+        product.back() = static_cast<std::uint32_t>(carry);
         TrimLimbs(product);
         return product;
     }
-    const TLimbSpan a0 = a.first(half), a1 = a.subspan(half);
-    const TLimbSpan b0 = b.first(half), b1 = b.subspan(half);
-    const TLimbs low = MultiplyDecimal(a0, b0);
-    const TLimbs high = MultiplyDecimal(a1, b1);
-    TLimbs middle = MultiplyDecimal(SumDecimal(a0, a1), SumDecimal(b0, b1));
-    SubtractDecimal(middle, low);
-    SubtractDecimal(middle, high);
-    TLimbs product = low;
-    AddDecimalAt(product, middle, half);
-    AddDecimalAt(product, high, 2 * half);
-    TrimLimbs(product);
-    return product;
-}
+
+    // Karatsuba's (a0 + a1)(b0 + b1) - a0 b0 - a1 b1 for the middle, so that
+    // long factors take three half-size products, not four.
+    static TLimbs Multiply(TLimbSpan a, TLimbSpan b)
+    {
+        a = Trimmed(a);
+        b = Trimmed(b);
+        if (a.size() < b.size())
+            std::swap(a, b);
+        if (b.size() < KaratsubaLimbs)
+            return MultiplyLimbByLimb(a, b);
+        const std::size_t half = (a.size() + 1) / 2;
+        if (b.size() <= half) {
+            // Far apart in length: a in pieces of b's length.
+            TLimbs product;
+            for (std::size_t at = 0; at < a.size(); at += b.size())
+                AddAt(product, Multiply(a.subspan(at, std::min(b.size(), a.size() - at)), b), at);
+            TrimLimbs(product);
+            return product;
+        }
+        const TLimbSpan a0 = a.first(half), a1 = a.subspan(half);
+        const TLimbSpan b0 = b.first(half), b1 = b.subspan(half);
+        const TLimbs low = Multiply(a0, b0);
+        const TLimbs high = Multiply(a1, b1);
+        TLimbs middle = Multiply(Sum(a0, a1), Sum(b0, b1));
+        Subtract(middle, low);
+        Subtract(middle, high);
+        TLimbs product = low;
+        AddAt(product, middle, half);
+        AddAt(product, high, 2 * half);
+        TrimLimbs(product);
+        return product;
+    }
+};
+
+using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase>;
+using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32>;
 
 // 2^(32 * BasecaseLimbs * 2^j) in decimal limbs for j from 0 while the split
 // stays below `limbs` binary limbs, each the square of the one before. They
@@ -358,7 +398,7 @@ const std::vector<TLimbs>& SplitPowers(std::size_t limbs)
         powers.push_back(DecimalLimbsByDivision(first));
     }
     while ((BasecaseLimbs << powers.size()) < limbs)
-        powers.push_back(MultiplyDecimal(powers.back(), powers.back()));
+        powers.push_back(TDecimalArithmetic::Multiply(powers.back(), powers.back()));
     return powers;
 }
 
@@ -373,13 +413,77 @@ TLimbs DecimalLimbsOf(TLimbSpan binary, const std::vector<TLimbs>& powers)
     while (BasecaseLimbs << (level + 1) < binary.size())
         ++level;
     const std::size_t split = BasecaseLimbs << level;
-    TLimbs value = MultiplyDecimal(DecimalLimbsOf(binary.subspan(split), powers), powers[level]);
-    AddDecimalAt(value, DecimalLimbsOf(binary.first(split), powers), 0);
+    TLimbs value = TDecimalArithmetic::Multiply(DecimalLimbsOf(binary.subspan(split), powers), powers[level]);
+    TDecimalArithmetic::AddAt(value, DecimalLimbsOf(binary.first(split), powers), 0);
     TrimLimbs(value);
     return value;
 }
 
 } // namespace
+
+void TNatural::Multiply(const TNatural& other)
+{
+    Limbs = TBinaryArithmetic::Multiply(Limbs, other.Limbs);
+}
+
+namespace {
+
+// Up to this many digits are read nine at a time; longer ones split in two,
+// the low part this many digits times a power of two.
+constexpr std::size_t BasecaseDigits = 9 * BasecaseLimbs;
+
+// 10^(BasecaseDigits * 2^j) for j from 0 while the split stays below
+// `digits`, each the square of the one before, kept for the next number.
+const std::vector<TNatural>& TenPowers(std::size_t digits)
+{
+    thread_local std::vector<TNatural> powers;
+    if (powers.empty()) {
+        TNatural first(1);
+        for (std::size_t i = 0; i < BasecaseDigits / 9; ++i)
+            first.MultiplyAdd(DecimalLimbBase);
+        powers.push_back(first);
+    }
+    while ((BasecaseDigits << powers.size()) < digits) {
+        TNatural square = powers.back();
+        square.Multiply(powers.back());
+        powers.push_back(std::move(square));
+    }
+    return powers;
+}
+
+TNatural DigitsValue(std::string_view digits, const std::vector<TNatural>& powers)
+{
+    if (digits.size() <= BasecaseDigits) {
+        TNatural value;
+        while (!digits.empty()) {
+            const std::size_t count = std::min<std::size_t>(digits.size(), 9);
+            std::uint32_t chunk = 0;
+            std::uint32_t scale = 1;
+            for (std::size_t i = 0; i < count; ++i) {
+                chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+                scale *= 10;
+            }
+            value.MultiplyAdd(scale, chunk);
+            digits.remove_prefix(count);
+        }
+        return value;
+    }
+    std::size_t level = 0;
+    while (BasecaseDigits << (level + 1) < digits.size())
+        ++level;
+    const std::size_t split = digits.size() - (BasecaseDigits << level);
+    TNatural value = DigitsValue(digits.substr(0, split), powers);
+    value.Multiply(powers[level]);
+    value.Add(DigitsValue(digits.substr(split), powers));
+    return value;
+}
+
+} // namespace
+
+TNatural TNatural::FromDecimalDigits(std::string_view digits)
+{
+    return DigitsValue(digits, TenPowers(digits.size()));
+}
 
 std::vector<std::uint32_t> TNatural::DecimalLimbs() const
 {

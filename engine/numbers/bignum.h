@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ class TNatural
 public:
     TNatural() = default;
     explicit TNatural(std::uint64_t value);
+    // The integer that decimal digits ('0' to '9', leading zeros allowed) spell.
+    static TNatural FromDecimalDigits(std::string_view digits);
 
     bool IsZero() const { return Limbs.empty(); }
 
@@ -29,6 +32,8 @@ public:
     // bits; the value keeps its low `bits` bits.
     std::uint32_t SplitAt(int bits);
     void Add(const TNatural& other);
+    // *this = *this * other.
+    void Multiply(const TNatural& other);
     // *this = *this - other, for other <= *this.
     void Subtract(const TNatural& other);
 

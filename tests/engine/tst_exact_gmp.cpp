@@ -428,6 +428,87 @@ TNatural NaturalOf(const mpz_class& value)
     return natural;
 }
 
+// The same from the hexadecimal digits, four at a time, for long values.
+TNatural NaturalOfHex(const mpz_class& value)
+{
+    const std::string hex = value.get_str(16);
+    TNatural natural;
+    std::size_t at = hex.size() % 4 == 0 ? 4 : hex.size() % 4;
+    for (std::size_t from = 0; from < hex.size(); from = at, at += 4)
+        natural.MultiplyAdd(1u << (4 * (at - from)),
+                            static_cast<std::uint32_t>(std::stoul(hex.substr(from, at - from), nullptr, 16)));
+    return natural;
+}
+
+// Long values in decimal: random ones of every length around the halves the
+// conversion splits at (32 limbs times a power of two), the powers of 2^32
+// themselves and their neighbours, and runs of nines and of zeros that carry
+// through every decimal limb.
+TEST(BigIntegerSteps, LongValuesInDecimalAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2027u);
+    std::vector<mpz_class> values;
+    for (unsigned long limbs : {31ul, 32ul, 33ul, 63ul, 64ul, 65ul, 127ul, 129ul, 255ul, 257ul,
+                                511ul, 513ul, 1024ul, 1025ul, 3401ul}) {
+        values.push_back(random.get_z_bits(32 * limbs));
+        values.push_back(random.get_z_bits(32 * limbs - 5));
+        values.push_back(Power(2, 32 * limbs));
+        values.push_back(Power(2, 32 * limbs) - 1);
+        values.push_back(Power(2, 32 * limbs) + 1);
+    }
+    for (unsigned long digits : {9ul, 18ul, 288ul, 2000ul, 9000ul, 32767ul}) {
+        values.push_back(Power(10, digits) - 1);
+        values.push_back(Power(10, digits));
+        values.push_back(Power(10, digits) * 7 + 1);
+    }
+    for (const mpz_class& value : values) {
+        SCOPED_TRACE(mpz_sizeinbase(value.get_mpz_t(), 2));
+        const TNatural natural = NaturalOfHex(value);
+        ASSERT_EQ(natural.DecimalText(), value.get_str());
+        const std::vector<std::uint32_t> limbs = natural.DecimalLimbs();
+        ASSERT_FALSE(!limbs.empty() && limbs.back() == 0) << "a high zero limb";
+        mpz_class fromLimbs = 0;
+        for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+            ASSERT_LT(*limb, 1000000000u);
+            fromLimbs = fromLimbs * 1000000000u + *limb;
+        }
+        EXPECT_EQ(fromLimbs, value);
+        EXPECT_EQ(TNatural::FromDecimalDigits("000" + value.get_str()).DecimalText(),
+                  value.get_str());
+    }
+}
+
+// Long products and powers, made by halves and by squaring, against GMP's.
+TEST(BigIntegerSteps, LongProductsAndPowersAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2028u);
+    for (unsigned long bits : {100ul, 1300ul, 1400ul, 5000ul, 40000ul, 110000ul}) {
+        const mpz_class a = random.get_z_bits(bits);
+        const mpz_class b = random.get_z_bits(bits / 3 + 64 * (bits % 7));
+        SCOPED_TRACE(bits);
+        TNatural product = NaturalOfHex(a);
+        product.Multiply(NaturalOfHex(b));
+        EXPECT_EQ(product.DecimalText(), mpz_class(a * b).get_str());
+        TNatural square = NaturalOfHex(a);
+        square.Multiply(square);
+        EXPECT_EQ(square.DecimalText(), mpz_class(a * a).get_str());
+        const mpz_class nines = Power(2, bits) - 1;
+        TNatural allOnes = NaturalOfHex(nines);
+        allOnes.Multiply(allOnes);
+        EXPECT_EQ(allOnes.DecimalText(), mpz_class(nines * nines).get_str());
+    }
+    for (const auto& [factor, exponent] : {std::pair{5u, 32766ul}, std::pair{3u, 5000ul},
+                                          std::pair{10u, 9001ul}, std::pair{7u, 1345ul},
+                                          std::pair{2u, 40000ul}, std::pair{15u, 999ul}}) {
+        SCOPED_TRACE(std::to_string(factor) + "^" + std::to_string(exponent));
+        TNatural power(12345);
+        power.MultiplyByPower(factor, static_cast<std::int64_t>(exponent));
+        EXPECT_EQ(power.DecimalText(), mpz_class(12345 * Power(factor, exponent)).get_str());
+    }
+}
+
 TEST(BigIntegerSteps, AgreeWithGmpOnRandomValues)
 {
     gmp_randclass random(gmp_randinit_default);
