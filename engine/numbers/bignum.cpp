@@ -183,6 +183,8 @@ std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::ui
 void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 {
     const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
+    if (IsZero())
+        return;
     if (exponent / chunkExponent > static_cast<std::int64_t>(LongestChunkLoop)) {
         // A long power is made by squaring, then multiplied in once.
         TNatural power(1);
@@ -325,6 +327,22 @@ struct TLimbArithmetic
         return sum;
     }
 
+    // Sets the limb to sum mod Base and returns sum / Base, for a sum below
+    // 2^96. A decimal sum is divided in two 64-bit steps, 32 bits each, as
+    // the compiler divides 64 bits by a constant quickly and 128 bits slowly.
+    static TColumnSum SplitColumn(TColumnSum sum, std::uint32_t& limb)
+    {
+        if constexpr (Base == std::uint64_t{1} << 32) {
+            limb = static_cast<std::uint32_t>(sum);
+            return sum >> 32;
+        } else {
+            const auto high = static_cast<std::uint64_t>(sum >> 32);
+            const std::uint64_t low = (high % Base) << 32 | static_cast<std::uint32_t>(sum);
+            limb = static_cast<std::uint32_t>(low % Base);
+            return TColumnSum{high / Base} << 32 | low / Base;
+        }
+    }
+
     // Column by column: each column's products add up in 128 bits, and only
     // the column's sum is split at the base, so the products do not wait on
     // each other's carries.
@@ -340,8 +358,7 @@ struct TLimbArithmetic
             TColumnSum sum = carry;
             for (std::size_t i = first; i <= last; ++i)
                 sum += std::uint64_t{a[i]} * b[column - i];
-            product[column] = static_cast<std::uint32_t>(sum % Base);
-            carry = sum / Base;
+            carry = SplitColumn(sum, product[column]);
         }
         product.back() = static_cast<std::uint32_t>(carry);
         TrimLimbs(product);
