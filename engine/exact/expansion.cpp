@@ -120,7 +120,7 @@ int NextDigit(TNatural& fraction, const TNatural& denominator, int base)
 // The first `count` fraction digits of the number in a base. Over 10^places
 // the fraction is a decimal one, and times the base it stays one with no
 // more places: so it is kept as whole decimal limbs (nine places each), and
-// each multiplication by the largest power base^k that fits 32 bits carries
+// each multiplication by the largest power base^k up to 10^9 carries
 // the next k digits out over the point, a pass over the limbs for k digits.
 std::string FractionDigits(const TExactNumber& number, int base, std::int64_t count)
 {
@@ -134,7 +134,8 @@ std::string FractionDigits(const TExactNumber& number, int base, std::int64_t co
     std::vector<std::uint32_t> fraction = scaled.DecimalLimbs();
     fraction.resize(static_cast<std::size_t>(limbCount), 0);
 
-    const auto [chunk, chunkDigits] = LargestPowerIn32Bits(static_cast<std::uint32_t>(base));
+    const auto [chunk, chunkDigits] =
+        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
     std::string digits;
     digits.reserve(static_cast<std::size_t>(count + chunkDigits));
     while (static_cast<std::int64_t>(digits.size()) < count) {

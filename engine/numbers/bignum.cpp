@@ -154,30 +154,43 @@ constexpr std::size_t LongestChunkLoop = 64;
 
 } // namespace
 
-std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
+std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit)
 {
     if (factor < 2)
         throw std::invalid_argument("power of a factor below 2");
+    assert(limit >= factor);
     std::uint64_t power = factor;
     int exponent = 1;
-    while (power * factor <= 0xFFFFFFFFu) {
+    while (power * factor <= limit) {
         power *= factor;
         ++exponent;
     }
     return {static_cast<std::uint32_t>(power), exponent};
 }
 
+std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
+{
+    return LargestPowerUpTo(factor, 0xFFFFFFFFu);
+}
+
 std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor)
 {
-    assert(factor > 0);
-    std::uint64_t carry = 0; // below factor: each step below 10^9 * 2^32
+    assert(factor > 0 && factor <= DecimalLimbBase);
+    // Each limb's product splits at 10^9 on its own; only the high parts
+    // carry from limb to limb, an addition and a comparison, so that the
+    // products do not wait on each other. carry <= factor, low < 10^9.
+    std::uint32_t carry = 0;
     for (std::uint32_t& limb : limbs) {
         assert(limb < DecimalLimbBase);
-        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-        limb = static_cast<std::uint32_t>(product % DecimalLimbBase);
-        carry = product / DecimalLimbBase;
+        const std::uint64_t product = std::uint64_t{limb} * factor;
+        const auto high = static_cast<std::uint32_t>(product / DecimalLimbBase);
+        const auto low = static_cast<std::uint32_t>(product % DecimalLimbBase);
+        const std::uint32_t total = low + carry; // below 2 * 10^9
+        const std::uint32_t over = total >= DecimalLimbBase ? 1 : 0;
+        limb = total - over * DecimalLimbBase;
+        carry = high + over;
     }
-    return static_cast<std::uint32_t>(carry);
+    return carry;
 }
 
 void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)

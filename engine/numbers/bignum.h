@@ -70,13 +70,17 @@ private:
 // The base of the decimal limbs: nine decimal digits a limb.
 inline constexpr std::uint32_t DecimalLimbBase = 1000000000u;
 
+// The largest power of a factor from 2 to 2^32 - 1 that is at most a limit
+// (not below the factor), and its exponent: {2^29, 29} for 2 up to 10^9.
+std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit);
+
 // The largest power of a factor from 2 to 2^32 - 1 that fits 32 bits, and its
 // exponent: {2^31, 31}, {3^20, 20}.
 std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
 
 // Multiplies a decimal fraction of limbs.size() decimal limbs (little-endian,
-// below 10^9 each) by a factor from 1 to 2^32 - 1, in place, and returns
-// the whole part that carries out over the point, below the factor.
+// below 10^9 each) by a factor from 1 to 10^9, in place, and returns the
+// whole part that carries out over the point, below the factor.
 std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor);
 
 } // namespace radix
