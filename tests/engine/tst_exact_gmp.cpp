@@ -297,6 +297,35 @@ TEST_P(LongDecimals, HaveTheReferencesLengthsAndFirstDigits)
 
 INSTANTIATE_TEST_SUITE_P(EveryBase, LongDecimals, ::testing::Range(2, 17));
 
+// Typed numbers of thousands of digits: the whole preperiod and the first
+// period digits come from the fraction in decimal limbs, many digits a pass,
+// the rows from the loop over the denominator; both against GMP's loop.
+class LongTypedNumbers : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(LongTypedNumbers, ExpandAsTheReferenceRunsThem)
+{
+    const int base = GetParam();
+    std::mt19937 random(4242u + static_cast<unsigned>(base));
+    const std::vector<std::string> texts = {
+        "0." + RandomDigits(random, 2000),
+        "-7" + RandomDigits(random, 299) + "." + RandomDigits(random, 1200) + "5",
+        "0." + std::string(320, '0') + RandomDigits(random, 900) + "1",
+        RandomDigits(random, 40) + "." + RandomDigits(random, 1500) + "e-300",
+        "0." + std::string(1999, '9'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const mpq_class value = DecimalTextValue(text);
+        const TExactNumber number = ReadExactNumber(text, ".");
+        ASSERT_EQ(FractionText(number.Value), value.get_str());
+        ExpectSameExpansion(ExpandExactly(number, base), ReferenceOf(value, base));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, LongTypedNumbers, ::testing::Range(2, 17));
+
 struct TLongPeriodCase
 {
     const char* Number;
