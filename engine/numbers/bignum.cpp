@@ -251,9 +251,9 @@ using TLimbs = std::vector<std::uint32_t>;
 using TLimbSpan = std::span<const std::uint32_t>;
 // Up to this many binary limbs convert by repeated division; longer values
 // split in two around a power of 2^32 that is this many limbs times a power of two.
-constexpr std::size_t BasecaseLimbs = 32;
+constexpr std::size_t BasecaseLimbs = 16;
 // Products of shorter factors are made limb by limb, longer ones by Karatsuba's three halves.
-constexpr std::size_t KaratsubaLimbs = 40;
+constexpr std::size_t KaratsubaLimbs = 64;
 
 void TrimLimbs(TLimbs& limbs)
 {

@@ -470,7 +470,7 @@ TNatural NaturalOfHex(const mpz_class& value)
 }
 
 // Long values in decimal: random ones of every length around the halves the
-// conversion splits at (32 limbs times a power of two), the powers of 2^32
+// conversion splits at (powers of two of limbs), the powers of 2^32
 // themselves and their neighbours, and runs of nines and of zeros that carry
 // through every decimal limb.
 TEST(BigIntegerSteps, LongValuesInDecimalAreGmps)
