@@ -15,6 +15,15 @@ namespace {
 constexpr std::size_t LongestPlainText = 32;
 // A factor before a power is written in decimal up to this many digits.
 constexpr std::size_t LongestShortFactor = 6;
+// Counts up to this many digits are written out in full, longer ones as a
+// power of ten with their leading digits; the leading digits are exact up to
+// ExactCountDigits of them. A count is a Russian word's number, not a value
+// typed: it takes the Russian decimal comma.
+constexpr std::size_t LongestPlainCount = 15;
+constexpr std::size_t ExactCountDigits = 3;
+constexpr std::string_view CountSeparator = ",";
+// The word after a count whose last digit is not 1, as "из" wants it.
+constexpr const char* ManyDigitsWord = " цифр";
 
 // "d,ddd·10ⁿ" for the digits times 10^exponent, digits without trailing zeros.
 std::string ScientificText(std::string_view digits, long long exponent,
@@ -64,22 +73,21 @@ std::string PowerText(std::uint32_t prime, std::int64_t exponent)
     return std::to_string(prime) + SuperscriptNumber(exponent);
 }
 
-// floor(|value| * 10^scale).
-TNatural ScaledFloor(const TDecimalFraction& value, std::int64_t scale)
+// The magnitude as digits / 10^Places, the digits without leading zeros and,
+// for a fraction, with a last digit that is not 0.
+struct TDecimalDigits
 {
+    std::string Digits;
+    std::int64_t Places = 0;
+};
+
+TDecimalDigits DecimalDigitsOf(const TDecimalFraction& value)
+{
+    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
     TNatural scaled = value.Numerator;
-    const std::int64_t twos = scale - value.TwoPower;
-    const std::int64_t fives = scale - value.FivePower;
-    // Every multiplication before any division keeps the floor exact.
-    if (twos > 0)
-        scaled.ShiftLeft(static_cast<int>(twos));
-    if (fives > 0)
-        scaled.MultiplyByPower(5, fives);
-    if (twos < 0)
-        scaled.ShiftRight(static_cast<int>(-twos));
-    if (fives < 0)
-        scaled.DivideByPower(5, -fives);
-    return scaled;
+    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
+    scaled.MultiplyByPower(5, places - value.FivePower);
+    return {scaled.DecimalText(), places};
 }
 
 } // namespace
@@ -115,24 +123,30 @@ std::string PowersText(std::int64_t twos, std::int64_t fives)
 const char* DigitsWord(const TNatural& count)
 {
     const std::uint32_t lastTwo = count.Remainder(100);
-    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
+    return lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : ManyDigitsWord;
 }
 
 std::string PeriodLengthText(const TNatural& length)
 {
-    return "период из " + length.DecimalText() + DigitsWord(length);
+    return "период из " + DigitCountText(length);
 }
 
 std::string DigitCountText(const TNatural& count)
 {
-    const char* const word = DigitsWord(count);
-    TNatural rest = count;
-    const std::int64_t twos = rest.TrailingZeroBits();
-    rest.ShiftRight(static_cast<int>(twos));
-    const std::int64_t fives = rest.RemoveFactor(5, std::numeric_limits<std::int64_t>::max());
-    if (rest == TNatural(1))
-        return PowersText(twos, fives) + word;
-    return count.DecimalText() + word;
+    const std::string digits = count.DecimalText();
+    if (digits.size() <= LongestPlainCount)
+        return digits + DigitsWord(count);
+    // A power of ten times the count's leading digits: all of them when few
+    // enough, else two, cut and marked as approximate. Either ends in zeros,
+    // and "из" wants " цифр" after them.
+    const auto exponent = static_cast<long long>(digits.size()) - 1;
+    const std::size_t significant = digits.find_last_not_of('0') + 1;
+    if (significant <= ExactCountDigits)
+        return ScientificText(std::string_view(digits).substr(0, significant), exponent,
+                              CountSeparator) +
+               ManyDigitsWord;
+    return "≈" + ScientificText(std::string_view(digits).substr(0, 2), exponent, CountSeparator) +
+           ManyDigitsWord;
 }
 
 std::string DigitOrdinal(std::size_t number)
@@ -147,12 +161,7 @@ std::string DigitOrdinal(std::size_t number)
 std::string DecimalValueText(const TDecimalFraction& value, std::string_view decimalSeparator)
 {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
-    // value == digits / 10^places, the last digit of a fraction not 0.
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    TNatural scaled = value.Numerator;
-    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    scaled.MultiplyByPower(5, places - value.FivePower);
-    std::string digits = scaled.DecimalText();
+    auto [digits, places] = DecimalDigitsOf(value);
 
     std::string plain = digits;
     if (places > 0) {
@@ -188,25 +197,12 @@ std::string ApproximateMagnitudeText(const TDecimalFraction& value,
 {
     if (value.IsZero())
         return "0";
-    // A first guess of the scale that brings the value to three digits,
-    // then a step or two to correct it.
-    const double log10Estimate =
-        (value.Numerator.BitLength() - 1 - static_cast<double>(value.TwoPower)) * std::log10(2.0) -
-        static_cast<double>(value.FivePower) * std::log10(5.0);
-    auto scale = static_cast<std::int64_t>(2 - std::floor(log10Estimate));
-    TNatural scaled = ScaledFloor(value, scale);
-    while (true) {
-        if (Compare(scaled, TNatural(1000)) >= 0)
-            --scale;
-        else if (Compare(scaled, TNatural(100)) < 0)
-            ++scale;
-        else
-            break;
-        scaled = ScaledFloor(value, scale);
-    }
-    // |value| * 10^scale lies in [scaled, scaled + 1), three digits.
-    std::uint32_t rounded = (scaled.Remainder(1000) + 5) / 10;
-    long long exponent = 2 - scale;
+    // The first three significant digits, cut, then rounded to two.
+    const auto [digits, places] = DecimalDigitsOf(value);
+    std::string firstThree = digits.substr(0, 3);
+    firstThree.resize(3, '0');
+    std::uint32_t rounded = (static_cast<std::uint32_t>(std::stoul(firstThree)) + 5) / 10;
+    long long exponent = static_cast<long long>(digits.size()) - 1 - places;
     if (rounded == 100) {
         rounded = 10;
         ++exponent;

@@ -51,11 +51,14 @@ std::string PowersText(std::int64_t twos, std::int64_t fives);
 const char* DigitsWord(const TNatural& count);
 
 // A count of digits and the word after it, as "из" wants it: "4 цифр",
-// "61 цифры", "5000000000000000 цифр", "4·5²⁹⁹ цифр" (a long power of 2 and 5
-// written as powers).
+// "61 цифры", "100000000000000 цифр"; a count of more than 15 digits as a
+// power of ten with its leading digits, exact when it has at most three
+// significant digits ("5·10¹⁵ цифр", "1,25·10²⁰ цифр"), else its first two,
+// cut, and "≈" ("≈3,9·10²⁰⁹ цифр" for 4·5²⁹⁹).
 std::string DigitCountText(const TNatural& count);
 
-// "период из 4 цифр", "период из 61 цифры": the period's length in words.
+// "период из 4 цифр", "период из 61 цифры", "период из 5·10³²⁷⁶⁵ цифр": the
+// period's length in words.
 std::string PeriodLengthText(const TNatural& length);
 
 // The number of a digit from 1 as "после" and "с" want it: "первой",

@@ -7,24 +7,6 @@
 namespace radix {
 namespace {
 
-// The integer the decimal digits spell, nine digits a step.
-TNatural DecimalDigitsValue(std::string_view digits)
-{
-    TNatural value;
-    while (!digits.empty()) {
-        const std::size_t count = std::min<std::size_t>(digits.size(), 9);
-        std::uint32_t chunk = 0;
-        std::uint32_t scale = 1;
-        for (std::size_t i = 0; i < count; ++i) {
-            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-            scale *= 10;
-        }
-        value.MultiplyAdd(scale, chunk);
-        digits.remove_prefix(count);
-    }
-    return value;
-}
-
 // The numerator over 2^twos * 5^fives, for twos and fives no lower than the
 // fraction's own.
 TNatural NumeratorOver(const TDecimalFraction& fraction, std::int64_t twos, std::int64_t fives)
@@ -108,12 +90,12 @@ TExactNumber ReadExactNumber(std::string_view text, std::string_view decimalSepa
     const long long point = significand.PointPosition;
     const long long wholeCount = std::clamp(point, 0LL, count);
     const std::string_view allDigits = digits;
-    number.Whole = DecimalDigitsValue(allDigits.substr(0, static_cast<std::size_t>(wholeCount)));
+    number.Whole = TNatural::FromDecimalDigits(allDigits.substr(0, static_cast<std::size_t>(wholeCount)));
     number.Whole.MultiplyByPower(10, std::max(point - count, 0LL));
     const long long places = std::max(count - point, 0LL);
 
     TDecimalFraction fraction;
-    fraction.Numerator = DecimalDigitsValue(allDigits.substr(static_cast<std::size_t>(wholeCount)));
+    fraction.Numerator = TNatural::FromDecimalDigits(allDigits.substr(static_cast<std::size_t>(wholeCount)));
     fraction.TwoPower = places;
     fraction.FivePower = places;
     ReduceFraction(fraction);

@@ -117,11 +117,61 @@ int NextDigit(TNatural& fraction, const TNatural& denominator, int base)
     return digit;
 }
 
+// The first `count` fraction digits of the number in a base. Over 10^places
+// the fraction is a decimal one, and times the base it stays one with no
+// more places: so it is kept as whole decimal limbs (nine places each), and
+// each multiplication by the largest power base^k up to 10^9 carries
+// the next k digits out over the point, a pass over the limbs for k digits.
+std::string FractionDigits(const TExactNumber& number, int base, std::int64_t count)
+{
+    const TDecimalFraction& value = number.Value;
+    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
+    const std::int64_t limbCount = CeilingDivide(places, 9);
+    TNatural scaled = number.FractionNumerator;
+    scaled.MultiplyByPower(5, places - value.FivePower);
+    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
+    scaled.MultiplyByPower(10, 9 * limbCount - places);
+    std::vector<std::uint32_t> fraction = scaled.DecimalLimbs();
+    fraction.resize(static_cast<std::size_t>(limbCount), 0);
+
+    const auto [chunk, chunkDigits] =
+        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
+    std::string digits;
+    digits.reserve(static_cast<std::size_t>(count + chunkDigits));
+    while (static_cast<std::int64_t>(digits.size()) < count) {
+        std::uint32_t carried = MultiplyDecimalFraction(fraction, chunk);
+        // The carry's chunkDigits digits, highest first.
+        digits.resize(digits.size() + static_cast<std::size_t>(chunkDigits));
+        for (auto digit = digits.rbegin(); digit != digits.rbegin() + chunkDigits; ++digit) {
+            *digit = DigitSymbol(static_cast<int>(carried % static_cast<std::uint32_t>(base)));
+            carried /= static_cast<std::uint32_t>(base);
+        }
+    }
+    digits.resize(static_cast<std::size_t>(count));
+    return digits;
+}
+
+// The first `count` rows of the fraction loop, each a value over the denominator.
+std::vector<TMultiplication> FractionRows(const TExactNumber& number, const TNatural& denominator,
+                                          int base, std::size_t count)
+{
+    std::vector<TMultiplication> rows;
+    rows.reserve(count);
+    TNatural fraction = number.FractionNumerator;
+    while (rows.size() < count) {
+        TNatural before = fraction;
+        const int digit = NextDigit(fraction, denominator, base);
+        TNatural product = before;
+        product.MultiplyAdd(static_cast<std::uint32_t>(base));
+        rows.push_back({std::move(before), std::move(product), digit, fraction});
+    }
+    return rows;
+}
+
 // Rows and digits of the fraction loop: the preperiod whole, then the period
-// up to MaxListedPeriodDigits.
+// up to MaxListedPeriodDigits; rows up to MaxListedRows.
 void RunFractionLoop(const TExactNumber& number, TExpansion& expansion, std::int64_t preperiod)
 {
-    const TNatural& denominator = expansion.Denominator;
     std::int64_t periodDigits = 0;
     if (!expansion.Ends()) {
         // A length up to MaxListedPeriodDigits is its own remainder.
@@ -130,20 +180,13 @@ void RunFractionLoop(const TExactNumber& number, TExpansion& expansion, std::int
                            : static_cast<std::int64_t>(
                                  expansion.PeriodLength.Remainder(MaxListedPeriodDigits + 1));
     }
-    TNatural fraction = number.FractionNumerator;
-    for (std::int64_t step = 0; step < preperiod + periodDigits; ++step) {
-        const bool listed = expansion.Rows.size() < MaxListedRows;
-        TNatural before = listed ? fraction : TNatural();
-        const int digit = NextDigit(fraction, denominator, expansion.Base);
-        (step < preperiod ? expansion.PreperiodDigits : expansion.PeriodDigits)
-            .push_back(DigitSymbol(digit));
-        if (listed) {
-            TNatural product = before;
-            product.MultiplyAdd(static_cast<std::uint32_t>(expansion.Base));
-            expansion.Rows.push_back({std::move(before), std::move(product), digit, fraction});
-        }
-    }
+    std::string digits = FractionDigits(number, expansion.Base, preperiod + periodDigits);
+    expansion.PeriodDigits = digits.substr(static_cast<std::size_t>(preperiod));
+    digits.resize(static_cast<std::size_t>(preperiod));
+    expansion.PreperiodDigits = std::move(digits);
     const auto rowsToRepeat = static_cast<std::size_t>(preperiod + periodDigits);
+    expansion.Rows = FractionRows(number, expansion.Denominator, expansion.Base,
+                                  std::min(rowsToRepeat, MaxListedRows));
     if (!expansion.Ends() && !expansion.PeriodCut() && rowsToRepeat <= MaxListedRows)
         expansion.RepeatedRow = static_cast<std::size_t>(preperiod);
 }

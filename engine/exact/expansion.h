@@ -56,7 +56,7 @@ TExpansion ExpandExactly(const TExactNumber& number, int base);
 // The expansion in the results' format: sign, whole digits, ".", preperiod,
 // period in parentheses: ".0(0011)", "101.(1)", "30.", "-.(3)". A period
 // longer than MaxListedPeriodDigits shows its first digits, then "…)" and its
-// length: ".(<60 digits>…) — период из 5000000000000000 цифр".
+// length: ".(<60 digits>…) — период из 5·10¹⁵ цифр".
 std::string ExactResultText(const TExpansion& expansion);
 
 // A result in the results' format as our own lines write it: the results

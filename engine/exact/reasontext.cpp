@@ -44,7 +44,7 @@ TPronoun PronounOf(const TExpansion& expansion)
     return {"она", "ней"};
 }
 
-// " (период из 5000000000000000 цифр)" when a part is shortened.
+// " (период из 5·10¹⁵ цифр)" when a part is shortened.
 std::string LengthsNote(const TExpansion& expansion)
 {
     const std::string lengths = ShortenedPartsText(expansion);
@@ -179,7 +179,7 @@ std::string ShortenedPartsText(const TExpansion& expansion)
         parts.push_back((expansion.Ends() ? "дробная часть из " : "предпериод из ") +
                         DigitCountText(expansion.PreperiodLength()));
     if (expansion.PeriodCut())
-        parts.push_back("период из " + DigitCountText(expansion.PeriodLength));
+        parts.push_back(PeriodLengthText(expansion.PeriodLength));
     std::string text;
     for (const std::string& part : parts)
         text += (text.empty() ? "" : ", ") + part;

@@ -46,8 +46,8 @@ std::string ReasonText(const TExplanation& explanation);
 std::string SchoolFormText(const TExpansion& expansion, std::string_view decimalSeparator);
 
 // The lengths of the parts SchoolFormText shortens, in words, or "":
-// "период из 5000000000000000 цифр", "целая часть из 997 цифр",
-// "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр", "дробная часть из 400 цифр".
+// "период из 5·10¹⁵ цифр", "целая часть из 997 цифр",
+// "предпериод из 300 цифр, период из ≈3,9·10²⁰⁹ цифр", "дробная часть из 400 цифр".
 std::string ShortenedPartsText(const TExpansion& expansion);
 
 } // namespace radix

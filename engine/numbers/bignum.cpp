@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -147,25 +148,69 @@ void TNatural::ShiftRight(int bits)
 
 namespace {
 
-// The largest power of factor that fits 32 bits, and its exponent.
-std::pair<std::uint32_t, int> LargestPowerBelow32Bits(std::uint32_t factor)
+// A power of more than this many 32-bit chunks is made by squaring rather
+// than multiplied in chunk by chunk.
+constexpr std::size_t LongestChunkLoop = 64;
+
+} // namespace
+
+std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit)
 {
     if (factor < 2)
         throw std::invalid_argument("power of a factor below 2");
+    assert(limit >= factor);
     std::uint64_t power = factor;
     int exponent = 1;
-    while (power * factor <= 0xFFFFFFFFu) {
+    while (power * factor <= limit) {
         power *= factor;
         ++exponent;
     }
     return {static_cast<std::uint32_t>(power), exponent};
 }
 
-} // namespace
+std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
+{
+    return LargestPowerUpTo(factor, 0xFFFFFFFFu);
+}
+
+std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor)
+{
+    assert(factor > 0 && factor <= DecimalLimbBase);
+    // Each limb's product splits at 10^9 on its own; only the high parts
+    // carry from limb to limb, an addition and a comparison, so that the
+    // products do not wait on each other. carry <= factor, low < 10^9.
+    std::uint32_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+        assert(limb < DecimalLimbBase);
+        const std::uint64_t product = std::uint64_t{limb} * factor;
+        const auto high = static_cast<std::uint32_t>(product / DecimalLimbBase);
+        const auto low = static_cast<std::uint32_t>(product % DecimalLimbBase);
+        const std::uint32_t total = low + carry; // below 2 * 10^9
+        const std::uint32_t over = total >= DecimalLimbBase ? 1 : 0;
+        limb = total - over * DecimalLimbBase;
+        carry = high + over;
+    }
+    return carry;
+}
 
 void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 {
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
+    if (IsZero())
+        return;
+    if (exponent / chunkExponent > static_cast<std::int64_t>(LongestChunkLoop)) {
+        // A long power is made by squaring, then multiplied in once.
+        TNatural power(1);
+        TNatural square(factor);
+        for (std::int64_t rest = exponent; rest > 0; rest /= 2) {
+            if (rest % 2 == 1)
+                power.Multiply(square);
+            if (rest > 1)
+                square.Multiply(square);
+        }
+        Multiply(power);
+        return;
+    }
     for (; exponent >= chunkExponent; exponent -= chunkExponent)
         MultiplyAdd(chunk);
     for (; exponent > 0; --exponent)
@@ -175,7 +220,7 @@ void TNatural::MultiplyByPower(std::uint32_t factor, std::int64_t exponent)
 void TNatural::DivideByPower(std::uint32_t factor, std::int64_t exponent)
 {
     // floor(floor(n / a) / b) == floor(n / (a * b)), so the chunks may go one by one.
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(factor);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(factor);
     for (; exponent >= chunkExponent && !IsZero(); exponent -= chunkExponent)
         Divide(chunk);
     for (; exponent > 0 && !IsZero(); --exponent)
@@ -186,7 +231,7 @@ std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
 {
     if (IsZero())
         return 0;
-    const auto [chunk, chunkExponent] = LargestPowerBelow32Bits(prime);
+    const auto [chunk, chunkExponent] = LargestPowerIn32Bits(prime);
     std::int64_t count = 0;
     while (limit - count >= chunkExponent && Remainder(chunk) == 0) {
         Divide(chunk);
@@ -199,21 +244,298 @@ std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
     return count;
 }
 
-std::string TNatural::DecimalText() const
+namespace {
+
+// Decimal limbs: base 10^9, little-endian.
+using TLimbs = std::vector<std::uint32_t>;
+using TLimbSpan = std::span<const std::uint32_t>;
+// Up to this many binary limbs convert by repeated division; longer values
+// split in two around a power of 2^32 that is this many limbs times a power of two.
+constexpr std::size_t BasecaseLimbs = 16;
+// Products of shorter factors are made limb by limb, longer ones by Karatsuba's three halves.
+constexpr std::size_t KaratsubaLimbs = 64;
+
+void TrimLimbs(TLimbs& limbs)
 {
-    if (Limbs.empty())
-        return "0";
-    constexpr std::uint32_t ChunkDivisor = 1000000000u; // nine decimal digits a division
-    TNatural rest = *this;
-    std::string text;
-    while (!rest.IsZero()) {
-        std::uint32_t chunk = rest.Divide(ChunkDivisor);
-        for (int i = 0; i < 9 && (chunk > 0 || !rest.IsZero()); ++i) {
-            text.push_back(static_cast<char>('0' + chunk % 10));
-            chunk /= 10;
+    while (!limbs.empty() && limbs.back() == 0)
+        limbs.pop_back();
+}
+
+TLimbSpan Trimmed(TLimbSpan limbs)
+{
+    while (!limbs.empty() && limbs.back() == 0)
+        limbs = limbs.first(limbs.size() - 1);
+    return limbs;
+}
+
+// Repeated division by 10^9, quadratic: for short values. The constant
+// divisor lets the compiler divide by multiplying.
+TLimbs DecimalLimbsByDivision(TLimbSpan binary)
+{
+    TLimbs rest(binary.begin(), binary.end());
+    TrimLimbs(rest);
+    TLimbs decimal;
+    while (!rest.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = rest.size(); i-- > 0;) {
+            const std::uint64_t current = remainder << 32 | rest[i];
+            rest[i] = static_cast<std::uint32_t>(current / DecimalLimbBase);
+            remainder = current % DecimalLimbBase;
+        }
+        decimal.push_back(static_cast<std::uint32_t>(remainder));
+        TrimLimbs(rest);
+    }
+    return decimal;
+}
+
+// 128-bit sums for the columns of a product (a compiler extension of GCC and Clang).
+__extension__ using TColumnSum = unsigned __int128;
+
+// Limb arithmetic in a base, 2^32 for the binary limbs and 10^9 for the
+// decimal ones: sums, differences and Karatsuba products.
+template <std::uint64_t Base>
+struct TLimbArithmetic
+{
+    // sum += addend * Base^offset.
+    static void AddAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
+    {
+        if (sum.size() < offset + addend.size())
+            sum.resize(offset + addend.size(), 0);
+        std::uint64_t carry = 0;
+        std::size_t i = offset;
+        for (std::uint32_t limb : addend) {
+            const std::uint64_t total = std::uint64_t{sum[i]} + limb + carry;
+            carry = total >= Base ? 1 : 0;
+            sum[i++] = static_cast<std::uint32_t>(total - carry * Base);
+        }
+        for (; carry > 0; ++i) {
+            if (i == sum.size())
+                sum.push_back(0);
+            const std::uint64_t total = std::uint64_t{sum[i]} + 1;
+            carry = total == Base ? 1 : 0;
+            sum[i] = static_cast<std::uint32_t>(total - carry * Base);
         }
     }
-    std::reverse(text.begin(), text.end());
+
+    // difference -= subtrahend, for subtrahend <= difference.
+    static void Subtract(TLimbs& difference, TLimbSpan subtrahend)
+    {
+        subtrahend = Trimmed(subtrahend);
+        assert(subtrahend.size() <= difference.size());
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0);
+             ++i) {
+            const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
+            borrow = difference[i] < taken ? 1 : 0;
+            difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * Base - taken);
+        }
+        assert(borrow == 0);
+        TrimLimbs(difference);
+    }
+
+    static TLimbs Sum(TLimbSpan a, TLimbSpan b)
+    {
+        TLimbs sum(a.begin(), a.end());
+        AddAt(sum, b, 0);
+        return sum;
+    }
+
+    // Sets the limb to sum mod Base and returns sum / Base, for a sum below
+    // 2^96. A decimal sum is divided in two 64-bit steps, 32 bits each, as
+    // the compiler divides 64 bits by a constant quickly and 128 bits slowly.
+    static TColumnSum SplitColumn(TColumnSum sum, std::uint32_t& limb)
+    {
+        if constexpr (Base == std::uint64_t{1} << 32) {
+            limb = static_cast<std::uint32_t>(sum);
+            return sum >> 32;
+        } else {
+            const auto high = static_cast<std::uint64_t>(sum >> 32);
+            const std::uint64_t low = (high % Base) << 32 | static_cast<std::uint32_t>(sum);
+            limb = static_cast<std::uint32_t>(low % Base);
+            return TColumnSum{high / Base} << 32 | low / Base;
+        }
+    }
+
+    // Column by column: each column's products add up in 128 bits, and only
+    // the column's sum is split at the base, so the products do not wait on
+    // each other's carries.
+    static TLimbs MultiplyLimbByLimb(TLimbSpan a, TLimbSpan b)
+    {
+        if (a.empty() || b.empty())
+            return {};
+        TLimbs product(a.size() + b.size(), 0);
+        TColumnSum carry = 0;
+        for (std::size_t column = 0; column + 1 < product.size(); ++column) {
+            const std::size_t first = column < b.size() ? 0 : column - b.size() + 1;
+            const std::size_t last = std::min(column, a.size() - 1);
+            TColumnSum sum = carry;
+            for (std::size_t i = first; i <= last; ++i)
+                sum += std::uint64_t{a[i]} * b[column - i];
+            carry = SplitColumn(sum, product[column]);
+        }
+        product.back() = static_cast<std::uint32_t>(carry);
+        TrimLimbs(product);
+        return product;
+    }
+
+    // Karatsuba's (a0 + a1)(b0 + b1) - a0 b0 - a1 b1 for the middle, so that
+    // long factors take three half-size products, not four.
+    static TLimbs Multiply(TLimbSpan a, TLimbSpan b)
+    {
+        a = Trimmed(a);
+        b = Trimmed(b);
+        if (a.size() < b.size())
+            std::swap(a, b);
+        if (b.size() < KaratsubaLimbs)
+            return MultiplyLimbByLimb(a, b);
+        const std::size_t half = (a.size() + 1) / 2;
+        if (b.size() <= half) {
+            // Far apart in length: a in pieces of b's length.
+            TLimbs product;
+            for (std::size_t at = 0; at < a.size(); at += b.size())
+                AddAt(product, Multiply(a.subspan(at, std::min(b.size(), a.size() - at)), b), at);
+            TrimLimbs(product);
+            return product;
+        }
+        const TLimbSpan a0 = a.first(half), a1 = a.subspan(half);
+        const TLimbSpan b0 = b.first(half), b1 = b.subspan(half);
+        const TLimbs low = Multiply(a0, b0);
+        const TLimbs high = Multiply(a1, b1);
+        TLimbs middle = Multiply(Sum(a0, a1), Sum(b0, b1));
+        Subtract(middle, low);
+        Subtract(middle, high);
+        TLimbs product = low;
+        AddAt(product, middle, half);
+        AddAt(product, high, 2 * half);
+        TrimLimbs(product);
+        return product;
+    }
+};
+
+using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase>;
+using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32>;
+
+// 2^(32 * BasecaseLimbs * 2^j) in decimal limbs for j from 0 while the split
+// stays below `limbs` binary limbs, each the square of the one before. They
+// are kept for the next value (one list a thread, the engine keeps no other
+// state).
+const std::vector<TLimbs>& SplitPowers(std::size_t limbs)
+{
+    thread_local std::vector<TLimbs> powers;
+    if (powers.empty()) {
+        TLimbs first(BasecaseLimbs + 1, 0);
+        first.back() = 1;
+        powers.push_back(DecimalLimbsByDivision(first));
+    }
+    while ((BasecaseLimbs << powers.size()) < limbs)
+        powers.push_back(TDecimalArithmetic::Multiply(powers.back(), powers.back()));
+    return powers;
+}
+
+// Divide and conquer: high * 2^(32 * split) + low, each half converted on its
+// own and joined in decimal limbs.
+TLimbs DecimalLimbsOf(TLimbSpan binary, const std::vector<TLimbs>& powers)
+{
+    binary = Trimmed(binary);
+    if (binary.size() <= BasecaseLimbs)
+        return DecimalLimbsByDivision(binary);
+    std::size_t level = 0;
+    while (BasecaseLimbs << (level + 1) < binary.size())
+        ++level;
+    const std::size_t split = BasecaseLimbs << level;
+    TLimbs value = TDecimalArithmetic::Multiply(DecimalLimbsOf(binary.subspan(split), powers), powers[level]);
+    TDecimalArithmetic::AddAt(value, DecimalLimbsOf(binary.first(split), powers), 0);
+    TrimLimbs(value);
+    return value;
+}
+
+} // namespace
+
+void TNatural::Multiply(const TNatural& other)
+{
+    Limbs = TBinaryArithmetic::Multiply(Limbs, other.Limbs);
+}
+
+namespace {
+
+// Up to this many digits are read nine at a time; longer ones split in two,
+// the low part this many digits times a power of two.
+constexpr std::size_t BasecaseDigits = 9 * BasecaseLimbs;
+
+// 10^(BasecaseDigits * 2^j) for j from 0 while the split stays below
+// `digits`, each the square of the one before, kept for the next number.
+const std::vector<TNatural>& TenPowers(std::size_t digits)
+{
+    thread_local std::vector<TNatural> powers;
+    if (powers.empty()) {
+        TNatural first(1);
+        for (std::size_t i = 0; i < BasecaseDigits / 9; ++i)
+            first.MultiplyAdd(DecimalLimbBase);
+        powers.push_back(first);
+    }
+    while ((BasecaseDigits << powers.size()) < digits) {
+        TNatural square = powers.back();
+        square.Multiply(powers.back());
+        powers.push_back(std::move(square));
+    }
+    return powers;
+}
+
+TNatural DigitsValue(std::string_view digits, const std::vector<TNatural>& powers)
+{
+    if (digits.size() <= BasecaseDigits) {
+        TNatural value;
+        while (!digits.empty()) {
+            const std::size_t count = std::min<std::size_t>(digits.size(), 9);
+            std::uint32_t chunk = 0;
+            std::uint32_t scale = 1;
+            for (std::size_t i = 0; i < count; ++i) {
+                chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+                scale *= 10;
+            }
+            value.MultiplyAdd(scale, chunk);
+            digits.remove_prefix(count);
+        }
+        return value;
+    }
+    std::size_t level = 0;
+    while (BasecaseDigits << (level + 1) < digits.size())
+        ++level;
+    const std::size_t split = digits.size() - (BasecaseDigits << level);
+    TNatural value = DigitsValue(digits.substr(0, split), powers);
+    value.Multiply(powers[level]);
+    value.Add(DigitsValue(digits.substr(split), powers));
+    return value;
+}
+
+} // namespace
+
+TNatural TNatural::FromDecimalDigits(std::string_view digits)
+{
+    return DigitsValue(digits, TenPowers(digits.size()));
+}
+
+std::vector<std::uint32_t> TNatural::DecimalLimbs() const
+{
+    return DecimalLimbsOf(Limbs, SplitPowers(Limbs.size()));
+}
+
+std::string TNatural::DecimalText() const
+{
+    const TLimbs limbs = DecimalLimbs();
+    if (limbs.empty())
+        return "0";
+    std::string text = std::to_string(limbs.back());
+    const std::size_t highLength = text.size();
+    text.resize(highLength + 9 * (limbs.size() - 1));
+    char* digit = text.data() + text.size();
+    for (std::size_t i = 0; i + 1 < limbs.size(); ++i) {
+        std::uint32_t limb = limbs[i];
+        for (int place = 0; place < 9; ++place) {
+            *--digit = static_cast<char>('0' + limb % 10);
+            limb /= 10;
+        }
+    }
     return text;
 }
 

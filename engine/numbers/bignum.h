@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace radix {
@@ -14,6 +16,8 @@ class TNatural
 public:
     TNatural() = default;
     explicit TNatural(std::uint64_t value);
+    // The integer that decimal digits ('0' to '9', leading zeros allowed) spell.
+    static TNatural FromDecimalDigits(std::string_view digits);
 
     bool IsZero() const { return Limbs.empty(); }
 
@@ -28,6 +32,8 @@ public:
     // bits; the value keeps its low `bits` bits.
     std::uint32_t SplitAt(int bits);
     void Add(const TNatural& other);
+    // *this = *this * other.
+    void Multiply(const TNatural& other);
     // *this = *this - other, for other <= *this.
     void Subtract(const TNatural& other);
 
@@ -45,6 +51,9 @@ public:
     // times, and divides them out (nothing for zero).
     std::int64_t RemoveFactor(std::uint32_t prime, std::int64_t limit);
 
+    // The value's decimal digits nine at a time: limbs below 10^9,
+    // little-endian, no high zero limbs (none for zero).
+    std::vector<std::uint32_t> DecimalLimbs() const;
     std::string DecimalText() const;
 
     // -1, 0 or 1 as a is below, equal to or above b.
@@ -57,5 +66,21 @@ private:
 
     std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
+
+// The base of the decimal limbs: nine decimal digits a limb.
+inline constexpr std::uint32_t DecimalLimbBase = 1000000000u;
+
+// The largest power of a factor from 2 to 2^32 - 1 that is at most a limit
+// (not below the factor), and its exponent: {2^29, 29} for 2 up to 10^9.
+std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit);
+
+// The largest power of a factor from 2 to 2^32 - 1 that fits 32 bits, and its
+// exponent: {2^31, 31}, {3^20, 20}.
+std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
+
+// Multiplies a decimal fraction of limbs.size() decimal limbs (little-endian,
+// below 10^9 each) by a factor from 1 to 10^9, in place, and returns the
+// whole part that carries out over the point, below the factor.
+std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor);
 
 } // namespace radix

@@ -364,7 +364,7 @@ std::string ListedRowsEndText(const TExpansion& exact)
         exact.PreperiodLength().IsZero()
             ? ""
             : "предпериод из " + DigitCountText(exact.PreperiodLength()) + ", ";
-    return shown + ": " + preperiod + "период из " + DigitCountText(exact.PeriodLength) +
+    return shown + ": " + preperiod + PeriodLengthText(exact.PeriodLength) +
            ", цифры периода повторяются без конца.";
 }
 
@@ -384,7 +384,7 @@ std::string FractionEndLine(const TWorking& working, TFractionReach reach)
 
 // "Результат: 1010.1 (основание 2)"; a period cut after its first digits is
 // followed by its length, written short where it is a long power:
-// ".(…) (основание 2) — период из 4·5²⁹⁹ цифр".
+// ".(…) (основание 2) — период из ≈3,9·10²⁰⁹ цифр".
 TLine ResultLine(const TWorking& working)
 {
     const std::string& result = working.Result;
@@ -393,7 +393,7 @@ TLine ResultLine(const TWorking& working)
                   {ResultInOurLines(result.substr(0, length)), TPieceKind::Number},
                   {"(основание " + std::to_string(working.Base) + ")"}};
     if (length != std::string::npos)
-        Append(line, ValueWords("— период из " + DigitCountText(working.Exact().PeriodLength)));
+        Append(line, ValueWords("— " + PeriodLengthText(working.Exact().PeriodLength)));
     return line;
 }
 

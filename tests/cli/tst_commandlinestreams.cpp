@@ -597,7 +597,7 @@ void tst_CommandLineStreams::printsExactResults_data()
     QTest::newRow("period longer than 60 digits, its length")
         << QStringList{"--exact", "-b", "3", "1e-17"} << QByteArray() << 0
         << QStringLiteral("3: .(000000000000000000000000000000000001111112012010102122000211…) "
-                          "— период из 5000000000000000 цифр\n")
+                          "— период из 5·10¹⁵ цифр\n")
         << QString();
     QTest::newRow("period of 100 digits")
         << QStringList{"--exact", "-b", "2", "0.333"} << QByteArray() << 0
@@ -678,7 +678,7 @@ void tst_CommandLineStreams::printsTheExactWorking_data()
                               << QStringList{"1e-17"} << QList<int>{3}
                               << QStringList{"\n60  ", "\nПоказаны первые 60 умножений; дальше "
                                                        "они идут так же: период из "
-                                                       "5000000000000000 цифр, цифры периода "
+                                                       "5·10¹⁵ цифр, цифры периода "
                                                        "повторяются без конца.\n"};
 }
 

@@ -268,7 +268,7 @@ TEST(ExactRows, StopAtTheListLimitWhenThePeriodIsLong)
     EXPECT_TRUE(expansion.PeriodCut());
     EXPECT_FALSE(expansion.RepeatedRow.has_value());
     const std::string text = ExactResultText(expansion);
-    EXPECT_EQ(text, ".(" + expansion.PeriodDigits + "…) — период из 5000000000000000 цифр");
+    EXPECT_EQ(text, ".(" + expansion.PeriodDigits + "…) — период из 5·10¹⁵ цифр");
 }
 
 TEST(ExactRows, ListTheWholePreperiodButSixtyRows)
@@ -286,6 +286,52 @@ TEST(PeriodLength, NamesTheCountInWords)
     EXPECT_EQ(PeriodLengthText(TNatural(111)), "период из 111 цифр");
     EXPECT_EQ(PeriodLengthText(TNatural(62)), "период из 62 цифр");
 }
+
+// A count Factor * 10^Tens * 5^Fives + Added.
+struct TCountCase
+{
+    std::uint64_t Factor;
+    std::int64_t Tens;
+    std::int64_t Fives;
+    std::uint32_t Added;
+    const char* Text;
+};
+
+void PrintTo(const TCountCase& c, std::ostream* os)
+{
+    *os << c.Factor << "·10^" << c.Tens << "·5^" << c.Fives << " + " << c.Added;
+}
+
+class DigitCount : public ::testing::TestWithParam<TCountCase>
+{
+};
+
+TEST_P(DigitCount, IsWrittenForReading)
+{
+    const TCountCase& c = GetParam();
+    TNatural count(c.Factor);
+    count.MultiplyByPower(10, c.Tens);
+    count.MultiplyByPower(5, c.Fives);
+    count.Add(TNatural(c.Added));
+    EXPECT_EQ(DigitCountText(count), c.Text);
+    EXPECT_EQ(PeriodLengthText(count), std::string("период из ") + c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DigitCount,
+    ::testing::Values(
+        // Up to 15 digits in full, with the word as "из" wants it.
+        TCountCase{999999999999999u, 0, 0, 0, "999999999999999 цифр"},
+        TCountCase{100000000000000u, 0, 0, 1, "100000000000001 цифры"},
+        TCountCase{1, 14, 0, 0, "100000000000000 цифр"},
+        // From 16 digits a power of ten, exact with up to three significant digits.
+        TCountCase{1, 15, 0, 0, "1·10¹⁵ цифр"}, TCountCase{5, 15, 0, 0, "5·10¹⁵ цифр"},
+        TCountCase{5, 32765, 0, 0, "5·10³²⁷⁶⁵ цифр"}, TCountCase{125, 18, 0, 0, "1,25·10²⁰ цифр"},
+        TCountCase{1250, 17, 0, 0, "1,25·10²⁰ цифр"}, TCountCase{101, 40, 0, 0, "1,01·10⁴² цифр"},
+        // Else two leading digits, cut, never rounded, and "≈".
+        TCountCase{1001, 20, 0, 0, "≈1,0·10²³ цифр"}, TCountCase{1, 15, 0, 1, "≈1,0·10¹⁵ цифр"},
+        TCountCase{9999999999999999u, 0, 0, 0, "≈9,9·10¹⁵ цифр"},
+        TCountCase{4, 0, 299, 0, "≈3,9·10²⁰⁹ цифр"}, TCountCase{4, 0, 32765, 0, "≈2,2·10²²⁹⁰² цифр"}));
 
 TEST(ExactExpansion, RefusesABaseOutsideTwoToSixteen)
 {
@@ -491,9 +537,9 @@ TEST(SchoolForm, ShortensALongPeriodAndNamesItsLength)
 {
     const TExpansion expansion = ExpandExactly(ReadExactNumber("1e-17", "."), 3);
     EXPECT_EQ(SchoolFormText(expansion, ","), "0,(" + expansion.PeriodDigits + "…)₃");
-    EXPECT_EQ(ShortenedPartsText(expansion), "период из 5000000000000000 цифр");
+    EXPECT_EQ(ShortenedPartsText(expansion), "период из 5·10¹⁵ цифр");
     const TExpansion tiny = ExpandExactly(ReadExactNumber("1e-300", "."), 2);
-    EXPECT_EQ(ShortenedPartsText(tiny), "предпериод из 300 цифр, период из 4·5²⁹⁹ цифр");
+    EXPECT_EQ(ShortenedPartsText(tiny), "предпериод из 300 цифр, период из ≈3,9·10²⁰⁹ цифр");
     const TExpansion huge = ExpandExactly(ReadExactNumber("1e300", "."), 2);
     EXPECT_EQ(ShortenedPartsText(huge), "целая часть из 997 цифр");
     EXPECT_EQ(ShortenedPartsText(ExpandExactly(ReadExactNumber("1e-100", "."), 10)),
@@ -628,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
              "дробь " +
                  Sixty0s("−0.") + "(" + Sixty0s("") +
                  ")₂ "
-                 "(предпериод из 400 цифр, период из 4·5³⁹⁹ цифр): в 53 двоичных знака она "
+                 "(предпериод из 400 цифр, период из ≈3,0·10²⁷⁹ цифр): в 53 двоичных знака она "
                  "не помещается, поэтому хранится ближайшее число, оно больше на ≈ "
                  "1.0·10⁻⁴⁰⁰.",
              "Точно в системе с основанием 10: " + Sixty0s("−0.") + " (дробная часть из 400 цифр).",
@@ -639,7 +685,7 @@ TEST(Reason, NamesTheLongPeriodsLength)
 {
     const std::vector<std::string> lines = ReasonLines(ExplainNumber("1e-17", ".", 3));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1].find("(период из 5000000000000000 цифр)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("(период из 5·10¹⁵ цифр)"), std::string::npos) << lines[1];
     EXPECT_NE(lines[0].find("(период из 610351562500 цифр)"), std::string::npos) << lines[0];
 }
 

@@ -146,6 +146,29 @@ std::pair<long, long> SimulatedLengths(const mpq_class& value, int base)
     }
 }
 
+// A count as the results write it: in full up to 15 digits; longer, its
+// leading digits times a power of ten, all of them up to three, else two
+// and "≈" ("5·10¹⁵", "≈3,9·10²⁰⁹"), the exponent read by GMP from the
+// digits' length.
+std::string ReferenceCountText(const mpz_class& count)
+{
+    const std::string digits = count.get_str();
+    if (digits.size() <= 15) {
+        const unsigned long lastTwo = mpz_class(count % 100).get_ui();
+        return digits + (lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр");
+    }
+    const std::size_t significant = digits.find_last_not_of('0') + 1;
+    const std::size_t shown = significant <= 3 ? significant : 2;
+    std::string leading = digits.substr(0, 1);
+    if (shown > 1)
+        leading += "," + digits.substr(1, shown - 1);
+    static const char* const Superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent;
+    for (char digit : std::to_string(digits.size() - 1))
+        exponent += Superscripts[digit - '0'];
+    return (significant <= 3 ? "" : "≈") + leading + "·10" + exponent + " цифр";
+}
+
 std::string ReferenceResultText(const TReferenceExpansion& reference)
 {
     std::string text =
@@ -154,10 +177,8 @@ std::string ReferenceResultText(const TReferenceExpansion& reference)
         return text;
     if (reference.PeriodLength <= 60)
         return text + "(" + reference.Period + ")";
-    const unsigned long lastTwo = mpz_class(reference.PeriodLength % 100).get_ui();
-    const char* word = lastTwo % 10 == 1 && lastTwo != 11 ? " цифры" : " цифр";
-    return text + "(" + reference.Period + "…) — период из " + reference.PeriodLength.get_str() +
-           word;
+    return text + "(" + reference.Period + "…) — период из " +
+           ReferenceCountText(reference.PeriodLength);
 }
 
 void ExpectSameExpansion(const TExpansion& expansion, const TReferenceExpansion& reference)
@@ -275,6 +296,35 @@ TEST_P(LongDecimals, HaveTheReferencesLengthsAndFirstDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBase, LongDecimals, ::testing::Range(2, 17));
+
+// Typed numbers of thousands of digits: the whole preperiod and the first
+// period digits come from the fraction in decimal limbs, many digits a pass,
+// the rows from the loop over the denominator; both against GMP's loop.
+class LongTypedNumbers : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(LongTypedNumbers, ExpandAsTheReferenceRunsThem)
+{
+    const int base = GetParam();
+    std::mt19937 random(4242u + static_cast<unsigned>(base));
+    const std::vector<std::string> texts = {
+        "0." + RandomDigits(random, 2000),
+        "-7" + RandomDigits(random, 299) + "." + RandomDigits(random, 1200) + "5",
+        "0." + std::string(320, '0') + RandomDigits(random, 900) + "1",
+        RandomDigits(random, 40) + "." + RandomDigits(random, 1500) + "e-300",
+        "0." + std::string(1999, '9'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const mpq_class value = DecimalTextValue(text);
+        const TExactNumber number = ReadExactNumber(text, ".");
+        ASSERT_EQ(FractionText(number.Value), value.get_str());
+        ExpectSameExpansion(ExpandExactly(number, base), ReferenceOf(value, base));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, LongTypedNumbers, ::testing::Range(2, 17));
 
 struct TLongPeriodCase
 {
@@ -405,6 +455,87 @@ TNatural NaturalOf(const mpz_class& value)
     for (char digit : value.get_str())
         natural.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
     return natural;
+}
+
+// The same from the hexadecimal digits, four at a time, for long values.
+TNatural NaturalOfHex(const mpz_class& value)
+{
+    const std::string hex = value.get_str(16);
+    TNatural natural;
+    std::size_t at = hex.size() % 4 == 0 ? 4 : hex.size() % 4;
+    for (std::size_t from = 0; from < hex.size(); from = at, at += 4)
+        natural.MultiplyAdd(1u << (4 * (at - from)),
+                            static_cast<std::uint32_t>(std::stoul(hex.substr(from, at - from), nullptr, 16)));
+    return natural;
+}
+
+// Long values in decimal: random ones of every length around the halves the
+// conversion splits at (powers of two of limbs), the powers of 2^32
+// themselves and their neighbours, and runs of nines and of zeros that carry
+// through every decimal limb.
+TEST(BigIntegerSteps, LongValuesInDecimalAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2027u);
+    std::vector<mpz_class> values;
+    for (unsigned long limbs : {31ul, 32ul, 33ul, 63ul, 64ul, 65ul, 127ul, 129ul, 255ul, 257ul,
+                                511ul, 513ul, 1024ul, 1025ul, 3401ul}) {
+        values.push_back(random.get_z_bits(32 * limbs));
+        values.push_back(random.get_z_bits(32 * limbs - 5));
+        values.push_back(Power(2, 32 * limbs));
+        values.push_back(Power(2, 32 * limbs) - 1);
+        values.push_back(Power(2, 32 * limbs) + 1);
+    }
+    for (unsigned long digits : {9ul, 18ul, 288ul, 2000ul, 9000ul, 32767ul}) {
+        values.push_back(Power(10, digits) - 1);
+        values.push_back(Power(10, digits));
+        values.push_back(Power(10, digits) * 7 + 1);
+    }
+    for (const mpz_class& value : values) {
+        SCOPED_TRACE(mpz_sizeinbase(value.get_mpz_t(), 2));
+        const TNatural natural = NaturalOfHex(value);
+        ASSERT_EQ(natural.DecimalText(), value.get_str());
+        const std::vector<std::uint32_t> limbs = natural.DecimalLimbs();
+        ASSERT_FALSE(!limbs.empty() && limbs.back() == 0) << "a high zero limb";
+        mpz_class fromLimbs = 0;
+        for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+            ASSERT_LT(*limb, 1000000000u);
+            fromLimbs = fromLimbs * 1000000000u + *limb;
+        }
+        EXPECT_EQ(fromLimbs, value);
+        EXPECT_EQ(TNatural::FromDecimalDigits("000" + value.get_str()).DecimalText(),
+                  value.get_str());
+    }
+}
+
+// Long products and powers, made by halves and by squaring, against GMP's.
+TEST(BigIntegerSteps, LongProductsAndPowersAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2028u);
+    for (unsigned long bits : {100ul, 1300ul, 1400ul, 5000ul, 40000ul, 110000ul}) {
+        const mpz_class a = random.get_z_bits(bits);
+        const mpz_class b = random.get_z_bits(bits / 3 + 64 * (bits % 7));
+        SCOPED_TRACE(bits);
+        TNatural product = NaturalOfHex(a);
+        product.Multiply(NaturalOfHex(b));
+        EXPECT_EQ(product.DecimalText(), mpz_class(a * b).get_str());
+        TNatural square = NaturalOfHex(a);
+        square.Multiply(square);
+        EXPECT_EQ(square.DecimalText(), mpz_class(a * a).get_str());
+        const mpz_class nines = Power(2, bits) - 1;
+        TNatural allOnes = NaturalOfHex(nines);
+        allOnes.Multiply(allOnes);
+        EXPECT_EQ(allOnes.DecimalText(), mpz_class(nines * nines).get_str());
+    }
+    for (const auto& [factor, exponent] : {std::pair{5u, 32766ul}, std::pair{3u, 5000ul},
+                                          std::pair{10u, 9001ul}, std::pair{7u, 1345ul},
+                                          std::pair{2u, 40000ul}, std::pair{15u, 999ul}}) {
+        SCOPED_TRACE(std::to_string(factor) + "^" + std::to_string(exponent));
+        TNatural power(12345);
+        power.MultiplyByPower(factor, static_cast<std::int64_t>(exponent));
+        EXPECT_EQ(power.DecimalText(), mpz_class(12345 * Power(factor, exponent)).get_str());
+    }
 }
 
 TEST(BigIntegerSteps, AgreeWithGmpOnRandomValues)

@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "000000000000000000000000000000001 (основание 10)"},
         TLinesCase{"1e-17", 3, "Число: 1e-17 = 1/100000000000000000",
                   "Показаны первые 60 умножений; дальше они идут так же: период из "
-                  "5000000000000000 цифр, цифры периода повторяются без конца.",
+                  "5·10¹⁵ цифр, цифры периода повторяются без конца.",
                   "Результат: .(000000000000000000000000000000000001111112012010102122000211…) "
-                  "(основание 3) — период из 5000000000000000 цифр"},
+                  "(основание 3) — период из 5·10¹⁵ цифр"},
         TLinesCase{"0.333", 2, "Число: 0.333 = 333/1000",
                   "Показаны первые 60 умножений; дальше они идут так же: предпериод из 3 цифр, "
                   "период из 100 цифр, цифры периода повторяются без конца.",
@@ -161,11 +161,11 @@ TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
         WorkOut("1e-300", ".", 2, TConverted::TypedNumber, TFractionReach::UpToTheRepeat());
     EXPECT_EQ(working.Lines().FractionEnd,
               "Показаны первые 60 умножений; дальше они идут так же: предпериод из 300 цифр, "
-              "период из 4·5²⁹⁹ цифр, цифры периода повторяются без конца.");
+              "период из ≈3,9·10²⁰⁹ цифр, цифры периода повторяются без конца.");
     EXPECT_EQ(LineText(working.Lines().Number), "Число: 1e-300 = 1/10³⁰⁰");
     const std::string result = LineText(working.Lines().Result);
     EXPECT_TRUE(result.starts_with("Результат: .0000")) << result;
-    EXPECT_TRUE(result.ends_with("…) (основание 2) — период из 4·5²⁹⁹ цифр")) << result;
+    EXPECT_TRUE(result.ends_with("…) (основание 2) — период из ≈3,9·10²⁰⁹ цифр")) << result;
 }
 
 TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"хранится"}}},
         TPiecesCase{
             "10.5", ".", 3, {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
-        TPiecesCase{"1e-17", ".", 3, {{"(период"}, {"5000000000000000", TPieceKind::Number}}}));
+        TPiecesCase{"1e-17", ".", 3, {{"(период"}, {"5·10¹⁵", TPieceKind::Number}}}));
 
 struct TWhyCase
 {
