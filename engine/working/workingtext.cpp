@@ -5,14 +5,6 @@
 namespace radix {
 namespace {
 
-// The number of characters of UTF-8 text.
-std::size_t Width(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // The rows of a table, each written as the working writes it.
 std::vector<TStepTexts> StepRows(const TWorking& working, TStepKind kind)
 {
@@ -73,13 +65,13 @@ std::string TableText(const std::array<std::string, 4>& headings,
     std::array<std::size_t, Columns> wholeWidth{}, restWidth{}, width{};
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < Columns; ++c) {
-            const std::size_t whole = Width(wholeOf(row[c]));
+            const std::size_t whole = TextWidth(wholeOf(row[c]));
             wholeWidth[c] = std::max(wholeWidth[c], whole);
-            restWidth[c] = std::max(restWidth[c], Width(row[c]) - whole);
+            restWidth[c] = std::max(restWidth[c], TextWidth(row[c]) - whole);
         }
     }
     for (std::size_t c = 0; c < Columns; ++c)
-        width[c] = std::max(Width(headings[c]), wholeWidth[c] + restWidth[c]);
+        width[c] = std::max(TextWidth(headings[c]), wholeWidth[c] + restWidth[c]);
 
     const auto finish = [](std::string& line) {
         line.erase(line.find_last_not_of(' ') + 1);
@@ -89,7 +81,7 @@ std::string TableText(const std::array<std::string, 4>& headings,
     std::string line;
     for (std::size_t c = 0; c < Columns; ++c) {
         line += headings[c];
-        line.append(width[c] - Width(headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
+        line.append(width[c] - TextWidth(headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
     }
     finish(line);
     text += line;
@@ -98,8 +90,8 @@ std::string TableText(const std::array<std::string, 4>& headings,
         for (std::size_t c = 0; c < Columns; ++c) {
             // The values as a block under the heading, at its right.
             const std::size_t block = wholeWidth[c] + restWidth[c];
-            const std::size_t whole = Width(wholeOf(row[c]));
-            const std::size_t rest = Width(row[c]) - whole;
+            const std::size_t whole = TextWidth(wholeOf(row[c]));
+            const std::size_t rest = TextWidth(row[c]) - whole;
             line.append(width[c] - block + wholeWidth[c] - whole, ' ');
             line += row[c];
             line.append(restWidth[c] - rest + (c + 1 < Columns ? 2 : 0), ' ');
@@ -128,7 +120,8 @@ std::string WorkingText(const TWorking& working)
     std::string text = lines.Heading + "\n" + LineText(lines.Number) + "\n";
     text += LineIfAny(LineText(lines.Stored)) + LineIfAny(lines.Sign);
     // Why the digits are what they are, before the tables.
-    text += "\n" + std::string(ReasonHeading) + "\n";
+    if (!lines.Reason.empty())
+        text += "\n" + std::string(ReasonHeading) + "\n";
     for (const TLine& line : lines.Reason)
         text += LineText(line) + "\n";
 

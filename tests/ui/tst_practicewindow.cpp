@@ -75,6 +75,9 @@ QStringList WorksheetLines(int variant, const QString& kind, bool fractions, boo
     errorStream.flush();
     if (status != 0)
         return {QStringLiteral("status %1: %2").arg(status).arg(errors)};
+    // Each line whole, as the window shows it: the command line breaks long
+    // ones, each line it goes on with indented.
+    output.replace(QStringLiteral("\n    "), QStringLiteral(" "));
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

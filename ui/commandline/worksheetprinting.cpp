@@ -10,6 +10,7 @@
 #include "exercises/tasks/task.h"
 #include "exercises/worksheet.h"
 #include "printing/worksheetpages.h"
+#include "working/line.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -58,6 +59,12 @@ std::optional<radix::TCodeExerciseKind> ReadCodeKind(const QString& text)
     return std::nullopt;
 }
 
+// A worksheet's text as it is printed, its long lines broken.
+QString PrintedText(const std::string& text)
+{
+    return QString::fromStdString(radix::WrappedText(text, radix::WorksheetLineWidth));
+}
+
 // The worksheet of the code exercises: variants of a kind and width.
 struct TCodeWorksheet
 {
@@ -76,13 +83,13 @@ int PrintExercises(const std::string& heading, const std::vector<TExerciseType>&
                    bool steps, TLine lineOf, TWorking workingOf, QTextStream& output,
                    QTextStream& errors)
 {
-    output << QString::fromStdString(heading) << '\n';
+    output << PrintedText(heading) << '\n';
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (steps && i > 0)
             output << '\n';
-        output << QString::fromStdString(lineOf(static_cast<int>(i + 1), exercises[i])) << '\n';
+        output << PrintedText(lineOf(static_cast<int>(i + 1), exercises[i])) << '\n';
         if (steps)
-            output << '\n' << workingOf(exercises[i]);
+            output << PrintedText("\n" + workingOf(exercises[i]));
         if (!Flushed(output, errors))
             return ExitFailed;
     }
@@ -105,7 +112,7 @@ int PrintCodeWorksheet(const TCodeWorksheet& worksheet, QTextStream& output, QTe
                     return radix::CodeExerciseLine(number, exercise, worksheet.Answers);
                 },
                 [](const radix::TCodeExercise& exercise) {
-                    return QString::fromStdString(radix::CodeSolutionText(exercise));
+                    return radix::CodeSolutionText(exercise);
                 },
                 output, errors);
             if (status != ExitConverted)
@@ -131,13 +138,13 @@ int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStr
             if (!first)
                 output << '\n';
             first = false;
-            output << QString::fromStdString(sheet.Heading) << '\n';
+            output << PrintedText(sheet.Heading) << '\n';
             for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
                 if (set.Steps && i > 0)
                     output << '\n';
-                output << QString::fromStdString(sheet.Lines[i]) << '\n';
+                output << PrintedText(sheet.Lines[i]) << '\n';
                 if (set.Steps)
-                    output << '\n' << QString::fromStdString(sheet.Solutions[i]);
+                    output << PrintedText("\n" + sheet.Solutions[i]);
                 if (!Flushed(output, errors))
                     return ExitFailed;
             }
