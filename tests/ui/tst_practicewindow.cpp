@@ -56,6 +56,15 @@ const QString Whole = QStringLiteral("целые числа");
 const QString Fraction = QStringLiteral("с дробной частью");
 
 // The worksheet's lines, printed by the command line in this process.
+// The exercise of a variant into another base, numbered from 1 as the list shows it.
+radix::TExercise FromDecimalExercise(int variant, const QString& level, int number)
+{
+    return radix::VariantExercises(variant, radix::TExerciseKind::FromDecimal,
+                                   level == Fraction ? radix::TExerciseLevel::Fraction
+                                                     : radix::TExerciseLevel::Whole)
+        .at(static_cast<std::size_t>(number - 1));
+}
+
 QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false)
 {
     QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
@@ -669,10 +678,7 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
     QVERIFY(working);
     QVERIFY(QTest::qWaitForWindowActive(working));
     QCOMPARE(working->ShownBase(), base);
-    const radix::TExercise shownExercise =
-        radix::VariantExercises(variant, radix::TExerciseKind::FromDecimal,
-                                level == Fraction ? radix::TExerciseLevel::Fraction
-                                                  : radix::TExerciseLevel::Whole)[exercise - 1];
+    const radix::TExercise shownExercise = FromDecimalExercise(variant, level, exercise);
     QCOMPARE(QString::fromStdString(radix::DigitTextWith(shownExercise.Number, ",")), number);
     QCOMPARE(working->WorkingText().toStdString(),
              radix::WorkingText(radix::ExerciseWorking(shownExercise, ",")));
@@ -737,10 +743,7 @@ void tst_PracticeWindow::solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes()
     QFETCH(int, variant);
     QFETCH(QString, level);
     QFETCH(int, exercise);
-    const radix::TExercise shown =
-        radix::VariantExercises(variant, radix::TExerciseKind::FromDecimal,
-                                level == Fraction ? radix::TExerciseLevel::Fraction
-                                                  : radix::TExerciseLevel::Whole)[exercise - 1];
+    const radix::TExercise shown = FromDecimalExercise(variant, level, exercise);
     choose(variant, FromDecimal, level);
     selectExercise(exercise);
     child<QPushButton>("SolutionButton")->click();
