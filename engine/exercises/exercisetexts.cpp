@@ -296,11 +296,23 @@ std::string SolutionText(const TExercise& exercise, std::string_view separator)
     throw std::invalid_argument("a conversion from decimal has its working instead");
 }
 
+TWorking ExerciseWorking(const TExercise& exercise, std::string_view separator)
+{
+    RequireKind(exercise, TExerciseKind::FromDecimal);
+    const TFractionReach reach = exercise.IsCut() ? TFractionReach::CutAfter(exercise.CutDigits)
+                                                  : TFractionReach::UpToTheRepeat();
+    TWorking working = WorkOut(DigitTextWith(exercise.Number, separator), separator,
+                               exercise.ToBase, TConverted::TypedNumber, reach);
+    // The reasons speak of the stored double, which no exercise asks about.
+    working.Lines();
+    working.Made.Lines->Reason.clear();
+    return working;
+}
+
 std::string ExerciseWorkingText(const TExercise& exercise, std::string_view separator)
 {
     if (exercise.Kind == TExerciseKind::FromDecimal)
-        return WorkingText(
-            WorkOut(DigitTextWith(exercise.Number, separator), separator, exercise.ToBase));
+        return WorkingText(ExerciseWorking(exercise, separator));
     return SolutionText(exercise, separator);
 }
 

@@ -9,6 +9,7 @@
 
 #include "exercises/exercises.h"
 #include "numbers/digits.h"
+#include "working/working.h"
 
 #include <cstddef>
 #include <string>
@@ -103,9 +104,16 @@ std::string GroupingLines(const TExercise& exercise, std::string_view separator)
 // instead. Throws std::invalid_argument for that kind.
 std::string SolutionText(const TExercise& exercise, std::string_view separator);
 
+// The solution of a FromDecimal exercise: the working of the typed number
+// exactly, its number written with the separator, cut after the digits the
+// exercise asks for or else to the end, so that its digits are the answer's.
+// It has no "Почему так", which tells of the double the converter stores.
+// Throws std::invalid_argument for another kind.
+TWorking ExerciseWorking(const TExercise& exercise, std::string_view separator);
+
 // The solution of any exercise as the worksheet prints it, lines ending in
-// "\n": the working of the conversion (WorkingText) for a FromDecimal one,
-// its number written with the separator, else SolutionText.
+// "\n": the text of its working (WorkingText of ExerciseWorking) for a
+// FromDecimal one, else SolutionText.
 std::string ExerciseWorkingText(const TExercise& exercise, std::string_view separator);
 
 } // namespace radix

@@ -6,11 +6,16 @@
 
 #include "exercises/exercises.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace radix {
+
+// The longest line of a worksheet printed as text, in characters: the
+// command line breaks longer ones (WrappedText).
+inline constexpr std::size_t WorksheetLineWidth = 100;
 
 // The heading and the ten exercise lines of a variant, each line ending in
 // "\n". Throws std::out_of_range as VariantExercises and VariantTasks do.

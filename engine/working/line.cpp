@@ -1,5 +1,6 @@
 #include "working/line.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace radix {
@@ -23,6 +24,55 @@ bool IsValueWord(std::string_view word)
             digit = true;
     }
     return digit;
+}
+
+// Whether a word is a sign between two terms, which begins the line it is
+// broken onto.
+bool IsSign(std::string_view word)
+{
+    for (std::string_view sign : {"+", "−", "-", "=", "<", ">", "·", ":", "→", "≈"})
+        if (word == sign)
+            return true;
+    return false;
+}
+
+// The units a long line breaks between: its words, each sign with the word after it.
+std::vector<std::string> BreakUnits(std::string_view words)
+{
+    std::vector<std::string> units;
+    bool afterSign = false;
+    for (const TLinePiece& word : Words(words)) {
+        if (afterSign)
+            units.back() += " " + word.Text;
+        else
+            units.push_back(word.Text);
+        afterSign = IsSign(word.Text);
+    }
+    return units;
+}
+
+// One line, without its end, broken as WrappedText says.
+std::string WrappedLine(std::string_view line, std::size_t width)
+{
+    if (TextWidth(line) <= width)
+        return std::string(line);
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    const std::string goOn = std::string(line.substr(0, indent)) + "    ";
+    std::string text;
+    std::string current(line.substr(0, indent));
+    bool empty = true; // the current line has no word yet
+    for (const std::string& unit : BreakUnits(line.substr(indent))) {
+        if (!empty && TextWidth(current) + 1 + TextWidth(unit) > width) {
+            text += current + "\n";
+            current = goOn;
+            empty = true;
+        }
+        if (empty && unit.empty())
+            continue; // a run of blanks at a break is the break
+        current += (empty ? "" : " ") + unit;
+        empty = false;
+    }
+    return text + current;
 }
 
 } // namespace
@@ -65,6 +115,27 @@ std::string LineText(const TLine& line)
 void Append(TLine& line, const TLine& more)
 {
     line.insert(line.end(), more.begin(), more.end());
+}
+
+std::size_t TextWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string WrappedText(std::string_view text, std::size_t width)
+{
+    std::string wrapped;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        wrapped += WrappedLine(text.substr(0, end), width);
+        if (end == std::string_view::npos)
+            break;
+        wrapped += '\n';
+        text.remove_prefix(end + 1);
+    }
+    return wrapped;
 }
 
 } // namespace radix

@@ -3,6 +3,7 @@
 // A line of the working in pieces that tell a window where it may break or
 // shorten it, and the line as plain text.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,15 @@ std::string LineText(const TLine& line);
 
 // Appends more pieces to a line.
 void Append(TLine& line, const TLine& more);
+
+// The characters (code points) of UTF-8 text.
+std::size_t TextWidth(std::string_view text);
+
+// The text with each line longer than width characters broken at its blanks
+// onto lines of at most width, each line it goes on with indented four blanks
+// more than the line itself; a sign standing alone between two terms ("+",
+// "=", ":") begins the next line rather than ending one. A word longer than width
+// stays whole on a line of its own. Lines keep their ends.
+std::string WrappedText(std::string_view text, std::size_t width);
 
 } // namespace radix

@@ -50,7 +50,9 @@ struct TWorkingLines
     TLine Number;        // "Число: 0.1", with "= 1/10" for the typed number
     TLine Stored;        // "хранится как …"; empty for the typed number
     std::string Sign;    // for a number below zero, else empty
-    std::vector<TLine> Reason; // the "Почему так" lines, each run of digits a number
+    // The "Почему так" lines, each run of digits a number; none where the
+    // working does not tell them (an exercise's solution).
+    std::vector<TLine> Reason;
     std::string DivisionsHeading; // "Целая часть 10: делим на 2, …"; empty without divisions
     TLine WholeDigits;
     std::string MultiplicationsHeading; // empty without multiplications

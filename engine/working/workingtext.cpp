@@ -8,14 +8,6 @@ namespace {
 
 constexpr std::size_t Columns = 4;
 
-// The number of characters of UTF-8 text.
-std::size_t Width(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // The columns of a table, measured over its rows first and then written a
 // line at a time: the values of a column line up at their decimal separator
 // (a whole number ends where the separator would stand), two blanks apart.
@@ -30,9 +22,9 @@ public:
     void Measure(const TStepTexts& row)
     {
         for (std::size_t c = 0; c < Columns; ++c) {
-            const std::size_t whole = Width(WholeOf(row[c]));
+            const std::size_t whole = TextWidth(WholeOf(row[c]));
             WholeWidth[c] = std::max(WholeWidth[c], whole);
-            RestWidth[c] = std::max(RestWidth[c], Width(row[c]) - whole);
+            RestWidth[c] = std::max(RestWidth[c], TextWidth(row[c]) - whole);
         }
     }
 
@@ -41,7 +33,7 @@ public:
         std::string line;
         for (std::size_t c = 0; c < Columns; ++c) {
             line += Headings[c];
-            line.append(ColumnWidth(c) - Width(Headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
+            line.append(ColumnWidth(c) - TextWidth(Headings[c]) + (c + 1 < Columns ? 2 : 0), ' ');
         }
         return Finished(std::move(line));
     }
@@ -52,8 +44,8 @@ public:
         for (std::size_t c = 0; c < Columns; ++c) {
             // The values as a block under the heading, at its right.
             const std::size_t block = WholeWidth[c] + RestWidth[c];
-            const std::size_t whole = Width(WholeOf(row[c]));
-            const std::size_t rest = Width(row[c]) - whole;
+            const std::size_t whole = TextWidth(WholeOf(row[c]));
+            const std::size_t rest = TextWidth(row[c]) - whole;
             line.append(ColumnWidth(c) - block + WholeWidth[c] - whole, ' ');
             line += row[c];
             line.append(RestWidth[c] - rest + (c + 1 < Columns ? 2 : 0), ' ');
@@ -69,7 +61,7 @@ private:
 
     std::size_t ColumnWidth(std::size_t c) const
     {
-        return std::max(Width(Headings[c]), WholeWidth[c] + RestWidth[c]);
+        return std::max(TextWidth(Headings[c]), WholeWidth[c] + RestWidth[c]);
     }
 
     static std::string Finished(std::string line)
@@ -201,7 +193,8 @@ void WriteWorkingText(const TWorking& working, const TTextSink& write)
     std::string text = lines.Heading + "\n" + LineText(lines.Number) + "\n";
     text += LineIfAny(LineText(lines.Stored)) + LineIfAny(lines.Sign);
     // Why the digits are what they are, before the tables.
-    text += "\n" + std::string(ReasonHeading) + "\n";
+    if (!lines.Reason.empty())
+        text += "\n" + std::string(ReasonHeading) + "\n";
     for (const TLine& line : lines.Reason)
         text += LineText(line) + "\n";
     write(text + "\n");

@@ -26,10 +26,10 @@ using TTextSink = std::function<void(std::string_view)>;
 // give, each line ending in "\n".
 std::string WholePartText(const TWorking& working);
 
-// The whole working: its lines, "Почему так" before the tables, the tables in
-// columns under their headings, every value whole. The typed number's
-// multiplications are numbered from 1, the last row marked where it leaves a
-// fraction already seen ("← уже было в строке 1").
+// The whole working: its lines, "Почему так" (where it has its lines) before
+// the tables, the tables in columns under their headings, every value whole.
+// The typed number's multiplications are numbered from 1, the last row marked
+// where it leaves a fraction already seen ("← уже было в строке 1").
 std::string WorkingText(const TWorking& working);
 
 // The same text written to a sink as it is made, a table a row at a time, so

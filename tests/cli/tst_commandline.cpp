@@ -406,7 +406,8 @@ void tst_CommandLine::writesTheWorksheetWithTheRegionalSeparator()
     QCOMPARE(steps.ExitCode, 0);
     QVERIFY2(steps.Output.startsWith(QStringLiteral(
                  "Вариант 1: из десятичной, с дробной частью\n1. 0,5625₁₀ → 0,44₈\n\n"
-                 "Ход перевода в систему с основанием 8\nЧисло: 0,5625\n")),
+                 "Ход перевода в систему с основанием 8: введённое число точно\n"
+                 "Число: 0,5625 = 9/16\n")),
              qPrintable(steps.Output.left(300)));
 }
 

@@ -4,9 +4,11 @@
 
 #include "commandline/commandline.h"
 #include "commandlinetesting.h"
+#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/tasktexts.h"
+#include "exercises/worksheet.h"
 #include "identity.h"
 #include "working/working.h"
 #include "working/workingtext.h"
@@ -235,6 +237,8 @@ private Q_SLOTS:
     void printsTheCodeWorksheets();
     void printsTheTasks_data();
     void printsTheTasks();
+    void keepsWorksheetLinesWithinAHundredCharacters_data();
+    void keepsWorksheetLinesWithinAHundredCharacters();
 };
 
 void tst_CommandLineStreams::printsResultsAndMessages_data()
@@ -1092,15 +1096,36 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
         QString shown = lines[i];
         if (!answers)
             shown.replace(QStringLiteral("→ ") + line.Answer, QStringLiteral("→ ?"));
-        const std::string working =
-            exerciseKind == radix::TExerciseKind::FromDecimal
-                ? radix::WorkingText(radix::WorkOut(line.Digits.toStdString(), ".", line.ToBase))
-                : radix::SolutionText(exercises[i - 1], ".");
-        blocks << shown + QStringLiteral("\n\n") + QString::fromStdString(working);
+        const radix::TExercise& exercise = exercises[i - 1];
+        QCOMPARE(QString::fromStdString(exercise.Number), line.Digits);
+        QCOMPARE(exercise.ToBase, line.ToBase);
+        const std::string working = exerciseKind == radix::TExerciseKind::FromDecimal
+                                        ? radix::WorkingText(radix::ExerciseWorking(exercise, "."))
+                                        : radix::SolutionText(exercise, ".");
+        blocks << shown + QStringLiteral("\n\n") +
+                      QString::fromStdString(
+                          radix::WrappedText(working, radix::WorksheetLineWidth));
+        // A conversion's solution ends in the answer's digits, as many as it
+        // asks for, written as the working writes results ("8891.", ".046").
+        if (exerciseKind == radix::TExerciseKind::FromDecimal) {
+            static const QRegularExpression resultLine(
+                QStringLiteral("\nРезультат: ([0-9A-F]*)\\.([0-9A-F]*) \\(основание (\\d+)\\)\n"));
+            const QRegularExpressionMatch result =
+                resultLine.match(QString::fromStdString(working));
+            QVERIFY2(result.hasMatch(), working.c_str());
+            const QString whole =
+                result.captured(1).isEmpty() ? QStringLiteral("0") : result.captured(1);
+            const QString fraction = result.captured(2);
+            QCOMPARE(whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction),
+                     line.Answer);
+            QCOMPARE(result.captured(3).toInt(), line.ToBase);
+        }
     }
     QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));
-    if (exerciseKind == radix::TExerciseKind::FromDecimal)
-        QCOMPARE(steps.Output.count(QStringLiteral("Проверка: ")), 10);
+    // The solutions work on the number as the exercise writes it, not on a stored double.
+    for (const QString& stored : {QStringLiteral("хранит"), QStringLiteral("хранимое"),
+                                  QStringLiteral("Почему так"), QStringLiteral("Проверка: ")})
+        QVERIFY2(!steps.Output.contains(stored), qPrintable(stored));
 }
 
 // --variants prints each variant as --variant does, an empty line between
@@ -1502,12 +1527,14 @@ void tst_CommandLineStreams::printsTheTasks()
         const bool steps = form == 2;
         QStringList blocks;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
-            QString block = QString::fromStdString(
-                                radix::TaskLine(static_cast<int>(i + 1), tasks[i], ".", answers)) +
+            QString block = QString::fromStdString(radix::WrappedText(
+                                radix::TaskLine(static_cast<int>(i + 1), tasks[i], ".", answers),
+                                radix::WorksheetLineWidth)) +
                             QLatin1Char('\n');
             if (steps)
                 block += QLatin1Char('\n') +
-                         QString::fromStdString(radix::TaskSolutionText(tasks[i], "."));
+                         QString::fromStdString(radix::WrappedText(
+                             radix::TaskSolutionText(tasks[i], "."), radix::WorksheetLineWidth));
             blocks << block;
         }
         const TRun run = RunRadix(arguments + (answers ? QStringList{QStringLiteral("--answers")}
@@ -1519,6 +1546,97 @@ void tst_CommandLineStreams::printsTheTasks()
                  QString::fromStdString(radix::TaskWorksheetHeading(
                      17, static_cast<radix::TExerciseKind>(engineKind), level)) +
                      QLatin1Char('\n') + blocks.join(steps ? QStringLiteral("\n") : QString()));
+    }
+}
+
+// Every line of a worksheet with its answers and solutions, of every kind and
+// level, is at most 100 characters long; the lines broken to fit it, put
+// together again, still hold every exercise with its answer whole.
+void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("engineKind"); // -1 for the code exercises
+    QTest::addColumn<bool>("fractions");
+    const struct
+    {
+        const char* Option;
+        int Kind;
+    } kinds[] = {{"from-decimal", static_cast<int>(radix::TExerciseKind::FromDecimal)},
+                 {"to-decimal", static_cast<int>(radix::TExerciseKind::ToDecimal)},
+                 {"groups", static_cast<int>(radix::TExerciseKind::Groups)},
+                 {"sum", static_cast<int>(radix::TExerciseKind::Sum)},
+                 {"compare", static_cast<int>(radix::TExerciseKind::Compare)},
+                 {"arithmetic", static_cast<int>(radix::TExerciseKind::Arithmetic)},
+                 {"between", static_cast<int>(radix::TExerciseKind::Between)},
+                 {"any-base", static_cast<int>(radix::TExerciseKind::AnyBase)},
+                 {"count-digits", static_cast<int>(radix::TExerciseKind::CountDigits)},
+                 {"endings", static_cast<int>(radix::TExerciseKind::Endings)},
+                 {"unknown-digit", static_cast<int>(radix::TExerciseKind::UnknownDigit)},
+                 {"codes", static_cast<int>(radix::TExerciseKind::Codes)},
+                 {"from-codes", static_cast<int>(radix::TExerciseKind::FromCodes)}};
+    for (const auto& kind : kinds) {
+        for (bool fractions : {false, true}) {
+            const auto engineKind = static_cast<radix::TExerciseKind>(kind.Kind);
+            const bool levels =
+                !radix::IsCodeKind(engineKind) &&
+                (!radix::IsTaskKind(engineKind) || radix::TaskHasFractions(engineKind));
+            if (!fractions || levels)
+                QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
+                    << QString::fromLatin1(kind.Option) << kind.Kind << fractions;
+        }
+    }
+}
+
+void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, engineKind);
+    QFETCH(bool, fractions);
+    constexpr int Variants = 500;
+    QStringList arguments{QStringLiteral("--worksheet"),
+                          QStringLiteral("--variants"),
+                          QStringLiteral("1-%1").arg(Variants),
+                          QStringLiteral("--kind"),
+                          kind,
+                          QStringLiteral("--answers"),
+                          QStringLiteral("--steps")};
+    if (fractions)
+        arguments << QStringLiteral("--fractions");
+    const TRun run = RunRadix(arguments);
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    for (const QString& line : run.Output.split(QLatin1Char('\n')))
+        QVERIFY2(line.toStdU32String().size() <= radix::WorksheetLineWidth, qPrintable(line));
+
+    QString whole = run.Output;
+    whole.replace(QStringLiteral("\n    "), QStringLiteral(" "));
+    const QStringList lines = whole.split(QLatin1Char('\n'));
+    const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
+    for (int variant = 1; variant <= Variants; ++variant) {
+        std::vector<std::string> answerLines;
+        if (radix::IsCodeKind(static_cast<radix::TExerciseKind>(engineKind))) {
+            const auto exercises = radix::VariantCodeExercises(
+                variant, static_cast<radix::TExerciseKind>(engineKind), radix::TExerciseLevel::Bits8);
+            for (std::size_t i = 0; i < exercises.size(); ++i)
+                answerLines.push_back(
+                    radix::CodeExerciseLine(static_cast<int>(i + 1), exercises[i], true));
+        } else if (const auto taskKind = static_cast<radix::TExerciseKind>(engineKind);
+                   radix::IsTaskKind(taskKind)) {
+            const auto tasks = radix::VariantTasks(variant, taskKind, level);
+            for (std::size_t i = 0; i < tasks.size(); ++i)
+                answerLines.push_back(
+                    radix::TaskLine(static_cast<int>(i + 1), tasks[i], ".", true));
+        } else {
+            const auto exercises = radix::VariantExercises(variant, taskKind, level);
+            for (std::size_t i = 0; i < exercises.size(); ++i)
+                answerLines.push_back(
+                    radix::ExerciseLine(static_cast<int>(i + 1), exercises[i], ".", true));
+        }
+        for (const std::string& answerLine : answerLines)
+            QVERIFY2(lines.contains(QString::fromStdString(answerLine)),
+                     qPrintable(QStringLiteral("variant %1: %2")
+                                    .arg(variant)
+                                    .arg(QString::fromStdString(answerLine))));
     }
 }
 

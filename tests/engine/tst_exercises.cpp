@@ -5,10 +5,12 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/worksheet.h"
 #include "working/working.h"
+#include "working/workingtext.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -299,7 +301,7 @@ TEST(Worksheet, SheetHoldsTheLinesAndSolutionsOfAnyCount)
     }
     EXPECT_TRUE(WorksheetSheet(42, Groups, TExerciseLevel::Whole, 5, ".", false, false)
                     .Solutions.empty());
-    // A conversion from decimal has the converter's working, the others their solution.
+    // A conversion from decimal has its working, the others their solution.
     EXPECT_NE(ExerciseWorkingText(exercises[0], ",").find("Ход перевода"), std::string::npos);
     const TExercise groups = VariantExercises(42, Groups, TExerciseLevel::Whole).front();
     EXPECT_EQ(ExerciseWorkingText(groups, "."), SolutionText(groups, "."));
@@ -342,8 +344,8 @@ TEST(VariantExercises, DifferForEachKindAndLevelOfAVariant)
     EXPECT_EQ(worksheets.size(), 6u);
 }
 
-// The working window shows a FromDecimal exercise on the converter's stored
-// number: its digits must begin with the exercise's answer, in every variant.
+// The converter's working of a FromDecimal exercise's number, on the stored
+// double, begins with the exercise's answer, in every variant.
 TEST(VariantExercises, AgreeWithTheWorkingOfTheConverter)
 {
     for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
@@ -364,27 +366,46 @@ TEST(VariantExercises, AgreeWithTheWorkingOfTheConverter)
     }
 }
 
-// The typed number's working cut where the exercise cuts gives the
-// exercise's answer, digit for digit, in every variant.
-TEST(VariantExercises, AgreeWithTheTypedWorkingCutAsTheyAre)
+// An exercise's solution is the typed number's working cut where the
+// exercise cuts (else to the end): it gives the exercise's answer, digit for
+// digit, in every variant of both levels, and says nothing of a stored double.
+TEST(VariantExercises, AgreeWithTheirSolutionsWorkingOnTheTypedNumber)
 {
-    for (int variant = MinVariant; variant <= MaxVariant; variant += 7) {
-        for (const TExercise& exercise :
-             VariantExercises(variant, FromDecimal, TExerciseLevel::Fraction)) {
-            const TFractionReach reach = exercise.IsCut()
-                                             ? TFractionReach::CutAfter(exercise.CutDigits)
-                                             : TFractionReach::UpToTheRepeat();
-            const TWorking working =
-                WorkOut(exercise.Number, ".", exercise.ToBase, TConverted::TypedNumber, reach);
-            const std::string shown = (working.WholeDigits.empty() ? "0" : working.WholeDigits) +
-                                      (working.FractionDigits.empty() ? "" : ".") +
-                                      working.FractionDigits;
-            ASSERT_EQ(shown, exercise.Answer) << "variant " << variant << ": " << exercise.Number;
-            ASSERT_EQ(working.Steps.FractionCut, exercise.IsCut())
-                << "variant " << variant << ": " << exercise.Number;
-            ASSERT_EQ(working.Steps.Multiplications.size(), working.FractionDigits.size());
+    for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+        for (int variant = MinVariant; variant <= MaxVariant; variant += 7) {
+            for (const TExercise& exercise : VariantExercises(variant, FromDecimal, level)) {
+                const std::string separator = variant % 2 == 0 ? "," : ".";
+                const TWorking working = ExerciseWorking(exercise, separator);
+                const std::string shown =
+                    (working.WholeDigits.empty() ? "0" : working.WholeDigits) +
+                    (working.FractionDigits.empty() ? "" : ".") + working.FractionDigits;
+                ASSERT_EQ(shown, exercise.Answer)
+                    << "variant " << variant << ": " << exercise.Number;
+                ASSERT_EQ(working.Converted, TConverted::TypedNumber);
+                ASSERT_EQ(working.NumberText, DigitTextWith(exercise.Number, separator));
+                ASSERT_EQ(working.Steps.FractionCut, exercise.IsCut())
+                    << "variant " << variant << ": " << exercise.Number;
+                ASSERT_EQ(working.Steps.Multiplications.size(), working.FractionDigits.size());
+                if (exercise.IsCut()) {
+                    ASSERT_EQ(working.FractionDigits.size(),
+                              static_cast<std::size_t>(exercise.CutDigits));
+                }
+                ASSERT_TRUE(working.Lines().Reason.empty());
+
+                const std::string text = ExerciseWorkingText(exercise, separator);
+                ASSERT_EQ(text, WorkingText(working));
+                for (const char* stored : {"хранит", "хранимое", "Почему так", "Проверка"})
+                    ASSERT_EQ(text.find(stored), std::string::npos)
+                        << stored << " in variant " << variant << ": " << exercise.Number;
+                // Its tables and lines fit a worksheet's line unbroken.
+                std::istringstream lines(text);
+                for (std::string line; std::getline(lines, line);)
+                    ASSERT_LE(TextWidth(line), WorksheetLineWidth) << line;
+            }
         }
     }
+    const TExercise groups = VariantExercises(1, Groups, TExerciseLevel::Whole).front();
+    EXPECT_THROW(ExerciseWorking(groups, "."), std::invalid_argument);
 }
 
 // The textbook form of an exercise and its answer.

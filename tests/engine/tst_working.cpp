@@ -781,4 +781,60 @@ INSTANTIATE_TEST_SUITE_P(Table, PowersOfTwo,
                                            TPowerCase{Fraction(0, 1, 0, 3, 1), std::nullopt},
                                            TPowerCase{Fraction(0, 0, 0, 2, 0), std::nullopt}));
 
+// A long line of text broken at its blanks within a width of characters,
+// each line it goes on with indented, a sign beginning the line it goes on
+// with; short lines and line ends as they are.
+struct TWrapCase
+{
+    const char* Text;
+    std::size_t Width;
+    const char* Wrapped;
+};
+
+void PrintTo(const TWrapCase& c, std::ostream* os)
+{
+    *os << c.Text << " within " << c.Width;
+}
+
+class WrappedText : public ::testing::TestWithParam<TWrapCase>
+{
+};
+
+TEST_P(WrappedText, BreaksLongLinesAtBlanks)
+{
+    const TWrapCase& c = GetParam();
+    const std::string wrapped = radix::WrappedText(c.Text, c.Width);
+    EXPECT_EQ(wrapped, c.Wrapped);
+    // Only blanks change: the words stay whole and in their order.
+    const auto words = [](const std::string& text) {
+        std::string joined;
+        std::istringstream stream(text);
+        for (std::string word; stream >> word;)
+            joined += word + " ";
+        return joined;
+    };
+    EXPECT_EQ(words(wrapped), words(c.Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrappedText,
+    ::testing::Values(TWrapCase{"aaa bbb", 7, "aaa bbb"}, TWrapCase{"", 3, ""},
+                      TWrapCase{"aaa bbb ccc", 7, "aaa bbb\n    ccc"},
+                      TWrapCase{"11 + 22 + 33", 9, "11 + 22\n    + 33"},
+                      TWrapCase{"a = b : c", 6, "a = b\n    : c"},
+                      TWrapCase{"  aa bb cc", 7, "  aa bb\n      cc"},
+                      TWrapCase{"a verylongword b", 5, "a\n    verylongword\n    b"},
+                      TWrapCase{"aaa bbb\nc\n\nddd eee\n", 5, "aaa\n    bbb\nc\n\nddd\n    eee\n"},
+                      // Characters, not bytes: seven Cyrillic letters and a blank fit seven.
+                      TWrapCase{"ёёё ююю", 7, "ёёё ююю"},
+                      TWrapCase{"ёёё ююю жжж", 7, "ёёё ююю\n    жжж"},
+                      TWrapCase{"1·2⁹ + 0·2⁸", 10, "1·2⁹\n    + 0·2⁸"}));
+
+TEST(TextWidth, CountsCharactersNotBytes)
+{
+    EXPECT_EQ(TextWidth(""), 0u);
+    EXPECT_EQ(TextWidth("abc"), 3u);
+    EXPECT_EQ(TextWidth("ёж₁₀→"), 5u);
+}
+
 } // namespace

@@ -59,6 +59,15 @@ const QString Whole = QStringLiteral("целые числа");
 const QString Fraction = QStringLiteral("с дробной частью");
 
 // The worksheet's lines, printed by the command line in this process.
+// The exercise of a variant into another base, numbered from 1 as the list shows it.
+radix::TExercise FromDecimalExercise(int variant, const QString& level, int number)
+{
+    return radix::VariantExercises(variant, radix::TExerciseKind::FromDecimal,
+                                   level == Fraction ? radix::TExerciseLevel::Fraction
+                                                     : radix::TExerciseLevel::Whole)
+        .at(static_cast<std::size_t>(number - 1));
+}
+
 QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false,
                            const QStringList& more = {})
 {
@@ -80,6 +89,9 @@ QStringList WorksheetLines(int variant, const QString& kind, bool fractions, boo
     errorStream.flush();
     if (status != 0)
         return {QStringLiteral("status %1: %2").arg(status).arg(errors)};
+    // Each line whole, as the window shows it: the command line breaks long
+    // ones, each line it goes on with indented.
+    output.replace(QStringLiteral("\n    "), QStringLiteral(" "));
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -123,6 +135,8 @@ private Q_SLOTS:
     void showsTheWorkingAtTheFirstWrongDigit_data();
     void showsTheWorkingAtTheFirstWrongDigit();
     void workingWindowLeadsBackToThePractice();
+    void solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes_data();
+    void solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes();
     void worksWithTheKeyboardAlone();
     void tabGoesThroughEveryControl();
     void savesTheVariantShownAsAPdf();
@@ -696,8 +710,10 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
     QVERIFY(working);
     QVERIFY(QTest::qWaitForWindowActive(working));
     QCOMPARE(working->ShownBase(), base);
+    const radix::TExercise shownExercise = FromDecimalExercise(variant, level, exercise);
+    QCOMPARE(QString::fromStdString(radix::DigitTextWith(shownExercise.Number, ",")), number);
     QCOMPARE(working->WorkingText().toStdString(),
-             radix::WorkingText(radix::WorkOut(number.toStdString(), ",", base)));
+             radix::WorkingText(radix::ExerciseWorking(shownExercise, ",")));
     const QString note = child<QPlainTextEdit>("SolutionBox")->toPlainText();
     QVERIFY2(note.startsWith(QStringLiteral("Решение — в окне «решение упражнения»")),
              qPrintable(note));
@@ -735,6 +751,73 @@ void tst_PracticeWindow::workingWindowLeadsBackToThePractice()
     working->findChild<QPushButton*>(QStringLiteral("PracticeButton"))->click();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(working->isVisible()); // it stays open beside
+}
+
+// "Показать решение" on a conversion shows the typed number's working as far
+// as the exercise goes: as many digits after the point as a cut exercise asks
+// for, to the end otherwise, its result the answer, and no part that tells of
+// the stored double (the choices of the base and of the number converted,
+// "Почему так", the stored value, the check of its digits, the memory window).
+void tst_PracticeWindow::solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("58,7 into 14, cut after 4") << 17 << Fraction << 3;
+    QTest::newRow("0,1 into 7, cut after 3") << 17 << Fraction << 1;
+    QTest::newRow("0,6 into 11, cut after 5") << 1 << Fraction << 3;
+    QTest::newRow("0,5625 into 8, ending") << 1 << Fraction << 1;
+    QTest::newRow("34961 into 16, whole") << 17 << Whole << 1;
+}
+
+void tst_PracticeWindow::solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, level);
+    QFETCH(int, exercise);
+    const radix::TExercise shown = FromDecimalExercise(variant, level, exercise);
+    choose(variant, FromDecimal, level);
+    selectExercise(exercise);
+    child<QPushButton>("SolutionButton")->click();
+    TWorkingWindow* working = window->SolutionWorkingWindow();
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    QVERIFY(working->ShowsTypedNumber());
+    QCOMPARE(working->ShownBase(), shown.ToBase);
+
+    const std::size_t point = shown.Answer.find('.');
+    const qsizetype fractionDigits =
+        point == std::string::npos ? 0 : static_cast<qsizetype>(shown.Answer.size() - point - 1);
+    if (shown.IsCut())
+        QCOMPARE(fractionDigits, shown.CutDigits);
+    auto* multiplications = working->findChild<QTableView*>(QStringLiteral("MultiplicationsView"));
+    QCOMPARE(multiplications->model()->rowCount(), fractionDigits);
+    QString digits;
+    for (int row = 0; row < multiplications->model()->rowCount(); ++row)
+        digits += multiplications->model()->index(row, 2).data().toString();
+    QCOMPARE(digits.toStdString(),
+             point == std::string::npos ? "" : shown.Answer.substr(point + 1));
+    const QString result = working->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text();
+    const std::string whole = shown.Answer.substr(0, point);
+    QVERIFY2(result.contains(QString::fromStdString(
+                 (whole == "0" ? "" : whole) + "." +
+                 (point == std::string::npos ? "" : shown.Answer.substr(point + 1)))),
+             qPrintable(result));
+
+    for (const char* hidden :
+         {"BaseBox", "ConvertedBox", "ReasonBox", "StoredLabel", "CheckLabel", "MemoryButton"}) {
+        auto* part = working->findChild<QWidget*>(QLatin1String(hidden));
+        QVERIFY2(part, hidden);
+        QVERIFY2(!part->isVisible(), hidden);
+    }
+    QStringList shownTexts;
+    for (const QLabel* label : working->findChildren<QLabel*>())
+        if (label->isVisible())
+            shownTexts << label->text();
+    const QString text = shownTexts.join(QLatin1Char('\n')) + working->WorkingText();
+    for (const QString& stored : {QStringLiteral("хранит"), QStringLiteral("хранимое"),
+                                  QStringLiteral("Почему так"), QStringLiteral("Проверка")})
+        QVERIFY2(!text.contains(stored), qPrintable(stored));
 }
 
 // A learner's whole round with keys only, on the focused control each time.

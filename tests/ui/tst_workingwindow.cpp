@@ -2,6 +2,7 @@
 #include "controls/labelededit.h"
 #include "desktop/windowframe.h"
 #include "exact/reasontext.h"
+#include "exercises/exercisetexts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/workingviews.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void tellsWhyBeforeTheTables();
     void choiceSwitchesToTheTypedNumber();
     void typedNumberFollowsNewConversions();
+    void solutionStandsAloneUntilAConversionOpens();
     void shortenedLineKeepsItsMarks_data();
     void shortenedLineKeepsItsMarks();
 
@@ -1189,6 +1191,36 @@ void tst_WorkingWindow::typedNumberFollowsNewConversions()
              QStringLiteral("100000000000000000000000"));
     QCOMPARE(multiplications->model()->rowCount(), 0);
     QVERIFY(!multiplications->isVisible());
+}
+
+// A solution shows its working alone, without the choices and the lines of
+// a conversion; a conversion opened after it has them all again.
+void tst_WorkingWindow::solutionStandsAloneUntilAConversionOpens()
+{
+    TWorkingWindow window;
+    radix::TWorking solution = radix::ExerciseWorking(
+        radix::MakeExercise(radix::TExerciseKind::FromDecimal, 10, 7, "0.1", 3), ",");
+    const std::string solutionText = radix::WorkingText(solution);
+    window.OpenSolution(std::move(solution));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&](const char* name) {
+        return window.findChild<QWidget*>(QLatin1String(name))->isVisible();
+    };
+    QCOMPARE(window.WorkingText().toStdString(), solutionText);
+    QCOMPARE(window.ShownBase(), 7);
+    QVERIFY(window.ShowsTypedNumber());
+    QCOMPARE(
+        window.findChild<QTableView*>(QStringLiteral("MultiplicationsView"))->model()->rowCount(),
+        3);
+    for (const char* name : {"BaseBox", "ConvertedBox", "ReasonBox", "MemoryButton", "StoredLabel"})
+        QVERIFY2(!shown(name), name);
+
+    window.Open({QStringLiteral("0,1"), ",", {2, 7}}, 7);
+    window.findChild<QComboBox*>(QStringLiteral("ConvertedBox"))->setCurrentIndex(0);
+    QCOMPARE(window.WorkingText().toStdString(), radix::WorkingText(radix::WorkOut("0,1", ",", 7)));
+    for (const char* name : {"BaseBox", "ConvertedBox", "ReasonBox", "MemoryButton", "StoredLabel"})
+        QVERIFY2(shown(name), name);
+    QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("BaseBox"))->count(), 2);
 }
 
 void tst_WorkingWindow::shortenedLineKeepsItsMarks_data()

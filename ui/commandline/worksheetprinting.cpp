@@ -9,6 +9,7 @@
 #include "exercises/tasks/task.h"
 #include "exercises/worksheet.h"
 #include "printing/worksheetpages.h"
+#include "working/line.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -48,6 +49,12 @@ std::optional<std::vector<int>> ReadVariants(const QString& text)
     return variants;
 }
 
+// A worksheet's text as it is printed, its long lines broken.
+QString PrintedText(const std::string& text)
+{
+    return QString::fromStdString(radix::WrappedText(text, radix::WorksheetLineWidth));
+}
+
 // Prints each variant's heading and exercises, the variants apart by an empty
 // line; with the working, each exercise and its working stand apart from the
 // next by an empty line. The first write that fails ends it.
@@ -61,13 +68,13 @@ int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStr
             if (!first)
                 output << '\n';
             first = false;
-            output << QString::fromStdString(sheet.Heading) << '\n';
+            output << PrintedText(sheet.Heading) << '\n';
             for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
                 if (set.Steps && i > 0)
                     output << '\n';
-                output << QString::fromStdString(sheet.Lines[i]) << '\n';
+                output << PrintedText(sheet.Lines[i]) << '\n';
                 if (set.Steps)
-                    output << '\n' << QString::fromStdString(sheet.Solutions[i]);
+                    output << PrintedText("\n" + sheet.Solutions[i]);
                 if (!Flushed(output, errors))
                     return ExitFailed;
             }

@@ -776,8 +776,8 @@ bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
     return true;
 }
 
-// The working window on the exercise's number and base, the row of the
-// first wrong digit selected.
+// The working window on the exercise's solution, the row of the first wrong
+// digit selected.
 std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
                                                                  const TRecord& record)
 {
@@ -787,8 +787,7 @@ std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TE
         PlaceSolutionWindow(*WorkingWindow, WorkingWindow->OpeningSize());
         WorkingWindowPlaced = true;
     }
-    const QString number = Text(radix::DigitTextWith(exercise.Number, DecimalSeparator));
-    WorkingWindow->Open({number, DecimalSeparator, {exercise.ToBase}}, exercise.ToBase);
+    WorkingWindow->OpenSolution(radix::ExerciseWorking(exercise, DecimalSeparator));
     const std::optional<radix::TWorkingRow> row =
         record.Verdict ? radix::WorkingRowOf(*record.Verdict, exercise) : std::nullopt;
     if (row)

@@ -207,11 +207,49 @@ void TWorkingWindow::Open(const TConversionRecord& conversion, int base)
 {
     const bool opening = !isVisible();
     SetConversion(conversion, base);
+    BringUp(opening);
+}
+
+void TWorkingWindow::OpenSolution(radix::TWorking working)
+{
+    const bool opening = !isVisible();
+    ShowChoices(false);
+    // The working stands ready where the window looks for its base and number.
+    ReleaseWorkings();
+    Workings.clear();
+    Shown = nullptr;
+    const int base = working.Base;
+    const bool typed = working.Converted == radix::TConverted::TypedNumber;
+    Conversion = {QString::fromStdString(working.NumberText), working.DecimalSeparator, {base}};
+    Workings.emplace(std::pair(base, working.Converted),
+                     std::make_unique<radix::TWorking>(std::move(working)));
+    {
+        const QSignalBlocker blocker(ConvertedBox);
+        ConvertedBox->setCurrentIndex(ConvertedBox->findData(typed));
+    }
+    SetBases(Conversion.Bases, base);
+    BringUp(opening);
+}
+
+// A window that was hidden opens at its opening size beside its neighbour.
+void TWorkingWindow::BringUp(bool opening)
+{
     if (opening)
         FitAndPlace();
     show();
     raise();
     activateWindow();
+}
+
+// The choices of the base and of the number converted, and the memory
+// window's button, which a conversion has and a solution has not.
+void TWorkingWindow::ShowChoices(bool shown)
+{
+    BaseLabel->setVisible(shown);
+    BaseBox->setVisible(shown);
+    ConvertedLabel->setVisible(shown);
+    ConvertedBox->setVisible(shown);
+    MemoryButton->setVisible(shown);
 }
 
 void TWorkingWindow::Follow(const TConversionRecord& conversion)
@@ -349,16 +387,23 @@ void TWorkingWindow::GiveRoomToTheTables(bool divides, bool multiplies)
 
 void TWorkingWindow::SetConversion(const TConversionRecord& conversion, int base)
 {
+    ShowChoices(true);
     Conversion = conversion;
     // The views let go of the old workings before they go.
     ReleaseWorkings();
     Workings.clear();
     Shown = nullptr;
+    SetBases(conversion.Bases, base);
+}
+
+// The bases to choose from, that base shown.
+void TWorkingWindow::SetBases(const QList<int>& bases, int base)
+{
     const QSignalBlocker blocker(BaseBox);
     BaseBox->clear();
-    for (int each : conversion.Bases)
+    for (int each : bases)
         BaseBox->addItem(BaseText(each), each);
-    BaseBox->setCurrentIndex(std::max(0, static_cast<int>(conversion.Bases.indexOf(base))));
+    BaseBox->setCurrentIndex(std::max(0, static_cast<int>(bases.indexOf(base))));
     ShowSelectedBase();
 }
 
@@ -408,7 +453,10 @@ void TWorkingWindow::Show(const radix::TWorking& working)
     StoredLabel->setVisible(!lines.Stored.empty());
     SignLabel->setText(QString::fromStdString(lines.Sign));
     SignLabel->setVisible(!lines.Sign.empty());
-    ReasonBox->SetLines(lines.Reason);
+    // An exercise's solution has no "Почему так".
+    ReasonBox->setVisible(!lines.Reason.empty());
+    if (!lines.Reason.empty())
+        ReasonBox->SetLines(lines.Reason);
 
     const QString baseText = BaseText(working.Base);
     const bool divides = DivisionsModel->rowCount() > 0;

@@ -53,6 +53,11 @@ public:
     void Open(const TConversionRecord& conversion, int base);
     // Takes a new conversion, keeping the base shown when the new one has it.
     void Follow(const TConversionRecord& conversion);
+    // Shows an exercise's solution, a working made for it, alone: no choice
+    // of the base or of the number converted and no "Число в памяти…", as the
+    // exercise is about the number as written; brings the window up as Open
+    // does. Open shows a conversion with its choices again.
+    void OpenSolution(radix::TWorking working);
 
     // Selects a row of a table (from 0, in the order the working does them),
     // scrolls to it and gives that table the focus; a row the table does not
@@ -93,6 +98,9 @@ private:
     void Connect();
 
     void SetConversion(const TConversionRecord& conversion, int base);
+    void SetBases(const QList<int>& bases, int base);
+    void ShowChoices(bool shown);
+    void BringUp(bool opening);
     void FitAndPlace();
     void FitLeastRows(int height);
     void RenewLayout();
