@@ -1150,15 +1150,20 @@ void tst_PracticeWindow::offersTheCodes()
                  qPrintable(worksheet[i + 1]));
     }
     auto* question = child<QLabel>("ExerciseLabel");
-    QVERIFY2(question->heightForWidth(question->width()) <= question->height(),
-             qPrintable(question->text()));
+    const bool questionWhole =
+        question->wordWrap()
+            ? question->heightForWidth(question->width()) <= question->height()
+            : QFontMetrics(question->font()).horizontalAdvance(question->text()) <=
+                  question->contentsRect().width();
+    QVERIFY2(questionWhole, qPrintable(question->text()));
 
     const std::vector<radix::TCodeExercise> exercises =
         radix::VariantCodeExercises(variant, kind, level);
     const auto text = [](const std::string& engineText) {
         return QString::fromStdString(engineText);
     };
-    QCOMPARE(child<QLabel>("ExerciseLabel")->text(), text(radix::CodeQuestionText(exercises[0])));
+    QCOMPARE(child<QLabel>("ExerciseLabel")->text().remove(QChar(0x2060)),
+             text(radix::CodeQuestionText(exercises[0])));
     QCOMPARE(child<QLabel>("CutLabel")->text(), text(radix::CodeNoteText(exercises[0])));
     QVERIFY2(worksheet[1].contains(child<QLabel>("CutLabel")->text()), qPrintable(worksheet[1]));
 

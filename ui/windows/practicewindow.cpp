@@ -206,8 +206,6 @@ void TPracticeWindow::MakeExerciseParts()
     ExerciseLabel = new QLabel(this);
     ExerciseLabel->setObjectName(QStringLiteral("ExerciseLabel"));
     ExerciseLabel->setTextFormat(Qt::PlainText);
-    // A 16-bit code and its arrow may be wider than the column: they wrap.
-    ExerciseLabel->setWordWrap(true);
     QFont large = ExerciseLabel->font();
     if (large.pixelSize() > 0)
         large.setPixelSize(large.pixelSize() * 7 / 5);
@@ -529,8 +527,9 @@ void TPracticeWindow::ShowExercise(int index)
                                : QString());
     SolutionBox->clear();
     // A task's words wrap, in the usual font, on room for six lines; a
-    // conversion keeps to one line in the large font.
-    ExerciseLabel->setWordWrap(!Tasks.empty());
+    // conversion keeps to one line in the large font, and a code (a 16-bit
+    // code and its arrow may be wider than the column) wraps in it.
+    ExerciseLabel->setWordWrap(!Tasks.empty() || !CodeExercises.empty());
     ExerciseLabel->setFont(Tasks.empty() ? ExerciseFont : font());
     ExerciseLabel->setMinimumHeight(Tasks.empty() ? 0 : fontMetrics().lineSpacing() * 6);
     if (!Tasks.empty()) {
@@ -558,7 +557,9 @@ void TPracticeWindow::ShowExercise(int index)
 // The question in the large font, the code and the width on the line below.
 void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
 {
-    ExerciseLabel->setText(Text(radix::CodeQuestionText(exercise)));
+    // A word joiner keeps the "?" with its base's subscript when the line wraps.
+    ExerciseLabel->setText(Text(radix::CodeQuestionText(exercise))
+                               .replace(QStringLiteral("?₁₀"), QStringLiteral("?\u2060₁₀")));
     CutLabel->setText(Text(radix::CodeNoteText(exercise)));
     ExerciseLabel->setAccessibleDescription(SpokenCodeExercise(exercise));
 }
