@@ -87,6 +87,13 @@ def end(program, handle):
     run("xdotool", "windowactivate", "--sync", str(handle))
     key("alt+F4")
     status = program.wait(10)
+    if status is None and x11_window(PRACTICE) is not None:
+        # On a loaded machine the key can reach openbox before the window
+        # has the focus; the window still open is pressed once more.
+        print("the practice window was still open after Alt+F4: pressed again")
+        run("xdotool", "windowactivate", "--sync", str(handle))
+        key("alt+F4")
+        status = program.wait(10)
     checks.equal("program ends with status 0 when the practice window is closed", status, 0)
     program.stop()
     if status != 0:
