@@ -369,6 +369,7 @@ void TPracticeWindow::SizeTheList()
                                 // A code's second line.
                                 QStringLiteral("(дополнительный код, 16 бит) → ?₁₀")})
         longest = std::max(longest, metrics.horizontalAdvance(line));
+    ListTextRoom = longest + metrics.averageCharWidth();
     const int mark = std::max(metrics.horizontalAdvance(QString::fromUtf16(RightMark)),
                               metrics.horizontalAdvance(QString::fromUtf16(WrongMark)));
     // The header, hidden as it is, still sizes the mark column after its heading.
@@ -376,8 +377,8 @@ void TPracticeWindow::SizeTheList()
     const int markColumn =
         std::max({mark + 2 * textMargin + metrics.averageCharWidth(),
                   header->sectionSize(MarkColumn), header->sectionSizeHint(MarkColumn)});
-    ExerciseList->setMinimumWidth(longest + 2 * textMargin + metrics.averageCharWidth() +
-                                  markColumn + 2 * ExerciseList->frameWidth());
+    ExerciseList->setMinimumWidth(ListTextRoom + 2 * textMargin + markColumn +
+                                  2 * ExerciseList->frameWidth());
 }
 
 void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind kind,
@@ -469,13 +470,9 @@ void TPracticeWindow::LoadVariant()
         // name) and takes two lines; a task's would take more, so it stays
         // one line, whole in its tooltip.
         ExerciseList->setWordWrap(codes);
-        const QFontMetrics metrics = ExerciseList->fontMetrics();
-        const int twoLines = metrics.lineSpacing() + metrics.height() + 4;
-        for (std::size_t i = 0; i < ItemCount(); ++i) {
-            auto* item = new QTreeWidgetItem(ExerciseList);
-            if (codes)
-                item->setSizeHint(0, QSize(0, twoLines));
-        }
+        ExerciseList->setUniformRowHeights(!codes);
+        for (std::size_t i = 0; i < ItemCount(); ++i)
+            new QTreeWidgetItem(ExerciseList);
         WriteExerciseTexts();
         ExerciseList->setCurrentItem(ExerciseList->topLevelItem(0));
         ShowExercise(0);
@@ -493,7 +490,14 @@ void TPracticeWindow::WriteExerciseTexts()
             : !CodeExercises.empty() ? radix::CodeExerciseLine(index + 1, CodeExercises[i], false)
                                      : radix::ExerciseLine(index + 1, Exercises[i],
                                                            DecimalSeparator, false);
-        ExerciseList->topLevelItem(index)->setText(0, Text(line));
+        QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
+        item->setText(0, Text(line));
+        // A line longer than the list's room wraps onto a second line.
+        const QFontMetrics metrics = ExerciseList->fontMetrics();
+        const bool twoLines =
+            ExerciseList->wordWrap() && metrics.horizontalAdvance(item->text(0)) > ListTextRoom;
+        item->setSizeHint(0, twoLines ? QSize(0, metrics.lineSpacing() + metrics.height() + 4)
+                                      : QSize());
         MarkExercise(index);
     }
 }

@@ -164,6 +164,7 @@ private:
     QLabel* NumberLabel;
     QLabel* ExerciseLabel;
     QFont ExerciseFont; // the large font a conversion is shown in
+    int ListTextRoom = 0; // the width of the longest line the list holds on one line
     QLabel* CutLabel;
     QLineEdit* AnswerBox;
     QLabel* VerdictLabel;
