@@ -303,9 +303,7 @@ TWorking ExerciseWorking(const TExercise& exercise, std::string_view separator)
                                                   : TFractionReach::UpToTheRepeat();
     TWorking working = WorkOut(DigitTextWith(exercise.Number, separator), separator,
                                exercise.ToBase, TConverted::TypedNumber, reach);
-    // The reasons speak of the stored double, which no exercise asks about.
-    working.Lines();
-    working.Made.Lines->Reason.clear();
+    working.WithReasons = false;
     return working;
 }
 

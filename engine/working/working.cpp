@@ -448,7 +448,8 @@ TWorkingLines LinesOf(const TWorking& working, TFractionReach reach)
     lines.Number = NumberLine(working);
     lines.Stored = StoredLine(working);
     lines.Sign = SignLine(working);
-    lines.Reason = ReasonLinesInPieces(working.Explanation());
+    if (working.WithReasons)
+        lines.Reason = ReasonLinesInPieces(working.Explanation());
     lines.DivisionsHeading = DivisionsHeading(working);
     lines.WholeDigits = WholeDigitsLine(working);
     lines.MultiplicationsHeading = MultiplicationsHeading(working);

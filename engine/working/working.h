@@ -80,6 +80,9 @@ struct TWorking
     int Base = 2;
     TConverted Converted = TConverted::StoredNumber;
     TFractionReach Reach;
+    // The "Почему так" lines, which speak of the stored double; an exercise's
+    // solution, about the typed number alone, goes without them.
+    bool WithReasons = true;
     bool Negative = false; // worked on the magnitude; the sign goes back on the result
     // The divisions and multiplications. The multiplications' values are
     // numerators over 2^Steps.FractionScale for the stored number, over

@@ -191,6 +191,25 @@ QStringList WorksheetArguments(int variant, const char* kind, bool fractions)
     return arguments;
 }
 
+// Every --kind name as the user types it, and the kind it stands for.
+const struct TKindOption
+{
+    const char* Option;
+    radix::TExerciseKind Kind;
+} KindOptions[] = {{"from-decimal", radix::TExerciseKind::FromDecimal},
+                   {"to-decimal", radix::TExerciseKind::ToDecimal},
+                   {"groups", radix::TExerciseKind::Groups},
+                   {"sum", radix::TExerciseKind::Sum},
+                   {"compare", radix::TExerciseKind::Compare},
+                   {"arithmetic", radix::TExerciseKind::Arithmetic},
+                   {"between", radix::TExerciseKind::Between},
+                   {"any-base", radix::TExerciseKind::AnyBase},
+                   {"count-digits", radix::TExerciseKind::CountDigits},
+                   {"endings", radix::TExerciseKind::Endings},
+                   {"unknown-digit", radix::TExerciseKind::UnknownDigit},
+                   {"codes", radix::TExerciseKind::Codes},
+                   {"from-codes", radix::TExerciseKind::FromCodes}};
+
 } // namespace
 
 class tst_CommandLineStreams : public QObject
@@ -1493,21 +1512,9 @@ void tst_CommandLineStreams::printsTheTasks_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("engineKind");
     QTest::addColumn<bool>("fractions");
-    const struct
-    {
-        const char* Option;
-        radix::TExerciseKind Kind;
-    } kinds[] = {{"sum", radix::TExerciseKind::Sum},
-                 {"compare", radix::TExerciseKind::Compare},
-                 {"arithmetic", radix::TExerciseKind::Arithmetic},
-                 {"between", radix::TExerciseKind::Between},
-                 {"any-base", radix::TExerciseKind::AnyBase},
-                 {"count-digits", radix::TExerciseKind::CountDigits},
-                 {"endings", radix::TExerciseKind::Endings},
-                 {"unknown-digit", radix::TExerciseKind::UnknownDigit}};
-    for (const auto& kind : kinds)
+    for (const TKindOption& kind : KindOptions)
         for (bool fractions : {false, true})
-            if (!fractions || radix::TaskHasFractions(kind.Kind))
+            if (radix::IsTaskKind(kind.Kind) && (!fractions || radix::TaskHasFractions(kind.Kind)))
                 QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
                     << QString::fromLatin1(kind.Option) << static_cast<int>(kind.Kind)
                     << fractions;
@@ -1555,34 +1562,17 @@ void tst_CommandLineStreams::printsTheTasks()
 void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("engineKind"); // -1 for the code exercises
+    QTest::addColumn<int>("engineKind");
     QTest::addColumn<bool>("fractions");
-    const struct
-    {
-        const char* Option;
-        int Kind;
-    } kinds[] = {{"from-decimal", static_cast<int>(radix::TExerciseKind::FromDecimal)},
-                 {"to-decimal", static_cast<int>(radix::TExerciseKind::ToDecimal)},
-                 {"groups", static_cast<int>(radix::TExerciseKind::Groups)},
-                 {"sum", static_cast<int>(radix::TExerciseKind::Sum)},
-                 {"compare", static_cast<int>(radix::TExerciseKind::Compare)},
-                 {"arithmetic", static_cast<int>(radix::TExerciseKind::Arithmetic)},
-                 {"between", static_cast<int>(radix::TExerciseKind::Between)},
-                 {"any-base", static_cast<int>(radix::TExerciseKind::AnyBase)},
-                 {"count-digits", static_cast<int>(radix::TExerciseKind::CountDigits)},
-                 {"endings", static_cast<int>(radix::TExerciseKind::Endings)},
-                 {"unknown-digit", static_cast<int>(radix::TExerciseKind::UnknownDigit)},
-                 {"codes", static_cast<int>(radix::TExerciseKind::Codes)},
-                 {"from-codes", static_cast<int>(radix::TExerciseKind::FromCodes)}};
-    for (const auto& kind : kinds) {
+    for (const TKindOption& kind : KindOptions) {
         for (bool fractions : {false, true}) {
-            const auto engineKind = static_cast<radix::TExerciseKind>(kind.Kind);
             const bool levels =
-                !radix::IsCodeKind(engineKind) &&
-                (!radix::IsTaskKind(engineKind) || radix::TaskHasFractions(engineKind));
+                !radix::IsCodeKind(kind.Kind) &&
+                (!radix::IsTaskKind(kind.Kind) || radix::TaskHasFractions(kind.Kind));
             if (!fractions || levels)
                 QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
-                    << QString::fromLatin1(kind.Option) << kind.Kind << fractions;
+                    << QString::fromLatin1(kind.Option) << static_cast<int>(kind.Kind)
+                    << fractions;
         }
     }
 }

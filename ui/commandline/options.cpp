@@ -94,6 +94,9 @@ QString VariantNotTakenText(const QString& variant)
         .arg(radix::MaxVariant);
 }
 
+namespace {
+
+// The usage error of a --kind name not taken, naming every kind there is.
 QString KindNotTakenText(const QString& kind)
 {
     QStringList names;
@@ -103,8 +106,6 @@ QString KindNotTakenText(const QString& kind)
     return QStringLiteral("Вид упражнений «%1» не принят: нужно %2 или %3.")
         .arg(kind, names.join(QStringLiteral(", ")), last);
 }
-
-namespace {
 
 // The level that --fractions or --bits chooses for the kind; the usage
 // error's text where the kind has no such level.

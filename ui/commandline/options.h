@@ -157,10 +157,9 @@ std::optional<int> ReadVariant(QStringView text);
 
 // The kind a --kind name of TExerciseKind stands for ("to-decimal", "sum").
 std::optional<radix::TExerciseKind> ReadKind(const QString& text);
+
 // The usage error of a variant number not taken.
 QString VariantNotTakenText(const QString& variant);
-// The usage error of a --kind name not taken, naming every kind there is.
-QString KindNotTakenText(const QString& kind);
 
 // The exercises that --variant, --kind and --fractions or --bits choose.
 struct TExerciseChoice
