@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace radix {
 namespace {
@@ -117,38 +118,11 @@ int NextDigit(TNatural& fraction, const TNatural& denominator, int base)
     return digit;
 }
 
-// The first `count` fraction digits of the number in a base. Over 10^places
-// the fraction is a decimal one, and times the base it stays one with no
-// more places: so it is kept as whole decimal limbs (nine places each), and
-// each multiplication by the largest power base^k up to 10^9 carries
-// the next k digits out over the point, a pass over the limbs for k digits.
+// The first `count` fraction digits of the number in a base, from its
+// fraction as typed, in decimal limbs.
 std::string FractionDigits(const TExactNumber& number, int base, std::int64_t count)
 {
-    const TDecimalFraction& value = number.Value;
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    const std::int64_t limbCount = CeilingDivide(places, 9);
-    TNatural scaled = number.FractionNumerator;
-    scaled.MultiplyByPower(5, places - value.FivePower);
-    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    scaled.MultiplyByPower(10, 9 * limbCount - places);
-    std::vector<std::uint32_t> fraction = scaled.DecimalLimbs();
-    fraction.resize(static_cast<std::size_t>(limbCount), 0);
-
-    const auto [chunk, chunkDigits] =
-        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
-    std::string digits;
-    digits.reserve(static_cast<std::size_t>(count + chunkDigits));
-    while (static_cast<std::int64_t>(digits.size()) < count) {
-        std::uint32_t carried = MultiplyDecimalFraction(fraction, chunk);
-        // The carry's chunkDigits digits, highest first.
-        digits.resize(digits.size() + static_cast<std::size_t>(chunkDigits));
-        for (auto digit = digits.rbegin(); digit != digits.rbegin() + chunkDigits; ++digit) {
-            *digit = DigitSymbol(static_cast<int>(carried % static_cast<std::uint32_t>(base)));
-            carried /= static_cast<std::uint32_t>(base);
-        }
-    }
-    digits.resize(static_cast<std::size_t>(count));
-    return digits;
+    return FractionDigitsInBase(number.FractionLimbs, base, static_cast<std::size_t>(count));
 }
 
 // The first `count` rows of the fraction loop, each a value over the denominator.
