@@ -105,17 +105,36 @@ std::string WholeDigitsOf(TNatural whole, int base)
     return digits;
 }
 
+// q, 2q, …, (base - 1)q: a row's digit is how many of them its product reaches.
+std::vector<TNatural> MultiplesOf(const TNatural& denominator, int base)
+{
+    std::vector<TNatural> multiples{denominator};
+    for (int k = 2; k < base; ++k) {
+        multiples.push_back(multiples.back());
+        multiples.back().Add(denominator);
+    }
+    return multiples;
+}
+
 // One step of the fraction loop, in place: fraction * base, then the digit
-// (below base) split off by subtracting q.
-int NextDigit(TNatural& fraction, const TNatural& denominator, int base)
+// (below base) split off by subtracting that many times q at once. The
+// comparisons mostly end at the highest limb, so the step is one
+// multiplication and one subtraction over the value.
+int NextDigit(TNatural& fraction, const std::vector<TNatural>& multiples, int base)
 {
     fraction.MultiplyAdd(static_cast<std::uint32_t>(base));
-    int digit = 0;
-    while (Compare(fraction, denominator) >= 0) {
-        fraction.Subtract(denominator);
-        ++digit;
+    int low = 0;
+    int high = base - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (Compare(multiples[static_cast<std::size_t>(middle - 1)], fraction) <= 0)
+            low = middle;
+        else
+            high = middle - 1;
     }
-    return digit;
+    if (low > 0)
+        fraction.Subtract(multiples[static_cast<std::size_t>(low - 1)]);
+    return low;
 }
 
 // The first `count` fraction digits of the number in a base, from its
@@ -132,9 +151,11 @@ std::vector<TMultiplication> FractionRows(const TExactNumber& number, const TNat
     std::vector<TMultiplication> rows;
     rows.reserve(count);
     TNatural fraction = number.FractionNumerator;
+    const std::vector<TNatural> multiples = count > 0 ? MultiplesOf(denominator, base)
+                                                      : std::vector<TNatural>{};
     while (rows.size() < count) {
         TNatural before = fraction;
-        const int digit = NextDigit(fraction, denominator, base);
+        const int digit = NextDigit(fraction, multiples, base);
         TNatural product = before;
         product.MultiplyAdd(static_cast<std::uint32_t>(base));
         rows.push_back({std::move(before), std::move(product), digit, fraction});
