@@ -47,13 +47,15 @@ void BM_ConvertStandardInto(benchmark::State& bench)
     bench.SetLabel(text);
 }
 
-// A random natural number of `limbs` 32-bit limbs.
+// A random natural number of `limbs` 32-bit limbs, the highest one nonzero.
 radix::TNatural RandomNatural(std::int64_t limbs, std::uint32_t seed)
 {
     std::mt19937 random(seed);
-    radix::TNatural value(1);
-    for (std::int64_t i = 0; i < limbs; ++i)
-        value.MultiplyAdd(0xFFFFFFFFu, static_cast<std::uint32_t>(random()));
+    radix::TNatural value(random() | 1u);
+    for (std::int64_t i = 1; i < limbs; ++i) {
+        value.ShiftLeft(32);
+        value.Add(radix::TNatural(random()));
+    }
     return value;
 }
 

@@ -168,7 +168,7 @@ constexpr std::size_t BasecaseLimbs = 16;
 // Karatsuba's three halves, and those whose shorter factor has at least
 // TransformLimbs limbs by the number-theoretic transform.
 constexpr std::size_t KaratsubaLimbs = 64;
-constexpr std::size_t TransformLimbs = 1024;
+constexpr std::size_t TransformLimbs = 128;
 // Up to this many passes over a decimal fraction's limbs make its digits in
 // a base pass by pass; more come from one product with a power of the base.
 constexpr std::size_t LongestDigitPassLoop = 32;
