@@ -160,6 +160,9 @@ inline void ButterflyRow(std::uint32_t* __restrict low, std::uint32_t* __restric
                          const std::uint32_t* __restrict roots,
                          const std::uint32_t* __restrict quotients, std::uint32_t modulus)
 {
+    // Not unrolled before the vectoriser sees it, which would then vectorise
+    // the loop around it instead, across rows.
+#pragma GCC unroll 1
     for (std::size_t lane = 0; lane < Lanes; ++lane)
         Butterfly(low[lane], high[lane], roots[lane], quotients[lane], modulus);
 }
@@ -170,6 +173,9 @@ template <void Butterfly(std::uint32_t&, std::uint32_t&, std::uint32_t, std::uin
 inline void ButterflyRowOneRoot(std::uint32_t* __restrict low, std::uint32_t* __restrict high,
                                 std::uint32_t root, std::uint32_t quotient, std::uint32_t modulus)
 {
+    // Not unrolled before the vectoriser sees it, which would then vectorise
+    // the loop around it instead, across rows.
+#pragma GCC unroll 1
     for (std::size_t lane = 0; lane < Lanes; ++lane)
         Butterfly(low[lane], high[lane], root, quotient, modulus);
 }
