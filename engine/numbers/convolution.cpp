@@ -127,6 +127,56 @@ const TPrimeRoots& RootsFor(std::size_t primeIndex, std::size_t size)
     return roots[primeIndex];
 }
 
+// A transform of 3 * third points, `third` a power of two, begins with a
+// stage of three-point butterflies that leaves three transforms of `third`
+// points, and the inverse ends with one: sizes of 3 * 2^k halve the padding
+// between powers of two. Its roots: a cube root of unity, and the twiddles
+// w^j and w^(2j) for j below `third`, w of order 3 * third, with their inverses.
+struct TThirdsRoots
+{
+    std::uint32_t Cube = 0, CubeQuotient = 0;
+    std::array<std::vector<std::uint32_t>, 2> Forward, ForwardQuotients;
+    std::array<std::vector<std::uint32_t>, 2> Inverse, InverseQuotients;
+};
+
+TThirdsRoots MakeThirdsRoots(const TConvolutionPrime& prime, std::size_t third)
+{
+    const std::uint32_t modulus = prime.Modulus;
+    const std::uint32_t root = PowerMod(prime.Generator, (modulus - 1) / (3 * third), modulus);
+    TThirdsRoots roots;
+    roots.Cube = PowerMod(root, third, modulus);
+    roots.CubeQuotient = ShoupQuotient(roots.Cube, modulus);
+    for (std::size_t twice = 0; twice < 2; ++twice) {
+        const std::uint32_t step = PowerMod(root, twice + 1, modulus);
+        const std::uint32_t inverseStep = InverseMod(step, modulus);
+        std::uint64_t power = 1, inversePower = 1;
+        for (std::size_t j = 0; j < third; ++j) {
+            roots.Forward[twice].push_back(static_cast<std::uint32_t>(power));
+            roots.ForwardQuotients[twice].push_back(ShoupQuotient(static_cast<std::uint32_t>(power), modulus));
+            roots.Inverse[twice].push_back(static_cast<std::uint32_t>(inversePower));
+            roots.InverseQuotients[twice].push_back(
+                ShoupQuotient(static_cast<std::uint32_t>(inversePower), modulus));
+            power = power * step % modulus;
+            inversePower = inversePower * inverseStep % modulus;
+        }
+    }
+    return roots;
+}
+
+// Kept for the next product like the powers of two's, one table a prime,
+// thread and size.
+const TThirdsRoots& ThirdsRootsFor(std::size_t primeIndex, std::size_t third)
+{
+    thread_local std::array<std::vector<TThirdsRoots>, ConvolutionPrimes.size()> roots;
+    std::vector<TThirdsRoots>& bySize = roots[primeIndex];
+    const auto log = static_cast<std::size_t>(std::countr_zero(third));
+    if (bySize.size() <= log)
+        bySize.resize(log + 1);
+    if (bySize[log].Forward[0].size() != third)
+        bySize[log] = MakeThirdsRoots(ConvolutionPrimes[primeIndex], third);
+    return bySize[log];
+}
+
 // The butterflies of the transforms, the forward one on values in natural
 // order and the inverse one back.
 inline void ForwardButterfly(std::uint32_t& low, std::uint32_t& high, std::uint32_t root,
@@ -221,9 +271,83 @@ void TransposeSquares(std::uint32_t* values, std::size_t size)
                           values[square + column * Lanes + row]);
 }
 
+inline std::uint32_t AddMod(std::uint32_t a, std::uint32_t b, std::uint32_t modulus)
+{
+    return ReducedOnce(a + b, modulus);
+}
+
+inline std::uint32_t SubtractMod(std::uint32_t a, std::uint32_t b, std::uint32_t modulus)
+{
+    return ReducedOnce(a - b + modulus, modulus);
+}
+
+// A row of the three-point butterflies: with c the cube root, c^2 = -1 - c, so
+// x0 + c x1 + c^2 x2 = x0 - x2 + c (x1 - x2) and x0 + c^2 x1 + c x2 = x0 - x1 - c (x1 - x2),
+// then the twiddles.
+inline void ForwardThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __restrict x1,
+                             std::uint32_t* __restrict x2, const TThirdsRoots& roots,
+                             std::size_t j, std::uint32_t modulus)
+{
+    const std::uint32_t* __restrict r1 = roots.Forward[0].data() + j;
+    const std::uint32_t* __restrict q1 = roots.ForwardQuotients[0].data() + j;
+    const std::uint32_t* __restrict r2 = roots.Forward[1].data() + j;
+    const std::uint32_t* __restrict q2 = roots.ForwardQuotients[1].data() + j;
+#pragma GCC unroll 1
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        const std::uint32_t a = x0[lane], b = x1[lane], c = x2[lane];
+        const std::uint32_t e =
+            MultiplyShoup(SubtractMod(b, c, modulus), roots.Cube, roots.CubeQuotient, modulus);
+        x0[lane] = AddMod(AddMod(a, b, modulus), c, modulus);
+        x1[lane] = MultiplyShoup(AddMod(SubtractMod(a, c, modulus), e, modulus), r1[lane],
+                                 q1[lane], modulus);
+        x2[lane] = MultiplyShoup(SubtractMod(SubtractMod(a, b, modulus), e, modulus), r2[lane],
+                                 q2[lane], modulus);
+    }
+}
+
+// Its inverse with the inverse twiddles first; c^-1 = c^2, so z0 + c^2 z1 + c z2 =
+// z0 - z1 + c (z2 - z1) and z0 + c z1 + c^2 z2 = z0 - z2 - c (z2 - z1).
+inline void InverseThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __restrict x1,
+                             std::uint32_t* __restrict x2, const TThirdsRoots& roots,
+                             std::size_t j, std::uint32_t modulus)
+{
+    const std::uint32_t* __restrict r1 = roots.Inverse[0].data() + j;
+    const std::uint32_t* __restrict q1 = roots.InverseQuotients[0].data() + j;
+    const std::uint32_t* __restrict r2 = roots.Inverse[1].data() + j;
+    const std::uint32_t* __restrict q2 = roots.InverseQuotients[1].data() + j;
+#pragma GCC unroll 1
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        const std::uint32_t a = x0[lane];
+        const std::uint32_t b = MultiplyShoup(x1[lane], r1[lane], q1[lane], modulus);
+        const std::uint32_t c = MultiplyShoup(x2[lane], r2[lane], q2[lane], modulus);
+        const std::uint32_t e =
+            MultiplyShoup(SubtractMod(c, b, modulus), roots.Cube, roots.CubeQuotient, modulus);
+        x0[lane] = AddMod(AddMod(a, b, modulus), c, modulus);
+        x1[lane] = AddMod(SubtractMod(a, b, modulus), e, modulus);
+        x2[lane] = SubtractMod(SubtractMod(a, c, modulus), e, modulus);
+    }
+}
+
 // The hot loops are built for AVX2 as well as for the baseline, the one the
 // processor runs chosen when the program starts.
 #define RADIX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
+// The three-point stage of a transform of 3 * third points, forward and inverse.
+RADIX_VECTOR_CLONES
+void ForwardThirds(std::uint32_t* values, std::size_t third, const TThirdsRoots& roots,
+                   std::uint32_t modulus)
+{
+    for (std::size_t j = 0; j < third; j += Lanes)
+        ForwardThirdsRow(values + j, values + third + j, values + 2 * third + j, roots, j, modulus);
+}
+
+RADIX_VECTOR_CLONES
+void InverseThirds(std::uint32_t* values, std::size_t third, const TThirdsRoots& roots,
+                   std::uint32_t modulus)
+{
+    for (std::size_t j = 0; j < third; j += Lanes)
+        InverseThirdsRow(values + j, values + third + j, values + 2 * third + j, roots, j, modulus);
+}
 
 // Decimation in frequency, for a size of at least a square: natural order
 // in, bit-reversed order out with each square transposed.
@@ -281,24 +405,60 @@ std::vector<std::uint32_t> Residues(std::span<const std::uint32_t> pieces, std::
     return values;
 }
 
+// The transforms of one prime, forward and inverse, of a power of two or three
+// times a power of two points.
+void Transform(std::size_t primeIndex, std::uint32_t* values, std::size_t size)
+{
+    if (std::has_single_bit(size)) {
+        ForwardTransform(values, size, RootsFor(primeIndex, size));
+        return;
+    }
+    const std::size_t third = size / 3;
+    ForwardThirds(values, third, ThirdsRootsFor(primeIndex, third),
+                  ConvolutionPrimes[primeIndex].Modulus);
+    for (std::size_t part = 0; part < 3; ++part)
+        ForwardTransform(values + part * third, third, RootsFor(primeIndex, third));
+}
+
+void InverseOf(std::size_t primeIndex, std::uint32_t* values, std::size_t size)
+{
+    if (std::has_single_bit(size)) {
+        InverseTransform(values, size, RootsFor(primeIndex, size));
+        return;
+    }
+    const std::size_t third = size / 3;
+    for (std::size_t part = 0; part < 3; ++part)
+        InverseTransform(values + part * third, third, RootsFor(primeIndex, third));
+    InverseThirds(values, third, ThirdsRootsFor(primeIndex, third),
+                  ConvolutionPrimes[primeIndex].Modulus);
+}
+
 // The convolution modulo one prime.
 std::vector<std::uint32_t> ConvolutionModulo(std::size_t primeIndex,
                                              std::span<const std::uint32_t> a,
                                              std::span<const std::uint32_t> b, std::size_t size)
 {
-    const TPrimeRoots& roots = RootsFor(primeIndex, size);
-    const std::uint32_t modulus = roots.Modulus;
+    const std::uint32_t modulus = ConvolutionPrimes[primeIndex].Modulus;
     std::vector<std::uint32_t> product = Residues(a, size, modulus);
-    ForwardTransform(product.data(), size, roots);
+    Transform(primeIndex, product.data(), size);
     const bool squaring = a.data() == b.data() && a.size() == b.size();
     std::vector<std::uint32_t> other;
     if (!squaring) {
         other = Residues(b, size, modulus);
-        ForwardTransform(other.data(), size, roots);
+        Transform(primeIndex, other.data(), size);
     }
     MultiplyPointwise(product.data(), squaring ? product.data() : other.data(), size, modulus);
-    InverseTransform(product.data(), size, roots);
+    InverseOf(primeIndex, product.data(), size);
     return product;
+}
+
+// The shortest transform for `length` sums: a power of two or three times
+// one, at least a square (or three).
+std::size_t TransformSize(std::size_t length)
+{
+    const std::size_t power = std::max(std::bit_ceil(length), SquareSize);
+    const std::size_t threeQuarters = power / 4 * 3;
+    return threeQuarters >= length && threeQuarters / 3 >= SquareSize ? threeQuarters : power;
 }
 
 // The sum below the primes' product from its three residues, by Garner's
@@ -327,8 +487,7 @@ std::vector<TConvolutionSum> Convolution(std::span<const std::uint32_t> a,
         return {};
     const std::size_t length = a.size() + b.size() - 1;
     assert(length <= ConvolutionLengthLimit);
-    // The transform's squares set its shortest size.
-    const std::size_t size = std::max(std::bit_ceil(length), SquareSize);
+    const std::size_t size = TransformSize(length);
     std::array<std::vector<std::uint32_t>, ConvolutionPrimes.size()> residues;
     for (std::size_t prime = 0; prime < residues.size(); ++prime)
         residues[prime] = ConvolutionModulo(prime, a, b, size);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <span>
 #include <string>
@@ -71,6 +72,11 @@ struct TLengths
 {
     std::size_t A;
     std::size_t B;
+
+    friend void PrintTo(const TLengths& lengths, std::ostream* out)
+    {
+        *out << lengths.A << " by " << lengths.B;
+    }
 };
 
 class ConvolutionLengths : public ::testing::TestWithParam<TLengths>
