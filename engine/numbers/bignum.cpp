@@ -168,7 +168,7 @@ constexpr std::size_t BasecaseLimbs = 16;
 // Karatsuba's three halves, and those whose shorter factor has at least
 // TransformLimbs limbs by the number-theoretic transform.
 constexpr std::size_t KaratsubaLimbs = 64;
-constexpr std::size_t TransformLimbs = 1024;
+constexpr std::size_t TransformLimbs = 128;
 // Up to this many passes over a decimal fraction's limbs make its digits in
 // a base pass by pass; more come from one product with a power of the base.
 constexpr std::size_t LongestDigitPassLoop = 32;
@@ -186,27 +186,16 @@ TLimbSpan Trimmed(TLimbSpan limbs)
     return limbs;
 }
 
-constexpr std::uint64_t PowerOf(std::uint64_t base, int exponent)
-{
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= base;
-    return power;
-}
-
 // 128-bit sums for the columns of a product (a compiler extension of GCC and Clang).
 __extension__ using TColumnSum = unsigned __int128;
 
 // Limb arithmetic in a base of at most 2^32: 2^32 for the binary limbs,
-// 10^9 for the decimal ones, a power of a digit base for the digits. The
-// transform multiplies pieces: each LimbsPerGroup limbs make PiecesPerGroup
-// pieces of PieceBase, the largest that keep the transform's sums exact.
-template <std::uint64_t LimbBase, std::uint32_t PieceBase, int LimbsPerGroup, int PiecesPerGroup>
+// 10^9 for the decimal ones, a power of a digit base for the digits.
+template <std::uint64_t LimbBase>
 struct TLimbArithmetic
 {
     static constexpr std::uint64_t Base = LimbBase;
-    static_assert(Base <= std::uint64_t{1} << 32 && PieceBase <= ConvolutionPieceLimit);
-    static_assert(LimbsPerGroup == 1 || PowerOf(Base, LimbsPerGroup) == PowerOf(PieceBase, PiecesPerGroup));
+    static_assert(Base <= std::uint64_t{1} << 32);
 
     // sum += addend * Base^offset.
     static void AddAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
@@ -290,53 +279,16 @@ struct TLimbArithmetic
         return product;
     }
 
-    static std::vector<std::uint32_t> PiecesOf(TLimbSpan limbs)
-    {
-        const std::size_t groups = (limbs.size() + LimbsPerGroup - 1) / LimbsPerGroup;
-        std::vector<std::uint32_t> pieces(groups * PiecesPerGroup);
-        auto piece = pieces.begin();
-        for (std::size_t group = 0; group < groups; ++group) {
-            std::uint64_t value = 0; // the group's limbs, below 2^64
-            for (std::size_t i = LimbsPerGroup; i-- > 0;) {
-                const std::size_t limb = group * LimbsPerGroup + i;
-                value = value * Base + (limb < limbs.size() ? limbs[limb] : 0);
-            }
-            for (int i = 0; i < PiecesPerGroup; ++i, ++piece) {
-                *piece = static_cast<std::uint32_t>(value % PieceBase);
-                value /= PieceBase;
-            }
-        }
-        return pieces;
-    }
-
-    // The convolution of the factors' pieces, carried piece by piece.
+    // The convolution of the factors' limbs, carried column by column.
     static TLimbs MultiplyByTransform(TLimbSpan a, TLimbSpan b)
     {
         const bool squaring = a.data() == b.data() && a.size() == b.size();
-        const std::vector<std::uint32_t> aPieces = PiecesOf(a);
-        const std::vector<std::uint32_t> bPieces = squaring ? std::vector<std::uint32_t>{} : PiecesOf(b);
-        const std::vector<std::uint64_t> sums =
-            squaring ? Convolution(aPieces, aPieces) : Convolution(aPieces, bPieces);
-        const std::size_t groups = (a.size() + b.size() + LimbsPerGroup - 1) / LimbsPerGroup;
-        TLimbs product(groups * LimbsPerGroup, 0);
-        std::uint64_t carry = 0; // each sum is below 2^63, so sum and carry fit 64 bits
-        std::size_t piece = 0;
-        for (std::size_t group = 0; group < groups; ++group) {
-            std::uint64_t value = 0;
-            std::uint64_t weight = 1;
-            for (int i = 0; i < PiecesPerGroup; ++i, ++piece) {
-                const std::uint64_t total = carry + (piece < sums.size() ? sums[piece] : 0);
-                value += total % PieceBase * weight;
-                carry = total / PieceBase;
-                weight *= PieceBase;
-            }
-            for (int i = 0; i < LimbsPerGroup; ++i) {
-                product[group * LimbsPerGroup + static_cast<std::size_t>(i)] =
-                    static_cast<std::uint32_t>(value % Base);
-                value /= Base;
-            }
-        }
-        assert(carry == 0);
+        const std::vector<TConvolutionSum> sums = squaring ? Convolution(a, a) : Convolution(a, b);
+        TLimbs product(a.size() + b.size(), 0);
+        TColumnSum carry = 0; // each sum is below 2^89, so sum and carry stay below 2^96
+        for (std::size_t column = 0; column < sums.size(); ++column)
+            carry = SplitColumn(carry + sums[column], product[column]);
+        product.back() = static_cast<std::uint32_t>(carry);
         TrimLimbs(product);
         return product;
     }
@@ -394,9 +346,8 @@ struct TLimbArithmetic
     }
 };
 
-using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32, 1u << 16, 1, 2>;
-// Two decimal limbs make three pieces of 10^6.
-using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase, 1000000, 2, 3>;
+using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32>;
+using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase>;
 static_assert(TDecimalArithmetic::Base == DecimalLimbBase);
 
 // A value in limbs of base From re-written in the limbs of the arithmetic
@@ -467,7 +418,7 @@ TLimbs Converted(TLimbSpan source)
 }
 
 // The largest power of a digit base up to 2^16: two of them make a limb of
-// the arithmetic that holds that base's digits, and its transform's pieces.
+// the arithmetic that holds that base's digits.
 constexpr std::uint32_t DigitPiece(int base)
 {
     std::uint64_t piece = static_cast<std::uint64_t>(base);
@@ -490,7 +441,7 @@ template <int Base>
 std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
 {
     constexpr std::uint64_t piece = DigitPiece(Base);
-    using TDigitArithmetic = TLimbArithmetic<piece * piece, piece, 1, 2>;
+    using TDigitArithmetic = TLimbArithmetic<piece * piece>;
     std::string digits(count, '0');
     auto digit = digits.rbegin();
     for (std::uint32_t limb : Converted<DecimalLimbBase, TDigitArithmetic>(decimal)) {

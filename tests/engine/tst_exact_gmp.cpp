@@ -543,6 +543,26 @@ TEST(BigIntegerSteps, LongValuesInDecimalAreGmps)
     }
 }
 
+// Products of factors of equal length around the lengths where the transform
+// takes over from Karatsuba's halves and where its size doubles: random
+// factors and the largest of their length, whose columns' sums are highest.
+TEST(BigIntegerSteps, ProductsAroundTheTransformsLengthsAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2029u);
+    for (unsigned long limbs : {127ul, 128ul, 129ul, 192ul, 256ul, 257ul, 512ul, 513ul}) {
+        SCOPED_TRACE(limbs);
+        const mpz_class largest = Power(2, 32 * limbs) - 1;
+        for (const auto& [a, b] : {std::pair{mpz_class(random.get_z_bits(32 * limbs)),
+                                             mpz_class(random.get_z_bits(32 * limbs))},
+                                   std::pair{largest, mpz_class(largest - 1)}}) {
+            TNatural product = NaturalOfHex(a);
+            product.Multiply(NaturalOfHex(b));
+            EXPECT_EQ(product.DecimalText(), mpz_class(a * b).get_str());
+        }
+    }
+}
+
 // Long products and powers, made by halves and by squaring, against GMP's.
 TEST(BigIntegerSteps, LongProductsAndPowersAreGmps)
 {
