@@ -186,8 +186,8 @@ TLimbSpan Trimmed(TLimbSpan limbs)
     return limbs;
 }
 
-// 128-bit sums for the columns of a product (a compiler extension of GCC and Clang).
-__extension__ using TColumnSum = unsigned __int128;
+// 128-bit sums for the columns of a product, as the transform's sums are.
+using TColumnSum = TConvolutionSum;
 
 // Limb arithmetic in a base of at most 2^32: 2^32 for the binary limbs,
 // 10^9 for the decimal ones, a power of a digit base for the digits.
