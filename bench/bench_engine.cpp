@@ -1,12 +1,15 @@
 // Speed of the two conversion commands on typical and long inputs, and of the
 // working behind a result on the extreme doubles and on a full number box.
 
+#include "numbers/bignum.h"
 #include "numbers/commands.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace {
@@ -43,6 +46,33 @@ void BM_ConvertStandardInto(benchmark::State& bench)
         benchmark::DoNotOptimize(radix::ConvertStandardInto(state, text, ".", results));
     bench.SetLabel(text);
 }
+
+// A random natural number of `limbs` 32-bit limbs, the highest one nonzero.
+radix::TNatural RandomNatural(std::int64_t limbs, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    radix::TNatural value(random() | 1u);
+    for (std::int64_t i = 1; i < limbs; ++i) {
+        value.ShiftLeft(32);
+        value.Add(radix::TNatural(random()));
+    }
+    return value;
+}
+
+// The product of two natural numbers of the same length in limbs: limb by
+// limb, Karatsuba's or the transform's as the length chooses.
+void BM_NaturalProduct(benchmark::State& bench)
+{
+    const radix::TNatural a = RandomNatural(bench.range(0), 1);
+    const radix::TNatural b = RandomNatural(bench.range(0), 2);
+    for (auto _ : bench) {
+        radix::TNatural product = a;
+        product.Multiply(b);
+        benchmark::DoNotOptimize(product);
+    }
+}
+
+BENCHMARK(BM_NaturalProduct)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ConvertStandard)->DenseRange(0, 4);
 BENCHMARK(BM_ConvertCustom)->DenseRange(0, 4);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radix {
 
@@ -41,6 +42,9 @@ struct TExactNumber
     // the fraction below 1.
     TNatural Whole;
     TNatural FractionNumerator;
+    // The same fraction in decimal limbs after the point, nine places a limb,
+    // little-endian, as many limbs as its places need: as it was typed.
+    std::vector<std::uint32_t> FractionLimbs;
     double Stored = 0.0; // the double the commands read from the same text
 };
 

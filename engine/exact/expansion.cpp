@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace radix {
 namespace {
@@ -104,51 +105,43 @@ std::string WholeDigitsOf(TNatural whole, int base)
     return digits;
 }
 
-// One step of the fraction loop, in place: fraction * base, then the digit
-// (below base) split off by subtracting q.
-int NextDigit(TNatural& fraction, const TNatural& denominator, int base)
+// q, 2q, …, (base - 1)q: a row's digit is how many of them its product reaches.
+std::vector<TNatural> MultiplesOf(const TNatural& denominator, int base)
 {
-    fraction.MultiplyAdd(static_cast<std::uint32_t>(base));
-    int digit = 0;
-    while (Compare(fraction, denominator) >= 0) {
-        fraction.Subtract(denominator);
-        ++digit;
+    std::vector<TNatural> multiples{denominator};
+    for (int k = 2; k < base; ++k) {
+        multiples.push_back(multiples.back());
+        multiples.back().Add(denominator);
     }
-    return digit;
+    return multiples;
 }
 
-// The first `count` fraction digits of the number in a base. Over 10^places
-// the fraction is a decimal one, and times the base it stays one with no
-// more places: so it is kept as whole decimal limbs (nine places each), and
-// each multiplication by the largest power base^k up to 10^9 carries
-// the next k digits out over the point, a pass over the limbs for k digits.
+// One step of the fraction loop, in place: fraction * base, then the digit
+// (below base) split off by subtracting that many times q at once. The
+// comparisons mostly end at the highest limb, so the step is one
+// multiplication and one subtraction over the value.
+int NextDigit(TNatural& fraction, const std::vector<TNatural>& multiples, int base)
+{
+    fraction.MultiplyAdd(static_cast<std::uint32_t>(base));
+    int low = 0;
+    int high = base - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (Compare(multiples[static_cast<std::size_t>(middle - 1)], fraction) <= 0)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0)
+        fraction.Subtract(multiples[static_cast<std::size_t>(low - 1)]);
+    return low;
+}
+
+// The first `count` fraction digits of the number in a base, from its
+// fraction as typed, in decimal limbs.
 std::string FractionDigits(const TExactNumber& number, int base, std::int64_t count)
 {
-    const TDecimalFraction& value = number.Value;
-    const std::int64_t places = std::max(value.TwoPower, value.FivePower);
-    const std::int64_t limbCount = CeilingDivide(places, 9);
-    TNatural scaled = number.FractionNumerator;
-    scaled.MultiplyByPower(5, places - value.FivePower);
-    scaled.ShiftLeft(static_cast<int>(places - value.TwoPower));
-    scaled.MultiplyByPower(10, 9 * limbCount - places);
-    std::vector<std::uint32_t> fraction = scaled.DecimalLimbs();
-    fraction.resize(static_cast<std::size_t>(limbCount), 0);
-
-    const auto [chunk, chunkDigits] =
-        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
-    std::string digits;
-    digits.reserve(static_cast<std::size_t>(count + chunkDigits));
-    while (static_cast<std::int64_t>(digits.size()) < count) {
-        std::uint32_t carried = MultiplyDecimalFraction(fraction, chunk);
-        // The carry's chunkDigits digits, highest first.
-        digits.resize(digits.size() + static_cast<std::size_t>(chunkDigits));
-        for (auto digit = digits.rbegin(); digit != digits.rbegin() + chunkDigits; ++digit) {
-            *digit = DigitSymbol(static_cast<int>(carried % static_cast<std::uint32_t>(base)));
-            carried /= static_cast<std::uint32_t>(base);
-        }
-    }
-    digits.resize(static_cast<std::size_t>(count));
-    return digits;
+    return FractionDigitsInBase(number.FractionLimbs, base, static_cast<std::size_t>(count));
 }
 
 // The first `count` rows of the fraction loop, each a value over the denominator.
@@ -158,9 +151,11 @@ std::vector<TMultiplication> FractionRows(const TExactNumber& number, const TNat
     std::vector<TMultiplication> rows;
     rows.reserve(count);
     TNatural fraction = number.FractionNumerator;
+    const std::vector<TNatural> multiples = count > 0 ? MultiplesOf(denominator, base)
+                                                      : std::vector<TNatural>{};
     while (rows.size() < count) {
         TNatural before = fraction;
-        const int digit = NextDigit(fraction, denominator, base);
+        const int digit = NextDigit(fraction, multiples, base);
         TNatural product = before;
         product.MultiplyAdd(static_cast<std::uint32_t>(base));
         rows.push_back({std::move(before), std::move(product), digit, fraction});

@@ -3,6 +3,7 @@
 // A small unsigned big integer for the engine's exact arithmetic: the digits
 // of any double and the exact values of the working.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,9 +79,13 @@ std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32
 // exponent: {2^31, 31}, {3^20, 20}.
 std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
 
-// Multiplies a decimal fraction of limbs.size() decimal limbs (little-endian,
-// below 10^9 each) by a factor from 1 to 10^9, in place, and returns the
-// whole part that carries out over the point, below the factor.
-std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor);
+// Decimal digits ('0' to '9') as decimal limbs: nine digits a limb from the
+// last, little-endian, high zero limbs kept.
+std::vector<std::uint32_t> DecimalLimbsOfDigits(std::string_view digits);
+
+// The first `count` digits in a base from 2 to 16 of a decimal fraction of
+// fraction.size() decimal limbs after the point (little-endian, below 10^9
+// each): the digits of floor(fraction * base^count), leading zeros kept.
+std::string FractionDigitsInBase(std::vector<std::uint32_t> fraction, int base, std::size_t count);
 
 } // namespace radix

@@ -326,6 +326,41 @@ TEST_P(LongTypedNumbers, ExpandAsTheReferenceRunsThem)
 
 INSTANTIATE_TEST_SUITE_P(EveryBase, LongTypedNumbers, ::testing::Range(2, 17));
 
+// The first digits of long decimal fractions in every base: pass by pass up
+// to the longest pass loop and from one product with a power of the base
+// past it, against GMP's floor(fraction * base^count). The fractions are
+// random, all nines (every product carries through every limb) and a single
+// last digit (the digits' value is far below the power).
+class FractionDigitsInEveryBase : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(FractionDigitsInEveryBase, AreTheWholePartOfTheFractionTimesAPower)
+{
+    const int base = GetParam();
+    std::mt19937 random(5150u + static_cast<unsigned>(base));
+    const std::size_t passes = 32 * static_cast<std::size_t>(
+        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second);
+    const std::vector<std::string> fractions = {RandomDigits(random, 9 * 3000),
+                                                std::string(9 * 1100, '9'),
+                                                std::string(9 * 400 - 1, '0') + "7"};
+    for (const std::string& digits : fractions) {
+        const mpz_class numerator(digits, 10);
+        const mpz_class denominator = Power(10, digits.size());
+        for (const std::size_t count : {std::size_t{1}, passes, passes + 1, std::size_t{5000},
+                                        std::size_t{40000}}) {
+            SCOPED_TRACE(digits.substr(0, 12) + "… to " + std::to_string(count) + " digits");
+            const mpz_class scaled = numerator * Power(static_cast<unsigned long>(base), count) / denominator;
+            std::string expected = UpperDigits(scaled, base);
+            expected.insert(0, count - (scaled == 0 ? 0 : expected.size()), '0');
+            expected.resize(count);
+            EXPECT_EQ(FractionDigitsInBase(DecimalLimbsOfDigits(digits), base, count), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, FractionDigitsInEveryBase, ::testing::Range(2, 17));
+
 struct TLongPeriodCase
 {
     const char* Number;
@@ -505,6 +540,26 @@ TEST(BigIntegerSteps, LongValuesInDecimalAreGmps)
         EXPECT_EQ(fromLimbs, value);
         EXPECT_EQ(TNatural::FromDecimalDigits("000" + value.get_str()).DecimalText(),
                   value.get_str());
+    }
+}
+
+// Products of factors of equal length around the lengths where the transform
+// takes over from Karatsuba's halves and where its size doubles: random
+// factors and the largest of their length, whose columns' sums are highest.
+TEST(BigIntegerSteps, ProductsAroundTheTransformsLengthsAreGmps)
+{
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(2029u);
+    for (unsigned long limbs : {127ul, 128ul, 129ul, 192ul, 256ul, 257ul, 512ul, 513ul}) {
+        SCOPED_TRACE(limbs);
+        const mpz_class largest = Power(2, 32 * limbs) - 1;
+        for (const auto& [a, b] : {std::pair{mpz_class(random.get_z_bits(32 * limbs)),
+                                             mpz_class(random.get_z_bits(32 * limbs))},
+                                   std::pair{largest, mpz_class(largest - 1)}}) {
+            TNatural product = NaturalOfHex(a);
+            product.Multiply(NaturalOfHex(b));
+            EXPECT_EQ(product.DecimalText(), mpz_class(a * b).get_str());
+        }
     }
 }
 

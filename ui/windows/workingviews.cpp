@@ -304,11 +304,14 @@ namespace {
 
 // A piece as shown, with its width. The widths are fractional, so that their
 // sum is the width of the line.
+struct TMarks;
+
 struct TSizedPiece
 {
     TLabelPiece Piece;
     QString Text;
     qreal Width;
+    const TMarks* Marks = nullptr; // a number's, found once for every width tried
 };
 
 // The number of lines BrokenLines gives, without writing them.
@@ -425,10 +428,9 @@ QString WithoutMiddleDigits(const QString& text, const TMarks& marks, qsizetype 
 // growing in turn while they fit; the marks between them stay, each run of
 // digits left out a "…". Text with characters that do not stand
 // alone goes to Qt's own shortening.
-QString ElidedInMiddle(const QString& text, const QFontMetrics& whole, TAdvances& advances,
-                       qreal width)
+QString ElidedInMiddle(const QString& text, const TMarks& marks, const QFontMetrics& whole,
+                       TAdvances& advances, qreal width)
 {
-    const TMarks marks = MarksOf(text);
     if (!marks.AllStandAlone)
         return whole.elidedText(text, Qt::ElideMiddle, qFloor(width));
     auto [head, tail] = EvenEnds(text, advances, width);
@@ -476,9 +478,12 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
     TAdvances advances(fractional);
     const auto withNumbersAtMost = [&](std::vector<TSizedPiece> some, int numberWidth) {
         for (TSizedPiece& each : some) {
-            if (each.Piece.Kind == radix::TPieceKind::Number && each.Width > numberWidth)
+            if (each.Piece.Kind == radix::TPieceKind::Number && each.Width > numberWidth) {
+                const TMarks* marks = each.Marks;
                 each = sized(each.Piece,
-                             ElidedInMiddle(each.Piece.Text, metrics, advances, numberWidth));
+                             ElidedInMiddle(each.Piece.Text, *marks, metrics, advances, numberWidth));
+                each.Marks = marks;
+            }
         }
         return some;
     };
@@ -489,11 +494,17 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
         return LineCount(some, space, room) <= maxLines;
     };
 
+    std::vector<TMarks> marks(pieces.size());
     std::vector<TSizedPiece> all;
     all.reserve(pieces.size());
-    for (const TLabelPiece& piece : pieces)
+    for (const TLabelPiece& piece : pieces) {
         all.push_back(piece.Width >= 0 ? TSizedPiece{piece, piece.Text, piece.Width}
                                        : sized(piece, piece.Text));
+        if (piece.Kind == radix::TPieceKind::Number) {
+            marks[all.size() - 1] = MarksOf(piece.Text);
+            all.back().Marks = &marks[all.size() - 1];
+        }
+    }
     all = withNumbersAtMost(std::move(all), qFloor(room));
     if (fits(all))
         return lines(all);
