@@ -194,7 +194,7 @@ using TColumnSum = TConvolutionSum;
 template <std::uint64_t LimbBase>
 struct TLimbArithmetic
 {
-    static constexpr std::uint64_t Base = LimbBase;
+    static constexpr std::uint64_t Base = LimbBase; // for the conversions between bases
     static_assert(Base <= std::uint64_t{1} << 32);
 
     // sum += addend * Base^offset.
@@ -348,7 +348,6 @@ struct TLimbArithmetic
 
 using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32>;
 using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase>;
-static_assert(TDecimalArithmetic::Base == DecimalLimbBase);
 
 // A value in limbs of base From re-written in the limbs of the arithmetic
 // TTo, by repeated division by its base: quadratic, for short values. The
@@ -417,22 +416,15 @@ TLimbs Converted(TLimbSpan source)
     return ConvertedByHalves<From, TTo>(source, SplitPowers<From, TTo>(source.size()));
 }
 
-// The largest power of a digit base up to 2^16: two of them make a limb of
-// the arithmetic that holds that base's digits.
-constexpr std::uint32_t DigitPiece(int base)
+// The largest power of a digit base up to 2^32, the base of the limbs that
+// hold that base's digits, and how many digits a limb holds.
+constexpr std::pair<std::uint64_t, int> DigitLimb(int base)
 {
-    std::uint64_t piece = static_cast<std::uint64_t>(base);
-    while (piece * static_cast<std::uint64_t>(base) <= std::uint64_t{1} << 16)
-        piece *= static_cast<std::uint64_t>(base);
-    return static_cast<std::uint32_t>(piece);
-}
-
-constexpr int DigitsInPiece(int base)
-{
-    int digits = 0;
-    for (std::uint64_t piece = 1; piece < DigitPiece(base); piece *= static_cast<std::uint64_t>(base))
-        ++digits;
-    return digits;
+    std::uint64_t limb = static_cast<std::uint64_t>(base);
+    int digits = 1;
+    for (; limb * static_cast<std::uint64_t>(base) <= std::uint64_t{1} << 32; ++digits)
+        limb *= static_cast<std::uint64_t>(base);
+    return {limb, digits};
 }
 
 // The last `count` digits in Base of a value in decimal limbs, highest first,
@@ -440,12 +432,11 @@ constexpr int DigitsInPiece(int base)
 template <int Base>
 std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
 {
-    constexpr std::uint64_t piece = DigitPiece(Base);
-    using TDigitArithmetic = TLimbArithmetic<piece * piece>;
+    constexpr auto limbBase = DigitLimb(Base);
     std::string digits(count, '0');
     auto digit = digits.rbegin();
-    for (std::uint32_t limb : Converted<DecimalLimbBase, TDigitArithmetic>(decimal)) {
-        for (int i = 0; i < 2 * DigitsInPiece(Base) && digit != digits.rend(); ++i, ++digit) {
+    for (std::uint32_t limb : Converted<DecimalLimbBase, TLimbArithmetic<limbBase.first>>(decimal)) {
+        for (int i = 0; i < limbBase.second && digit != digits.rend(); ++i, ++digit) {
             *digit = DigitSymbol(static_cast<int>(limb % Base));
             limb /= Base;
         }
