@@ -95,16 +95,6 @@ TLengths ExpansionLengths(std::int64_t twos, std::int64_t fives, int base)
     return lengths;
 }
 
-std::string WholeDigitsOf(TNatural whole, int base)
-{
-    std::string digits;
-    while (!whole.IsZero())
-        digits.push_back(
-            DigitSymbol(static_cast<int>(whole.Divide(static_cast<std::uint32_t>(base)))));
-    std::reverse(digits.begin(), digits.end());
-    return digits;
-}
-
 // q, 2q, …, (base - 1)q: a row's digit is how many of them its product reaches.
 std::vector<TNatural> MultiplesOf(const TNatural& denominator, int base)
 {
@@ -205,6 +195,16 @@ TDecimalFraction StoredFraction(double stored)
 }
 
 } // namespace
+
+std::string WholeDigitsOf(TNatural whole, int base)
+{
+    std::string digits;
+    while (!whole.IsZero())
+        digits.push_back(
+            DigitSymbol(static_cast<int>(whole.Divide(static_cast<std::uint32_t>(base)))));
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
 
 bool TExpansion::PeriodCut() const
 {

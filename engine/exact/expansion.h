@@ -110,4 +110,8 @@ struct TResultAgreement
 // The number's result in the exact expansion's base against that expansion.
 TResultAgreement CompareWithResult(const TExactNumber& number, const TExpansion& exact);
 
+// The digits of a whole number in base (2..16), most significant first;
+// empty for zero.
+std::string WholeDigitsOf(TNatural whole, int base);
+
 } // namespace radix

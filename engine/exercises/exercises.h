@@ -1,53 +1,23 @@
 #pragma once
 
-// Exercises that Radix sets a learner: the kinds and their levels, ten to a
-// variant unless asked for more or fewer, each with one exact answer. A variant gives the same exercises on
-// every machine and build, so a teacher can name it to a whole class.
+// The conversions that Radix sets a learner (a decimal number into a base,
+// a number into decimal, base 2 into 8 or 16 and back), each with one exact
+// answer, the small exact arithmetic they are made with, and the draw of a
+// variant that their three rooms (exercises/kinds/) share. A variant gives
+// the same exercises on every machine and build, so a teacher can name it
+// to a whole class.
+
+#include "exercises/draw.h"
+#include "exercises/kind.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace radix {
-
-enum class TExerciseKind
-{
-    FromDecimal, // a decimal number into base 2..16
-    ToDecimal,   // a number in base 2..16 into decimal
-    Groups,      // base 2 into 8 or 16 and back, by groups of three or four digits
-    // The tasks of exercises/tasks/task.h, each a question with one exact answer.
-    Sum,          // a sum of numbers in 2, 8 and 16, in decimal
-    Compare,      // the greatest of numbers in 2, 8 and 16, in decimal
-    Arithmetic,   // +, − or · in base 2, 8 or 16, in columns
-    Between,      // how many whole numbers lie between two in other bases
-    AnyBase,      // a whole number from one base (not 10) into another
-    CountDigits,  // how many of a digit the record of a huge expression has
-    Endings,      // the bases in which a number's record ends in given digits
-    UnknownDigit, // the least digit x that makes a sum of two records divisible
-    // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
-    Codes,     // a decimal number into its прямой, обратный or дополнительный код
-    FromCodes, // a code into the decimal number
-};
-
-enum class TExerciseLevel
-{
-    Whole,    // whole numbers
-    Fraction, // numbers with a fractional part
-    // The cells of the code exercises.
-    Bits8,
-    Bits16,
-};
-
-inline constexpr int MinVariant = 1;
-inline constexpr int MaxVariant = 9999;
-inline constexpr int ExercisesPerVariant = 10;
-// How many exercises a variant may be asked for.
-inline constexpr int MinExercisesPerVariant = 5;
-inline constexpr int MaxExercisesPerVariant = 30;
-// No answer, and no number set, has more digits than this, "0" before the
-// point counted.
-inline constexpr int MaxExerciseDigits = 12;
 
 // One exercise. Number and Answer are digit texts: the digits of their base,
 // most significant first, "." before any fraction digits, "0" for a whole
@@ -75,15 +45,6 @@ struct TExercise
 // or a cut that does not fit the answer.
 TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string_view number,
                        int cutDigits = 0);
-
-// The exercises of a variant (MinVariant..MaxVariant) of a kind and level,
-// count of them (MinExercisesPerVariant..MaxExercisesPerVariant). The first
-// ten are the same whatever the count, so a longer set begins as the usual
-// one. Throws std::out_of_range for a variant or count outside its range,
-// and std::invalid_argument for a kind that is not a conversion or a level
-// other than Whole and Fraction.
-std::vector<TExercise> VariantExercises(int variant, TExerciseKind kind, TExerciseLevel level,
-                                        int count = ExercisesPerVariant);
 
 // The small exact arithmetic the exercises are built with: a non-negative
 // number Whole + Numerator / Denominator, the fraction below one.
@@ -121,5 +82,45 @@ constexpr std::uint64_t SmallPower(std::uint64_t base, int exponent)
         value *= base;
     return value;
 }
+
+namespace conversions {
+
+// A range of counts drawn from, both ends taken.
+struct TRange
+{
+    int Low;
+    int High;
+};
+
+// The base an exercise converts from and the one it converts into.
+using TDirection = std::pair<int, int>;
+
+// What a conversion's room draws: the directions of ten exercises at a
+// level, and one exercise in a direction, or nothing to draw it again.
+struct TConversionDraw
+{
+    std::vector<TDirection> (*Directions)(TDraw& draw, TExerciseLevel level);
+    std::optional<TExercise> (*Exercise)(TDraw& draw, TExerciseLevel level, TDirection direction);
+};
+
+// The exercises of a variant, count of them, from the stream of the kind:
+// ten directions at a time, each round drawn where the last one left it, so
+// that the first ten stay those of the usual set; an exercise drawn trivial,
+// with an answer of zeros only or already set is drawn again.
+std::vector<TExercise> DrawConversions(std::uint32_t stream, int variant, TExerciseLevel level,
+                                       int count, const TConversionDraw& room);
+
+// The exercise with its answer, or nothing when the answer is too long or the
+// cut does not fit it. The bases and the number are well formed.
+std::optional<TExercise> TryExercise(TExerciseKind kind, int fromBase, int toBase,
+                                     std::string_view number, int cutDigits);
+// Ten different bases: those always set, and the rest drawn from the others.
+std::vector<int> DrawBases(TDraw& draw, std::vector<int> bases, std::vector<int> others);
+// A whole number of `base` digits, drawn; nothing when it is trivial.
+std::optional<std::uint64_t> DrawWholeValue(TDraw& draw, int base);
+// The whole digits of a value in base, "0" for zero.
+std::string WholeDigitsOf(std::uint64_t value, int base);
+
+} // namespace conversions
 
 } // namespace radix

@@ -13,7 +13,6 @@
 #include <QTextStream>
 #include <cassert>
 #include <memory>
-#include <algorithm>
 #include <optional>
 
 using namespace commandline;
@@ -35,13 +34,8 @@ namespace {
 // that choose its exercises.
 bool OnlyPracticeOptions(const QCommandLineParser& parser, const TOptions& options)
 {
-    if (!parser.isSet(options.Practice) || !parser.positionalArguments().isEmpty())
-        return false;
-    QStringList allowed = options.Practice.names();
-    for (const QCommandLineOption* option : ExerciseOptions(options))
-        allowed += option->names();
-    return std::ranges::all_of(parser.optionNames(),
-                               [&allowed](const QString& name) { return allowed.contains(name); });
+    return parser.isSet(options.Practice) && parser.positionalArguments().isEmpty() &&
+           ModeRefusalText(parser, options, TMode::Practice).isEmpty();
 }
 
 } // namespace
@@ -94,9 +88,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
             if (!reading.Error.isEmpty())
                 return UsageError(errors, reading.Error);
         }
-        return UsageError(errors, QStringLiteral("Параметр «--practice» открывает окно тренировки; "
-                                                 "с ним пишутся только --variant, --kind, "
-                                                 "--fractions и --bits."));
+        return UsageError(errors, PracticeRefusalText());
     }
     if (parser.isSet(options.Help))
         return PrintText(HelpText(parser), output, errors);
@@ -107,18 +99,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
         return RunWorksheet(parser, options, output, errors);
     if (parser.isSet(options.Memory))
         return RunMemory(parser, options, input, output, errors);
-    for (const QCommandLineOption* option : MemoryOptions(options)) {
-        if (parser.isSet(*option))
-            return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "
-                                                     "--memory.")
-                                          .arg(option->names().front()));
-    }
-    for (const QCommandLineOption* option : WorksheetOptions(options)) {
-        if (parser.isSet(*option))
-            return UsageError(errors, QStringLiteral("Параметр «--%1» действует только вместе с "
-                                                     "--worksheet.")
-                                          .arg(option->names().front()));
-    }
+    if (const QString refused = ModeRefusalText(parser, options, TMode::Numbers);
+        !refused.isEmpty())
+        return UsageError(errors, refused);
     const std::optional<QString> baseText =
         parser.isSet(options.Base) ? std::optional(parser.value(options.Base)) : std::nullopt;
     return ConvertNumbers(parser.positionalArguments(), baseText, parser.isSet(options.Steps),

@@ -56,13 +56,10 @@ std::optional<int> ReadWidth(const QString& text)
 int RunMemory(const QCommandLineParser& parser, const TOptions& options, QIODevice& input,
               QTextStream& output, QTextStream& errors)
 {
-    for (const QCommandLineOption* converterOnly : {&options.Base, &options.Exact}) {
-        if (parser.isSet(*converterOnly))
-            return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
-                                                     "--memory.")
-                                          .arg(converterOnly->names().last()));
-    }
-    const QList<const QCommandLineOption*> cellOptions = MemoryOptions(options);
+    if (const QString refused = ModeRefusalText(parser, options, TMode::Memory);
+        !refused.isEmpty())
+        return UsageError(errors, refused);
+    const QList<const QCommandLineOption*> cellOptions = CellOptions(options);
     if (std::ranges::count_if(cellOptions, [&](const QCommandLineOption* option) {
             return parser.isSet(*option);
         }) > 1)

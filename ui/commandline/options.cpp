@@ -1,6 +1,6 @@
 #include "commandline/options.h"
 
-#include "exercises/codeexercises.h"
+#include "exercises/kindtable.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,46 +8,78 @@
 
 namespace commandline {
 
-QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options)
-{
-    return {&options.Variant, &options.Variants, &options.Count, &options.Kind,
-            &options.Fractions, &options.Answers, &options.Pdf, &options.Odt};
-}
-
-QList<const QCommandLineOption*> MemoryOptions(const TOptions& options)
-{
-    return {&options.Bits, &options.Float, &options.Double};
-}
-
-QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options)
-{
-    return {&options.Variant, &options.Kind, &options.Fractions, &options.Bits};
-}
-
 namespace {
 
-// The --kind names of the exercises and tasks of TExerciseKind, which the
-// practice window and the worksheet both set.
-struct TKindName
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "a, b и c".
+QString ListedWithAnd(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+// The modes each option goes with, by its long name, in the order of the help.
+enum : unsigned
+{
+    InNumbers = 1u << static_cast<int>(TMode::Numbers),
+    InWorksheet = 1u << static_cast<int>(TMode::Worksheet),
+    InPractice = 1u << static_cast<int>(TMode::Practice),
+    InMemory = 1u << static_cast<int>(TMode::Memory),
+};
+struct TOptionModes
 {
     const char* Name;
-    radix::TExerciseKind Kind;
+    unsigned Modes;
 };
-constexpr TKindName KindNames[] = {
-    {"from-decimal", radix::TExerciseKind::FromDecimal},
-    {"to-decimal", radix::TExerciseKind::ToDecimal},
-    {"groups", radix::TExerciseKind::Groups},
-    {"codes", radix::TExerciseKind::Codes},
-    {"from-codes", radix::TExerciseKind::FromCodes},
-    {"sum", radix::TExerciseKind::Sum},
-    {"compare", radix::TExerciseKind::Compare},
-    {"arithmetic", radix::TExerciseKind::Arithmetic},
-    {"between", radix::TExerciseKind::Between},
-    {"any-base", radix::TExerciseKind::AnyBase},
-    {"count-digits", radix::TExerciseKind::CountDigits},
-    {"endings", radix::TExerciseKind::Endings},
-    {"unknown-digit", radix::TExerciseKind::UnknownDigit},
+constexpr TOptionModes OptionModes[] = {
+    {"help", InNumbers | InWorksheet | InMemory},
+    {"version", InNumbers | InWorksheet | InMemory},
+    {"base", InNumbers},
+    {"steps", InNumbers | InWorksheet | InMemory},
+    {"worksheet", InWorksheet},
+    {"variant", InWorksheet | InPractice},
+    {"variants", InWorksheet},
+    {"count", InWorksheet},
+    {"kind", InWorksheet | InPractice},
+    {"fractions", InWorksheet | InPractice},
+    {"answers", InWorksheet},
+    {"pdf", InWorksheet},
+    {"odt", InWorksheet},
+    {"practice", InPractice},
+    {"exact", InNumbers},
+    {"memory", InMemory},
+    {"bits", InWorksheet | InPractice | InMemory},
+    {"float", InMemory},
+    {"double", InMemory},
 };
+
+unsigned ModesOf(const QCommandLineOption& option)
+{
+    for (const TOptionModes& modes : OptionModes)
+        if (option.names().last() == QLatin1String(modes.Name))
+            return modes.Modes;
+    return 0;
+}
+
+bool Takes(TMode mode, unsigned modes)
+{
+    return (modes & (1u << static_cast<int>(mode))) != 0;
+}
+
+// "--variant, --kind, --fractions и --bits": what the practice window takes
+// beside --practice.
+QString PracticeOptionsText()
+{
+    QStringList names;
+    for (const TOptionModes& modes : OptionModes)
+        if (Takes(TMode::Practice, modes.Modes) && QLatin1String(modes.Name) != QLatin1String("practice"))
+            names << QStringLiteral("--") + QLatin1String(modes.Name);
+    return ListedWithAnd(names);
+}
 
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
@@ -60,6 +92,89 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 }
 
 } // namespace
+
+QString KindHelpText()
+{
+    QString text = QStringLiteral("вид упражнений: ");
+    QStringList withFractions;
+    bool first = true;
+    bool tasks = false;
+    for (const radix::TKindRow& row : radix::KindTable()) {
+        if (row.Family == radix::TKindFamily::Task && !tasks) {
+            text += QStringLiteral("; задачи: ");
+            tasks = true;
+        } else if (!first) {
+            text += QStringLiteral(", ");
+        }
+        text += Text(row.Option) + QStringLiteral(" — ") + Text(row.Help);
+        if (first)
+            text += QStringLiteral(" (так без параметра)");
+        first = false;
+        if (row.Levels == radix::TKindLevels::WholeAndFraction)
+            withFractions << Text(row.Option);
+    }
+    return text + QStringLiteral("; с дробной частью только ") + ListedWithAnd(withFractions);
+}
+
+QString PracticeHelpText()
+{
+    return QStringLiteral("открыть окно тренировки; с ним пишутся только %1, которые выбирают "
+                          "вариант")
+        .arg(PracticeOptionsText());
+}
+
+QString PracticeRefusalText()
+{
+    return QStringLiteral("Параметр «--practice» открывает окно тренировки; с ним пишутся "
+                          "только %1.")
+        .arg(PracticeOptionsText());
+}
+
+QList<const QCommandLineOption*> ModeOptions(const TOptions& options, TMode mode)
+{
+    QList<const QCommandLineOption*> taken;
+    for (const QCommandLineOption* option : AllOptions(options))
+        if (Takes(mode, ModesOf(*option)))
+            taken << option;
+    return taken;
+}
+
+QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& options, TMode mode)
+{
+    const auto refused = [&](const QCommandLineOption* option) {
+        return parser.isSet(*option) && !Takes(mode, ModesOf(*option));
+    };
+    const QList<const QCommandLineOption*> all = AllOptions(options);
+    switch (mode) {
+    case TMode::Practice:
+        return std::ranges::any_of(all, refused) ? PracticeRefusalText() : QString();
+    case TMode::Worksheet:
+    case TMode::Memory:
+        for (const QCommandLineOption* option : all)
+            if (refused(option))
+                return QStringLiteral("Параметр «--%1» не действует вместе с --%2.")
+                    .arg(option->names().last(),
+                         mode == TMode::Worksheet ? QStringLiteral("worksheet")
+                                                  : QStringLiteral("memory"));
+        return {};
+    case TMode::Numbers:
+        // An option of --memory is named first, then one of --worksheet.
+        for (const TMode other : {TMode::Memory, TMode::Worksheet})
+            for (const QCommandLineOption* option : all)
+                if (refused(option) && Takes(other, ModesOf(*option)))
+                    return QStringLiteral("Параметр «--%1» действует только вместе с --%2.")
+                        .arg(option->names().front(),
+                             other == TMode::Memory ? QStringLiteral("memory")
+                                                    : QStringLiteral("worksheet"));
+        return {};
+    }
+    return {};
+}
+
+QList<const QCommandLineOption*> CellOptions(const TOptions& options)
+{
+    return {&options.Bits, &options.Float, &options.Double};
+}
 
 std::optional<int> ReadNumber(QStringView text, int low, int high)
 {
@@ -80,10 +195,10 @@ std::optional<int> ReadVariant(QStringView text)
 
 std::optional<radix::TExerciseKind> ReadKind(const QString& text)
 {
-    for (const TKindName& kind : KindNames)
-        if (text == QLatin1String(kind.Name))
-            return kind.Kind;
-    return std::nullopt;
+    const radix::TKindRow* row = radix::KindRowOf(text.toStdString());
+    if (!row)
+        return std::nullopt;
+    return row->Kind;
 }
 
 QString VariantNotTakenText(const QString& variant)
@@ -100,8 +215,8 @@ namespace {
 QString KindNotTakenText(const QString& kind)
 {
     QStringList names;
-    for (const TKindName& name : KindNames)
-        names << QLatin1String(name.Name);
+    for (const radix::TKindRow& row : radix::KindTable())
+        names << Text(row.Option);
     const QString last = names.takeLast();
     return QStringLiteral("Вид упражнений «%1» не принят: нужно %2 или %3.")
         .arg(kind, names.join(QStringLiteral(", ")), last);
@@ -112,10 +227,14 @@ QString KindNotTakenText(const QString& kind)
 QString ReadLevel(const QCommandLineParser& parser, const TOptions& options,
                   TExerciseChoice& choice)
 {
-    if (!radix::IsCodeKind(choice.Kind)) {
+    const radix::TKindLevels levels = radix::KindRow(choice.Kind).Levels;
+    if (levels != radix::TKindLevels::Cells) {
         if (parser.isSet(options.Bits))
             return QStringLiteral("Параметр «--bits» действует с --worksheet и --practice только "
                                   "вместе с --kind codes или from-codes.");
+        if (parser.isSet(options.Fractions) && levels == radix::TKindLevels::Whole)
+            return QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")
+                .arg(parser.value(options.Kind));
         choice.Level = parser.isSet(options.Fractions) ? radix::TExerciseLevel::Fraction
                                                        : radix::TExerciseLevel::Whole;
         return {};

@@ -49,6 +49,12 @@ public:
     }
 };
 
+// What --help says of --kind: every kind of the kind table with what it
+// asks, and which have a level with fractions.
+QString KindHelpText();
+// What --help says of --practice, with the options that go with it.
+QString PracticeHelpText();
+
 struct TOptions
 {
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -84,21 +90,7 @@ struct TOptions
                              QStringLiteral("упражнений в варианте, от 5 до 30; без него 10, "
                                             "первые десять те же при любом числе"),
                              QStringLiteral("число")};
-    QCommandLineOption Kind{QStringLiteral("kind"),
-                            QStringLiteral("вид упражнений: from-decimal — из десятичной (так "
-                                           "без параметра), to-decimal — в десятичную, groups — "
-                                           "между 2, 8 и 16, codes — в прямой, обратный или "
-                                           "дополнительный код, from-codes — из кода в "
-                                           "десятичную; задачи: sum — сумма чисел в 2, 8 и "
-                                           "16, compare — наибольшее из них, arithmetic — +, − и "
-                                           "· в столбик, between — сколько целых между двумя "
-                                           "числами, any-base — из любой системы в любую, "
-                                           "count-digits — цифры в записи выражения со "
-                                           "степенями, endings — основания по окончанию записи, "
-                                           "unknown-digit — неизвестная цифра; с дробной частью "
-                                           "только from-decimal, to-decimal, groups, sum, compare и "
-                                           "any-base"),
-                            QStringLiteral("вид")};
+    QCommandLineOption Kind{QStringLiteral("kind"), KindHelpText(), QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};
     QCommandLineOption Answers{QStringLiteral("answers"),
@@ -114,10 +106,7 @@ struct TOptions
                            QStringLiteral("записать те же страницы в документ OpenDocument "
                                           "(.odt) для текстового редактора"),
                            QStringLiteral("файл")};
-    QCommandLineOption Practice{QStringLiteral("practice"),
-                                QStringLiteral("открыть окно тренировки; с ним пишутся только "
-                                               "--variant, --kind, --fractions и --bits, "
-                                               "которые выбирают вариант")};
+    QCommandLineOption Practice{QStringLiteral("practice"), PracticeHelpText()};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "
                                             "повторяющиеся цифры (период) в скобках, как в "
@@ -142,13 +131,29 @@ struct TOptions
                               QStringLiteral("с --memory: число в формате double (64 бита)")};
 };
 
-// The options that only --memory takes.
-QList<const QCommandLineOption*> MemoryOptions(const TOptions& options);
+// What the command line does: convert numbers, print a worksheet, open the
+// practice window or show a number in memory.
+enum class TMode
+{
+    Numbers,
+    Worksheet,
+    Practice,
+    Memory,
+};
 
-// The options that only the worksheet takes.
-QList<const QCommandLineOption*> WorksheetOptions(const TOptions& options);
-// Those of them that choose the exercises, which the practice window takes too.
-QList<const QCommandLineOption*> ExerciseOptions(const TOptions& options);
+// The options that a mode takes, in the order of the help. --practice takes
+// those that choose its exercises, which the worksheet takes too.
+QList<const QCommandLineOption*> ModeOptions(const TOptions& options, TMode mode);
+// The usage error of the first option given that the mode does not take,
+// in the mode's words; empty when it takes every option given.
+QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& options, TMode mode);
+
+// The usage error of --practice given with anything but the options that
+// choose its exercises.
+QString PracticeRefusalText();
+
+// The cells of --memory: --bits, --float and --double.
+QList<const QCommandLineOption*> CellOptions(const TOptions& options);
 
 // A whole number of decimal digits only, from low to high; a variant number,
 // from MinVariant to MaxVariant.
@@ -161,7 +166,9 @@ std::optional<radix::TExerciseKind> ReadKind(const QString& text);
 // The usage error of a variant number not taken.
 QString VariantNotTakenText(const QString& variant);
 
-// The exercises that --variant, --kind and --fractions or --bits choose.
+// The exercises that --variant, --kind and --fractions or --bits choose; the
+// level checked against the kind, the same rule for the worksheet and the
+// practice window.
 struct TExerciseChoice
 {
     std::optional<int> Variant; // none: a random one

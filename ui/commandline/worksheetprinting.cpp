@@ -4,9 +4,6 @@
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
-#include "exercises/exercises.h"
-#include "exercises/exercisetexts.h"
-#include "exercises/tasks/task.h"
 #include "exercises/worksheet.h"
 #include "printing/worksheetpages.h"
 #include "working/line.h"
@@ -137,13 +134,9 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
     if (!parser.positionalArguments().isEmpty())
         return UsageError(errors, QStringLiteral("С --worksheet числа не задаются: «%1».")
                                       .arg(parser.positionalArguments().front()));
-    for (const QCommandLineOption* numbersOnly :
-         {&options.Base, &options.Exact, &options.Memory, &options.Float, &options.Double}) {
-        if (parser.isSet(*numbersOnly))
-            return UsageError(errors, QStringLiteral("Параметр «--%1» не действует вместе с "
-                                                     "--worksheet.")
-                                          .arg(numbersOnly->names().last()));
-    }
+    if (const QString refused = ModeRefusalText(parser, options, TMode::Worksheet);
+        !refused.isEmpty())
+        return UsageError(errors, refused);
     TWorksheet worksheet;
     printing::TClassSet& set = worksheet.Set;
     if (parser.isSet(options.Variant) && parser.isSet(options.Variants))
@@ -186,11 +179,6 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         return UsageError(errors, reading.Error);
     set.Kind = reading.Choice.Kind;
     set.Level = reading.Choice.Level;
-    if (set.Level == radix::TExerciseLevel::Fraction && radix::IsTaskKind(set.Kind) &&
-        !radix::TaskHasFractions(set.Kind))
-        return UsageError(errors, QStringLiteral("У вида упражнений «%1» нет уровня с "
-                                                 "дробной частью.")
-                                      .arg(parser.value(options.Kind)));
     set.Answers = parser.isSet(options.Answers);
     set.Steps = parser.isSet(options.Steps);
     set.Separator = SystemDecimalSeparator();

@@ -1,7 +1,6 @@
 #include "printing/worksheetpages.h"
 
-#include "exercises/exercisetexts.h"
-#include "exercises/tasks/task.h"
+#include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -110,7 +109,7 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     writer.Add(Text(radix::TaskInWords(set.Kind, set.Level)), Spacing(0, 6), Characters(12));
     // A task may take two or three lines: the tasks are set closer and a little
     // smaller, so that ten of them still fit a sheet.
-    const bool inWords = radix::IsTaskKind(set.Kind);
+    const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
     for (const std::string& line : sheet.Lines) {
         writer.Add(Text(line), Spacing(inWords ? 6 : 14, 0), Characters(inWords ? 10.5 : 13));
         writer.Add(Text(radix::AnswerRule()), Spacing(inWords ? 6 : 16, inWords ? 2 : 8, 24),

@@ -8,7 +8,7 @@
 // Qt Gui, no widgets: the command line writes the pages on the offscreen
 // platform, the practice window prints them.
 
-#include "exercises/exercises.h"
+#include "exercises/kind.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +35,7 @@ struct TClassSet
 
 // The pages as one document, each variant's page and each variant's key
 // beginning a page. Needs a QGuiApplication. Throws std::out_of_range as
-// radix::VariantExercises does.
+// radix::VariantItems does.
 std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set);
 
 // Puts the device on A4 portrait with the pages' margins.

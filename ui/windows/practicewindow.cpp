@@ -6,10 +6,9 @@
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "desktop/windowframe.h"
+#include "exercises/kindtable.h"
 #include "exercises/exercisetexts.h"
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
-#include "exercises/worksheet.h"
+#include "exercises/kinds/fromdecimal.h"
 #include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 
@@ -33,6 +32,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -48,36 +48,6 @@ constexpr char16_t WrongMark[] = u"✗";
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-constexpr radix::TExerciseKind Kinds[] = {
-    radix::TExerciseKind::FromDecimal, radix::TExerciseKind::ToDecimal,
-    radix::TExerciseKind::Groups,      radix::TExerciseKind::Codes,
-    radix::TExerciseKind::FromCodes,   radix::TExerciseKind::Sum,
-    radix::TExerciseKind::Compare,     radix::TExerciseKind::Arithmetic,
-    radix::TExerciseKind::Between,     radix::TExerciseKind::AnyBase,
-    radix::TExerciseKind::CountDigits, radix::TExerciseKind::Endings,
-    radix::TExerciseKind::UnknownDigit};
-
-// The exercise as a screen reader says it, without subscript digits.
-QString SpokenExercise(const radix::TExercise& exercise, const std::string& separator)
-{
-    return QStringLiteral("перевести %1 из системы с основанием %2 в систему с основанием %3")
-               .arg(Text(radix::DigitTextWith(exercise.Number, separator)))
-               .arg(exercise.FromBase)
-               .arg(exercise.ToBase) +
-           Text(radix::CutNote(exercise));
-}
-
-// A code exercise as a screen reader says it.
-QString SpokenCodeExercise(const radix::TCodeExercise& exercise)
-{
-    const QString note = Text(radix::CodeNoteText(exercise));
-    if (exercise.Kind == radix::TExerciseKind::Codes)
-        return QStringLiteral("записать число %1 в коде: %2")
-            .arg(Text(radix::SignedDecimalText(exercise.Value)), note);
-    return QStringLiteral("найти десятичное число по коду %1: %2")
-        .arg(Text(radix::GroupedBits(exercise.Bits)), note);
 }
 
 // The working window's title where it shows an exercise's solution.
@@ -149,12 +119,12 @@ void TPracticeWindow::MakeChoosers()
     KindBox = new QComboBox(this);
     KindBox->setObjectName(QStringLiteral("KindBox"));
     KindBox->setAccessibleName(QStringLiteral("Вид упражнений"));
-    for (radix::TExerciseKind kind : Kinds)
-        KindBox->addItem(Text(radix::KindName(kind)), static_cast<int>(kind));
+    for (const radix::TKindRow& row : radix::KindTable())
+        KindBox->addItem(Text(radix::KindName(row.Kind)), static_cast<int>(row.Kind));
     LevelBox = new QComboBox(this);
     LevelBox->setObjectName(QStringLiteral("LevelBox"));
     LevelBox->setAccessibleName(QStringLiteral("Уровень"));
-    OfferLevels(Kinds[0]);
+    OfferLevels(radix::KindTable().front().Kind);
 }
 
 void TPracticeWindow::OfferLevels(radix::TExerciseKind kind)
@@ -453,17 +423,9 @@ void TPracticeWindow::LoadVariant()
     RunGuarded([this] {
         const auto kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
         OfferLevels(kind);
-        const TChoice choice = ShownChoice();
-        const auto& [variant, chosenKind, level] = choice;
-        const bool task = radix::IsTaskKind(kind);
-        const bool codes = radix::IsCodeKind(kind);
-        Tasks = task ? radix::VariantTasks(variant, kind, level) : std::vector<radix::TTask>();
-        CodeExercises = codes ? radix::VariantCodeExercises(variant, kind, level)
-                              : std::vector<radix::TCodeExercise>();
-        Exercises = task || codes ? std::vector<radix::TExercise>()
-                                  : radix::VariantExercises(variant, kind, level);
-        Shown = &Records[choice];
-        Shown->resize(ItemCount());
+        const auto [variant, chosenKind, level] = ShownChoice();
+        const bool codes = radix::KindRow(kind).Family == radix::TKindFamily::Code;
+        Session = &Book.Session(variant, chosenKind, level);
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
         // A code's line is longer than the list (its bits and the code's
@@ -486,10 +448,7 @@ void TPracticeWindow::WriteExerciseTexts()
     for (std::size_t i = 0; i < ItemCount(); ++i) {
         const int index = static_cast<int>(i);
         const std::string line =
-            !Tasks.empty()           ? radix::TaskLine(index + 1, Tasks[i], DecimalSeparator, false)
-            : !CodeExercises.empty() ? radix::CodeExerciseLine(index + 1, CodeExercises[i], false)
-                                     : radix::ExerciseLine(index + 1, Exercises[i],
-                                                           DecimalSeparator, false);
+            radix::ItemLine(index + 1, Session->Items()[i], DecimalSeparator, false);
         QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
         item->setText(0, Text(line));
         // A line longer than the list's room wraps onto a second line.
@@ -525,29 +484,30 @@ void TPracticeWindow::ShowExercise(int index)
     if (index < 0 || index >= static_cast<int>(ItemCount()))
         return;
     NumberLabel->setText(QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(ItemCount()));
-    const TRecord& record = (*Shown)[index];
-    AnswerBox->setText(record.Answer);
+    const radix::TItemRecord& record = Session->Record(static_cast<std::size_t>(index));
+    AnswerBox->setText(Text(record.Answer));
     ShowVerdict(record.Verdict ? Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
                                : QString());
     SolutionBox->clear();
+    const radix::TItem& item = Session->Items()[static_cast<std::size_t>(index)];
+    const bool task = std::holds_alternative<radix::TTask>(item);
     // A task's words wrap, in the usual font, on room for six lines; a
     // conversion keeps to one line in the large font, and a code (a 16-bit
     // code and its arrow may be wider than the column) wraps in it.
-    ExerciseLabel->setWordWrap(!Tasks.empty() || !CodeExercises.empty());
-    ExerciseLabel->setFont(Tasks.empty() ? ExerciseFont : font());
-    ExerciseLabel->setMinimumHeight(Tasks.empty() ? 0 : fontMetrics().lineSpacing() * 6);
-    if (!Tasks.empty()) {
-        const QString text = Text(radix::TaskText(Tasks[index], DecimalSeparator, false));
-        ExerciseLabel->setText(text);
-        ExerciseLabel->setAccessibleDescription(text);
+    ExerciseLabel->setWordWrap(!std::holds_alternative<radix::TExercise>(item));
+    ExerciseLabel->setFont(task ? font() : ExerciseFont);
+    ExerciseLabel->setMinimumHeight(task ? fontMetrics().lineSpacing() * 6 : 0);
+    ExerciseLabel->setAccessibleDescription(Text(radix::SpokenItem(item, DecimalSeparator)));
+    if (task) {
+        ExerciseLabel->setText(Text(radix::ItemText(item, DecimalSeparator, false)));
         CutLabel->clear();
         return;
     }
-    if (!CodeExercises.empty()) {
-        ShowCodeExercise(CodeExercises[index]);
+    if (const auto* code = std::get_if<radix::TCodeExercise>(&item)) {
+        ShowCodeExercise(*code);
         return;
     }
-    const radix::TExercise& exercise = Exercises[index];
+    const radix::TExercise& exercise = std::get<radix::TExercise>(item);
     // The textbook form without its cut note, which the line below says in full.
     const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
     ExerciseLabel->setText(text.chopped(Text(radix::CutNote(exercise)).size()));
@@ -555,7 +515,6 @@ void TPracticeWindow::ShowExercise(int index)
                                                         "округления.")
                                              .arg(exercise.CutDigits)
                                        : QString());
-    ExerciseLabel->setAccessibleDescription(SpokenExercise(exercise, DecimalSeparator));
 }
 
 // The question in the large font, the code and the width on the line below.
@@ -565,7 +524,6 @@ void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
     ExerciseLabel->setText(Text(radix::CodeQuestionText(exercise))
                                .replace(QStringLiteral("?₁₀"), QStringLiteral("?\u2060₁₀")));
     CutLabel->setText(Text(radix::CodeNoteText(exercise)));
-    ExerciseLabel->setAccessibleDescription(SpokenCodeExercise(exercise));
 }
 
 // A verdict wrapped at the label's width, all its lines shown: the window
@@ -580,43 +538,19 @@ void TPracticeWindow::ShowVerdict(const QString& text)
         layout()->activate();
 }
 
-// What the answer box is to hold, said when it is checked empty.
-QString TPracticeWindow::AskedAnswer(int index) const
-{
-    const auto i = static_cast<std::size_t>(index);
-    if (!CodeExercises.empty())
-        return CodeExercises[i].Kind == radix::TExerciseKind::Codes
-                   ? QStringLiteral("Введите ответ: код из %1 бит.").arg(CodeExercises[i].Width)
-                   : QStringLiteral("Введите ответ: целое число в десятичной системе.");
-    if (!Tasks.empty() && Tasks[i].Kind == radix::TExerciseKind::Endings)
-        return QStringLiteral("Введите ответ: основания через запятую.");
-    return QStringLiteral("Введите ответ: число в системе с основанием %1.")
-        .arg(Tasks.empty() ? Exercises[i].ToBase : Tasks[i].AnswerBase);
-}
-
 void TPracticeWindow::CheckTheAnswer()
 {
     RunGuarded([this] {
         const int index = CurrentExercise();
         if (index < 0)
             return;
-        const QString answer = AnswerBox->text();
-        const std::string text = answer.toStdString();
-        const radix::TVerdict verdict =
-            !Tasks.empty()           ? radix::CheckTaskAnswer(text, Tasks[index])
-            : !CodeExercises.empty() ? radix::CheckCodeAnswer(text, CodeExercises[index])
-                                     : radix::CheckAnswer(text, Exercises[index]);
+        const auto at = static_cast<std::size_t>(index);
+        const radix::TVerdict verdict = Session->Check(at, AnswerBox->text().toStdString());
         // An empty box is no attempt: the exercise keeps its mark.
-        if (verdict.Kind == radix::TVerdictKind::NotANumber &&
-            verdict.Reading.Fault == radix::TAnswerFault::Empty) {
-            ShowVerdict(AskedAnswer(index));
+        if (!radix::IsAttempt(verdict)) {
+            ShowVerdict(Text(radix::AskedAnswer(Session->Items()[at])));
             return;
         }
-        TRecord& record = (*Shown)[index];
-        record.Answer = answer;
-        record.Verdict = verdict;
-        if (record.Outcome == TOutcome::NotTried)
-            record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
         ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));
         MarkExercise(index);
         ShowTally();
@@ -629,29 +563,23 @@ void TPracticeWindow::ShowSolution()
         const int index = CurrentExercise();
         if (index < 0)
             return;
-        TRecord& record = (*Shown)[index];
-        record.SolutionShown = true;
-        if (record.Outcome == TOutcome::NotTried)
-            record.Outcome = TOutcome::SolutionFirst;
+        const auto at = static_cast<std::size_t>(index);
+        Session->ShowSolution(at);
         MarkExercise(index);
         ShowTally();
-        if (!Tasks.empty()) {
+        const radix::TItem& item = Session->Items()[at];
+        if (const auto* code = std::get_if<radix::TCodeExercise>(&item)) {
+            ShowCodesOf(*code);
+            return;
+        }
+        const auto* exercise = std::get_if<radix::TExercise>(&item);
+        if (exercise && exercise->Kind == radix::TExerciseKind::FromDecimal) {
             SolutionBox->setPlainText(
-                Text(radix::TaskSolutionText(Tasks[index], DecimalSeparator)).chopped(1));
-            SolutionBox->setFocus();
-            return;
-        }
-        if (!CodeExercises.empty()) {
-            ShowCodesOf(CodeExercises[index]);
-            return;
-        }
-        const radix::TExercise& exercise = Exercises[index];
-        if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
-            SolutionBox->setPlainText(WorkingNote(exercise, ShowWorkingOf(exercise, record)));
+                WorkingNote(*exercise, ShowWorkingOf(*exercise, Session->Record(at))));
             return;
         }
         // Its lines without the last line end, which would show as an empty line.
-        SolutionBox->setPlainText(Text(radix::SolutionText(exercise, DecimalSeparator)).chopped(1));
+        SolutionBox->setPlainText(Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1));
         SolutionBox->setFocus();
     });
 }
@@ -678,15 +606,16 @@ void TPracticeWindow::FocusAnswer()
 void TPracticeWindow::MarkExercise(int index)
 {
     QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
-    const TRecord& record = (*Shown)[index];
-    const bool tried = record.Outcome != TOutcome::NotTried;
-    const bool right = record.Outcome == TOutcome::RightFirst;
+    const radix::TItemRecord& record = Session->Record(static_cast<std::size_t>(index));
+    const bool tried = record.Outcome != radix::TOutcome::NotTried;
+    const bool right = record.Outcome == radix::TOutcome::RightFirst;
     item->setText(MarkColumn, !tried  ? QString()
                               : right ? QString::fromUtf16(RightMark)
                                       : QString::fromUtf16(WrongMark));
     const QString said = !tried  ? QStringLiteral("не решено")
                          : right ? QStringLiteral("верно")
-                         : record.Outcome == TOutcome::SolutionFirst ? QStringLiteral("с решением")
+                         : record.Outcome == radix::TOutcome::SolutionFirst
+                             ? QStringLiteral("с решением")
                                                                      : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
@@ -699,36 +628,16 @@ void TPracticeWindow::MarkExercise(int index)
     item->setToolTip(MarkColumn, item->toolTip(0));
 }
 
-int TPracticeWindow::CountOf(TOutcome outcome) const
-{
-    return static_cast<int>(std::ranges::count_if(
-        *Shown, [outcome](const TRecord& record) { return record.Outcome == outcome; }));
-}
-
-// The exercises whose solution was shown and that were not right at once.
-int TPracticeWindow::CountWithSolution() const
-{
-    return static_cast<int>(std::ranges::count_if(*Shown, [](const TRecord& record) {
-        return record.SolutionShown && record.Outcome != TOutcome::RightFirst;
-    }));
-}
-
-QString TPracticeWindow::TallyText() const
-{
-    return Text(radix::TallyText(CountOf(TOutcome::RightFirst), CountWithSolution(),
-                                 static_cast<int>(ItemCount())));
-}
-
 // On two lines, the first answers' and the solutions', within the exercise's width.
 void TPracticeWindow::ShowTally()
 {
-    TallyLabel->setText(TallyText().replace(QStringLiteral("; "), QStringLiteral(";\n")));
+    TallyLabel->setText(
+        Text(Session->TallyText()).replace(QStringLiteral("; "), QStringLiteral(";\n")));
 }
 
 QString TPracticeWindow::ResultText() const
 {
-    const auto [variant, kind, level] = ShownChoice();
-    return Text(radix::ResultText(variant, kind, level, TallyText().toStdString()));
+    return Text(Session->ResultText());
 }
 
 TWorkingWindow* TPracticeWindow::MakeWorkingWindowOnce()
@@ -783,8 +692,8 @@ bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
 
 // The working window on the exercise's solution, the row of the first wrong
 // digit selected.
-std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
-                                                                 const TRecord& record)
+std::optional<radix::TWorkingRow>
+TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise, const radix::TItemRecord& record)
 {
     MakeWorkingWindowOnce();
     if (!WorkingWindowPlaced) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "exercises/answers.h"
-#include "exercises/codeexercises.h"
-#include "exercises/exercises.h"
-#include "exercises/tasks/task.h"
+#include "exercises/session.h"
 #include "printing/worksheetpages.h"
 
 #include <QFont>
@@ -11,12 +8,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <tuple>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -30,9 +23,11 @@ class TWorkingWindow;
 
 // The practice window: the ten exercises of a variant, kind and level, each
 // checked as the learner answers it, with the solution where the mistake is
-// looked for, or the number's codes. A window of its own, not modal; it opens on a random variant.
-// The tally counts an exercise right when its first checked answer was; the
-// marks of each variant, kind and level are kept while the window is open.
+// looked for, or the number's codes. A window of its own, not modal; it
+// opens on a random variant. It shows a practice session (the marks, the
+// tally and the result are the session's) and sends it what the learner
+// does; the session of each variant, kind and level is kept while the
+// window is open.
 class TPracticeWindow : public QWidget
 {
     Q_OBJECT
@@ -80,22 +75,6 @@ private slots:
     void SaveVariantPdf();
 
 private:
-    // What the learner did with an exercise.
-    enum class TOutcome
-    {
-        NotTried,
-        RightFirst,   // the first answer checked was right
-        WrongFirst,   // it was wrong
-        SolutionFirst // the solution was shown before any answer was checked
-    };
-    struct TRecord
-    {
-        TOutcome Outcome = TOutcome::NotTried;
-        bool SolutionShown = false;
-        // The last answer checked and its verdict.
-        QString Answer;
-        std::optional<radix::TVerdict> Verdict;
-    };
     using TChoice = std::tuple<int, radix::TExerciseKind, radix::TExerciseLevel>;
 
     void MakeChoosers();
@@ -116,12 +95,8 @@ private:
     void ShowExercise(int index);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
-    QString AskedAnswer(int index) const;
     void MarkExercise(int index);
     void ShowTally();
-    int CountOf(TOutcome outcome) const;
-    int CountWithSolution() const;
-    QString TallyText() const;
     // The working window, made the first time it is asked for, its practice
     // button wired here and titled for the solution it shows.
     TWorkingWindow* MakeWorkingWindowOnce();
@@ -133,22 +108,13 @@ private:
     bool PlaceSolutionWindowClear(QWidget* window, QSize opening, const QRect& keptHere);
     // Returns the row selected, if any.
     std::optional<radix::TWorkingRow> ShowWorkingOf(const radix::TExercise& exercise,
-                                                    const TRecord& record);
+                                                    const radix::TItemRecord& record);
     // The memory window on the exercise's number in its width.
     void ShowCodesOf(const radix::TCodeExercise& exercise);
 
-    // The exercises of a conversion kind, the tasks of a task kind or the
-    // exercises of a code kind; the others empty.
-    std::vector<radix::TExercise> Exercises;
-    std::vector<radix::TTask> Tasks;
-    std::vector<radix::TCodeExercise> CodeExercises;
-    std::size_t ItemCount() const
-    {
-        return Exercises.size() + Tasks.size() + CodeExercises.size();
-    }
-    std::map<TChoice, std::vector<TRecord>>
-        Records;                           // of each choice shown while the window is open
-    std::vector<TRecord>* Shown = nullptr; // those of the choice shown
+    radix::TPracticeBook Book;                 // every session shown while the window is open
+    radix::TPracticeSession* Session = nullptr; // the one shown
+    std::size_t ItemCount() const { return Session ? Session->Count() : 0; }
     std::string DecimalSeparator;
     std::unique_ptr<TWorkingWindow> WorkingWindow; // made when first needed
     bool WorkingWindowPlaced = false;              // beside this window, when first opened

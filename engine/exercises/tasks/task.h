@@ -1,15 +1,17 @@
 #pragma once
 
-// The tasks that school lessons and exams set beside the conversions: sums
-// and comparisons of numbers in several bases, arithmetic in columns, the
-// whole numbers between two, a conversion between any two bases, the digits
-// of a huge expression's record, the bases of a given ending, and the unknown
-// digit. Each task is a question with one exact answer; a variant gives the
-// same tasks on every machine, drawn as the conversions are.
+// What the tasks beside the conversions share: the numbers and powers they
+// are written with, the key every task has, and the checks and draws that
+// several kinds make. Each kind of task is a room of its own in
+// exercises/kinds/, with its type, its making, drawing, texts and answer
+// check; TTask holds any of them.
 
+#include "exercises/draw.h"
 #include "exercises/exercises.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,56 +46,84 @@ enum class TOperation
     Multiply,
 };
 
-// One task. Which fields a kind uses:
-//   Sum, Compare  Numbers (two or three, bases 2, 8, 16);
-//   Arithmetic    Numbers (the two operands), Operation, Base;
-//   Between       Numbers (the two bounds, the lower first);
-//   AnyBase       Numbers (the number), Base (the base it goes into),
-//                 CutDigits (the answer's fraction digits where it does not end);
-//   CountDigits   Terms (the expression, its powers those of Base), Base (of
-//                 the record), Digit (counted);
-//   Endings       Number, Ending (decimal digits, one or two);
-//   UnknownDigit  Numbers (two, each with one 'x'), Base (11..19), Number (the
-//                 divisor), Digit (the least x that makes the sum divisible).
-// Answer is a digit text of AnswerBase; for Endings, the bases in increasing
-// order joined by ", ".
-struct TTask
+// What every task has: its level and its exact answer, a digit text of
+// AnswerBase (for a list, the numbers joined by ", ").
+struct TTaskKey
 {
-    TExerciseKind Kind = TExerciseKind::Sum;
     TExerciseLevel Level = TExerciseLevel::Whole;
-    std::vector<TNumeral> Numbers;
-    TOperation Operation = TOperation::Add;
-    std::vector<TPowerTerm> Terms;
-    int Base = 10;
-    int Digit = 0;
-    std::uint64_t Number = 0;
-    std::string Ending;
     std::string Answer;
     int AnswerBase = 10;
-    int CutDigits = 0; // digits after the point the answer is cut to; 0 when it ends
 
-    bool operator==(const TTask&) const = default;
+    bool operator==(const TTaskKey&) const = default;
 };
 
-// Whether the kind is one of the tasks here, not a conversion of TExercise.
-bool IsTaskKind(TExerciseKind kind);
-// Whether the kind has a level with fractions beside the whole numbers.
-bool TaskHasFractions(TExerciseKind kind);
+namespace tasks {
 
-// The tasks made from their data, each answer worked out exactly. Each
-// throws std::invalid_argument for data its kind does not take, among them a
-// number whose solution cannot write it in decimal (a base of 10, or more
-// than MaxExerciseDigits decimal digits).
-TTask SumTask(const std::vector<TNumeral>& terms);
-TTask CompareTask(const std::vector<TNumeral>& numbers);
-TTask ArithmeticTask(const TNumeral& first, TOperation operation, const TNumeral& second);
-TTask BetweenTask(const TNumeral& lower, const TNumeral& upper);
-// A number with a fraction whose answer does not end needs cutDigits > 0,
-// and its answer is cut after that many digits, never rounded.
-TTask AnyBaseTask(const TNumeral& number, int toBase, int cutDigits = 0);
-TTask CountDigitsTask(const std::vector<TPowerTerm>& terms, int recordBase, int digit);
-TTask EndingsTask(std::uint64_t number, const std::string& ending);
-TTask UnknownDigitTask(const TNumeral& first, const TNumeral& second, std::uint64_t divisor);
+inline void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::invalid_argument(what);
+}
+
+bool IsBinaryOctalOrHex(int base);
+bool IsWholeNumeral(const TNumeral& numeral);
+// The numeral's value; its digits in their plain form (no leading zero, no
+// trailing zero after the point), as a task shows them, or it throws
+// std::invalid_argument.
+TSmallFraction PlainValue(const TNumeral& numeral);
+// A number whose solution writes it in decimal: in a base other than 10,
+// its decimal value of at most MaxExerciseDigits digits.
+void RequireDecimalSolution(const TNumeral& numeral);
+
+// Whole + Numerator / Denominator over one denominator, a power of two here.
+struct TFraction
+{
+    std::uint64_t Numerator = 0;
+    std::uint64_t Denominator = 1;
+};
+TFraction AsFraction(const TSmallFraction& value);
+// A fraction with a denominator that is a power of two, in decimal digits.
+std::string DecimalText(TFraction value);
+std::string WholeDigits(std::uint64_t value, int base);
+TNumeral NumeralOf(TFraction value, int base);
+
+// The terms of a sum or the numbers of a comparison: two or three, in
+// different bases among 2, 8 and 16, all whole or all with a fraction; their
+// level.
+TExerciseLevel LevelOfNumerals(const std::vector<TNumeral>& numbers);
+
+// The bases 2, 8 and 16 in a drawn order, the first `count` of them.
+std::vector<int> DrawBinaryOctalHex(TDraw& draw, std::size_t count);
+// A base from 2 to 16 other than 10.
+int DrawBaseNotTen(TDraw& draw);
+
+// The random stream of a task kind's variant and level, apart from every
+// other kind's and from the conversions'.
+std::uint32_t TaskSeed(std::uint32_t stream, int variant, TExerciseLevel level);
+
+// The tasks of a variant, count of them, drawn by drawTask from the kind's
+// stream; a task whose data have no answer worth setting (drawTask throws
+// std::invalid_argument) or that is already set is drawn again.
+template <typename TKindTask, typename TDrawTask>
+std::vector<TKindTask> DrawTasks(std::uint32_t stream, int variant, TExerciseLevel level, int count,
+                                 TDrawTask drawTask)
+{
+    TDraw draw(TaskSeed(stream, variant, level));
+    std::vector<TKindTask> tasks;
+    while (static_cast<int>(tasks.size()) < count) {
+        TKindTask task;
+        try {
+            task = drawTask(draw, level);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        if (std::ranges::find(tasks, task) == tasks.end())
+            tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+} // namespace tasks
 
 // The conversion into decimal that a task's solution writes for a number of
 // a base other than 10, cut after DecimalCutDigits digits where it does not
@@ -107,19 +137,5 @@ char TaskDigitSymbol(int value);
 int TaskDigitValue(char symbol);
 // The value of a whole numeral (bases 2..19), its 'x' read as digit x.
 std::uint64_t NumeralValue(const TNumeral& numeral, int x = 0);
-// k·e for a power (r^k)^e of the record's base r, 0 for a plain number: the
-// places the power moves its coefficient up in the record. Throws
-// std::invalid_argument for a power of another base.
-int RecordPlaces(const TPowerTerm& term, int recordBase);
-// The record in base r (2..16) of an expression whose value is positive and
-// whose powers are powers of r (r^k)^e. Throws std::invalid_argument for others.
-std::string ExpressionRecord(const std::vector<TPowerTerm>& terms, int base);
-
-// The tasks of a variant (MinVariant..MaxVariant) of a task kind and level,
-// count of them; a longer list begins with a shorter one's tasks. Throws
-// std::out_of_range for a variant outside that range and
-// std::invalid_argument for a kind or level there is no such task of.
-std::vector<TTask> VariantTasks(int variant, TExerciseKind kind, TExerciseLevel level,
-                                int count = ExercisesPerVariant);
 
 } // namespace radix

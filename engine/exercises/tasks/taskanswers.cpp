@@ -1,5 +1,7 @@
 #include "exercises/tasks/taskanswers.h"
 
+#include "exercises/exercisetexts.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,27 +54,6 @@ TVerdict NotANumber(TAnswerReading reading, std::size_t charactersBefore)
     return verdict;
 }
 
-// The learner's whole digits against the answer's, right-aligned, from the
-// lowest column up; the answer is wrong.
-void MarkLowestWrongColumn(TVerdict& verdict, const std::string& answer)
-{
-    const std::string& typed = verdict.Reading.WholeDigits;
-    const std::size_t first = typed.find_first_not_of('0');
-    const std::string learner = first == std::string::npos ? "0" : typed.substr(first);
-    const std::size_t common = std::min(learner.size(), answer.size());
-    for (std::size_t column = 1; column <= common; ++column) {
-        if (learner[learner.size() - column] != answer[answer.size() - column]) {
-            verdict.Kind = TVerdictKind::WrongColumn;
-            verdict.Digit = column;
-            return;
-        }
-    }
-    verdict.Kind = learner.size() < answer.size() ? TVerdictKind::MissingDigits
-                                                  : TVerdictKind::ExtraDigits;
-    verdict.Part = TNumberPart::Whole;
-    verdict.Digit = common + 1;
-}
-
 } // namespace
 
 TVerdict CompareListAnswer(std::string_view text, std::string_view answer)
@@ -120,16 +101,14 @@ TVerdict CompareListAnswer(std::string_view text, std::string_view answer)
     return verdict;
 }
 
-TVerdict CheckTaskAnswer(std::string_view text, const TTask& task)
+TVerdict CheckTaskAnswer(std::string_view text, const TTaskKey& task)
 {
-    if (task.Kind == TExerciseKind::Endings)
-        return CompareListAnswer(text, task.Answer);
-    TVerdict verdict = CompareAnswer(text, task.AnswerBase, task.Answer, task.CutDigits);
-    if (task.Kind == TExerciseKind::Arithmetic && verdict.Reading.IsNumber() &&
-        !verdict.Reading.HasPoint && !verdict.IsRight() &&
-        verdict.Kind != TVerdictKind::WrongSign)
-        MarkLowestWrongColumn(verdict, task.Answer);
-    return verdict;
+    return CompareAnswer(text, task.AnswerBase, task.Answer, 0);
+}
+
+std::string AskedTaskAnswer(const TTaskKey& task)
+{
+    return AskedNumber(task.AnswerBase);
 }
 
 } // namespace radix

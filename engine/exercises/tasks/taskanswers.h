@@ -7,6 +7,7 @@
 #include "exercises/answers.h"
 #include "exercises/tasks/task.h"
 
+#include <string>
 #include <string_view>
 
 namespace radix {
@@ -18,11 +19,14 @@ namespace radix {
 // counted in the whole text.
 TVerdict CompareListAnswer(std::string_view text, std::string_view answer);
 
-// The learner's text against the task's answer. An arithmetic answer is
-// worked in columns from the right, so the first wrong digit is counted
-// from there: WrongColumn names the lowest column whose digit is wrong, and
-// MissingDigits or ExtraDigits say that all the columns are right but the
-// answer is shorter or longer.
-TVerdict CheckTaskAnswer(std::string_view text, const TTask& task);
+// The learner's text against a task's answer, a number in its base read as
+// a conversion's answer is; the kinds whose answers are read otherwise have
+// their own CheckTaskAnswer in their rooms.
+TVerdict CheckTaskAnswer(std::string_view text, const TTaskKey& task);
+
+// What the answer box is to hold, said when it is checked empty: a number
+// in the answer's base; the kinds whose answers are read otherwise say it in
+// their rooms.
+std::string AskedTaskAnswer(const TTaskKey& task);
 
 } // namespace radix

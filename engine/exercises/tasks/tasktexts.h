@@ -1,41 +1,49 @@
 #pragma once
 
-// The texts of the tasks, shared by the practice window and the worksheet:
-// the task as a line, its answer, and its solution as a notebook writes it.
-// In Russian, UTF-8; a separator parameter is the decimal separator the
-// fractions are written with, an empty one standing for ".".
+// What the texts of several kinds of task share: numbers with their bases,
+// signs, lists, and the decimal values a solution works with. In Russian,
+// UTF-8; a separator parameter is the decimal separator the fractions are
+// written with, an empty one standing for ".".
 
 #include "exercises/tasks/task.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radix {
 
-// "10111101₂ + 1101₈ + 111₁₆ = ?₁₀", or with the answer "… = 1039₁₀".
-std::string TaskText(const TTask& task, std::string_view separator, bool withAnswer);
-// "1. " and the task text.
-std::string TaskLine(int number, const TTask& task, std::string_view separator, bool withAnswer);
 // The answer as the task line writes it: "1039", "4, 68", "13,5".
-std::string TaskAnswerText(const TTask& task, std::string_view separator);
+std::string TaskAnswerText(const TTaskKey& task, std::string_view separator);
 
-// "Вариант 17: сумма, целые числа"; a kind of one level is named alone:
-// "Вариант 17: подсчёт цифр".
-std::string TaskWorksheetHeading(int variant, TExerciseKind kind, TExerciseLevel level);
+namespace tasks {
 
-// The solution, each line ending in "\n": the numbers in decimal, the
-// column of the arithmetic with its carries or borrows, the record of the
-// expression, the bases tried, the digits tried.
-std::string TaskSolutionText(const TTask& task, std::string_view separator);
+inline constexpr std::string_view Minus = "−";
+inline constexpr std::string_view Times = "·";
 
-// The column of an arithmetic task, each line ending in "\n": the carries
-// (the digit carried, over the column it goes into) or the borrows ("·" over
-// each digit lent from) above the two operands, the sign, a rule and the
-// result; a product of a multi-digit multiplier has its partial products
-// between two rules. A product's carries stand over the row they go into:
-// each partial product's over it, those of the partial products' addition
-// (or of a one-digit multiplier) over the result; a row without carries has
-// no line of them.
-std::string ColumnText(const TTask& task);
+std::string Joined(const std::vector<std::string>& parts, std::string_view between);
+// Numbers with a fraction and a decimal comma are listed with "; ", so that
+// the comma stays the number's.
+std::string_view ListSeparator(TExerciseLevel level, std::string_view separator);
+// "101,1₂".
+std::string NumeralText(const TNumeral& numeral, std::string_view separator);
+std::vector<std::string> NumeralTexts(const std::vector<TNumeral>& numbers,
+                                      std::string_view separator);
+// "?" in a task's line, or with the answer its answer.
+std::string Placeholder(const TTaskKey& task, std::string_view separator, bool withAnswer);
 
+// "10111101₂ = 1·2⁷ + … = 189", and the value alone.
+struct TDecimalValue
+{
+    std::string Line;
+    std::string Value;
+};
+TDecimalValue DecimalValueOf(const TNumeral& numeral, std::string_view separator);
+std::vector<TDecimalValue> DecimalValuesOf(const std::vector<TNumeral>& numbers,
+                                           std::string_view separator);
+// Each value's line, each ending in "\n".
+std::string ExpansionLines(const std::vector<TDecimalValue>& values);
+std::vector<std::string> ValueTexts(const std::vector<TDecimalValue>& values);
+
+} // namespace tasks
 } // namespace radix

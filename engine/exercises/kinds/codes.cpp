@@ -1,7 +1,6 @@
-#include "exercises/codeexercises.h"
+#include "exercises/kinds/codes.h"
 
 #include "exercises/draw.h"
-#include "exercises/exercises.h"
 #include "numbers/digits.h"
 
 #include <algorithm>
@@ -20,12 +19,6 @@ bool IsExerciseWidth(int width)
 std::string CodeNote(const TCodeExercise& exercise)
 {
     return " (" + CodeNoteText(exercise) + ")";
-}
-
-// The stream of a kind's variants: the codes 0, the numbers back 1.
-std::uint32_t CodeKindStream(TExerciseKind kind)
-{
-    return kind == TExerciseKind::Codes ? 0u : 1u;
 }
 
 // Ten exercises more, drawn from the stream where the last ten left it, none
@@ -109,8 +102,8 @@ TCodeExercise MakeCodeExercise(TExerciseKind kind, TCode code, int width, std::i
     return {kind, code, width, value, *bits};
 }
 
-std::vector<TCodeExercise> VariantCodeExercises(int variant, TExerciseKind kind,
-                                                TExerciseLevel level, int count)
+std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant,
+                                             TExerciseKind kind, TExerciseLevel level, int count)
 {
     if (variant < MinVariant || variant > MaxVariant)
         throw std::out_of_range("variant out of range");
@@ -121,7 +114,7 @@ std::vector<TCodeExercise> VariantCodeExercises(int variant, TExerciseKind kind,
     const int width = CodeWidth(level);
     // A stream of its own per variant, kind and width, apart from the other kinds'.
     const auto seed = 0x636F6465u ^ (static_cast<std::uint32_t>(variant) * 4u +
-                                     CodeKindStream(kind) * 2u +
+                                     stream * 2u +
                                      static_cast<std::uint32_t>(width == 16));
     TDraw draw(seed);
     std::vector<TCodeExercise> exercises;
@@ -146,15 +139,13 @@ std::string CodeAnswerText(const TCodeExercise& exercise)
                                                  : SignedDecimalText(exercise.Value);
 }
 
-std::string CodeExerciseLine(int number, const TCodeExercise& exercise, bool withAnswer)
+std::string CodeExerciseText(const TCodeExercise& exercise, bool withAnswer)
 {
     const std::string decimal = SubscriptNumber(10);
     const std::string asked = withAnswer ? CodeAnswerText(exercise) : "?";
-    std::string line = std::to_string(number) + ". ";
     if (exercise.Kind == TExerciseKind::Codes)
-        return line + SignedDecimalText(exercise.Value) + decimal + " → " + asked +
-               CodeNote(exercise);
-    return line + GroupedBits(exercise.Bits) + CodeNote(exercise) + " → " + asked + decimal;
+        return SignedDecimalText(exercise.Value) + decimal + " → " + asked + CodeNote(exercise);
+    return GroupedBits(exercise.Bits) + CodeNote(exercise) + " → " + asked + decimal;
 }
 
 std::string CodeQuestionText(const TCodeExercise& exercise)
@@ -169,6 +160,22 @@ TVerdict CheckCodeAnswer(std::string_view text, const TCodeExercise& exercise)
 {
     return exercise.Kind == TExerciseKind::Codes ? CompareBits(text, exercise.Bits)
                                                  : CompareWholeNumber(text, exercise.Value);
+}
+
+std::string SpokenCodeExercise(const TCodeExercise& exercise)
+{
+    if (exercise.Kind == TExerciseKind::Codes)
+        return "записать число " + SignedDecimalText(exercise.Value) +
+               " в коде: " + CodeNoteText(exercise);
+    return "найти десятичное число по коду " + GroupedBits(exercise.Bits) + ": " +
+           CodeNoteText(exercise);
+}
+
+std::string AskedCodeAnswer(const TCodeExercise& exercise)
+{
+    return exercise.Kind == TExerciseKind::Codes
+               ? "Введите ответ: код из " + std::to_string(exercise.Width) + " бит."
+               : "Введите ответ: целое число в десятичной системе.";
 }
 
 std::string CodeSolutionText(const TCodeExercise& exercise)

@@ -1,0 +1,289 @@
+#include "exercises/kinds/arithmetic.h"
+
+#include "exercises/tasks/taskanswers.h"
+#include "exercises/tasks/tasktexts.h"
+#include "numbers/digits.h"
+
+#include <algorithm>
+
+namespace radix {
+namespace {
+
+using tasks::Minus;
+using tasks::Times;
+
+std::string OperationSign(TOperation operation)
+{
+    switch (operation) {
+    case TOperation::Add:
+        return "+";
+    case TOperation::Subtract:
+        return std::string(Minus);
+    case TOperation::Multiply:
+        return std::string(Times);
+    }
+    return "";
+}
+
+struct TOperandRanges
+{
+    std::uint64_t FirstLow, FirstHigh, SecondLow, SecondHigh;
+};
+
+TOperandRanges OperandRanges(TOperation operation, int base)
+{
+    if (operation == TOperation::Multiply) {
+        if (base == 2)
+            return {8, 63, 3, 15};
+        return base == 8 ? TOperandRanges{64, 511, 2, 63} : TOperandRanges{16, 4095, 2, 255};
+    }
+    if (base == 2)
+        return {8, 255, 4, 255};
+    return base == 8 ? TOperandRanges{64, 4095, 8, 4095} : TOperandRanges{256, 65535, 16, 4095};
+}
+
+std::vector<int> DigitsFromLowest(const std::string& digits)
+{
+    std::vector<int> values;
+    for (auto symbol = digits.rbegin(); symbol != digits.rend(); ++symbol)
+        values.push_back(DigitValue(*symbol));
+    return values;
+}
+
+// The marks over the columns, the lowest column last: "1 1 " as a text of
+// one character a column, width columns wide.
+std::string MarkRow(const std::vector<std::string>& marks, std::size_t width)
+{
+    std::string row;
+    for (std::size_t column = width; column-- > 0;)
+        row += column < marks.size() && !marks[column].empty() ? marks[column] : " ";
+    return row;
+}
+
+std::string RightAligned(const std::string& text, std::size_t width)
+{
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+std::string WithoutTrailingBlanks(std::string line)
+{
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+// The carries of a column sum of rows (digits lowest first, each already
+// moved to its columns), one mark a column: the digit carried, over the
+// column it goes into.
+std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, int base)
+{
+    std::size_t columns = 0;
+    for (const std::vector<int>& row : rows)
+        columns = std::max(columns, row.size());
+    std::vector<std::string> marks(columns + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        int sum = carry;
+        for (const std::vector<int>& row : rows)
+            sum += i < row.size() ? row[i] : 0;
+        carry = sum / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The carries of a product by one digit, over the columns of the product.
+std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digit, int base)
+{
+    std::vector<std::string> marks(digits.size() + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        carry = (digits[i] * digit + carry) / base;
+        if (carry > 0)
+            marks[i + 1] = DigitSymbolText(carry);
+    }
+    return marks;
+}
+
+// The borrows of a difference: "·" over each digit lent from.
+std::vector<std::string> Borrows(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<std::string> marks(a.size() + 1);
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        borrow = a[i] - (i < b.size() ? b[i] : 0) - borrow < 0 ? 1 : 0;
+        if (borrow > 0)
+            marks[i + 1] = "·";
+    }
+    return marks;
+}
+
+// Marks moved up `places` columns, as a partial product is.
+std::vector<std::string> Shifted(std::vector<std::string> marks, std::size_t places)
+{
+    marks.insert(marks.begin(), places, "");
+    return marks;
+}
+
+std::string MarkLine(const std::vector<std::string>& marks, std::size_t width)
+{
+    const std::string line = WithoutTrailingBlanks(MarkRow(marks, width));
+    return line.empty() ? "" : line + "\n";
+}
+
+std::string Rule(std::size_t width)
+{
+    std::string line;
+    for (std::size_t i = 0; i < width; ++i)
+        line += "─";
+    return line + "\n";
+}
+
+// A partial product of the multiplication: the first number times one digit
+// of the second, moved up to that digit's column, with its carries.
+struct TPartialProduct
+{
+    std::string Digits; // a zero digit gives as many zeros as the first number has digits
+    std::size_t Places = 0;
+    std::vector<std::string> Carries;
+};
+
+std::vector<TPartialProduct> PartialProducts(const TArithmeticTask& task)
+{
+    const std::vector<int> a = DigitsFromLowest(task.Numbers[0].Digits);
+    const std::vector<int> b = DigitsFromLowest(task.Numbers[1].Digits);
+    std::vector<TPartialProduct> partials;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const TArithmeticTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
+                                             {DigitSymbolText(b[i]), task.Base});
+        partials.push_back({b[i] == 0 ? std::string(a.size(), '0') : product.Answer, i,
+                            Shifted(ProductCarries(a, b[i], task.Base), i)});
+    }
+    return partials;
+}
+
+// The carries of the addition of the partial products.
+std::vector<std::string> PartialSumCarries(const std::vector<TPartialProduct>& partials, int base)
+{
+    std::vector<std::vector<int>> rows;
+    for (const TPartialProduct& partial : partials) {
+        rows.push_back(DigitsFromLowest(partial.Digits));
+        rows.back().insert(rows.back().begin(), partial.Places, 0);
+    }
+    return SumCarries(rows, base);
+}
+
+// The learner's whole digits against the answer's, right-aligned, from the
+// lowest column up; the answer is wrong.
+void MarkLowestWrongColumn(TVerdict& verdict, const std::string& answer)
+{
+    const std::string& typed = verdict.Reading.WholeDigits;
+    const std::size_t first = typed.find_first_not_of('0');
+    const std::string learner = first == std::string::npos ? "0" : typed.substr(first);
+    const std::size_t common = std::min(learner.size(), answer.size());
+    for (std::size_t column = 1; column <= common; ++column) {
+        if (learner[learner.size() - column] != answer[answer.size() - column]) {
+            verdict.Kind = TVerdictKind::WrongColumn;
+            verdict.Digit = column;
+            return;
+        }
+    }
+    verdict.Kind = learner.size() < answer.size() ? TVerdictKind::MissingDigits
+                                                  : TVerdictKind::ExtraDigits;
+    verdict.Part = TNumberPart::Whole;
+    verdict.Digit = common + 1;
+}
+
+} // namespace
+
+TArithmeticTask ArithmeticTask(const TNumeral& first, TOperation operation, const TNumeral& second)
+{
+    tasks::Require(tasks::IsBinaryOctalOrHex(first.Base) && first.Base == second.Base,
+                   "both in base 2, 8 or 16");
+    tasks::Require(tasks::IsWholeNumeral(first) && tasks::IsWholeNumeral(second), "whole numbers");
+    const std::uint64_t a = tasks::PlainValue(first).Whole;
+    const std::uint64_t b = tasks::PlainValue(second).Whole;
+    tasks::Require(operation != TOperation::Subtract || a >= b, "a difference below zero");
+    const std::uint64_t result = operation == TOperation::Add        ? a + b
+                                 : operation == TOperation::Subtract ? a - b
+                                                                     : a * b;
+    TArithmeticTask task;
+    task.Answer = tasks::WholeDigits(result, first.Base);
+    task.AnswerBase = first.Base;
+    task.Numbers = {first, second};
+    task.Operation = operation;
+    task.Base = first.Base;
+    return task;
+}
+
+TArithmeticTask DrawArithmeticTask(TDraw& draw, TExerciseLevel /*level*/)
+{
+    const int base = tasks::DrawBinaryOctalHex(draw, 1).front();
+    const auto operation = static_cast<TOperation>(draw.Between(0, 2));
+    const TOperandRanges ranges = OperandRanges(operation, base);
+    std::uint64_t first = draw.Between(ranges.FirstLow, ranges.FirstHigh);
+    std::uint64_t second = draw.Between(ranges.SecondLow, ranges.SecondHigh);
+    if (operation == TOperation::Subtract && first < second)
+        std::swap(first, second);
+    return ArithmeticTask({tasks::WholeDigits(first, base), base}, operation,
+                          {tasks::WholeDigits(second, base), base});
+}
+
+std::string TaskText(const TArithmeticTask& task, std::string_view separator, bool withAnswer)
+{
+    return tasks::NumeralText(task.Numbers[0], separator) + " " + OperationSign(task.Operation) +
+           " " + tasks::NumeralText(task.Numbers[1], separator) + " = " +
+           tasks::Placeholder(task, separator, withAnswer) + SubscriptNumber(task.Base);
+}
+
+std::string TaskSolutionText(const TArithmeticTask& task, std::string_view /*separator*/)
+{
+    return ColumnText(task);
+}
+
+std::string ColumnText(const TArithmeticTask& task)
+{
+    const std::string& first = task.Numbers[0].Digits;
+    const std::string& second = task.Numbers[1].Digits;
+    const std::vector<int> a = DigitsFromLowest(first);
+    const std::vector<int> b = DigitsFromLowest(second);
+    const bool multiply = task.Operation == TOperation::Multiply;
+    const std::vector<TPartialProduct> partials =
+        multiply && b.size() > 1 ? PartialProducts(task) : std::vector<TPartialProduct>{};
+    std::size_t width = std::max({first.size(), second.size(), task.Answer.size()});
+    for (const TPartialProduct& partial : partials)
+        width = std::max(width, partial.Digits.size() + partial.Places);
+    ++width; // the sign's column
+    std::string text;
+    if (task.Operation == TOperation::Add)
+        text += MarkLine(SumCarries({a, b}, task.Base), width);
+    else if (task.Operation == TOperation::Subtract)
+        text += MarkLine(Borrows(a, b), width);
+    text += RightAligned(first, width) + "\n";
+    text += OperationSign(task.Operation) + RightAligned(second, width - 1) + "\n";
+    text += Rule(width);
+    // A product's carries stand over the row they go into: each partial
+    // product's over it, the addition's over the result.
+    std::vector<std::string> resultCarries;
+    if (multiply)
+        resultCarries = partials.empty() ? ProductCarries(a, b.front(), task.Base)
+                                         : PartialSumCarries(partials, task.Base);
+    if (!partials.empty()) {
+        for (const TPartialProduct& partial : partials)
+            text += MarkLine(partial.Carries, width) +
+                    RightAligned(partial.Digits, width - partial.Places) + "\n";
+        text += Rule(width);
+    }
+    return text + MarkLine(resultCarries, width) + RightAligned(task.Answer, width) + "\n";
+}
+
+TVerdict CheckTaskAnswer(std::string_view text, const TArithmeticTask& task)
+{
+    TVerdict verdict = CompareAnswer(text, task.AnswerBase, task.Answer, 0);
+    if (verdict.Reading.IsNumber() && !verdict.Reading.HasPoint && !verdict.IsRight() &&
+        verdict.Kind != TVerdictKind::WrongSign)
+        MarkLowestWrongColumn(verdict, task.Answer);
+    return verdict;
+}
+
+} // namespace radix

@@ -1,0 +1,39 @@
+#pragma once
+
+// The bases in which a number's record ends in given digits, listed in
+// increasing order.
+
+#include "exercises/answers.h"
+#include "exercises/tasks/task.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace radix {
+
+struct TEndingsTask : TTaskKey
+{
+    static constexpr TExerciseKind Kind = TExerciseKind::Endings;
+    std::uint64_t Number = 0;
+    std::string Ending; // decimal digits, one or two
+
+    bool operator==(const TEndingsTask&) const = default;
+};
+
+// The answer is the bases in increasing order joined by ", ".
+TEndingsTask EndingsTask(std::uint64_t number, const std::string& ending);
+TEndingsTask DrawEndingsTask(TDraw& draw, TExerciseLevel level);
+
+// "в каких системах счисления запись числа 71 оканчивается на 13? Ответ: ?".
+std::string TaskText(const TEndingsTask& task, std::string_view separator, bool withAnswer);
+// The divisors of the number less its last digit, and for two digits each
+// base tried.
+std::string TaskSolutionText(const TEndingsTask& task, std::string_view separator);
+// A list of bases (CompareListAnswer).
+TVerdict CheckTaskAnswer(std::string_view text, const TEndingsTask& task);
+
+// "Введите ответ: основания через запятую.".
+std::string AskedTaskAnswer(const TEndingsTask& task);
+
+} // namespace radix

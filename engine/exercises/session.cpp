@@ -1,0 +1,91 @@
+#include "exercises/session.h"
+
+#include "exercises/exercisetexts.h"
+#include "exercises/kindtable.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace radix {
+
+TPracticeSession::TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level,
+                                   int count)
+    : VariantNumber(variant), ItemsKind(kind), ItemsLevel(level),
+      SessionItems(VariantItems(variant, kind, level, count)), Records(SessionItems.size())
+{
+}
+
+const TItemRecord& TPracticeSession::Record(std::size_t index) const
+{
+    assert(index < Records.size());
+    return Records[index];
+}
+
+TVerdict TPracticeSession::Check(std::size_t index, std::string_view answer)
+{
+    assert(index < Records.size());
+    const TVerdict verdict = CheckItem(answer, SessionItems[index]);
+    if (!IsAttempt(verdict))
+        return verdict;
+    TItemRecord& record = Records[index];
+    record.Answer = std::string(answer);
+    record.Verdict = verdict;
+    if (record.Outcome == TOutcome::NotTried)
+        record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
+    return verdict;
+}
+
+void TPracticeSession::ShowSolution(std::size_t index)
+{
+    assert(index < Records.size());
+    TItemRecord& record = Records[index];
+    record.SolutionShown = true;
+    if (record.Outcome == TOutcome::NotTried)
+        record.Outcome = TOutcome::SolutionFirst;
+}
+
+int TPracticeSession::RightFirstCount() const
+{
+    return static_cast<int>(std::ranges::count(Records, TOutcome::RightFirst, &TItemRecord::Outcome));
+}
+
+int TPracticeSession::WithSolutionCount() const
+{
+    return static_cast<int>(std::ranges::count_if(Records, [](const TItemRecord& record) {
+        return record.SolutionShown && record.Outcome != TOutcome::RightFirst;
+    }));
+}
+
+std::string TPracticeSession::TallyText() const
+{
+    return radix::TallyText(RightFirstCount(), WithSolutionCount(), static_cast<int>(Count()));
+}
+
+std::string TPracticeSession::ResultText() const
+{
+    return radix::ResultText(VariantNumber, ItemsKind, ItemsLevel, TallyText());
+}
+
+bool IsAttempt(const TVerdict& verdict)
+{
+    return verdict.Kind != TVerdictKind::NotANumber ||
+           verdict.Reading.Fault != TAnswerFault::Empty;
+}
+
+std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
+                       const std::string& tally)
+{
+    const std::string levelPart = level != TExerciseLevel::Whole ? ", " + LevelName(level) : "";
+    return VariantTitle(variant) + ", " + KindName(kind) + levelPart + ": " + tally;
+}
+
+TPracticeSession& TPracticeBook::Session(int variant, TExerciseKind kind, TExerciseLevel level)
+{
+    const auto key = std::tuple(variant, kind, level);
+    auto found = Sessions.find(key);
+    if (found == Sessions.end())
+        found = Sessions.emplace(key, TPracticeSession(variant, kind, level)).first;
+    return found->second;
+}
+
+} // namespace radix

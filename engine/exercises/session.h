@@ -1,0 +1,100 @@
+#pragma once
+
+// A learner's practice on one variant of a kind and level: its items, each
+// item's answers and verdicts, whether its solution was shown, the tally of
+// the items right at the first try and the result to read to the teacher.
+// The practice window shows a session and sends it what the learner does.
+
+#include "exercises/item.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace radix {
+
+// How an item went.
+enum class TOutcome
+{
+    NotTried,
+    RightFirst,   // the first answer checked was right
+    WrongFirst,   // it was wrong
+    SolutionFirst // the solution was shown before any answer was checked
+};
+
+struct TItemRecord
+{
+    TOutcome Outcome = TOutcome::NotTried;
+    bool SolutionShown = false;
+    // The last answer checked, as typed, and its verdict.
+    std::string Answer;
+    std::optional<TVerdict> Verdict;
+};
+
+class TPracticeSession
+{
+public:
+    // Throws as VariantItems does.
+    TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level,
+                     int count = ExercisesPerVariant);
+
+    int Variant() const { return VariantNumber; }
+    TExerciseKind Kind() const { return ItemsKind; }
+    TExerciseLevel Level() const { return ItemsLevel; }
+    const std::vector<TItem>& Items() const { return SessionItems; }
+    std::size_t Count() const { return SessionItems.size(); }
+    // For index < Count().
+    const TItemRecord& Record(std::size_t index) const;
+
+    // The learner's answer to an item checked: its verdict. An empty answer
+    // is no attempt: the item keeps its record, and the verdict says so
+    // (IsAttempt false).
+    TVerdict Check(std::size_t index, std::string_view answer);
+    // The item's solution shown: an item not yet tried counts as not solved.
+    void ShowSolution(std::size_t index);
+
+    int RightFirstCount() const;
+    // The items whose solution was shown and that were not right at once.
+    int WithSolutionCount() const;
+    // "верно с первой попытки 7 из 10; с решением 1".
+    std::string TallyText() const;
+    // "Вариант 17, из десятичной: верно с первой попытки 7 из 10; с решением 1".
+    std::string ResultText() const;
+
+private:
+    int VariantNumber;
+    TExerciseKind ItemsKind;
+    TExerciseLevel ItemsLevel;
+    std::vector<TItem> SessionItems;
+    std::vector<TItemRecord> Records;
+};
+
+// Whether a verdict is on an answer that counts as an attempt: an empty
+// one does not.
+bool IsAttempt(const TVerdict& verdict);
+
+// What the learner reads to the teacher: "Вариант 17, из десятичной: верно с
+// первой попытки 7 из 10; с решением 1", the level named after the kind
+// but for whole numbers ("Вариант 17, из десятичной, с дробной частью: …",
+// "Вариант 17, в код, 16 бит: …").
+std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,
+                       const std::string& tally);
+
+// The sessions of every variant, kind and level practised while the window
+// is open, each kept with its marks.
+class TPracticeBook
+{
+public:
+    // The session of the choice, begun the first time it is asked for.
+    // Throws as VariantItems does.
+    TPracticeSession& Session(int variant, TExerciseKind kind, TExerciseLevel level);
+
+private:
+    std::map<std::tuple<int, TExerciseKind, TExerciseLevel>, TPracticeSession> Sessions;
+};
+
+} // namespace radix
