@@ -5,6 +5,10 @@
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/kinds/fromdecimal.h"
+#include "exercises/kinds/groups.h"
+#include "exercises/kinds/todecimal.h"
+#include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 
 #include <benchmark/benchmark.h>

@@ -2,12 +2,12 @@
 // every solution written, for every task kind and level; the variant
 // changes each iteration so the figure is an average over many.
 
-#include "exercises/exercisetexts.h"
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
+#include "exercises/kindtable.h"
+#include "exercises/worksheet.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,27 +17,28 @@ struct TKindLevel
     radix::TExerciseLevel Level;
 };
 
-constexpr TKindLevel KindLevels[] = {
-    {radix::TExerciseKind::Sum, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::Sum, radix::TExerciseLevel::Fraction},
-    {radix::TExerciseKind::Compare, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::Compare, radix::TExerciseLevel::Fraction},
-    {radix::TExerciseKind::Arithmetic, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::Between, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::AnyBase, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::CountDigits, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::Endings, radix::TExerciseLevel::Whole},
-    {radix::TExerciseKind::UnknownDigit, radix::TExerciseLevel::Whole},
-};
+// Every task kind at every level it has, from the kind table.
+const std::vector<TKindLevel>& KindLevels()
+{
+    static const std::vector<TKindLevel> kindLevels = [] {
+        std::vector<TKindLevel> all;
+        for (const radix::TKindRow& row : radix::KindTable())
+            if (row.Family == radix::TKindFamily::Task)
+                for (radix::TExerciseLevel level : radix::KindLevels(row.Kind))
+                    all.push_back({row.Kind, level});
+        return all;
+    }();
+    return kindLevels;
+}
 
 const TKindLevel& KindLevelOf(const benchmark::State& bench)
 {
-    return KindLevels[bench.range(0)];
+    return KindLevels()[static_cast<std::size_t>(bench.range(0))];
 }
 
 std::string Label(const benchmark::State& bench)
 {
-    return radix::TaskWorksheetHeading(1, KindLevelOf(bench).Kind, KindLevelOf(bench).Level);
+    return radix::WorksheetHeading(1, KindLevelOf(bench).Kind, KindLevelOf(bench).Level);
 }
 
 void BM_TaskVariantGeneratedAndChecked(benchmark::State& bench)
@@ -47,7 +48,7 @@ void BM_TaskVariantGeneratedAndChecked(benchmark::State& bench)
         for (const radix::TTask& task :
              radix::VariantTasks(variant, KindLevelOf(bench).Kind, KindLevelOf(bench).Level))
             benchmark::DoNotOptimize(
-                radix::VerdictText(radix::CheckTaskAnswer(task.Answer, task)));
+                radix::VerdictText(radix::CheckTaskAnswer(radix::TaskKeyOf(task).Answer, task)));
         variant = variant % radix::MaxVariant + 1;
     }
     bench.SetLabel(Label(bench));
@@ -68,10 +69,10 @@ void BM_TaskVariantWithSolutions(benchmark::State& bench)
 }
 
 BENCHMARK(BM_TaskVariantGeneratedAndChecked)
-    ->DenseRange(0, std::size(KindLevels) - 1)
+    ->DenseRange(0, static_cast<int>(KindLevels().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaskVariantWithSolutions)
-    ->DenseRange(0, std::size(KindLevels) - 1)
+    ->DenseRange(0, static_cast<int>(KindLevels().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

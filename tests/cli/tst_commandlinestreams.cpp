@@ -4,10 +4,12 @@
 
 #include "commandline/commandline.h"
 #include "commandlinetesting.h"
-#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
-#include "exercises/tasks/tasktexts.h"
+#include "exercises/kinds/fromdecimal.h"
+#include "exercises/kinds/groups.h"
+#include "exercises/kinds/todecimal.h"
+#include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 #include "identity.h"
 #include "working/working.h"
@@ -192,24 +194,6 @@ QStringList WorksheetArguments(int variant, const char* kind, bool fractions)
 }
 
 // Every --kind name as the user types it, and the kind it stands for.
-const struct TKindOption
-{
-    const char* Option;
-    radix::TExerciseKind Kind;
-} KindOptions[] = {{"from-decimal", radix::TExerciseKind::FromDecimal},
-                   {"to-decimal", radix::TExerciseKind::ToDecimal},
-                   {"groups", radix::TExerciseKind::Groups},
-                   {"sum", radix::TExerciseKind::Sum},
-                   {"compare", radix::TExerciseKind::Compare},
-                   {"arithmetic", radix::TExerciseKind::Arithmetic},
-                   {"between", radix::TExerciseKind::Between},
-                   {"any-base", radix::TExerciseKind::AnyBase},
-                   {"count-digits", radix::TExerciseKind::CountDigits},
-                   {"endings", radix::TExerciseKind::Endings},
-                   {"unknown-digit", radix::TExerciseKind::UnknownDigit},
-                   {"codes", radix::TExerciseKind::Codes},
-                   {"from-codes", radix::TExerciseKind::FromCodes}};
-
 } // namespace
 
 class tst_CommandLineStreams : public QObject
@@ -1512,11 +1496,12 @@ void tst_CommandLineStreams::printsTheTasks_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("engineKind");
     QTest::addColumn<bool>("fractions");
-    for (const TKindOption& kind : KindOptions)
+    for (const radix::TKindRow& row : radix::KindTable())
         for (bool fractions : {false, true})
-            if (radix::IsTaskKind(kind.Kind) && (!fractions || radix::TaskHasFractions(kind.Kind)))
-                QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
-                    << QString::fromLatin1(kind.Option) << static_cast<int>(kind.Kind)
+            if (row.Family == radix::TKindFamily::Task &&
+                (!fractions || row.Levels == radix::TKindLevels::WholeAndFraction))
+                QTest::addRow("%s%s", row.Option.data(), fractions ? ", fractions" : "")
+                    << QString::fromUtf8(row.Option.data()) << static_cast<int>(row.Kind)
                     << fractions;
 }
 
@@ -1550,7 +1535,7 @@ void tst_CommandLineStreams::printsTheTasks()
         QCOMPARE(run.Errors, QString());
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Output,
-                 QString::fromStdString(radix::TaskWorksheetHeading(
+                 QString::fromStdString(radix::WorksheetHeading(
                      17, static_cast<radix::TExerciseKind>(engineKind), level)) +
                      QLatin1Char('\n') + blocks.join(steps ? QStringLiteral("\n") : QString()));
     }
@@ -1564,14 +1549,11 @@ void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("engineKind");
     QTest::addColumn<bool>("fractions");
-    for (const TKindOption& kind : KindOptions) {
+    for (const radix::TKindRow& row : radix::KindTable()) {
         for (bool fractions : {false, true}) {
-            const bool levels =
-                !radix::IsCodeKind(kind.Kind) &&
-                (!radix::IsTaskKind(kind.Kind) || radix::TaskHasFractions(kind.Kind));
-            if (!fractions || levels)
-                QTest::addRow("%s%s", kind.Option, fractions ? ", fractions" : "")
-                    << QString::fromLatin1(kind.Option) << static_cast<int>(kind.Kind)
+            if (!fractions || row.Levels == radix::TKindLevels::WholeAndFraction)
+                QTest::addRow("%s%s", row.Option.data(), fractions ? ", fractions" : "")
+                    << QString::fromUtf8(row.Option.data()) << static_cast<int>(row.Kind)
                     << fractions;
         }
     }
@@ -1601,27 +1583,15 @@ void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters()
     QString whole = run.Output;
     whole.replace(QStringLiteral("\n    "), QStringLiteral(" "));
     const QStringList lines = whole.split(QLatin1Char('\n'));
-    const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
+    const auto itemKind = static_cast<radix::TExerciseKind>(engineKind);
+    // The usual level of the kind, or the one with fractions.
+    const radix::TExerciseLevel level =
+        radix::KindLevels(itemKind)[fractions ? 1 : 0];
     for (int variant = 1; variant <= Variants; ++variant) {
         std::vector<std::string> answerLines;
-        if (radix::IsCodeKind(static_cast<radix::TExerciseKind>(engineKind))) {
-            const auto exercises = radix::VariantCodeExercises(
-                variant, static_cast<radix::TExerciseKind>(engineKind), radix::TExerciseLevel::Bits8);
-            for (std::size_t i = 0; i < exercises.size(); ++i)
-                answerLines.push_back(
-                    radix::CodeExerciseLine(static_cast<int>(i + 1), exercises[i], true));
-        } else if (const auto taskKind = static_cast<radix::TExerciseKind>(engineKind);
-                   radix::IsTaskKind(taskKind)) {
-            const auto tasks = radix::VariantTasks(variant, taskKind, level);
-            for (std::size_t i = 0; i < tasks.size(); ++i)
-                answerLines.push_back(
-                    radix::TaskLine(static_cast<int>(i + 1), tasks[i], ".", true));
-        } else {
-            const auto exercises = radix::VariantExercises(variant, taskKind, level);
-            for (std::size_t i = 0; i < exercises.size(); ++i)
-                answerLines.push_back(
-                    radix::ExerciseLine(static_cast<int>(i + 1), exercises[i], ".", true));
-        }
+        const std::vector<radix::TItem> items = radix::VariantItems(variant, itemKind, level);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            answerLines.push_back(radix::ItemLine(static_cast<int>(i + 1), items[i], ".", true));
         for (const std::string& answerLine : answerLines)
             QVERIFY2(lines.contains(QString::fromStdString(answerLine)),
                      qPrintable(QStringLiteral("variant %1: %2")

@@ -5,13 +5,15 @@
 // the engine's.
 
 #include "exact_reference.h"
-#include "exercises/tasks/task.h"
+#include "exercises/item.h"
 #include "gmp_testing.h"
 
 #include <algorithm>
 #include <gmpxx.h>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace reference {
 
@@ -88,16 +90,17 @@ inline std::optional<std::string> DecimalDigits(const mpq_class& value)
     return text;
 }
 
-inline std::optional<std::string> SumOrGreatest(const radix::TTask& task)
+inline std::optional<std::string> SumOrGreatest(const std::vector<radix::TNumeral>& numbers,
+                                                bool sum)
 {
     std::optional<mpq_class> result;
-    for (const radix::TNumeral& number : task.Numbers) {
+    for (const radix::TNumeral& number : numbers) {
         const std::optional<mpq_class> value = ValueOf(number);
         if (!value)
             return std::nullopt;
         if (!result)
             result = *value;
-        else if (task.Kind == radix::TExerciseKind::Sum)
+        else if (sum)
             *result += *value;
         else
             result = std::max(*result, *value);
@@ -105,7 +108,7 @@ inline std::optional<std::string> SumOrGreatest(const radix::TTask& task)
     return result ? DecimalDigits(*result) : std::nullopt;
 }
 
-inline std::optional<std::string> Arithmetic(const radix::TTask& task)
+inline std::optional<std::string> Arithmetic(const radix::TArithmeticTask& task)
 {
     const mpz_class a(task.Numbers[0].Digits, task.Base);
     const mpz_class b(task.Numbers[1].Digits, task.Base);
@@ -119,15 +122,15 @@ inline std::optional<std::string> Arithmetic(const radix::TTask& task)
 
 // All the digits of an answer that ends, the first CutDigits of one that
 // does not; none where the cut and the end disagree.
-inline std::optional<std::string> AnyBase(const radix::TTask& task)
+inline std::optional<std::string> AnyBase(const radix::TAnyBaseTask& task)
 {
-    const std::optional<mpq_class> value = ValueOf(task.Numbers[0]);
+    const std::optional<mpq_class> value = ValueOf(task.Number);
     if (!value || Ends(*value, task.Base) != (task.CutDigits == 0))
         return std::nullopt;
     return ReferenceAnswer(*value, task.Base, task.CutDigits);
 }
 
-inline std::optional<std::string> CountDigits(const radix::TTask& task)
+inline std::optional<std::string> CountDigits(const radix::TCountDigitsTask& task)
 {
     mpz_class value = 0;
     for (const radix::TPowerTerm& term : task.Terms) {
@@ -142,7 +145,7 @@ inline std::optional<std::string> CountDigits(const radix::TTask& task)
     return std::to_string(std::ranges::count(record, Symbols[task.Digit]));
 }
 
-inline std::string Endings(const radix::TTask& task)
+inline std::string Endings(const radix::TEndingsTask& task)
 {
     std::string bases;
     const mpz_class number(static_cast<unsigned long>(task.Number));
@@ -161,7 +164,7 @@ inline std::string Endings(const radix::TTask& task)
     return bases;
 }
 
-inline TTaskAnswer UnknownDigit(const radix::TTask& task)
+inline TTaskAnswer UnknownDigit(const radix::TUnknownDigitTask& task)
 {
     for (int x = 0; x < task.Base; ++x) {
         mpz_class sum = 0;
@@ -170,8 +173,8 @@ inline TTaskAnswer UnknownDigit(const radix::TTask& task)
             std::replace(digits.begin(), digits.end(), 'x', Symbols[x]);
             sum += mpz_class(digits, task.Base);
         }
-        if (mpz_divisible_ui_p(sum.get_mpz_t(), static_cast<unsigned long>(task.Number)))
-            return {mpz_class(sum / static_cast<unsigned long>(task.Number)).get_str(), x};
+        if (mpz_divisible_ui_p(sum.get_mpz_t(), static_cast<unsigned long>(task.Divisor)))
+            return {mpz_class(sum / static_cast<unsigned long>(task.Divisor)).get_str(), x};
     }
     return {};
 }
@@ -181,39 +184,27 @@ inline TTaskAnswer UnknownDigit(const radix::TTask& task)
 inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
 {
     using namespace taskdetail;
-    std::optional<std::string> answer;
-    switch (task.Kind) {
-    case radix::TExerciseKind::Sum:
-    case radix::TExerciseKind::Compare:
-        answer = SumOrGreatest(task);
-        break;
-    case radix::TExerciseKind::Arithmetic:
-        answer = Arithmetic(task);
-        break;
-    case radix::TExerciseKind::Between:
-        answer = mpz_class(mpz_class(task.Numbers[1].Digits, task.Numbers[1].Base) -
-                           mpz_class(task.Numbers[0].Digits, task.Numbers[0].Base) - 1)
-                     .get_str();
-        break;
-    case radix::TExerciseKind::AnyBase:
-        answer = AnyBase(task);
-        break;
-    case radix::TExerciseKind::CountDigits:
-        answer = CountDigits(task);
-        break;
-    case radix::TExerciseKind::Endings:
-        answer = Endings(task);
-        break;
-    case radix::TExerciseKind::UnknownDigit: {
-        TTaskAnswer found = UnknownDigit(task);
-        return found.Digit < 0 ? std::nullopt : std::optional(found);
-    }
-    default:
-        break;
-    }
-    if (!answer)
-        return std::nullopt;
-    return TTaskAnswer{*answer, -1};
+    const auto found = [](const std::optional<std::string>& answer) {
+        return answer ? std::optional(TTaskAnswer{*answer, -1}) : std::nullopt;
+    };
+    if (const auto* sum = std::get_if<radix::TSumTask>(&task))
+        return found(SumOrGreatest(sum->Numbers, true));
+    if (const auto* compare = std::get_if<radix::TCompareTask>(&task))
+        return found(SumOrGreatest(compare->Numbers, false));
+    if (const auto* arithmetic = std::get_if<radix::TArithmeticTask>(&task))
+        return found(Arithmetic(*arithmetic));
+    if (const auto* between = std::get_if<radix::TBetweenTask>(&task))
+        return found(mpz_class(mpz_class(between->Numbers[1].Digits, between->Numbers[1].Base) -
+                               mpz_class(between->Numbers[0].Digits, between->Numbers[0].Base) - 1)
+                         .get_str());
+    if (const auto* anyBase = std::get_if<radix::TAnyBaseTask>(&task))
+        return found(AnyBase(*anyBase));
+    if (const auto* count = std::get_if<radix::TCountDigitsTask>(&task))
+        return found(CountDigits(*count));
+    if (const auto* endings = std::get_if<radix::TEndingsTask>(&task))
+        return found(Endings(*endings));
+    const TTaskAnswer unknown = UnknownDigit(std::get<radix::TUnknownDigitTask>(task));
+    return unknown.Digit < 0 ? std::nullopt : std::optional(unknown);
 }
 
 } // namespace reference

@@ -3,6 +3,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
+#include "exercises/kindtable.h"
 #include "working/working.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 // definitions worked out with the machine's own integers, the lines as the
 // worksheet writes them, and the answers a learner may type.
 
-#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/kindtable.h"
+#include "exercises/session.h"
 #include "exercises/worksheet.h"
 
 #include <algorithm>
@@ -72,14 +73,14 @@ TEST(CodeExercises, everyVariantsAnswersAreTheDefinitions)
 TEST(CodeExercises, linesNameTheCodeAndTheWidth)
 {
     const TCodeExercise codes = MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 8, -5);
-    EXPECT_EQ(CodeExerciseLine(1, codes, false), "1. −5₁₀ → ? (дополнительный код, 8 бит)");
-    EXPECT_EQ(CodeExerciseLine(1, codes, true), "1. −5₁₀ → 1111 1011 (дополнительный код, 8 бит)");
+    EXPECT_EQ(ItemLine(1, codes, "", false), "1. −5₁₀ → ? (дополнительный код, 8 бит)");
+    EXPECT_EQ(ItemLine(1, codes, "", true), "1. −5₁₀ → 1111 1011 (дополнительный код, 8 бит)");
     const TCodeExercise back = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Twos, 8, -5);
-    EXPECT_EQ(CodeExerciseLine(1, back, false), "1. 1111 1011 (дополнительный код, 8 бит) → ?₁₀");
-    EXPECT_EQ(CodeExerciseLine(1, back, true), "1. 1111 1011 (дополнительный код, 8 бит) → −5₁₀");
+    EXPECT_EQ(ItemLine(1, back, "", false), "1. 1111 1011 (дополнительный код, 8 бит) → ?₁₀");
+    EXPECT_EQ(ItemLine(1, back, "", true), "1. 1111 1011 (дополнительный код, 8 бит) → −5₁₀");
     EXPECT_EQ(CodeAnswerText(back), "−5");
     const TCodeExercise wide = MakeCodeExercise(TExerciseKind::Codes, TCode::Direct, 16, 300);
-    EXPECT_EQ(CodeExerciseLine(10, wide, true),
+    EXPECT_EQ(ItemLine(10, wide, "", true),
               "10. 300₁₀ → 0000 0001 0010 1100 (прямой код, 16 бит)");
     EXPECT_EQ(WorksheetHeading(17, TExerciseKind::FromCodes, TExerciseLevel::Bits16),
               "Вариант 17: из кода, 16 бит");

@@ -3,6 +3,10 @@
 
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/kinds/fromdecimal.h"
+#include "exercises/kinds/groups.h"
+#include "exercises/kinds/todecimal.h"
+#include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 #include "working/working.h"
 #include "working/workingtext.h"

@@ -2,8 +2,7 @@
 // lines, answers and solutions, the data each kind refuses, the variants,
 // and the answer reader on their answers.
 
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
+#include "exercises/kindtable.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -114,7 +113,7 @@ TEST(TaskTexts, writeFractionsWithTheSeparator)
 TEST(TaskTexts, unknownDigitsOfBasesPastSixteen)
 {
     // I is 18: Ix₁₉ + 1x₁₉ = 18·19 + x + 19 + x = 361 + 2x, odd for every x.
-    const TTask task = UnknownDigitTask({"Ix", 19}, {"1x", 19}, 19);
+    const TUnknownDigitTask task = UnknownDigitTask({"Ix", 19}, {"1x", 19}, 19);
     EXPECT_EQ(task.Digit, 0);
     EXPECT_EQ(task.Answer, "19");
     EXPECT_TRUE(TaskText(task, "", false).starts_with("числа Ix₁₉ и 1x₁₉ "));
@@ -267,24 +266,20 @@ TEST(Tasks, refuseDataTheirKindDoesNotTake)
         EXPECT_THROW(refused[i](), std::invalid_argument) << i;
 }
 
-const TExerciseKind TaskKinds[] = {
-    TExerciseKind::Sum,     TExerciseKind::Compare,     TExerciseKind::Arithmetic,
-    TExerciseKind::Between, TExerciseKind::AnyBase,     TExerciseKind::CountDigits,
-    TExerciseKind::Endings, TExerciseKind::UnknownDigit};
-
 TEST(TaskVariants, areFixedAndGrowWithoutChanging)
 {
-    for (TExerciseKind kind : TaskKinds) {
-        for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
-            if (level == TExerciseLevel::Fraction && !TaskHasFractions(kind))
-                continue;
+    for (const TKindRow& row : KindTable()) {
+        if (row.Family != TKindFamily::Task)
+            continue;
+        const TExerciseKind kind = row.Kind;
+        for (TExerciseLevel level : KindLevels(kind)) {
             const std::vector<TTask> ten = VariantTasks(17, kind, level);
             ASSERT_EQ(ten.size(), 10u);
             const std::vector<TTask> thirty = VariantTasks(17, kind, level, 30);
             EXPECT_TRUE(std::equal(ten.begin(), ten.end(), thirty.begin()));
             EXPECT_NE(ten, VariantTasks(18, kind, level));
             for (std::size_t i = 0; i < thirty.size(); ++i) {
-                EXPECT_EQ(thirty[i].Level, level);
+                EXPECT_EQ(TaskKeyOf(thirty[i]).Level, level);
                 for (std::size_t j = 0; j < i; ++j)
                     EXPECT_NE(thirty[i], thirty[j]);
             }

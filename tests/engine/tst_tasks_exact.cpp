@@ -3,8 +3,7 @@
 // bounds its kind keeps to, the answer reader on the answer itself, and its
 // line and solution.
 
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
+#include "exercises/kindtable.h"
 #include "task_reference.h"
 
 #include <algorithm>
@@ -19,51 +18,45 @@ using namespace radix;
 // The bounds each kind keeps to.
 void CheckBounds(const TTask& task)
 {
-    switch (task.Kind) {
-    case TExerciseKind::Sum:
-    case TExerciseKind::Compare:
-        EXPECT_GE(task.Numbers.size(), task.Kind == TExerciseKind::Sum ? 2u : 3u);
-        EXPECT_LE(task.Numbers.size(), 3u);
-        for (const TNumeral& number : task.Numbers)
+    const auto numbersOf = [](const auto& kindTask) { return kindTask.Numbers; };
+    if (std::holds_alternative<TSumTask>(task) || std::holds_alternative<TCompareTask>(task)) {
+        const std::vector<TNumeral> numbers = std::holds_alternative<TSumTask>(task)
+                                                  ? numbersOf(std::get<TSumTask>(task))
+                                                  : numbersOf(std::get<TCompareTask>(task));
+        EXPECT_GE(numbers.size(), std::holds_alternative<TSumTask>(task) ? 2u : 3u);
+        EXPECT_LE(numbers.size(), 3u);
+        for (const TNumeral& number : numbers)
             EXPECT_TRUE(number.Base == 2 || number.Base == 8 || number.Base == 16);
-        break;
-    case TExerciseKind::Arithmetic:
-        EXPECT_TRUE(task.Base == 2 || task.Base == 8 || task.Base == 16);
-        break;
-    case TExerciseKind::AnyBase:
-        EXPECT_NE(task.Numbers[0].Base, 10);
-        EXPECT_NE(task.Base, 10);
-        EXPECT_NE(task.Base, task.Numbers[0].Base);
-        EXPECT_EQ(task.Level == TExerciseLevel::Fraction,
-                  task.Numbers[0].Digits.find('.') != std::string::npos);
-        EXPECT_TRUE(task.CutDigits == 0 || (task.CutDigits >= 3 && task.CutDigits <= 5));
-        EXPECT_LE(task.Answer.size(), std::size_t{MaxExerciseDigits} + 1);
-        break;
-    case TExerciseKind::CountDigits:
-        EXPECT_LE(task.Terms.size(), 3u);
-        for (const TPowerTerm& term : task.Terms)
+    } else if (const auto* arithmetic = std::get_if<TArithmeticTask>(&task)) {
+        EXPECT_TRUE(arithmetic->Base == 2 || arithmetic->Base == 8 || arithmetic->Base == 16);
+    } else if (const auto* anyBase = std::get_if<TAnyBaseTask>(&task)) {
+        EXPECT_NE(anyBase->Number.Base, 10);
+        EXPECT_NE(anyBase->Base, 10);
+        EXPECT_NE(anyBase->Base, anyBase->Number.Base);
+        EXPECT_EQ(anyBase->Level == TExerciseLevel::Fraction,
+                  anyBase->Number.Digits.find('.') != std::string::npos);
+        EXPECT_TRUE(anyBase->CutDigits == 0 || (anyBase->CutDigits >= 3 && anyBase->CutDigits <= 5));
+        EXPECT_LE(anyBase->Answer.size(), std::size_t{MaxExerciseDigits} + 1);
+    } else if (const auto* count = std::get_if<TCountDigitsTask>(&task)) {
+        EXPECT_LE(count->Terms.size(), 3u);
+        for (const TPowerTerm& term : count->Terms)
             EXPECT_LE(term.Exponent, 3000);
-        EXPECT_NE(task.Answer, "0");
-        break;
-    case TExerciseKind::Endings:
-        EXPECT_FALSE(task.Answer.empty());
-        break;
-    case TExerciseKind::UnknownDigit:
-        EXPECT_GE(task.Base, 11);
-        EXPECT_LE(task.Base, 19);
-        for (const TNumeral& numeral : task.Numbers) {
+        EXPECT_NE(count->Answer, "0");
+    } else if (const auto* endings = std::get_if<TEndingsTask>(&task)) {
+        EXPECT_FALSE(endings->Answer.empty());
+    } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
+        EXPECT_GE(unknown->Base, 11);
+        EXPECT_LE(unknown->Base, 19);
+        for (const TNumeral& numeral : unknown->Numbers) {
             EXPECT_EQ(std::ranges::count(numeral.Digits, 'x'), 1);
             EXPECT_NE(numeral.Digits.front(), 'x');
         }
-        break;
-    default:
-        break;
     }
 }
 
 struct TKindLevel
 {
-    const char* Name;
+    std::string Name;
     TExerciseKind Kind;
     TExerciseLevel Level;
 };
@@ -85,12 +78,12 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
             const std::string line = TaskLine(1, task, "", true);
             const std::optional<reference::TTaskAnswer> answer = reference::TaskAnswer(task);
             ASSERT_TRUE(answer) << variant << ": " << line;
-            ASSERT_EQ(task.Answer, answer->Answer) << variant << ": " << line;
-            if (task.Kind == TExerciseKind::UnknownDigit) {
-                ASSERT_EQ(task.Digit, answer->Digit) << line;
+            ASSERT_EQ(TaskKeyOf(task).Answer, answer->Answer) << variant << ": " << line;
+            if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
+                ASSERT_EQ(unknown->Digit, answer->Digit) << line;
             }
             CheckBounds(task);
-            ASSERT_TRUE(CheckTaskAnswer(task.Answer, task).IsRight()) << line;
+            ASSERT_TRUE(CheckTaskAnswer(TaskKeyOf(task).Answer, task).IsRight()) << line;
             ASSERT_NE(line.find(TaskAnswerText(task, "")), std::string::npos) << line;
             ASSERT_NE(TaskSolutionText(task, ",").find(TaskAnswerText(task, ",")),
                       std::string::npos)
@@ -99,21 +92,24 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
     }
 }
 
-const TKindLevel KindLevels[] = {
-    {"sum", TExerciseKind::Sum, TExerciseLevel::Whole},
-    {"sumWithFractions", TExerciseKind::Sum, TExerciseLevel::Fraction},
-    {"compare", TExerciseKind::Compare, TExerciseLevel::Whole},
-    {"compareWithFractions", TExerciseKind::Compare, TExerciseLevel::Fraction},
-    {"arithmetic", TExerciseKind::Arithmetic, TExerciseLevel::Whole},
-    {"between", TExerciseKind::Between, TExerciseLevel::Whole},
-    {"anyBase", TExerciseKind::AnyBase, TExerciseLevel::Whole},
-    {"anyBaseWithFractions", TExerciseKind::AnyBase, TExerciseLevel::Fraction},
-    {"countDigits", TExerciseKind::CountDigits, TExerciseLevel::Whole},
-    {"endings", TExerciseKind::Endings, TExerciseLevel::Whole},
-    {"unknownDigit", TExerciseKind::UnknownDigit, TExerciseLevel::Whole},
-};
+// Every task kind at every level it has, from the kind table.
+std::vector<TKindLevel> TaskKindLevels()
+{
+    std::vector<TKindLevel> cases;
+    for (const TKindRow& row : KindTable()) {
+        if (row.Family != TKindFamily::Task)
+            continue;
+        for (TExerciseLevel level : KindLevels(row.Kind)) {
+            std::string name(row.Option);
+            std::erase(name, '-');
+            cases.push_back({name + (level == TExerciseLevel::Fraction ? "WithFractions" : ""),
+                             row.Kind, level});
+        }
+    }
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Tasks, EveryTaskVariant, testing::ValuesIn(KindLevels),
+INSTANTIATE_TEST_SUITE_P(Tasks, EveryTaskVariant, testing::ValuesIn(TaskKindLevels()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -5,8 +5,8 @@
 // digits, or its bits or number.
 
 #include "exercises/answers.h"
-#include "exercises/codeexercises.h"
 #include "exercises/exercises.h"
+#include "exercises/kindtable.h"
 #include "fuzz_invariants.h"
 
 #include <cstdint>

@@ -4,8 +4,7 @@
 // solution are written and hold the answer; and the answer reader on any
 // text never throws and calls right only the answer's own digits.
 
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
+#include "exercises/kindtable.h"
 #include "fuzz_invariants.h"
 #include "task_reference.h"
 

@@ -9,7 +9,7 @@
 #include "exact_reference.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
-#include "exercises/tasks/task.h"
+#include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 #include "pagetesting.h"
 #include "printing/worksheetpages.h"
@@ -54,14 +54,6 @@ int SubscriptValue(const QString& digits)
 // What is wrong with a key's line as printed, "N. number₍from₎ → answer₍to₎"
 // with " (до K знаков)" for an answer cut after K digits: the answer is the
 // number's value in the target base exactly, or cut there; empty when right.
-// Every kind a worksheet's pages are written for.
-constexpr TExerciseKind EveryKind[] = {
-    TExerciseKind::FromDecimal, TExerciseKind::ToDecimal,   TExerciseKind::Groups,
-    TExerciseKind::Codes,       TExerciseKind::FromCodes,   TExerciseKind::Sum,
-    TExerciseKind::Compare,     TExerciseKind::Arithmetic,  TExerciseKind::Between,
-    TExerciseKind::AnyBase,     TExerciseKind::CountDigits, TExerciseKind::Endings,
-    TExerciseKind::UnknownDigit};
-
 std::string CheckKeyLine(const QString& line)
 {
     static const QRegularExpression form(QStringLiteral(
@@ -268,7 +260,8 @@ void tst_WorksheetPages::embedsEveryFont()
 // superscripts among them.
 void tst_WorksheetPages::hasEveryCharacterInItsFont()
 {
-    for (TExerciseKind kind : EveryKind) {
+    for (const radix::TKindRow& row : radix::KindTable()) {
+        const TExerciseKind kind = row.Kind;
         for (TExerciseLevel level : radix::KindLevels(kind)) {
             TClassSet set = ClassSet({1, 2, 3}, kind, level, true, ",");
             set.Steps = true;
@@ -295,7 +288,8 @@ void tst_WorksheetPages::fitsAPupilsPageOnOneSheet_data()
 {
     QTest::addColumn<TExerciseKind>("kind");
     QTest::addColumn<TExerciseLevel>("level");
-    for (TExerciseKind kind : EveryKind) {
+    for (const radix::TKindRow& row : radix::KindTable()) {
+        const TExerciseKind kind = row.Kind;
         for (TExerciseLevel level : radix::KindLevels(kind)) {
             QTest::addRow("%s, %s", radix::KindName(kind).c_str(), radix::LevelName(level).c_str())
                 << kind << level;

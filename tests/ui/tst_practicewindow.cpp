@@ -10,14 +10,14 @@
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
-#include "exercises/codeexercises.h"
 #include "exercises/exercisetexts.h"
+#include "exercises/kinds/fromdecimal.h"
+#include "exercises/kinds/groups.h"
+#include "exercises/kinds/todecimal.h"
+#include "exercises/kindtable.h"
 #include "memory/memorytext.h"
 #include "windows/Unit1.h"
 #include "windows/practicewindow.h"
-#include "exercises/exercisetexts.h"
-#include "exercises/tasks/taskanswers.h"
-#include "exercises/tasks/tasktexts.h"
 #include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 #include "windowtesting.h"
@@ -547,14 +547,13 @@ void tst_PracticeWindow::showsVerdictsAndExercisesWhole()
         2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     int widest = 0;
     QString widestLine;
-    for (radix::TExerciseKind kind :
-         {radix::TExerciseKind::FromDecimal, radix::TExerciseKind::ToDecimal,
-          radix::TExerciseKind::Groups})
-        for (radix::TExerciseLevel level :
-             {radix::TExerciseLevel::Whole, radix::TExerciseLevel::Fraction})
-            for (int variant = radix::MinVariant; variant <= radix::MaxVariant; ++variant) {
+    for (const radix::TKindRow& row : radix::KindTable())
+        for (radix::TExerciseLevel level : radix::KindLevels(row.Kind))
+            for (int variant = radix::MinVariant;
+                 row.Family == radix::TKindFamily::Conversion && variant <= radix::MaxVariant;
+                 ++variant) {
                 const std::vector<radix::TExercise> exercises =
-                    radix::VariantExercises(variant, kind, level);
+                    radix::VariantExercises(variant, row.Kind, level);
                 for (std::size_t i = 0; i < exercises.size(); ++i) {
                     const QString line = QString::fromStdString(
                         radix::ExerciseLine(static_cast<int>(i + 1), exercises[i], ",", false));
@@ -1112,12 +1111,11 @@ void tst_PracticeWindow::offersTheCodes_data()
     QTest::addColumn<radix::TExerciseKind>("kind");
     QTest::addColumn<radix::TExerciseLevel>("level");
     QTest::addColumn<QString>("option"); // --kind
-    for (const auto& [kind, option] :
-         {std::pair{radix::TExerciseKind::Codes, "codes"},
-          std::pair{radix::TExerciseKind::FromCodes, "from-codes"}})
-        for (radix::TExerciseLevel level : {radix::TExerciseLevel::Bits8, radix::TExerciseLevel::Bits16})
-            QTest::addRow("%s, %s", option, radix::LevelName(level).c_str())
-                << kind << level << QString::fromLatin1(option);
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Family == radix::TKindFamily::Code)
+            for (radix::TExerciseLevel level : radix::KindLevels(row.Kind))
+                QTest::addRow("%s, %s", row.Option.data(), radix::LevelName(level).c_str())
+                    << row.Kind << level << QString::fromUtf8(row.Option.data());
 }
 
 void tst_PracticeWindow::offersTheCodes()
@@ -1250,17 +1248,10 @@ void tst_PracticeWindow::offersEveryTask_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("option");
-    const std::pair<radix::TExerciseKind, const char*> kinds[] = {
-        {radix::TExerciseKind::Sum, "sum"},
-        {radix::TExerciseKind::Compare, "compare"},
-        {radix::TExerciseKind::Arithmetic, "arithmetic"},
-        {radix::TExerciseKind::Between, "between"},
-        {radix::TExerciseKind::AnyBase, "any-base"},
-        {radix::TExerciseKind::CountDigits, "count-digits"},
-        {radix::TExerciseKind::Endings, "endings"},
-        {radix::TExerciseKind::UnknownDigit, "unknown-digit"}};
-    for (const auto& [kind, option] : kinds)
-        QTest::addRow("%s", option) << static_cast<int>(kind) << QString::fromLatin1(option);
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Family == radix::TKindFamily::Task)
+            QTest::addRow("%s", row.Option.data())
+                << static_cast<int>(row.Kind) << QString::fromUtf8(row.Option.data());
 }
 
 void tst_PracticeWindow::offersEveryTask()
@@ -1268,7 +1259,7 @@ void tst_PracticeWindow::offersEveryTask()
     QFETCH(int, kind);
     QFETCH(QString, option);
     const auto taskKind = static_cast<radix::TExerciseKind>(kind);
-    const bool fractions = radix::TaskHasFractions(taskKind);
+    const bool fractions = radix::KindHasLevel(taskKind, radix::TExerciseLevel::Fraction);
     const QString name = QString::fromStdString(radix::KindName(taskKind));
     // From fractions of another kind: a kind of one level shows whole numbers.
     choose(17, Groups, Fraction);
