@@ -31,7 +31,9 @@ TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel l
     TWorksheetSheet sheet;
     sheet.Heading = WorksheetHeading(variant, kind, level);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        sheet.Lines.push_back(ItemLine(static_cast<int>(i + 1), items[i], separator, withAnswers));
+        const int number = static_cast<int>(i + 1);
+        sheet.Lines.push_back(ItemLine(number, items[i], separator, withAnswers));
+        sheet.PageLines.push_back(ItemPageLine(number, items[i], separator));
         if (withSolutions)
             sheet.Solutions.push_back(ItemSolution(items[i], separator));
     }

@@ -32,6 +32,8 @@ struct TWorksheetSheet
 {
     std::string Heading;            // WorksheetHeading
     std::vector<std::string> Lines; // ItemLine of each item
+    // Each item as a pupil's page sets it above its answer line (ItemPageLine).
+    std::vector<std::string> PageLines;
     // With solutions, each item's (ItemSolution); else none.
     std::vector<std::string> Solutions;
 };

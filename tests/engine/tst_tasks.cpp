@@ -41,9 +41,9 @@ const TFixedTask FixedTasks[] = {
     {"sumWithFractions", [] { return SumTask({{"101.1", 2}, {"7.4", 8}}); },
      "1. 101.1₂ + 7.4₈ = ?₁₀", "13"},
     {"compare", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}); },
-     "1. наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀", "35"},
+     "1. Наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀", "35"},
     {"compareWithFractions", [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}); },
-     "1. наибольшее из 1.1₁₆, 1.01₂, 1.1₈ = ?₁₀", "1.25"},
+     "1. Наибольшее из 1.1₁₆, 1.01₂, 1.1₈ = ?₁₀", "1.25"},
     {"difference", [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); },
      "1. 641₈ − 257₈ = ?₈", "362"},
     {"binarySum", [] { return ArithmeticTask({"1011", 2}, TOperation::Add, {"111", 2}); },
@@ -51,7 +51,7 @@ const TFixedTask FixedTasks[] = {
     {"product", [] { return ArithmeticTask({"101", 2}, TOperation::Multiply, {"11", 2}); },
      "1. 101₂ · 11₂ = ?₂", "1111"},
     {"between", [] { return BetweenTask({"73", 16}, {"175", 8}); },
-     "1. сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
+     "1. Сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
     {"anyBase", [] { return AnyBaseTask({"214", 5}, 7); }, "1. 214₅ → ?₇", "113"},
     // 11 + 4/5: 11 = 14₇; 4/5·7 = 5 + 3/5, 3/5·7 = 4 + 1/5, 1/5·7 = 1 + 2/5.
     {"anyBaseCut", [] { return AnyBaseTask({"21.4", 5}, 7, 3); }, "1. 21.4₅ → ?₇ (до 3 знаков)",
@@ -66,18 +66,18 @@ const TFixedTask FixedTasks[] = {
      [] {
          return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1);
      },
-     "1. сколько единиц в двоичной записи числа 4²⁰¹⁴ + 2²⁰¹⁵ − 8? Ответ: ?", "2013"},
+     "1. Сколько единиц в двоичной записи числа 4²⁰¹⁴ + 2²⁰¹⁵ − 8? Ответ: ?", "2013"},
     {"sixes",
      [] { return CountDigitsTask({{false, 6, 7, 80}, {false, 5, 7, 40}, {true, 3, 7, 0}}, 7, 6); },
-     "1. сколько цифр 6 в записи числа 6·7⁸⁰ + 5·7⁴⁰ − 3 в системе счисления с основанием 7? "
+     "1. Сколько цифр 6 в записи числа 6·7⁸⁰ + 5·7⁴⁰ − 3 в системе счисления с основанием 7? "
      "Ответ: ?",
      "40"},
     {"endings", [] { return EndingsTask(71, "13"); },
-     "1. в каких системах счисления запись числа 71 оканчивается на 13? Ответ: ?", "4, 68"},
+     "1. В каких системах счисления запись числа 71 оканчивается на 13? Ответ: ?", "4, 68"},
     {"oneDigitEnding", [] { return EndingsTask(52, "3"); },
-     "1. в каких системах счисления запись числа 52 оканчивается на 3? Ответ: ?", "7, 49"},
+     "1. В каких системах счисления запись числа 52 оканчивается на 3? Ответ: ?", "7, 49"},
     {"unknownDigit", [] { return UnknownDigitTask({"97x4", 15}, {"3x81", 15}, 14); },
-     "1. числа 97x4₁₅ и 3x81₁₅ записаны в системе счисления с основанием 15, x — одна цифра. "
+     "1. Числа 97x4₁₅ и 3x81₁₅ записаны в системе счисления с основанием 15, x — одна цифра. "
      "При каком наименьшем x их сумма делится на 14? Ответ: частное ?₁₀",
      "3100"},
 };
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, FixedTask, testing::ValuesIn(FixedTasks),
 TEST(TaskTexts, writeFractionsWithTheSeparator)
 {
     const TTask task = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}});
-    EXPECT_EQ(TaskText(task, ",", true), "наибольшее из 1,1₁₆; 1,01₂; 1,1₈ = 1,25₁₀");
+    EXPECT_EQ(TaskText(task, ",", true), "Наибольшее из 1,1₁₆; 1,01₂; 1,1₈ = 1,25₁₀");
     EXPECT_EQ(TaskText(SumTask({{"101.1", 2}, {"7.6", 8}}), ",", true),
               "101,1₂ + 7,6₈ = 13,25₁₀");
 }
@@ -116,7 +116,7 @@ TEST(TaskTexts, unknownDigitsOfBasesPastSixteen)
     const TUnknownDigitTask task = UnknownDigitTask({"Ix", 19}, {"1x", 19}, 19);
     EXPECT_EQ(task.Digit, 0);
     EXPECT_EQ(task.Answer, "19");
-    EXPECT_TRUE(TaskText(task, "", false).starts_with("числа Ix₁₉ и 1x₁₉ "));
+    EXPECT_TRUE(TaskText(task, "", false).starts_with("Числа Ix₁₉ и 1x₁₉ "));
     EXPECT_THROW(UnknownDigitTask({"Ix", 19}, {"1x", 19}, 2), std::invalid_argument);
     EXPECT_THROW(UnknownDigitTask({"Jx", 19}, {"1x", 19}, 19), std::invalid_argument);
 }
@@ -316,9 +316,9 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
         {2, TExerciseKind::AnyBase, TExerciseLevel::Fraction,
          "1. 134.3₇ → 4A.6DB6₁₆ (до 4 знаков)"},
         {5, TExerciseKind::Endings, TExerciseLevel::Whole,
-         "1. в каких системах счисления запись числа 125 оканчивается на 23? Ответ: 61"},
+         "1. В каких системах счисления запись числа 125 оканчивается на 23? Ответ: 61"},
         {1, TExerciseKind::Between, TExerciseLevel::Whole,
-         "1. сколько целых чисел x удовлетворяют условию AF₁₆ < x < 10111001₂? Ответ: 9"},
+         "1. Сколько целых чисел x удовлетворяют условию AF₁₆ < x < 10111001₂? Ответ: 9"},
     };
     for (const auto& row : expected)
         EXPECT_EQ(TaskLine(1, VariantTasks(row.Variant, row.Kind, row.Level).front(), "", true),

@@ -134,6 +134,7 @@ private slots:
     void writesAClassSetOfSumsWithItsKey();
     void embedsEveryFont();
     void hasEveryCharacterInItsFont();
+    void givesEachTaskOneAnswerLine();
     void fitsAPupilsPageOnOneSheet_data();
     void fitsAPupilsPageOnOneSheet();
     void writesTheSolutionsInTheKey();
@@ -221,7 +222,7 @@ void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
         const QString page = PageText(pdf, i + 1);
         QVERIFY(page.contains(Text(sheet.Heading)));
         QVERIFY(page.contains(Simplified(radix::TaskInWords(set.Kind, set.Level))));
-        for (const std::string& task : sheet.Lines)
+        for (const std::string& task : sheet.PageLines)
             QVERIFY2(page.contains(Simplified(task) + QLatin1Char(' ') + Text(radix::AnswerRule())),
                      task.c_str());
         const QStringList key = PageLines(pdf, 30 + i + 1);
@@ -280,6 +281,32 @@ void tst_WorksheetPages::hasEveryCharacterInItsFont()
                     QVERIFY(metrics.inFont(QChar(u'−')));
                 }
             }
+        }
+    }
+}
+
+// A pupil's page asks each task once and gives it one answer line: a task
+// that asks a question has no "Ответ: ?" of its own there, while the text
+// worksheet keeps it.
+void tst_WorksheetPages::givesEachTaskOneAnswerLine()
+{
+    for (const radix::TKindRow& row : radix::KindTable()) {
+        const TClassSet set = ClassSet({1}, row.Kind, radix::KindLevels(row.Kind).front(), false);
+        const QTemporaryDir folder;
+        const QString page = PageText(WrittenPdf(folder, set), 1);
+        QVERIFY2(page.count(QStringLiteral("Ответ:")) == radix::ExercisesPerVariant,
+                 qPrintable(page));
+        const radix::TWorksheetSheet sheet =
+            radix::WorksheetSheet(1, set.Kind, set.Level, set.Count, set.Separator, false, false);
+        for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
+            QVERIFY2(page.contains(Simplified(sheet.PageLines[i]) + QLatin1Char(' ') +
+                                   Text(radix::AnswerRule())),
+                     sheet.PageLines[i].c_str());
+            const bool asks = sheet.Lines[i] != sheet.PageLines[i];
+            if (asks)
+                QCOMPARE(sheet.Lines[i], sheet.PageLines[i] + sheet.Lines[i].substr(
+                                                                  sheet.PageLines[i].size()));
+            QCOMPARE(asks, sheet.Lines[i].find(" Ответ: ") != std::string::npos);
         }
     }
 }

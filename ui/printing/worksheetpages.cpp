@@ -110,7 +110,7 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     // A task may take two or three lines: the tasks are set closer and a little
     // smaller, so that ten of them still fit a sheet.
     const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
-    for (const std::string& line : sheet.Lines) {
+    for (const std::string& line : sheet.PageLines) {
         writer.Add(Text(line), Spacing(inWords ? 6 : 14, 0), Characters(inWords ? 10.5 : 13));
         writer.Add(Text(radix::AnswerRule()), Spacing(inWords ? 6 : 16, inWords ? 2 : 8, 24),
                    Characters(12));

@@ -28,12 +28,17 @@ TBetweenTask DrawBetweenTask(TDraw& draw, TExerciseLevel /*level*/)
                        {tasks::WholeDigits(upper, bases[1]), bases[1]});
 }
 
+std::string TaskQuestion(const TBetweenTask& task, std::string_view separator)
+{
+    return "Сколько целых чисел x удовлетворяют условию " +
+           tasks::NumeralText(task.Numbers[0], separator) + " < x < " +
+           tasks::NumeralText(task.Numbers[1], separator) + "?";
+}
+
 std::string TaskText(const TBetweenTask& task, std::string_view separator, bool withAnswer)
 {
-    return "сколько целых чисел x удовлетворяют условию " +
-           tasks::NumeralText(task.Numbers[0], separator) + " < x < " +
-           tasks::NumeralText(task.Numbers[1], separator) +
-           "? Ответ: " + tasks::Placeholder(task, separator, withAnswer);
+    return TaskQuestion(task, separator) + " Ответ: " +
+           tasks::Placeholder(task, separator, withAnswer);
 }
 
 std::string TaskSolutionText(const TBetweenTask& task, std::string_view separator)

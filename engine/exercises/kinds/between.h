@@ -21,7 +21,10 @@ struct TBetweenTask : TTaskKey
 TBetweenTask BetweenTask(const TNumeral& lower, const TNumeral& upper);
 TBetweenTask DrawBetweenTask(TDraw& draw, TExerciseLevel level);
 
-// "сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?".
+// "Сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈?", as a page
+// sets it above its answer line.
+std::string TaskQuestion(const TBetweenTask& task, std::string_view separator);
+// The question and "Ответ: ?", or with the answer "Ответ: 9".
 std::string TaskText(const TBetweenTask& task, std::string_view separator, bool withAnswer);
 std::string TaskSolutionText(const TBetweenTask& task, std::string_view separator);
 

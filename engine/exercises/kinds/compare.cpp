@@ -57,7 +57,7 @@ TCompareTask DrawCompareTask(TDraw& draw, TExerciseLevel level)
 
 std::string TaskText(const TCompareTask& task, std::string_view separator, bool withAnswer)
 {
-    return "наибольшее из " +
+    return "Наибольшее из " +
            tasks::Joined(tasks::NumeralTexts(task.Numbers, separator),
                          tasks::ListSeparator(task.Level, separator)) +
            " = " + tasks::Placeholder(task, separator, withAnswer) + SubscriptNumber(10);

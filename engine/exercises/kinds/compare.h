@@ -21,7 +21,7 @@ struct TCompareTask : TTaskKey
 TCompareTask CompareTask(const std::vector<TNumeral>& numbers);
 TCompareTask DrawCompareTask(TDraw& draw, TExerciseLevel level);
 
-// "наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀".
+// "Наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀".
 std::string TaskText(const TCompareTask& task, std::string_view separator, bool withAnswer);
 std::string TaskSolutionText(const TCompareTask& task, std::string_view separator);
 

@@ -111,8 +111,8 @@ std::string CountDigitsQuestion(const TCountDigitsTask& task)
 {
     const std::string expression = ExpressionText(task.Terms);
     if (task.Base == 2 && task.Digit == 1)
-        return "сколько единиц в двоичной записи числа " + expression + "?";
-    return "сколько цифр " + DigitSymbolText(task.Digit) + " в записи числа " + expression +
+        return "Сколько единиц в двоичной записи числа " + expression + "?";
+    return "Сколько цифр " + DigitSymbolText(task.Digit) + " в записи числа " + expression +
            " в системе счисления с основанием " + std::to_string(task.Base) + "?";
 }
 
@@ -271,6 +271,11 @@ TCountDigitsTask DrawCountDigitsTask(TDraw& draw, TExerciseLevel /*level*/)
         recordBase == 2 ? 1
                         : DigitValue(record[draw.Between(TWord{0}, TWord{record.size() - 1})]);
     return CountDigitsTask(terms, recordBase, digit);
+}
+
+std::string TaskQuestion(const TCountDigitsTask& task, std::string_view /*separator*/)
+{
+    return CountDigitsQuestion(task);
 }
 
 std::string TaskText(const TCountDigitsTask& task, std::string_view separator, bool withAnswer)

@@ -32,7 +32,10 @@ int RecordPlaces(const TPowerTerm& term, int recordBase);
 // whose powers are powers of r (r^k)^e. Throws std::invalid_argument for others.
 std::string ExpressionRecord(const std::vector<TPowerTerm>& terms, int base);
 
-// "сколько единиц в двоичной записи числа 4²⁰¹⁴ + 2²⁰¹⁵ − 8? Ответ: ?".
+// "Сколько единиц в двоичной записи числа 4²⁰¹⁴ + 2²⁰¹⁵ − 8?", as a page
+// sets it above its answer line.
+std::string TaskQuestion(const TCountDigitsTask& task, std::string_view separator);
+// The question and "Ответ: ?", or with the answer "Ответ: 2013".
 std::string TaskText(const TCountDigitsTask& task, std::string_view separator, bool withAnswer);
 // The expression in powers of the record's base, the record in runs of one
 // digit, and the count.

@@ -104,11 +104,16 @@ TEndingsTask DrawEndingsTask(TDraw& draw, TExerciseLevel /*level*/)
     return task;
 }
 
+std::string TaskQuestion(const TEndingsTask& task, std::string_view /*separator*/)
+{
+    return "В каких системах счисления запись числа " + std::to_string(task.Number) +
+           " оканчивается на " + task.Ending + "?";
+}
+
 std::string TaskText(const TEndingsTask& task, std::string_view separator, bool withAnswer)
 {
-    return "в каких системах счисления запись числа " + std::to_string(task.Number) +
-           " оканчивается на " + task.Ending +
-           "? Ответ: " + tasks::Placeholder(task, separator, withAnswer);
+    return TaskQuestion(task, separator) + " Ответ: " +
+           tasks::Placeholder(task, separator, withAnswer);
 }
 
 std::string TaskSolutionText(const TEndingsTask& task, std::string_view /*separator*/)

@@ -25,7 +25,10 @@ struct TEndingsTask : TTaskKey
 TEndingsTask EndingsTask(std::uint64_t number, const std::string& ending);
 TEndingsTask DrawEndingsTask(TDraw& draw, TExerciseLevel level);
 
-// "в каких системах счисления запись числа 71 оканчивается на 13? Ответ: ?".
+// "В каких системах счисления запись числа 71 оканчивается на 13?", as a
+// page sets it above its answer line.
+std::string TaskQuestion(const TEndingsTask& task, std::string_view separator);
+// The question and "Ответ: ?", or with the answer "Ответ: 4, 68".
 std::string TaskText(const TEndingsTask& task, std::string_view separator, bool withAnswer);
 // The divisors of the number less its last digit, and for two digits each
 // base tried.

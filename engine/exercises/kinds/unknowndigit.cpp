@@ -113,13 +113,18 @@ TUnknownDigitTask DrawUnknownDigitTask(TDraw& draw, TExerciseLevel /*level*/)
     return UnknownDigitTask(first, second, divisor);
 }
 
-std::string TaskText(const TUnknownDigitTask& task, std::string_view separator, bool withAnswer)
+std::string TaskQuestion(const TUnknownDigitTask& task, std::string_view separator)
 {
-    return "числа " + tasks::NumeralText(task.Numbers[0], separator) + " и " +
+    return "Числа " + tasks::NumeralText(task.Numbers[0], separator) + " и " +
            tasks::NumeralText(task.Numbers[1], separator) +
            " записаны в системе счисления с основанием " + std::to_string(task.Base) +
            ", x — одна цифра. При каком наименьшем x их сумма делится на " +
-           std::to_string(task.Divisor) + "? Ответ: частное " +
+           std::to_string(task.Divisor) + "?";
+}
+
+std::string TaskText(const TUnknownDigitTask& task, std::string_view separator, bool withAnswer)
+{
+    return TaskQuestion(task, separator) + " Ответ: частное " +
            tasks::Placeholder(task, separator, withAnswer) + SubscriptNumber(10);
 }
 

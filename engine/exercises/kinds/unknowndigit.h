@@ -28,6 +28,9 @@ TUnknownDigitTask UnknownDigitTask(const TNumeral& first, const TNumeral& second
                                    std::uint64_t divisor);
 TUnknownDigitTask DrawUnknownDigitTask(TDraw& draw, TExerciseLevel level);
 
+// The question, as a page sets it above its answer line.
+std::string TaskQuestion(const TUnknownDigitTask& task, std::string_view separator);
+// The question and "Ответ: частное ?₁₀", or with the answer.
 std::string TaskText(const TUnknownDigitTask& task, std::string_view separator, bool withAnswer);
 // Each record's place values with x, their sum, and each x tried.
 std::string TaskSolutionText(const TUnknownDigitTask& task, std::string_view separator);
