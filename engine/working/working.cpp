@@ -302,7 +302,8 @@ std::string DivisionsHeading(const TWorking& working)
 TLine WholeDigitsLine(const TWorking& working)
 {
     if (working.Steps.Divisions.empty())
-        return Words("Целая часть равна 0: цифр до точки нет.");
+        return Words(working.AsExercise ? "Целая часть равна 0: целая часть ответа 0."
+                                        : "Целая часть равна 0: цифр до точки нет.");
     TLine line = Words("Цифры — остатки снизу вверх:");
     line.push_back({working.WholeDigits, TPieceKind::Number});
     return line;
@@ -385,8 +386,24 @@ std::string FractionEndLine(const TWorking& working, TFractionReach reach)
 // "Результат: 1010.1 (основание 2)"; a period cut after its first digits is
 // followed by its length, written short where it is a long power:
 // ".(…) (основание 2) — период из ≈3,9·10²⁰⁹ цифр".
+// "Ответ: 0,44₈": the answer of an exercise as the exercise writes numbers.
+TLine AnswerLine(const TWorking& working)
+{
+    std::string digits = working.Result;
+    if (!digits.empty() && digits.back() == '.')
+        digits.pop_back();
+    if (!digits.empty() && digits.front() == '.')
+        digits.insert(0, "0");
+    const std::size_t point = digits.find('.');
+    if (point != std::string::npos)
+        digits.replace(point, 1, SeparatorOrPoint(working.DecimalSeparator));
+    return {{"Ответ:"}, {digits + SubscriptNumber(working.Base), TPieceKind::Number}};
+}
+
 TLine ResultLine(const TWorking& working)
 {
+    if (working.AsExercise)
+        return AnswerLine(working);
     const std::string& result = working.Result;
     const auto length = result.find(" — "); // only after a period cut
     TLine line = {{"Результат:"},

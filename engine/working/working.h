@@ -83,6 +83,10 @@ struct TWorking
     // The "Почему так" lines, which speak of the stored double; an exercise's
     // solution, about the typed number alone, goes without them.
     bool WithReasons = true;
+    // An exercise's solution writes its answer as the exercise writes numbers
+    // ("Ответ: 0,44₈": the number's separator, "0" before it, the base as a
+    // subscript), not in the results' notation.
+    bool AsExercise = false;
     bool Negative = false; // worked on the magnitude; the sign goes back on the result
     // The divisions and multiplications. The multiplications' values are
     // numerators over 2^Steps.FractionScale for the stored number, over

@@ -1108,20 +1108,19 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
         blocks << shown + QStringLiteral("\n\n") +
                       QString::fromStdString(
                           radix::WrappedText(working, radix::WorksheetLineWidth));
-        // A conversion's solution ends in the answer's digits, as many as it
-        // asks for, written as the working writes results ("8891.", ".046").
+        // A conversion's solution ends in the answer, as many digits as it asks
+        // for, written as the exercise writes numbers ("8891₁₆", "0.046₇"), not in
+        // the results' notation.
         if (exerciseKind == radix::TExerciseKind::FromDecimal) {
-            static const QRegularExpression resultLine(
-                QStringLiteral("\nРезультат: ([0-9A-F]*)\\.([0-9A-F]*) \\(основание (\\d+)\\)\n"));
+            static const QRegularExpression answerLine(
+                QStringLiteral("\nОтвет: ([0-9A-F]+(?:\\.[0-9A-F]+)?)([₀-₉]+)\n"));
             const QRegularExpressionMatch result =
-                resultLine.match(QString::fromStdString(working));
+                answerLine.match(QString::fromStdString(working));
             QVERIFY2(result.hasMatch(), working.c_str());
-            const QString whole =
-                result.captured(1).isEmpty() ? QStringLiteral("0") : result.captured(1);
-            const QString fraction = result.captured(2);
-            QCOMPARE(whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction),
-                     line.Answer);
-            QCOMPARE(result.captured(3).toInt(), line.ToBase);
+            QCOMPARE(result.captured(1), line.Answer);
+            QCOMPARE(result.captured(2), QString::fromStdString(radix::SubscriptNumber(line.ToBase)));
+            QVERIFY2(!QString::fromStdString(working).contains(QStringLiteral("Результат")),
+                     working.c_str());
         }
     }
     QCOMPARE(steps.Output, lines.front() + QLatin1Char('\n') + blocks.join(QLatin1Char('\n')));

@@ -797,11 +797,10 @@ void tst_PracticeWindow::solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes()
     QCOMPARE(digits.toStdString(),
              point == std::string::npos ? "" : shown.Answer.substr(point + 1));
     const QString result = working->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text();
-    const std::string whole = shown.Answer.substr(0, point);
-    QVERIFY2(result.contains(QString::fromStdString(
-                 (whole == "0" ? "" : whole) + "." +
-                 (point == std::string::npos ? "" : shown.Answer.substr(point + 1)))),
-             qPrintable(result));
+    // The answer as the exercise writes it, with the window's separator.
+    QCOMPARE(result, QStringLiteral("Ответ: ") +
+                         QString::fromStdString(radix::DigitTextWith(shown.Answer, ",") +
+                                                radix::SubscriptNumber(shown.ToBase)));
 
     for (const char* hidden :
          {"BaseBox", "ConvertedBox", "ReasonBox", "StoredLabel", "CheckLabel", "MemoryButton"}) {

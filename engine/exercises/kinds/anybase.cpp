@@ -115,8 +115,9 @@ std::string TaskSolutionText(const TAnyBaseTask& task, std::string_view separato
 {
     const tasks::TDecimalValue value = tasks::DecimalValueOf(task.Number, separator);
     const TSmallFraction exact = ReadDigitText(task.Number.Digits, task.Number.Base);
-    std::string text = value.Line + "\n" +
-                       WholePartText(WorkOut(std::to_string(exact.Whole), separator, task.Base));
+    TWorking whole = WorkOut(std::to_string(exact.Whole), separator, task.Base);
+    whole.AsExercise = true;
+    std::string text = value.Line + "\n" + WholePartText(whole);
     if (task.Level == TExerciseLevel::Fraction)
         text += FractionMultiplications(task, separator);
     return text + tasks::NumeralText(task.Number, separator) + " = " +

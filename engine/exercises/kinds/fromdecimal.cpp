@@ -110,6 +110,7 @@ TWorking ExerciseWorking(const TExercise& exercise, std::string_view separator)
     TWorking working = WorkOut(DigitTextWith(exercise.Number, separator), separator,
                                exercise.ToBase, TConverted::TypedNumber, reach);
     working.WithReasons = false;
+    working.AsExercise = true;
     return working;
 }
 
