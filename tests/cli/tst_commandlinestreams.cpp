@@ -1482,8 +1482,13 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
                                     QRegularExpression::MultilineOption);
     const QString first = number.match(steps.Output).captured(1).replace(QChar(0x2212), u'-');
     const TRun memory = RunRadix({"--memory", "--steps", "--bits", "8", "--", first});
-    QVERIFY2(steps.Output.contains(QStringLiteral("\n\n") + memory.Output + QStringLiteral("\n2. ")),
+    // The same steps as --memory, the number written as the exercise writes it,
+    // with the minus sign where --memory keeps the hyphen typed.
+    QString asExercise = memory.Output;
+    asExercise.replace(first, QString(first).replace(u'-', QChar(0x2212)));
+    QVERIFY2(steps.Output.contains(QStringLiteral("\n\n") + asExercise + QStringLiteral("\n2. ")),
              qPrintable(steps.Output.left(400)));
+    QVERIFY(!steps.Output.contains(QLatin1Char('-')));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineStreams)

@@ -54,14 +54,14 @@ const TFixedTask FixedTasks[] = {
      "1. Сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
     {"anyBase", [] { return AnyBaseTask({"214", 5}, 7); }, "1. 214₅ → ?₇", "113"},
     // 11 + 4/5: 11 = 14₇; 4/5·7 = 5 + 3/5, 3/5·7 = 4 + 1/5, 1/5·7 = 1 + 2/5.
-    {"anyBaseCut", [] { return AnyBaseTask({"21.4", 5}, 7, 3); }, "1. 21.4₅ → ?₇ (до 3 знаков)",
+    {"anyBaseCut", [] { return AnyBaseTask({"21.4", 5}, 7, 3); }, "1. 21.4₅ → ?₇ (до 3 знаков, без округления)",
      "14.541"},
     // 5 + 2/3, endless in decimal: 2/3·9 = 6 exactly.
     {"anyBaseFromEndlessDecimal", [] { return AnyBaseTask({"12.2", 3}, 9); }, "1. 12.2₃ → ?₉",
      "5.6"},
     // 1 + 1/3: 1/3·2 = 0 + 2/3, 2/3·2 = 1 + 1/3, and so on.
     {"anyBaseEndlessBoth", [] { return AnyBaseTask({"1.1", 3}, 2, 4); },
-     "1. 1.1₃ → ?₂ (до 4 знаков)", "1.0101"},
+     "1. 1.1₃ → ?₂ (до 4 знаков, без округления)", "1.0101"},
     {"ones",
      [] {
          return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1);
@@ -219,12 +219,34 @@ TEST(TaskSolutions, convertAFractionViaDecimal)
               "  3/5          21/5      4       1/5\n"
               "  1/5           7/5      1       2/5\n"
               "Цифры после точки: 541\n"
-              "21,4₅ = 14,541₇ (до 3 знаков)\n");
+              "21,4₅ = 14,541₇ (до 3 знаков, без округления)\n");
     // 5,666666… cut would give 5,5₉ and more; 2/3 gives 6 exactly.
     const std::string endless = TaskSolutionText(AnyBaseTask({"12.2", 3}, 9), ",");
     EXPECT_NE(endless.find("= 5 + 2/3 = 5,666666…\n"), std::string::npos) << endless;
-    EXPECT_NE(endless.find("  2/3          18/3      6         0\n"), std::string::npos) << endless;
+    EXPECT_NE(endless.find("  2/3             6      6         0\n"), std::string::npos) << endless;
     EXPECT_TRUE(endless.ends_with("\n12,2₃ = 5,6₉\n")) << endless;
+    // Each fraction in lowest terms, a whole product as a whole number: 1/2 · 6 = 3.
+    const std::string half = TaskSolutionText(AnyBaseTask({"0.1", 2}, 6), ",");
+    EXPECT_NE(half.find("  1/2             3      3         0\n"), std::string::npos) << half;
+    EXPECT_NE(half.find("Дробная часть 1/2 точно"), std::string::npos) << half;
+    // 3/4 · 6 = 9/2, leaving 1/2.
+    const std::string quarters = TaskSolutionText(AnyBaseTask({"0.11", 2}, 6), ",");
+    EXPECT_NE(quarters.find("  3/4           9/2      4       1/2\n"), std::string::npos)
+        << quarters;
+}
+
+// A variant sets one number into one base once, whatever the cut.
+TEST(TaskVariants, neverSetOneConversionTwice)
+{
+    for (int variant = MinVariant; variant <= MaxVariant; ++variant) {
+        const std::vector<TTask> tasks =
+            VariantTasks(variant, TExerciseKind::AnyBase, TExerciseLevel::Fraction, 30);
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                ASSERT_FALSE(SameTask(std::get<TAnyBaseTask>(tasks[i]),
+                                      std::get<TAnyBaseTask>(tasks[j])))
+                    << variant << ": " << TaskLine(1, tasks[i], "", false);
+    }
 }
 
 TEST(Tasks, refuseDataTheirKindDoesNotTake)
@@ -314,7 +336,7 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
         {2, TExerciseKind::AnyBase, TExerciseLevel::Whole, "1. 2122₄ → 232₈"},
         {1, TExerciseKind::AnyBase, TExerciseLevel::Fraction, "1. 100101.1₂ → 101.3₆"},
         {2, TExerciseKind::AnyBase, TExerciseLevel::Fraction,
-         "1. 134.3₇ → 4A.6DB6₁₆ (до 4 знаков)"},
+         "1. 134.3₇ → 4A.6DB6₁₆ (до 4 знаков, без округления)"},
         {5, TExerciseKind::Endings, TExerciseLevel::Whole,
          "1. В каких системах счисления запись числа 125 оканчивается на 23? Ответ: 61"},
         {1, TExerciseKind::Between, TExerciseLevel::Whole,

@@ -1202,7 +1202,10 @@ void tst_PracticeWindow::offersTheCodes()
     QVERIFY(!window->SolutionWorkingWindow());
     QCOMPARE(memory->windowTitle(), QStringLiteral("решение упражнения"));
     QCOMPARE(memory->ShownCell(), static_cast<int>(radix::IntegerCell(width)));
-    QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(exercises[2])));
+    // The memory window shows the number as typed into it, with a hyphen; the
+    // worksheet's solution writes it as the exercise does, with the minus sign.
+    QCOMPARE(memory->MemoryText().replace(u'-', QChar(0x2212)),
+             text(radix::CodeSolutionText(exercises[2])));
     QVERIFY2(memory->MemoryText().startsWith(QString::number(exercises[2].Value) +
                                              QStringLiteral(" в %1 битах\n").arg(width)),
              qPrintable(memory->MemoryText()));
@@ -1218,7 +1221,8 @@ void tst_PracticeWindow::offersTheCodes()
     child<QPushButton>("SolutionButton")->click();
     QCOMPARE(window->SolutionMemoryWindow(), memory);
     QCOMPARE(memory->ShownCell(), static_cast<int>(radix::IntegerCell(width)));
-    QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(exercises[3])));
+    QCOMPARE(memory->MemoryText().replace(u'-', QChar(0x2212)),
+             text(radix::CodeSolutionText(exercises[3])));
     if (width == 8)
         return;
     // A 16-bit exercise on a number that 8 bits hold still shows 16 bits.
@@ -1233,7 +1237,8 @@ void tst_PracticeWindow::offersTheCodes()
         selectExercise(static_cast<int>(found - set.begin()) + 1);
         child<QPushButton>("SolutionButton")->click();
         QCOMPARE(memory->ShownCell(), static_cast<int>(radix::TMemoryCell::Bits16));
-        QCOMPARE(memory->MemoryText(), text(radix::CodeSolutionText(*found)));
+        QCOMPARE(memory->MemoryText().replace(u'-', QChar(0x2212)),
+             text(radix::CodeSolutionText(*found)));
         return;
     }
     QFAIL("no 16-bit exercise on a number of 8 bits");

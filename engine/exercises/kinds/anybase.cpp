@@ -11,19 +11,22 @@
 namespace radix {
 namespace {
 
-// " (до 4 знаков)" for an answer cut after four digits, as a conversion's.
+// " (до 4 знаков, без округления)" for an answer cut after four digits; a
+// pupil who rounds would change its last digit.
 std::string TaskCutNote(const TAnyBaseTask& task)
 {
-    TExercise cut;
-    cut.CutDigits = task.CutDigits;
-    return CutNote(cut);
+    if (task.CutDigits == 0)
+        return "";
+    return " (до " + DigitsPhrase(task.CutDigits) + ", без округления)";
 }
 
-// "p/q" over the fraction's denominator, "0" for none, as the working writes
-// the typed number's fractions.
-std::string OverDenominator(std::uint64_t numerator, std::uint64_t denominator)
+// "p/q" in lowest terms, a whole number without its denominator ("0", "3").
+std::string FractionText(std::uint64_t numerator, std::uint64_t denominator)
 {
-    return numerator == 0 ? "0" : std::to_string(numerator) + "/" + std::to_string(denominator);
+    const std::uint64_t common = std::gcd(numerator, denominator);
+    if (denominator / common == 1)
+        return std::to_string(numerator / common);
+    return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
 }
 
 // The multiplications of the fraction by the base, each on the exact
@@ -43,13 +46,12 @@ std::string FractionMultiplications(const TAnyBaseTask& task, std::string_view s
     for (std::size_t i = 0; i < digits; ++i) {
         const std::uint64_t product = numerator * base;
         const int digit = static_cast<int>(product / denominator);
-        rows.push_back({OverDenominator(numerator, denominator),
-                        OverDenominator(product, denominator), DigitSymbolText(digit),
-                        OverDenominator(product % denominator, denominator)});
+        rows.push_back({FractionText(numerator, denominator), FractionText(product, denominator),
+                        DigitSymbolText(digit), FractionText(product % denominator, denominator)});
         fractionDigits += DigitSymbol(digit);
         numerator = product % denominator;
     }
-    return "Дробная часть " + OverDenominator(value.Numerator / common, denominator) +
+    return "Дробная часть " + FractionText(value.Numerator / common, denominator) +
            " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
            TableText(StepHeadings(TStepKind::Multiplication), rows, separator) +
            "Цифры после точки: " + fractionDigits + "\n";
@@ -122,6 +124,11 @@ std::string TaskSolutionText(const TAnyBaseTask& task, std::string_view separato
         text += FractionMultiplications(task, separator);
     return text + tasks::NumeralText(task.Number, separator) + " = " +
            TaskAnswerText(task, separator) + SubscriptNumber(task.Base) + TaskCutNote(task) + "\n";
+}
+
+bool SameTask(const TAnyBaseTask& a, const TAnyBaseTask& b)
+{
+    return a.Number == b.Number && a.Base == b.Base;
 }
 
 TVerdict CheckTaskAnswer(std::string_view text, const TAnyBaseTask& task)

@@ -32,6 +32,8 @@ std::string TaskText(const TAnyBaseTask& task, std::string_view separator, bool 
 // The number's place values, the divisions of the whole part and, for a
 // fraction, the multiplications of the exact fraction part.
 std::string TaskSolutionText(const TAnyBaseTask& task, std::string_view separator);
+// One number into one base, whatever the cut: a variant sets it once.
+bool SameTask(const TAnyBaseTask& a, const TAnyBaseTask& b);
 // As a conversion's answer, its digits as far as the cut.
 TVerdict CheckTaskAnswer(std::string_view text, const TAnyBaseTask& task);
 

@@ -180,7 +180,8 @@ std::string AskedCodeAnswer(const TCodeExercise& exercise)
 
 std::string CodeSolutionText(const TCodeExercise& exercise)
 {
-    const std::string numberText = std::to_string(exercise.Value);
+    // The number as the exercise writes it, with the minus sign.
+    const std::string numberText = SignedDecimalText(exercise.Value);
     return IntegerCodesText(IntegerCodes(WholeNumberOf(exercise.Value), exercise.Width), numberText,
                             true);
 }

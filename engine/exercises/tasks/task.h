@@ -103,7 +103,8 @@ std::uint32_t TaskSeed(std::uint32_t stream, int variant, TExerciseLevel level);
 
 // The tasks of a variant, count of them, drawn by drawTask from the kind's
 // stream; a task whose data have no answer worth setting (drawTask throws
-// std::invalid_argument) or that is already set is drawn again.
+// std::invalid_argument) or that is already set is drawn again: the same
+// task, or where the kind has SameTask for its tasks, one of the same data.
 template <typename TKindTask, typename TDrawTask>
 std::vector<TKindTask> DrawTasks(std::uint32_t stream, int variant, TExerciseLevel level, int count,
                                  TDrawTask drawTask)
@@ -117,7 +118,13 @@ std::vector<TKindTask> DrawTasks(std::uint32_t stream, int variant, TExerciseLev
         } catch (const std::invalid_argument&) {
             continue;
         }
-        if (std::ranges::find(tasks, task) == tasks.end())
+        const auto same = [&task](const TKindTask& other) {
+            if constexpr (requires { SameTask(task, other); })
+                return SameTask(task, other);
+            else
+                return task == other;
+        };
+        if (std::ranges::none_of(tasks, same))
             tasks.push_back(std::move(task));
     }
     return tasks;
