@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace radix {
@@ -67,17 +66,6 @@ private:
 
     std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
-
-// The base of the decimal limbs: nine decimal digits a limb.
-inline constexpr std::uint32_t DecimalLimbBase = 1000000000u;
-
-// The largest power of a factor from 2 to 2^32 - 1 that is at most a limit
-// (not below the factor), and its exponent: {2^29, 29} for 2 up to 10^9.
-std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit);
-
-// The largest power of a factor from 2 to 2^32 - 1 that fits 32 bits, and its
-// exponent: {2^31, 31}, {3^20, 20}.
-std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
 
 // Decimal digits ('0' to '9') as decimal limbs: nine digits a limb from the
 // last, little-endian, high zero limbs kept.
