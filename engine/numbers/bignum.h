@@ -1,9 +1,10 @@
 #pragma once
 
 // A small unsigned big integer for the engine's exact arithmetic: the digits
-// of any double and the exact values of the working.
+// of any double and the exact values of the working. Its products are the
+// limb arithmetic's (limbs.h), its decimal digits the conversions'
+// (baseconversion.h).
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,14 +67,5 @@ private:
 
     std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
-
-// Decimal digits ('0' to '9') as decimal limbs: nine digits a limb from the
-// last, little-endian, high zero limbs kept.
-std::vector<std::uint32_t> DecimalLimbsOfDigits(std::string_view digits);
-
-// The first `count` digits in a base from 2 to 16 of a decimal fraction of
-// fraction.size() decimal limbs after the point (little-endian, below 10^9
-// each): the digits of floor(fraction * base^count), leading zeros kept.
-std::string FractionDigitsInBase(std::vector<std::uint32_t> fraction, int base, std::size_t count);
 
 } // namespace radix
