@@ -1,5 +1,6 @@
 #include "exact/exactnumber.h"
 
+#include "numbers/baseconversion.h"
 #include "numbers/readers.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "exact/expansion.h"
 
 #include "exact/decimaltext.h"
+#include "numbers/baseconversion.h"
 #include "numbers/positional.h"
 
 #include <algorithm>

@@ -1,19 +1,21 @@
 #include "numbers/bignum.h"
 
-#include "numbers/convolution.h"
-#include "numbers/digits.h"
+#include "numbers/baseconversion.h"
+#include "numbers/limbs.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
-#include <span>
-#include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace radix {
+namespace {
+
+// A power of more than this many 32-bit chunks is made by squaring rather
+// than multiplied in chunk by chunk.
+constexpr std::size_t LongestChunkLoop = 64;
+
+} // namespace
 
 TNatural::TNatural(std::uint64_t value)
 {
@@ -151,387 +153,6 @@ void TNatural::ShiftRight(int bits)
     Trim();
 }
 
-namespace {
-
-// Limbs, little-endian, in the base of the arithmetic that made them.
-using TLimbs = std::vector<std::uint32_t>;
-using TLimbSpan = std::span<const std::uint32_t>;
-
-// A power of more than this many 32-bit chunks is made by squaring rather
-// than multiplied in chunk by chunk.
-constexpr std::size_t LongestChunkLoop = 64;
-// Up to this many limbs convert to another base by repeated division; longer
-// values split in two around a power of their base that is this many limbs
-// times a power of two.
-constexpr std::size_t BasecaseLimbs = 16;
-// Products of shorter factors are made limb by limb, longer ones by
-// Karatsuba's three halves, and those whose shorter factor has at least
-// TransformLimbs limbs by the number-theoretic transform.
-constexpr std::size_t KaratsubaLimbs = 64;
-constexpr std::size_t TransformLimbs = 128;
-// Up to this many passes over a decimal fraction's limbs make its digits in
-// a base pass by pass; more come from one product with a power of the base.
-constexpr std::size_t LongestDigitPassLoop = 32;
-
-void TrimLimbs(TLimbs& limbs)
-{
-    while (!limbs.empty() && limbs.back() == 0)
-        limbs.pop_back();
-}
-
-TLimbSpan Trimmed(TLimbSpan limbs)
-{
-    while (!limbs.empty() && limbs.back() == 0)
-        limbs = limbs.first(limbs.size() - 1);
-    return limbs;
-}
-
-// 128-bit sums for the columns of a product, as the transform's sums are.
-using TColumnSum = TConvolutionSum;
-
-// Limb arithmetic in a base of at most 2^32: 2^32 for the binary limbs,
-// 10^9 for the decimal ones, a power of a digit base for the digits.
-template <std::uint64_t LimbBase>
-struct TLimbArithmetic
-{
-    static constexpr std::uint64_t Base = LimbBase; // for the conversions between bases
-    static_assert(Base <= std::uint64_t{1} << 32);
-
-    // sum += addend * Base^offset.
-    static void AddAt(TLimbs& sum, TLimbSpan addend, std::size_t offset)
-    {
-        if (sum.size() < offset + addend.size())
-            sum.resize(offset + addend.size(), 0);
-        std::uint64_t carry = 0;
-        std::size_t i = offset;
-        for (std::uint32_t limb : addend) {
-            const std::uint64_t total = std::uint64_t{sum[i]} + limb + carry;
-            carry = total >= Base ? 1 : 0;
-            sum[i++] = static_cast<std::uint32_t>(total - carry * Base);
-        }
-        for (; carry > 0; ++i) {
-            if (i == sum.size())
-                sum.push_back(0);
-            const std::uint64_t total = std::uint64_t{sum[i]} + 1;
-            carry = total == Base ? 1 : 0;
-            sum[i] = static_cast<std::uint32_t>(total - carry * Base);
-        }
-    }
-
-    // difference -= subtrahend, for subtrahend <= difference.
-    static void Subtract(TLimbs& difference, TLimbSpan subtrahend)
-    {
-        subtrahend = Trimmed(subtrahend);
-        assert(subtrahend.size() <= difference.size());
-        std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0);
-             ++i) {
-            const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
-            borrow = difference[i] < taken ? 1 : 0;
-            difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * Base - taken);
-        }
-        assert(borrow == 0);
-        TrimLimbs(difference);
-    }
-
-    static TLimbs Sum(TLimbSpan a, TLimbSpan b)
-    {
-        TLimbs sum(a.begin(), a.end());
-        AddAt(sum, b, 0);
-        return sum;
-    }
-
-    // Sets the limb to sum mod Base and returns sum / Base, for a sum below
-    // 2^96. Below 2^32 the sum is divided in two 64-bit steps, 32 bits each,
-    // as the compiler divides 64 bits by a constant quickly and 128 bits slowly.
-    static TColumnSum SplitColumn(TColumnSum sum, std::uint32_t& limb)
-    {
-        if constexpr (Base == std::uint64_t{1} << 32) {
-            limb = static_cast<std::uint32_t>(sum);
-            return sum >> 32;
-        } else {
-            const auto high = static_cast<std::uint64_t>(sum >> 32);
-            const std::uint64_t low = (high % Base) << 32 | static_cast<std::uint32_t>(sum);
-            limb = static_cast<std::uint32_t>(low % Base);
-            return TColumnSum{high / Base} << 32 | low / Base;
-        }
-    }
-
-    // Column by column: each column's products add up in 128 bits, and only
-    // the column's sum is split at the base, so the products do not wait on
-    // each other's carries.
-    static TLimbs MultiplyLimbByLimb(TLimbSpan a, TLimbSpan b)
-    {
-        if (a.empty() || b.empty())
-            return {};
-        TLimbs product(a.size() + b.size(), 0);
-        TColumnSum carry = 0;
-        for (std::size_t column = 0; column + 1 < product.size(); ++column) {
-            const std::size_t first = column < b.size() ? 0 : column - b.size() + 1;
-            const std::size_t last = std::min(column, a.size() - 1);
-            TColumnSum sum = carry;
-            for (std::size_t i = first; i <= last; ++i)
-                sum += std::uint64_t{a[i]} * b[column - i];
-            carry = SplitColumn(sum, product[column]);
-        }
-        product.back() = static_cast<std::uint32_t>(carry);
-        TrimLimbs(product);
-        return product;
-    }
-
-    // The convolution of the factors' limbs, carried column by column.
-    static TLimbs MultiplyByTransform(TLimbSpan a, TLimbSpan b)
-    {
-        const bool squaring = a.data() == b.data() && a.size() == b.size();
-        const std::vector<TConvolutionSum> sums = squaring ? Convolution(a, a) : Convolution(a, b);
-        TLimbs product(a.size() + b.size(), 0);
-        TColumnSum carry = 0; // each sum is below 2^89, so sum and carry stay below 2^96
-        for (std::size_t column = 0; column < sums.size(); ++column)
-            carry = SplitColumn(carry + sums[column], product[column]);
-        product.back() = static_cast<std::uint32_t>(carry);
-        TrimLimbs(product);
-        return product;
-    }
-
-    // Karatsuba's (a0 + a1)(b0 + b1) - a0 b0 - a1 b1 for the middle, so that
-    // long factors take three half-size products, not four.
-    static TLimbs Multiply(TLimbSpan a, TLimbSpan b)
-    {
-        a = Trimmed(a);
-        b = Trimmed(b);
-        if (a.size() < b.size())
-            std::swap(a, b);
-        if (b.size() < KaratsubaLimbs)
-            return MultiplyLimbByLimb(a, b);
-        if (b.size() >= TransformLimbs)
-            return MultiplyByTransform(a, b);
-        const std::size_t half = (a.size() + 1) / 2;
-        if (b.size() <= half) {
-            // Far apart in length: a in pieces of b's length.
-            TLimbs product;
-            for (std::size_t at = 0; at < a.size(); at += b.size())
-                AddAt(product, Multiply(a.subspan(at, std::min(b.size(), a.size() - at)), b), at);
-            TrimLimbs(product);
-            return product;
-        }
-        const bool squaring = a.data() == b.data() && a.size() == b.size();
-        const TLimbSpan a0 = a.first(half), a1 = a.subspan(half);
-        const TLimbSpan b0 = b.first(half), b1 = b.subspan(half);
-        const TLimbs low = Multiply(a0, b0);
-        const TLimbs high = Multiply(a1, b1);
-        const TLimbs aSum = Sum(a0, a1);
-        TLimbs middle = squaring ? Multiply(aSum, aSum) : Multiply(aSum, Sum(b0, b1));
-        Subtract(middle, low);
-        Subtract(middle, high);
-        TLimbs product = low;
-        AddAt(product, middle, half);
-        AddAt(product, high, 2 * half);
-        TrimLimbs(product);
-        return product;
-    }
-
-    // factor^exponent, by squaring.
-    static TLimbs Power(std::uint32_t factor, std::uint64_t exponent)
-    {
-        assert(factor > 0 && factor < Base);
-        TLimbs power{1};
-        TLimbs square{factor};
-        for (; exponent > 0; exponent /= 2) {
-            if (exponent % 2 == 1)
-                power = Multiply(power, square);
-            if (exponent > 1)
-                square = Multiply(square, square);
-        }
-        return power;
-    }
-};
-
-using TBinaryArithmetic = TLimbArithmetic<std::uint64_t{1} << 32>;
-using TDecimalArithmetic = TLimbArithmetic<DecimalLimbBase>;
-
-// A value in limbs of base From re-written in the limbs of the arithmetic
-// TTo, by repeated division by its base: quadratic, for short values. The
-// constant divisor lets the compiler divide by multiplying.
-template <std::uint64_t From, typename TTo>
-TLimbs LimbsByDivision(TLimbSpan source)
-{
-    TLimbs rest(source.begin(), source.end());
-    TrimLimbs(rest);
-    TLimbs converted;
-    while (!rest.empty()) {
-        std::uint64_t remainder = 0; // below TTo::Base, so the next step fits 64 bits
-        for (std::size_t i = rest.size(); i-- > 0;) {
-            const std::uint64_t current = remainder * From + rest[i];
-            rest[i] = static_cast<std::uint32_t>(current / TTo::Base);
-            remainder = current % TTo::Base;
-        }
-        converted.push_back(static_cast<std::uint32_t>(remainder));
-        TrimLimbs(rest);
-    }
-    return converted;
-}
-
-// From^(BasecaseLimbs * 2^j) in TTo's limbs for j from 0 while the split
-// stays below `limbs` limbs, each the square of the one before. They are
-// kept for the next value (one list a thread and pair of bases, the engine
-// keeps no other state).
-template <std::uint64_t From, typename TTo>
-const std::vector<TLimbs>& SplitPowers(std::size_t limbs)
-{
-    thread_local std::vector<TLimbs> powers;
-    if (powers.empty()) {
-        TLimbs first(BasecaseLimbs + 1, 0);
-        first.back() = 1;
-        powers.push_back(LimbsByDivision<From, TTo>(first));
-    }
-    while ((BasecaseLimbs << powers.size()) < limbs)
-        powers.push_back(TTo::Multiply(powers.back(), powers.back()));
-    return powers;
-}
-
-// Divide and conquer: high * From^split + low, each half converted on its
-// own and joined in TTo's limbs.
-template <std::uint64_t From, typename TTo>
-TLimbs ConvertedByHalves(TLimbSpan source, const std::vector<TLimbs>& powers)
-{
-    source = Trimmed(source);
-    if (source.size() <= BasecaseLimbs)
-        return LimbsByDivision<From, TTo>(source);
-    std::size_t level = 0;
-    while (BasecaseLimbs << (level + 1) < source.size())
-        ++level;
-    const std::size_t split = BasecaseLimbs << level;
-    TLimbs value = TTo::Multiply(ConvertedByHalves<From, TTo>(source.subspan(split), powers),
-                                 powers[level]);
-    TTo::AddAt(value, ConvertedByHalves<From, TTo>(source.first(split), powers), 0);
-    TrimLimbs(value);
-    return value;
-}
-
-// A value in limbs of base From in the limbs of the arithmetic TTo.
-template <std::uint64_t From, typename TTo>
-TLimbs Converted(TLimbSpan source)
-{
-    source = Trimmed(source);
-    return ConvertedByHalves<From, TTo>(source, SplitPowers<From, TTo>(source.size()));
-}
-
-// The largest power of a digit base up to 2^32, the base of the limbs that
-// hold that base's digits, and how many digits a limb holds.
-constexpr std::pair<std::uint64_t, int> DigitLimb(int base)
-{
-    std::uint64_t limb = static_cast<std::uint64_t>(base);
-    int digits = 1;
-    for (; limb * static_cast<std::uint64_t>(base) <= std::uint64_t{1} << 32; ++digits)
-        limb *= static_cast<std::uint64_t>(base);
-    return {limb, digits};
-}
-
-// The last `count` digits in Base of a value in decimal limbs, highest first,
-// with leading zeros.
-template <int Base>
-std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
-{
-    constexpr auto limbBase = DigitLimb(Base);
-    std::string digits(count, '0');
-    auto digit = digits.rbegin();
-    for (std::uint32_t limb : Converted<DecimalLimbBase, TLimbArithmetic<limbBase.first>>(decimal)) {
-        for (int i = 0; i < limbBase.second && digit != digits.rend(); ++i, ++digit) {
-            *digit = DigitSymbol(static_cast<int>(limb % Base));
-            limb /= Base;
-        }
-    }
-    return digits;
-}
-
-template <int... Offsets>
-constexpr auto DigitWritersFor(std::integer_sequence<int, Offsets...>)
-{
-    return std::array{&DigitsOfDecimal<Offsets + 2>...};
-}
-
-// DigitsOfDecimal for the bases from 2 to 16, at base - 2.
-constexpr auto DigitWriters = DigitWritersFor(std::make_integer_sequence<int, 15>{});
-
-// Multiplies a decimal fraction of limbs.size() decimal limbs (little-endian,
-// below 10^9 each) by a factor from 1 to 10^9, in place, and returns the
-// whole part that carries out over the point, below the factor.
-std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::uint32_t factor)
-{
-    assert(factor > 0 && factor <= DecimalLimbBase);
-    // Each limb's product splits at 10^9 on its own; only the high parts
-    // carry from limb to limb, an addition and a comparison, so that the
-    // products do not wait on each other. carry <= factor, low < 10^9.
-    std::uint32_t carry = 0;
-    for (std::uint32_t& limb : limbs) {
-        assert(limb < DecimalLimbBase);
-        const std::uint64_t product = std::uint64_t{limb} * factor;
-        const auto high = static_cast<std::uint32_t>(product / DecimalLimbBase);
-        const auto low = static_cast<std::uint32_t>(product % DecimalLimbBase);
-        const std::uint32_t total = low + carry; // below 2 * 10^9
-        const std::uint32_t over = total >= DecimalLimbBase ? 1 : 0;
-        limb = total - over * DecimalLimbBase;
-        carry = high + over;
-    }
-    return carry;
-}
-
-// The digits pass by pass: each multiplication by the largest power base^k
-// up to 10^9 carries the next k digits out over the point.
-std::string FractionDigitsByPasses(std::vector<std::uint32_t> fraction, int base, std::size_t count)
-{
-    const auto [chunk, chunkDigits] = LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
-    std::string digits;
-    digits.reserve(count + static_cast<std::size_t>(chunkDigits));
-    while (digits.size() < count) {
-        std::uint32_t carried = MultiplyDecimalFraction(fraction, chunk);
-        // The carry's chunkDigits digits, highest first.
-        digits.resize(digits.size() + static_cast<std::size_t>(chunkDigits));
-        for (auto digit = digits.rbegin(); digit != digits.rbegin() + chunkDigits; ++digit) {
-            *digit = DigitSymbol(static_cast<int>(carried % static_cast<std::uint32_t>(base)));
-            carried /= static_cast<std::uint32_t>(base);
-        }
-    }
-    digits.resize(count);
-    return digits;
-}
-
-} // namespace
-
-std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit)
-{
-    if (factor < 2)
-        throw std::invalid_argument("power of a factor below 2");
-    assert(limit >= factor);
-    std::uint64_t power = factor;
-    int exponent = 1;
-    while (power * factor <= limit) {
-        power *= factor;
-        ++exponent;
-    }
-    return {static_cast<std::uint32_t>(power), exponent};
-}
-
-std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor)
-{
-    return LargestPowerUpTo(factor, 0xFFFFFFFFu);
-}
-
-std::string FractionDigitsInBase(std::vector<std::uint32_t> fraction, int base, std::size_t count)
-{
-    assert(base >= 2 && base <= 16);
-    const int chunkDigits = LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second;
-    if (count <= static_cast<std::size_t>(chunkDigits) * LongestDigitPassLoop)
-        return FractionDigitsByPasses(std::move(fraction), base, count);
-    // floor(fraction * base^count) is the digits' value: the product's limbs
-    // past the fraction's own.
-    const std::size_t places = fraction.size();
-    const TLimbs product = TDecimalArithmetic::Multiply(
-        fraction, TDecimalArithmetic::Power(static_cast<std::uint32_t>(base), count));
-    const TLimbSpan whole = TLimbSpan(product).subspan(std::min(places, product.size()));
-    return DigitWriters[static_cast<std::size_t>(base - 2)](whole, count);
-}
-
 void TNatural::Multiply(const TNatural& other)
 {
     Limbs = TBinaryArithmetic::Multiply(Limbs, other.Limbs);
@@ -581,51 +202,21 @@ std::int64_t TNatural::RemoveFactor(std::uint32_t prime, std::int64_t limit)
     return count;
 }
 
-std::vector<std::uint32_t> DecimalLimbsOfDigits(std::string_view digits)
-{
-    // Nine digits a limb, from the last.
-    TLimbs limbs;
-    limbs.reserve(digits.size() / 9 + 1);
-    while (!digits.empty()) {
-        const std::size_t count = std::min<std::size_t>(digits.size(), 9);
-        std::uint32_t limb = 0;
-        for (char digit : digits.substr(digits.size() - count))
-            limb = limb * 10 + static_cast<std::uint32_t>(digit - '0');
-        limbs.push_back(limb);
-        digits.remove_suffix(count);
-    }
-    return limbs;
-}
-
 TNatural TNatural::FromDecimalDigits(std::string_view digits)
 {
     TNatural value;
-    value.Limbs = Converted<DecimalLimbBase, TBinaryArithmetic>(DecimalLimbsOfDigits(digits));
+    value.Limbs = BinaryLimbsOfDecimal(DecimalLimbsOfDigits(digits));
     return value;
 }
 
 std::vector<std::uint32_t> TNatural::DecimalLimbs() const
 {
-    return Converted<TBinaryArithmetic::Base, TDecimalArithmetic>(Limbs);
+    return DecimalLimbsOfBinary(Limbs);
 }
 
 std::string TNatural::DecimalText() const
 {
-    const TLimbs limbs = DecimalLimbs();
-    if (limbs.empty())
-        return "0";
-    std::string text = std::to_string(limbs.back());
-    const std::size_t highLength = text.size();
-    text.resize(highLength + 9 * (limbs.size() - 1));
-    char* digit = text.data() + text.size();
-    for (std::size_t i = 0; i + 1 < limbs.size(); ++i) {
-        std::uint32_t limb = limbs[i];
-        for (int place = 0; place < 9; ++place) {
-            *--digit = static_cast<char>('0' + limb % 10);
-            limb /= 10;
-        }
-    }
-    return text;
+    return DecimalTextOfBinary(Limbs);
 }
 
 int Compare(const TNatural& a, const TNatural& b)
@@ -641,8 +232,7 @@ int Compare(const TNatural& a, const TNatural& b)
 
 void TNatural::Trim()
 {
-    while (!Limbs.empty() && Limbs.back() == 0)
-        Limbs.pop_back();
+    TrimLimbs(Limbs);
 }
 
 } // namespace radix

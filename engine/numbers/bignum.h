@@ -1,13 +1,13 @@
 #pragma once
 
 // A small unsigned big integer for the engine's exact arithmetic: the digits
-// of any double and the exact values of the working.
+// of any double and the exact values of the working. Its products are the
+// limb arithmetic's (limbs.h), its decimal digits the conversions'
+// (baseconversion.h).
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace radix {
@@ -67,25 +67,5 @@ private:
 
     std::vector<std::uint32_t> Limbs; // little-endian, no high zero limbs
 };
-
-// The base of the decimal limbs: nine decimal digits a limb.
-inline constexpr std::uint32_t DecimalLimbBase = 1000000000u;
-
-// The largest power of a factor from 2 to 2^32 - 1 that is at most a limit
-// (not below the factor), and its exponent: {2^29, 29} for 2 up to 10^9.
-std::pair<std::uint32_t, int> LargestPowerUpTo(std::uint32_t factor, std::uint32_t limit);
-
-// The largest power of a factor from 2 to 2^32 - 1 that fits 32 bits, and its
-// exponent: {2^31, 31}, {3^20, 20}.
-std::pair<std::uint32_t, int> LargestPowerIn32Bits(std::uint32_t factor);
-
-// Decimal digits ('0' to '9') as decimal limbs: nine digits a limb from the
-// last, little-endian, high zero limbs kept.
-std::vector<std::uint32_t> DecimalLimbsOfDigits(std::string_view digits);
-
-// The first `count` digits in a base from 2 to 16 of a decimal fraction of
-// fraction.size() decimal limbs after the point (little-endian, below 10^9
-// each): the digits of floor(fraction * base^count), leading zeros kept.
-std::string FractionDigitsInBase(std::vector<std::uint32_t> fraction, int base, std::size_t count);
 
 } // namespace radix

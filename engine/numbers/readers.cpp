@@ -230,7 +230,7 @@ std::int32_t ReadBaseText(std::string_view text)
         digits.remove_prefix(digits.front() == '0' ? 2 : 1);
     // from_chars would also stop early or take a sign; the grammar allows neither.
     const auto isDigit = [hexadecimal](char c) {
-        return hexadecimal ? DigitValue(c) >= 0 : IsDigit(c);
+        return hexadecimal ? IsDigitOf(c, 16) : IsDigit(c);
     };
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
         throw invalid();

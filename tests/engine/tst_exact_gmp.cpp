@@ -8,6 +8,8 @@
 #include "exact/expansion.h"
 #include "exact/reasontext.h"
 #include "gmp_testing.h"
+#include "numbers/baseconversion.h"
+#include "numbers/limbs.h"
 
 #include <algorithm>
 #include <gmpxx.h>

@@ -122,24 +122,68 @@ TEST(DigitsOfLargestDouble, DecimalDigitsAreExact)
         ".");
 }
 
-TEST(DigitSymbols, CoverSixteenValues)
+TEST(DigitSymbols, CoverThirtySixValues)
 {
-    const std::string expected = "0123456789ABCDEF";
-    for (int value = 0; value < 16; ++value)
+    const std::string expected = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int value = 0; value < MaxDigitBase; ++value)
         EXPECT_EQ(DigitSymbol(value), expected[static_cast<std::size_t>(value)]);
-    EXPECT_THROW(DigitSymbol(16), std::out_of_range);
+    EXPECT_THROW(DigitSymbol(MaxDigitBase), std::out_of_range);
     EXPECT_THROW(DigitSymbol(-1), std::out_of_range);
 }
 
 TEST(DigitSymbols, ReadBackInEitherCase)
 {
-    for (int value = 0; value < 16; ++value)
+    for (int value = 0; value < MaxDigitBase; ++value)
         EXPECT_EQ(DigitValue(DigitSymbol(value)), value);
     EXPECT_EQ(DigitValue('a'), 10);
     EXPECT_EQ(DigitValue('f'), 15);
-    for (char other : {'G', 'g', '/', ':', '@', '`', ' ', '\0'})
+    EXPECT_EQ(DigitValue('z'), 35);
+    for (char other : {'[', '{', '/', ':', '@', '`', ' ', '\0'})
         EXPECT_EQ(DigitValue(other), -1) << other;
+    // Past F the letters are digits of the larger bases only.
+    for (char letter : {'G', 'g'})
+        EXPECT_FALSE(IsDigitOf(letter, 16)) << letter;
 }
+
+// A character at an end of the mapping: its value (-1 for none) and the
+// character the value is written as. It is a digit of the bases above its value.
+struct TDigitEnd
+{
+    char Symbol;
+    int Value;
+    char Written;
+};
+
+void PrintTo(const TDigitEnd& c, std::ostream* os)
+{
+    *os << "'" << c.Symbol << "'";
+}
+
+class DigitEnds : public ::testing::TestWithParam<TDigitEnd>
+{
+};
+
+TEST_P(DigitEnds, ReadAndWriteAtTheirValue)
+{
+    const TDigitEnd& c = GetParam();
+    EXPECT_EQ(DigitValue(c.Symbol), c.Value);
+    if (c.Value < 0) {
+        EXPECT_FALSE(IsDigitOf(c.Symbol, MaxDigitBase));
+        return;
+    }
+    EXPECT_EQ(DigitSymbol(c.Value), c.Written);
+    EXPECT_TRUE(IsDigitOf(c.Symbol, c.Value + 1));
+    EXPECT_FALSE(IsDigitOf(c.Symbol, c.Value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DigitEnds,
+    ::testing::Values(TDigitEnd{'0', 0, '0'}, TDigitEnd{'9', 9, '9'}, TDigitEnd{'A', 10, 'A'},
+                      TDigitEnd{'F', 15, 'F'}, TDigitEnd{'G', 16, 'G'}, TDigitEnd{'Z', 35, 'Z'},
+                      TDigitEnd{'a', 10, 'A'}, TDigitEnd{'f', 15, 'F'}, TDigitEnd{'g', 16, 'G'},
+                      TDigitEnd{'z', 35, 'Z'}, TDigitEnd{'/', -1, 0}, TDigitEnd{':', -1, 0},
+                      TDigitEnd{'@', -1, 0}, TDigitEnd{'[', -1, 0}, TDigitEnd{'`', -1, 0},
+                      TDigitEnd{'{', -1, 0}));
 
 // Whether the conversion of a fraction alone cut it.
 bool FractionIsCut(double fraction, int base)
