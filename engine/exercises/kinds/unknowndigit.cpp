@@ -34,7 +34,7 @@ TNumeral DrawUnknownNumeral(TDraw& draw, int base, int digits)
     TNumeral numeral{"", base};
     const int unknown = draw.Between(1, digits - 1);
     for (int i = 0; i < digits; ++i)
-        numeral.Digits.push_back(i == unknown ? 'x' : TaskDigitSymbol(draw.Between(i == 0 ? 1 : 0, base - 1)));
+        numeral.Digits.push_back(i == unknown ? 'x' : DigitSymbol(draw.Between(i == 0 ? 1 : 0, base - 1)));
     return numeral;
 }
 
@@ -46,7 +46,7 @@ std::string UnknownNumeralLine(const TNumeral& numeral, std::uint64_t& xFactor)
     for (char symbol : numeral.Digits) {
         --power;
         const std::string digit =
-            symbol == 'x' ? "x" : std::to_string(TaskDigitValue(symbol));
+            symbol == 'x' ? "x" : std::to_string(DigitValue(symbol));
         terms.push_back(digit + std::string(Times) + std::to_string(numeral.Base) +
                         SuperscriptNumber(power));
         if (symbol == 'x')

@@ -3,28 +3,10 @@
 #include "numbers/digits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace radix {
-namespace {
-
-constexpr std::string_view TaskDigits = "0123456789ABCDEFGHIJ";
-
-} // namespace
-
-char TaskDigitSymbol(int value)
-{
-    if (value < 0 || value >= static_cast<int>(TaskDigits.size()))
-        throw std::out_of_range("digit out of range");
-    return TaskDigits[static_cast<std::size_t>(value)];
-}
-
-int TaskDigitValue(char symbol)
-{
-    const std::size_t at = TaskDigits.find(symbol);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
 namespace tasks {
 
 bool IsBinaryOctalOrHex(int base)
@@ -121,12 +103,14 @@ TExercise DecimalExercise(const TNumeral& numeral)
 
 std::uint64_t NumeralValue(const TNumeral& numeral, int x)
 {
-    tasks::Require(numeral.Base >= 2 && numeral.Base <= 19 && !numeral.Digits.empty() &&
+    tasks::Require(numeral.Base >= 2 && numeral.Base <= MaxDigitBase && !numeral.Digits.empty() &&
                        numeral.Digits.size() <= 12,
                    "not a whole numeral");
     std::uint64_t value = 0;
     for (char symbol : numeral.Digits) {
-        const int digit = symbol == 'x' ? x : TaskDigitValue(symbol);
+        // A task writes its digits in capitals; a small letter is only its x.
+        const bool small = std::islower(static_cast<unsigned char>(symbol)) != 0;
+        const int digit = symbol == 'x' ? x : small ? -1 : DigitValue(symbol);
         tasks::Require(digit >= 0 && digit < numeral.Base, "not a digit of the base");
         value = value * static_cast<std::uint64_t>(numeral.Base) + static_cast<std::uint64_t>(digit);
     }

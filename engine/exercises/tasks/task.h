@@ -138,11 +138,7 @@ std::vector<TKindTask> DrawTasks(std::uint32_t stream, int variant, TExerciseLev
 inline constexpr int DecimalCutDigits = 6;
 TExercise DecimalExercise(const TNumeral& numeral);
 
-// The digits of bases up to 19 in a task: "0".."9", then "A".."J". The
-// value of a symbol, -1 for another character.
-char TaskDigitSymbol(int value);
-int TaskDigitValue(char symbol);
-// The value of a whole numeral (bases 2..19), its 'x' read as digit x.
+// The value of a whole numeral (bases 2..36, its digits in capitals), its 'x' read as digit x.
 std::uint64_t NumeralValue(const TNumeral& numeral, int x = 0);
 
 } // namespace radix
