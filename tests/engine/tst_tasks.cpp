@@ -3,10 +3,12 @@
 // and the answer reader on their answers.
 
 #include "exercises/kindtable.h"
+#include "numbers/digits.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,26 +157,64 @@ const TColumnCase ColumnCases[] = {
     {"borrowsThroughZeros", {"1000", 2}, TOperation::Subtract, {"1", 2},
      " ···\n 1000\n−   1\n─────\n  111\n"},
     {"carries", {"1011", 2}, TOperation::Add, {"111", 2},
-     " 1111\n  1011\n+  111\n──────\n 10010\n"},
-    {"hexCarries", {"FF", 16}, TOperation::Add, {"1", 16}, " 11\n  FF\n+  1\n────\n 100\n"},
+     " ¹¹¹¹\n  1011\n+  111\n──────\n 10010\n"},
+    {"hexCarries", {"FF", 16}, TOperation::Add, {"1", 16}, " ¹¹\n  FF\n+  1\n────\n 100\n"},
     {"noCarries", {"12", 8}, TOperation::Add, {"5", 8}, " 12\n+ 5\n───\n 17\n"},
     {"product", {"101", 2}, TOperation::Multiply, {"11", 2},
      "  101\n·  11\n─────\n  101\n 101\n─────\n 1111\n"},
     {"productWithAZeroDigit", {"11", 2}, TOperation::Multiply, {"101", 2},
-     "   11\n· 101\n─────\n   11\n  00\n 11\n─────\n 1111\n"},
+     "   11\n· 101\n─────\n   11\n  00\n─────\n   11\n 11\n─────\n 1111\n"},
     // 7·3 = 25₈: 5, and 2 carried over the product's next column.
     {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8},
-     " 17\n· 3\n───\n 2\n 55\n"},
+     " 17\n· 3\n───\n ²\n 55\n"},
     // 17₈·3 = 55₈ carrying 2, 17₈·2 = 36₈ carrying 1, and 55₈ + 360₈ = 435₈ carrying 1.
     {"productWithCarries", {"17", 8}, TOperation::Multiply, {"23", 8},
-     "  17\n· 23\n────\n  2\n  55\n 1\n 36\n────\n 1\n 435\n"},
+     "  17\n· 23\n────\n  ²\n  55\n ¹\n 36\n────\n ¹\n 435\n"},
     // No carry in a binary partial product; the addition's over the result.
     {"binaryProductWithCarriedSum", {"111", 2}, TOperation::Multiply, {"11", 2},
-     "   111\n·   11\n──────\n   111\n  111\n──────\n 111\n 10101\n"},
+     "   111\n·   11\n──────\n   111\n  111\n──────\n ¹¹¹\n 10101\n"},
+    // Four partial products added two at a time: every row a binary record,
+    // no carry above 1.
+    {"binaryProductAddedTwoAtATime", {"111011", 2}, TOperation::Multiply, {"1111", 2},
+     "     111011\n·      1111\n───────────\n     111011\n    111011\n───────────\n"
+     "   ¹¹¹¹¹¹\n   10110001\n   111011\n───────────\n  ¹¹¹\n  110011101\n  111011\n"
+     "───────────\n ¹¹  ¹¹\n 1101110101\n"},
+    // A hexadecimal carry above 9 is a raised letter.
+    {"hexProductCarriesALetter", {"FF", 16}, TOperation::Multiply, {"F", 16},
+     "  FF\n·  F\n────\n ᴱᴱ\n EF1\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Column, testing::ValuesIn(ColumnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Every row of every column of every variant is a record of the base, and
+// every row of marks holds raised carries or borrows alone.
+TEST(TaskSolutions, writeEachRowOfAColumnInItsBase)
+{
+    const std::string marks[] = {"¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹",
+                                 "ᴬ", "ᴮ", "ᶜ", "ᴰ", "ᴱ", "ᶠ", "·", " "};
+    for (int variant = MinVariant; variant <= MaxVariant; ++variant) {
+        for (const TTask& item : VariantTasks(variant, TExerciseKind::Arithmetic, TExerciseLevel::Whole)) {
+            const auto& task = std::get<TArithmeticTask>(item);
+            std::istringstream column(ColumnText(task));
+            for (std::string line; std::getline(column, line);) {
+                if (line.starts_with("─"))
+                    continue;
+                std::string rest = line;
+                for (const std::string& mark : marks)
+                    for (std::size_t at; (at = rest.find(mark)) != std::string::npos;)
+                        rest.erase(at, mark.size());
+                if (rest.empty())
+                    continue; // a row of marks
+                const std::size_t digits = line.find_first_not_of(" +·−");
+                ASSERT_NE(digits, std::string::npos) << line;
+                for (char digit : line.substr(digits))
+                    ASSERT_TRUE(IsDigitOf(digit, task.Base))
+                        << variant << ": " << line << "\n" << ColumnText(task);
+            }
+        }
+    }
+}
 
 TEST(TaskSolutions, showTheRecordAndWhatIsTried)
 {

@@ -5,6 +5,7 @@
 #include "numbers/digits.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace radix {
 namespace {
@@ -71,6 +72,15 @@ std::string WithoutTrailingBlanks(std::string line)
     return line;
 }
 
+// A carried digit as a small raised one ("¹", "ᴬ"), so that a row of
+// carries never reads as a row of the column.
+std::string CarryMark(int carry)
+{
+    static constexpr const char* Letters[] = {"ᴬ", "ᴮ", "ᶜ", "ᴰ", "ᴱ", "ᶠ"};
+    assert(carry > 0 && carry < 16);
+    return carry < 10 ? SuperscriptNumber(carry) : Letters[carry - 10];
+}
+
 // The carries of a column sum of rows (digits lowest first, each already
 // moved to its columns), one mark a column: the digit carried, over the
 // column it goes into.
@@ -87,7 +97,7 @@ std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, i
             sum += i < row.size() ? row[i] : 0;
         carry = sum / base;
         if (carry > 0)
-            marks[i + 1] = DigitSymbolText(carry);
+            marks[i + 1] = CarryMark(carry);
     }
     return marks;
 }
@@ -100,7 +110,7 @@ std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digi
     for (std::size_t i = 0; i < digits.size(); ++i) {
         carry = (digits[i] * digit + carry) / base;
         if (carry > 0)
-            marks[i + 1] = DigitSymbolText(carry);
+            marks[i + 1] = CarryMark(carry);
     }
     return marks;
 }
@@ -162,15 +172,35 @@ std::vector<TPartialProduct> PartialProducts(const TArithmeticTask& task)
     return partials;
 }
 
-// The carries of the addition of the partial products.
-std::vector<std::string> PartialSumCarries(const std::vector<TPartialProduct>& partials, int base)
+// A partial product's digits, lowest first, moved up to its columns.
+std::vector<int> ShiftedDigits(const TPartialProduct& partial)
 {
-    std::vector<std::vector<int>> rows;
-    for (const TPartialProduct& partial : partials) {
-        rows.push_back(DigitsFromLowest(partial.Digits));
-        rows.back().insert(rows.back().begin(), partial.Places, 0);
+    std::vector<int> digits = DigitsFromLowest(partial.Digits);
+    digits.insert(digits.begin(), partial.Places, 0);
+    return digits;
+}
+
+// The sum of two rows of digits, lowest first, without high zeros.
+std::vector<int> RowSum(const std::vector<int>& a, const std::vector<int>& b, int base)
+{
+    std::vector<int> sum(std::max(a.size(), b.size()) + 1, 0);
+    int carry = 0;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const int column = carry + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+        sum[i] = column % base;
+        carry = column / base;
     }
-    return SumCarries(rows, base);
+    while (sum.size() > 1 && sum.back() == 0)
+        sum.pop_back();
+    return sum;
+}
+
+std::string RowText(const std::vector<int>& digits)
+{
+    std::string text;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+        text.push_back(DigitSymbol(*digit));
+    return text;
 }
 
 // The learner's whole digits against the answer's, right-aligned, from the
@@ -263,16 +293,29 @@ std::string ColumnText(const TArithmeticTask& task)
     text += OperationSign(task.Operation) + RightAligned(second, width - 1) + "\n";
     text += Rule(width);
     // A product's carries stand over the row they go into: each partial
-    // product's over it, the addition's over the result.
+    // product's over it, an addition's over its sum. The partial products are
+    // added two at a time, each sum a row of its own, so that every row is a
+    // record of the base and every carry one of its digits.
     std::vector<std::string> resultCarries;
-    if (multiply)
-        resultCarries = partials.empty() ? ProductCarries(a, b.front(), task.Base)
-                                         : PartialSumCarries(partials, task.Base);
-    if (!partials.empty()) {
-        for (const TPartialProduct& partial : partials)
-            text += MarkLine(partial.Carries, width) +
-                    RightAligned(partial.Digits, width - partial.Places) + "\n";
+    if (multiply && partials.empty())
+        resultCarries = ProductCarries(a, b.front(), task.Base);
+    std::vector<int> sum;
+    for (std::size_t i = 0; i < partials.size(); ++i) {
+        const TPartialProduct& partial = partials[i];
+        text += MarkLine(partial.Carries, width) +
+                RightAligned(partial.Digits, width - partial.Places) + "\n";
+        const std::vector<int> row = ShiftedDigits(partial);
+        if (i == 0) {
+            sum = row;
+            continue;
+        }
         text += Rule(width);
+        const std::vector<std::string> carries = SumCarries({sum, row}, task.Base);
+        sum = RowSum(sum, row, task.Base);
+        if (i + 1 == partials.size())
+            resultCarries = carries;
+        else
+            text += MarkLine(carries, width) + RightAligned(RowText(sum), width) + "\n";
     }
     return text + MarkLine(resultCarries, width) + RightAligned(task.Answer, width) + "\n";
 }
