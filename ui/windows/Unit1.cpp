@@ -10,7 +10,6 @@
 #include "windows/practicewindow.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
-#include "windows/practicewindow.h"
 #include "windows/workingwindow.h"
 
 #include <QApplication>
