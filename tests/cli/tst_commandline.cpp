@@ -15,6 +15,8 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <functional>
 #include <unistd.h>
 
@@ -144,6 +146,11 @@ private Q_SLOTS:
     void printsTheExactWorkingInTheLocale();
     void writesPagesWithoutADisplay();
     void reportsAFileOfPagesItCannotWrite();
+    void writesPagesIntoAFifo();
+    void writesPagesIntoADevice();
+    void writesPagesToStandardOutput();
+    void refusesOneFileForBothFormats();
+    void warnsOfANameOfTheOtherFormat();
 };
 
 void tst_CommandLine::printsResultsAndMessages_data()
@@ -559,6 +566,102 @@ void tst_CommandLine::reportsAFileOfPagesItCannotWrite()
              qPrintable(run.Errors));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(QFile::exists(odt));
+}
+
+namespace {
+
+const QStringList OneVariantPages = {QStringLiteral("--worksheet"), QStringLiteral("--variant"),
+                                     QStringLiteral("1"), QStringLiteral("--pdf")};
+
+} // namespace
+
+// A FIFO is written into, as the shell's redirection does, and stays a FIFO.
+void tst_CommandLine::writesPagesIntoAFifo()
+{
+    const QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("pages"));
+    QCOMPARE(mkfifo(qPrintable(fifo), 0600), 0);
+    QProcess reader;
+    reader.setStandardOutputFile(folder.filePath(QStringLiteral("read.pdf")));
+    reader.start(QStringLiteral("cat"), {fifo});
+    QVERIFY(reader.waitForStarted());
+    const TRun run = RunRadix(OneVariantPages + QStringList{fifo});
+    QVERIFY(reader.waitForFinished());
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 0);
+    struct stat node {};
+    QCOMPARE(lstat(qPrintable(fifo), &node), 0);
+    QVERIFY(S_ISFIFO(node.st_mode));
+    QFile read(folder.filePath(QStringLiteral("read.pdf")));
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QVERIFY(read.readAll().startsWith("%PDF-"));
+}
+
+// A character device, a copy of /dev/null, is written into and stays a device.
+void tst_CommandLine::writesPagesIntoADevice()
+{
+    const QTemporaryDir folder;
+    const QString device = folder.filePath(QStringLiteral("null"));
+    if (mknod(qPrintable(device), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("making a device node needs root");
+    const TRun run = RunRadix(OneVariantPages + QStringList{device});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 0);
+    struct stat node {};
+    QCOMPARE(lstat(qPrintable(device), &node), 0);
+    QVERIFY(S_ISCHR(node.st_mode));
+    QCOMPARE(node.st_rdev, makedev(1, 3));
+}
+
+// "-" writes the pages to standard output, and no file named "-".
+void tst_CommandLine::writesPagesToStandardOutput()
+{
+    const QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("output"));
+    const TRun run =
+        RunRadix(OneVariantPages + QStringList{QStringLiteral("-")}, {}, {}, output);
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 0);
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QVERIFY(!QFile::exists(QStringLiteral("-")));
+}
+
+// One file for both formats is a usage error that writes nothing.
+void tst_CommandLine::refusesOneFileForBothFormats()
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("same.out"));
+    const QString again = folder.path() + QStringLiteral("/./same.out");
+    for (const auto& [pdf, odt] : {std::pair{file, again}, std::pair{QStringLiteral("-"),
+                                                                     QStringLiteral("-")}}) {
+        const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"), pdf,
+                                   QStringLiteral("--odt"), odt});
+        QVERIFY2(run.Finished, qPrintable(run.Errors));
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Errors.contains(QStringLiteral("называют один файл")), qPrintable(run.Errors));
+        QCOMPARE(run.Output, QString());
+    }
+    QVERIFY(!QFile::exists(file));
+}
+
+// A PDF named .odt is written as asked, with a warning.
+void tst_CommandLine::warnsOfANameOfTheOtherFormat()
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("set.ODT"));
+    const TRun run = RunRadix(OneVariantPages + QStringList{file});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Errors.contains(QStringLiteral("«") + file +
+                                 QStringLiteral("» записывается в формате PDF")),
+             qPrintable(run.Errors));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -100,11 +100,14 @@ struct TOptions
     QCommandLineOption Pdf{QStringLiteral("pdf"),
                            QStringLiteral("записать варианты в файл PDF, страницы A4: на каждой "
                                           "заголовок, строка для фамилии, задание и упражнения "
-                                          "с местом для ответа; дисплей не нужен"),
+                                          "с местом для ответа; дисплей не нужен; «-» — "
+                                          "стандартный вывод, в устройство или FIFO "
+                                          "записывает, не заменяя его"),
                            QStringLiteral("файл")};
     QCommandLineOption Odt{QStringLiteral("odt"),
                            QStringLiteral("записать те же страницы в документ OpenDocument "
-                                          "(.odt) для текстового редактора"),
+                                          "(.odt) для текстового редактора; «-» — "
+                                          "стандартный вывод"),
                            QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"), PracticeHelpText()};
     QCommandLineOption Exact{QStringLiteral("exact"),

@@ -9,6 +9,8 @@
 #include "working/line.h"
 
 #include <QCommandLineParser>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -83,9 +85,54 @@ int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStr
     }
 }
 
-// Writes the pages into each file asked for; a file that cannot be written
-// is a failure with its message, the other files still written.
-int WritePages(const TWorksheet& worksheet, QTextStream& errors)
+// "-" for standard output.
+bool IsStandardOutput(const QString& fileName)
+{
+    return fileName == QLatin1String("-");
+}
+
+// The bytes on standard output, whole: the stream's device, with nothing else
+// written to it.
+QString WriteToOutput(QTextStream& output, const QByteArray& bytes)
+{
+    output.flush();
+    QIODevice* device = output.device();
+    if (!device)
+        return QStringLiteral("стандартный вывод не принимает страниц");
+    if (device->write(bytes) != bytes.size())
+        return device->errorString();
+    if (auto* file = qobject_cast<QFileDevice*>(device); file && !file->flush())
+        return file->errorString();
+    return {};
+}
+
+// Whether two names of the files to write name one file.
+bool SameFile(const QString& first, const QString& second)
+{
+    if (IsStandardOutput(first) || IsStandardOutput(second))
+        return first == second;
+    const auto path = [](const QString& name) {
+        const QFileInfo info(name);
+        return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    };
+    return path(first) == path(second);
+}
+
+// A name whose extension says the other format: written as asked, with a
+// warning, since a program that opens it by its name will not read it.
+void WarnOfTheOtherFormat(const QString& fileName, const char* format, const char* otherExtension,
+                          QTextStream& errors)
+{
+    if (fileName.endsWith(QLatin1String(otherExtension), Qt::CaseInsensitive))
+        PrintMessage(errors, QStringLiteral("Внимание: «%1» записывается в формате %2, хотя "
+                                            "расширение имени говорит о другом формате.")
+                                 .arg(fileName, QLatin1String(format)));
+}
+
+// Writes the pages into each file asked for ("-" standard output); a file
+// that cannot be written is a failure with its message, the other files
+// still written.
+int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& errors)
 {
     // The fonts and the layout need Qt Gui; the program's entry starts it
     // for these options (RunCommandLine).
@@ -96,16 +143,22 @@ int WritePages(const TWorksheet& worksheet, QTextStream& errors)
     int status = ExitConverted;
     try {
         const auto write = [&](const QString& fileName, const QByteArray& bytes) {
-            const QString error = printing::WriteWholeFile(fileName, bytes);
+            const QString error = IsStandardOutput(fileName)
+                                      ? WriteToOutput(output, bytes)
+                                      : printing::WriteWholeFile(fileName, bytes);
             if (error.isEmpty())
                 return;
             PrintMessage(errors, FileNotWrittenText(fileName, error));
             status = ExitFailed;
         };
-        if (worksheet.PdfFile)
+        if (worksheet.PdfFile) {
+            WarnOfTheOtherFormat(*worksheet.PdfFile, "PDF", ".odt", errors);
             write(*worksheet.PdfFile, printing::ClassSetPdf(worksheet.Set));
-        if (worksheet.OdtFile)
+        }
+        if (worksheet.OdtFile) {
+            WarnOfTheOtherFormat(*worksheet.OdtFile, "OpenDocument", ".pdf", errors);
             write(*worksheet.OdtFile, printing::ClassSetOdt(worksheet.Set));
+        }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
         return ExitFailed;
@@ -186,8 +239,12 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.PdfFile = parser.value(options.Pdf);
     if (parser.isSet(options.Odt))
         worksheet.OdtFile = parser.value(options.Odt);
+    if (worksheet.PdfFile && worksheet.OdtFile && SameFile(*worksheet.PdfFile, *worksheet.OdtFile))
+        return UsageError(errors, QStringLiteral("Параметры «--pdf» и «--odt» называют один файл "
+                                                 "«%1»: для страниц двух форматов нужны два.")
+                                      .arg(*worksheet.OdtFile));
     if (worksheet.PdfFile || worksheet.OdtFile)
-        return WritePages(worksheet, errors);
+        return WritePages(worksheet, output, errors);
     return PrintWorksheet(set, output, errors);
 }
 

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -223,6 +225,17 @@ QByteArray ClassSetOdt(const TClassSet& set)
 
 QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
 {
+    // A device or a FIFO is written into, as cp and the shell's redirection do:
+    // a file saved over it would take its place.
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile node(fileName);
+        if (!node.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return node.errorString();
+        if (node.write(bytes) != bytes.size())
+            return node.errorString();
+        return {};
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -49,8 +49,9 @@ QByteArray ClassSetPdf(const TClassSet& set);
 // The class set as the bytes of an OpenDocument text (Qt's own writer).
 QByteArray ClassSetOdt(const TClassSet& set);
 
-// Writes the bytes to the file whole or leaves it as it was. Returns the
-// error's text, empty when the file was written.
+// Writes the bytes to the file whole or leaves it as it was; an existing
+// device or FIFO is written into, never replaced. Returns the error's text,
+// empty when the file was written.
 QString WriteWholeFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace printing
