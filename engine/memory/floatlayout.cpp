@@ -8,6 +8,7 @@
 #include "numbers/digits.h"
 #include "numbers/readers.h"
 
+#include <cmath>
 #include <cassert>
 
 namespace radix {
@@ -119,6 +120,8 @@ std::string SignificandText(std::uint64_t significand, int precision, std::strin
 
 std::string SignLine(const TFloatLayout& layout)
 {
+    if (layout.Cell.Negative() && layout.Cell.IsZero())
+        return "знак: 1 — ноль со знаком минус, −0\n";
     return layout.Cell.Negative() ? "знак: 1 — число отрицательное\n" : "знак: 0 — число не меньше нуля\n";
 }
 
@@ -376,8 +379,11 @@ TFloatLayout FloatLayout(const TExactNumber& number, TFloatFormat format, std::s
     layout.Binary = ExpandExactly(number, 2);
     const TNatural& numerator = number.Value.Numerator;
     const TNatural& denominator = number.Value.Denominator;
-    if (numerator.IsZero())
+    if (numerator.IsZero()) {
+        // −0 is stored with its sign bit set, as the machine stores it.
+        layout.Cell = layout.CutCell = CellOf(format, std::signbit(number.Stored), 0, 0);
         return layout;
+    }
 
     // 2^e <= x < 2^(e+1) for x = numerator / denominator.
     const int estimate = numerator.BitLength() - denominator.BitLength();

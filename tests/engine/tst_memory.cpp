@@ -264,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"1", TFloatFormat::Float, TRounding::Exact, false},
         TLayoutCase{"-2.5", TFloatFormat::Double, TRounding::Exact, false},
         TLayoutCase{"0", TFloatFormat::Double, TRounding::Exact, false},
+        // Minus zero keeps its sign bit, however it is written.
+        TLayoutCase{"-0.0", TFloatFormat::Double, TRounding::Exact, false},
+        TLayoutCase{"-0", TFloatFormat::Float, TRounding::Exact, false},
+        TLayoutCase{"-0e5", TFloatFormat::Double, TRounding::Exact, false},
         TLayoutCase{"1e-45", TFloatFormat::Float, TRounding::Up, false},
         TLayoutCase{"5e-324", TFloatFormat::Double, TRounding::Down, false},
         TLayoutCase{"1e-46", TFloatFormat::Float, TRounding::Down, false},
