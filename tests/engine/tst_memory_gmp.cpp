@@ -67,9 +67,10 @@ void CheckLayout(const std::string& text, TFloatFormat format)
     const TFloatTraits& traits = FloatTraits(format);
 
     const TFloatLayout layout = ReadFloatLayout(text, ".", format);
-    // A typed zero has no sign; a number that rounds to zero keeps its own.
+    // The machine's bits, a typed −0 and a number that rounds to zero with
+    // their sign bit.
+    const std::uint64_t expected = bits;
     const mpq_class typed = gmptesting::DecimalTextValue(text);
-    const std::uint64_t expected = typed == 0 ? 0 : bits;
     ASSERT_EQ(layout.Cell.Pattern, expected) << text;
 
     const std::string shown = FloatLayoutText(layout, text, ".", false);
