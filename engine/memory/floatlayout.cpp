@@ -180,11 +180,15 @@ std::string FormsLines(const TFloatLayout& layout, std::string_view separator)
     const std::string bits = BitsOf(significand, traits.Precision());
     const std::string sign = layout.Cell.Negative() ? "−" : "";
     const std::string power = "₂·2";
-    const char* const form = layout.Cell.IsSubnormal() ? "запись 0,f·2ᵉ: " : "запись 1,f·2ᵉ: ";
-    return form + sign + bits.substr(0, 1) + std::string(separator) + GroupedBits(bits.substr(1)) +
-           power + SuperscriptNumber(exponent) + "\n" + "запись 0,1f·2ᵉ⁺¹: " + sign + "0" +
-           std::string(separator) + GroupedBits(bits) + power + SuperscriptNumber(exponent + 1) +
-           "\n";
+    // The forms named with the separator their values are written with, and
+    // f in words: the bits of the mantissa after its first digit.
+    const std::string point(separator);
+    const std::string form = std::string("запись ") + (layout.Cell.IsSubnormal() ? "0" : "1") +
+                             point + "f·2ᵉ (f — биты мантиссы после " +
+                             (layout.Cell.IsSubnormal() ? "нуля" : "единицы") + "): ";
+    return form + sign + bits.substr(0, 1) + point + GroupedBits(bits.substr(1)) + power +
+           SuperscriptNumber(exponent) + "\n" + "запись 0" + point + "1f·2ᵉ⁺¹: " + sign + "0" +
+           point + GroupedBits(bits) + power + SuperscriptNumber(exponent + 1) + "\n";
 }
 
 std::string GapText(const TDecimalFraction& a, const TDecimalFraction& b,

@@ -375,3 +375,49 @@ TEST(MemoryText, defaultCellFollowsHowTheNumberIsWritten)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the text writes a decimal separator between two digits (or a digit
+// and f, as in 1,f).
+bool WritesSeparator(const std::string& text, char separator)
+{
+    const auto digitLike = [](char c) { return (c >= '0' && c <= '9') || c == 'f'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == separator && digitLike(text[i - 1]) && digitLike(text[i + 1]))
+            return true;
+    return false;
+}
+
+struct TSeparatorCase
+{
+    const char* Number;
+    const char* Separator; // the one it was typed with, else the regional one
+    char Written;          // the one every line writes
+};
+
+class MemorySeparator : public testing::TestWithParam<TSeparatorCase>
+{
+};
+
+// One separator in every line of a float's text with its steps: the one the
+// number was typed with, else the regional one.
+TEST_P(MemorySeparator, isOneForEveryLine)
+{
+    const TSeparatorCase& c = GetParam();
+    for (TMemoryCell cell : {TMemoryCell::Float, TMemoryCell::Double}) {
+        const std::string text = MemoryText(c.Number, c.Separator, cell, true);
+        EXPECT_TRUE(WritesSeparator(text, c.Written)) << text;
+        EXPECT_FALSE(WritesSeparator(text, c.Written == '.' ? ',' : '.')) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, MemorySeparator,
+                         testing::Values(TSeparatorCase{"0.5", ".", '.'},
+                                         TSeparatorCase{"0.5", ".", '.'},
+                                         TSeparatorCase{"5e-1", ",", ','},
+                                         TSeparatorCase{"5e-1", ".", '.'},
+                                         TSeparatorCase{"1", ",", ','},
+                                         TSeparatorCase{"-0,1", ",", ','}));
+
+} // namespace
