@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
         return RunCommandLine(argc, argv, closedStreams);
     if (!DisplayNamed())
         return ReportNoDisplay();
+    if (const std::optional<QString> display = UnreachableDisplay())
+        return ReportUnreachableDisplay(*display);
 
     QApplication application(argc, argv);
     UseClassicLook();

@@ -141,6 +141,8 @@ private Q_SLOTS:
     void endsBySigpipeOnAPipeClosedEarly();
     void saysThatNoDisplayWasFound_data();
     void saysThatNoDisplayWasFound();
+    void saysThatTheDisplayCannotBeReached_data() { saysThatNoDisplayWasFound_data(); }
+    void saysThatTheDisplayCannotBeReached();
     void opensThePracticeWindowWhenAlone_data();
     void opensThePracticeWindowWhenAlone();
     void printsTheExactWorkingInTheLocale();
@@ -454,6 +456,22 @@ void tst_CommandLine::saysThatNoDisplayWasFound()
     QCOMPARE(run.Output, QString());
     QCOMPARE(run.Errors, QStringLiteral("radix: Не найден дисплей: окно программы открыть нельзя. "
                                         "Без окна работает командная строка: radix --help\n"));
+}
+
+// A display that is named but cannot be reached (a remote login whose
+// display went away) is said so, and the program ends with 1 rather than by
+// Qt's abort.
+void tst_CommandLine::saysThatTheDisplayCannotBeReached()
+{
+    QFETCH(QStringList, arguments);
+    const TRun run = RunRadix(arguments, {},
+                              {QStringLiteral("QT_QPA_PLATFORM="), QStringLiteral("DISPLAY=:9173")});
+    QVERIFY2(run.Finished, qPrintable(run.Errors));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors,
+             QStringLiteral("radix: Не удалось подключиться к дисплею :9173: окно программы открыть "
+                            "нельзя. Без окна работает командная строка: radix --help\n"));
 }
 
 // "--practice" with no more than the options that choose its variant is the

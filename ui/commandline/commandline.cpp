@@ -125,6 +125,17 @@ std::unique_ptr<QCoreApplication> MadeApplication(int& argc, char* argv[])
 
 } // namespace
 
+int ReportUnreachableDisplay(const QString& display)
+{
+    QTextStream errors(stderr);
+    errors.setEncoding(QStringConverter::Utf8);
+    PrintMessage(errors, QStringLiteral("Не удалось подключиться к дисплею %1: окно программы "
+                                        "открыть нельзя. Без окна работает командная строка: "
+                                        "radix --help")
+                             .arg(display));
+    return ExitFailed;
+}
+
 int RunCommandLine(int argc, char* argv[], const TClosedStandardStreams& closed)
 {
     const std::unique_ptr<QCoreApplication> application = MadeApplication(argc, argv);

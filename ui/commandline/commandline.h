@@ -23,6 +23,8 @@ std::optional<commandline::TExerciseChoice> PracticeWindowChoice(int argc, char*
 
 // Says that no display was found to open a window on; returns the exit status, 1.
 int ReportNoDisplay();
+// The same where the display named cannot be connected to.
+int ReportUnreachableDisplay(const QString& display);
 
 // Runs the command line over arguments (the program's name first): each number
 // is converted and its results written to output; "-" reads numbers from input,
