@@ -29,13 +29,21 @@ std::string ShownCharacter(std::string_view text, std::size_t at, const TCharact
     return std::string("байт ") + code;
 }
 
-TAnswerReading Fault(TAnswerFault fault, std::size_t place, std::string character)
+TAnswerReading Fault(TAnswerFault fault, std::size_t place, std::string character,
+                     std::int32_t codePoint = -1)
 {
     TAnswerReading reading;
     reading.Fault = fault;
     reading.Place = place;
     reading.Character = std::move(character);
+    reading.CodePoint = codePoint;
     return reading;
+}
+
+// The minus as a pupil types it: the hyphen, the minus sign or the en dash.
+bool IsMinus(std::int32_t codePoint)
+{
+    return codePoint == '-' || codePoint == 0x2212 || codePoint == 0x2013;
 }
 
 // A character of the learner's text: its code point (-1 for a byte that is
@@ -171,7 +179,8 @@ TAnswerReading ReadBits(std::string_view text)
         if (character.IsBlank())
             continue;
         if (character.CodePoint != '0' && character.CodePoint != '1')
-            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown,
+                         character.CodePoint);
         reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
     }
     if (reading.WholeDigits.empty())
@@ -179,13 +188,14 @@ TAnswerReading ReadBits(std::string_view text)
     return reading;
 }
 
-// The learner's whole decimal number: a minus ("-" or "−") first, then
-// digits, blanks only before and after them.
+// The learner's whole decimal number: a sign first, then digits, blanks
+// before and after them and between the sign and the digits.
 TAnswerReading ReadWholeNumber(std::string_view text)
 {
     TAnswerReading reading;
+    bool signed_ = false;
     bool started = false;
-    // The first blank after the number began, which ends it.
+    // The first blank after the digits began, which ends them.
     std::optional<TTypedCharacter> blank;
     for (const TTypedCharacter& character : TypedCharacters(text)) {
         if (character.IsBlank()) {
@@ -194,19 +204,23 @@ TAnswerReading ReadWholeNumber(std::string_view text)
             continue;
         }
         if (blank)
-            return Fault(TAnswerFault::NotADigit, blank->Place, blank->Shown);
-        if (character.CodePoint == '-' || character.CodePoint == 0x2212) {
-            if (started)
-                return Fault(TAnswerFault::MisplacedMinus, character.Place, character.Shown);
-            reading.Negative = true;
-        } else if (character.CodePoint >= '0' && character.CodePoint <= '9') {
-            reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
-        } else {
-            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+            return Fault(TAnswerFault::NotADigit, blank->Place, blank->Shown, blank->CodePoint);
+        if (IsMinus(character.CodePoint) || character.CodePoint == '+') {
+            if (started || signed_)
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, character.Shown,
+                             character.CodePoint);
+            reading.Negative = character.CodePoint != '+';
+            signed_ = true;
+            continue;
         }
+        if (character.CodePoint >= '0' && character.CodePoint <= '9')
+            reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
+        else
+            return Fault(TAnswerFault::NotADigit, character.Place, character.Shown,
+                         character.CodePoint);
         started = true;
     }
-    if (!started)
+    if (!started && !signed_)
         return Fault(TAnswerFault::Empty, 0, "");
     if (reading.WholeDigits.empty())
         return Fault(TAnswerFault::NoDigits, 0, "");
@@ -228,15 +242,18 @@ TAnswerReading ReadAnswer(std::string_view text, int base)
 {
     TAnswerReading reading;
     bool anyCharacter = false;
+    bool signed_ = false;
     for (const TTypedCharacter& character : TypedCharacters(text)) {
         if (character.IsBlank())
             continue;
         anyCharacter = true;
         const bool anyDigit = !reading.WholeDigits.empty() || !reading.FractionDigits.empty();
-        if (character.CodePoint == '-') {
-            if (reading.Negative || anyDigit || reading.HasPoint)
-                return Fault(TAnswerFault::MisplacedMinus, character.Place, "«-»");
-            reading.Negative = true;
+        if (IsMinus(character.CodePoint) || character.CodePoint == '+') {
+            if (signed_ || anyDigit || reading.HasPoint)
+                return Fault(TAnswerFault::MisplacedMinus, character.Place, character.Shown,
+                             character.CodePoint);
+            reading.Negative = character.CodePoint != '+';
+            signed_ = true;
         } else if (character.CodePoint == '.' || character.CodePoint == ',') {
             if (reading.HasPoint)
                 return Fault(TAnswerFault::SecondPoint, character.Place, character.Shown);
@@ -247,7 +264,8 @@ TAnswerReading ReadAnswer(std::string_view text, int base)
                                   ? DigitValue(static_cast<char>(character.CodePoint))
                                   : -1;
             if (value < 0 || value >= base)
-                return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+                return Fault(TAnswerFault::NotADigit, character.Place, character.Shown,
+                             character.CodePoint);
             std::string& digits = reading.HasPoint ? reading.FractionDigits : reading.WholeDigits;
             digits.push_back(DigitSymbol(value));
         }
@@ -295,6 +313,61 @@ TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer,
         return verdict;
     JudgeFraction(verdict, reading.FractionDigits, expectedFraction, cutDigits);
     return verdict;
+}
+
+bool IsAttempt(const TVerdict& verdict)
+{
+    if (verdict.Kind != TVerdictKind::NotANumber)
+        return true;
+    // A digit of another base is a number in some reading, and a mistake.
+    const std::int32_t c = verdict.Reading.CodePoint;
+    const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return verdict.Reading.Fault == TAnswerFault::NotADigit && alphanumeric;
+}
+
+TWrittenBase SplitWrittenBase(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(" \t");
+    if (end == std::string_view::npos)
+        return {text, 0};
+    std::string_view rest = text.substr(0, end + 1);
+    // The base's decimal digits, read from the end, and what stands before them.
+    const auto baseOf = [](std::string_view digits) {
+        int base = 0;
+        for (char digit : digits) {
+            if (digit < '0' || digit > '9')
+                return 0;
+            base = base * 10 + (digit - '0');
+        }
+        return digits.empty() || digits.size() > 2 || base < 2 || base > MaxDigitBase ? 0 : base;
+    };
+    // "₁₀": subscript digits, three bytes each in UTF-8 (E2 82 80..89).
+    std::string subscript;
+    while (rest.size() >= 3 && rest.substr(rest.size() - 3, 2) == "\xE2\x82" &&
+           static_cast<unsigned char>(rest.back()) >= 0x80 &&
+           static_cast<unsigned char>(rest.back()) <= 0x89) {
+        subscript.insert(subscript.begin(), static_cast<char>('0' + (rest.back() - '\x80')));
+        rest.remove_suffix(3);
+    }
+    if (!subscript.empty())
+        return rest.empty() || baseOf(subscript) == 0 ? TWrittenBase{text, 0}
+                                                      : TWrittenBase{rest, baseOf(subscript)};
+    // "(14)" or "_14".
+    std::size_t digits = rest.size();
+    while (digits > 0 && rest[digits - 1] >= '0' && rest[digits - 1] <= '9')
+        --digits;
+    const bool parenthesised = rest.ends_with(')') && rest.find('(') != std::string_view::npos;
+    if (parenthesised) {
+        const std::size_t open = rest.rfind('(');
+        const int base = baseOf(rest.substr(open + 1, rest.size() - open - 2));
+        return open == 0 || base == 0 ? TWrittenBase{text, 0}
+                                      : TWrittenBase{rest.substr(0, open), base};
+    }
+    if (digits > 1 && digits < rest.size() && rest[digits - 1] == '_') {
+        const int base = baseOf(rest.substr(digits));
+        return base == 0 ? TWrittenBase{text, 0} : TWrittenBase{rest.substr(0, digits - 1), base};
+    }
+    return {text, 0};
 }
 
 TVerdict CheckAnswer(std::string_view text, const TExercise& exercise)
@@ -379,6 +452,9 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
     case TVerdictKind::MissingBits:
         return wrong + "не хватает битов, нужен код " +
                InBits(static_cast<int>(verdict.CodeBits));
+    case TVerdictKind::WrongBase:
+        return wrong + "ответ записан в системе с основанием " + std::to_string(verdict.Digit) +
+               ", а нужен в системе с основанием " + std::to_string(verdict.Base);
     }
     return wrong;
 }

@@ -26,8 +26,8 @@ enum class TAnswerFault
 };
 
 // The learner's text as read: digits 0-9 and A-F in either case, "." or ","
-// as the point, a minus only first; blanks (space, tab, no-break spaces) are
-// left out wherever they are.
+// as the point, a sign only first (a minus as "-", "−" or "–", or a plus);
+// blanks (space, tab, no-break spaces) are left out wherever they are.
 struct TAnswerReading
 {
     TAnswerFault Fault = TAnswerFault::None;
@@ -37,6 +37,7 @@ struct TAnswerReading
     // formatting character, "байт 0xFF" for a byte that is not UTF-8.
     std::size_t Place = 0;
     std::string Character;
+    std::int32_t CodePoint = -1; // of that character; -1 for a byte that is not UTF-8
     bool Negative = false;
     bool HasPoint = false;
     char Separator = 0;      // the point as typed, '.' or ','; 0 for none
@@ -66,6 +67,9 @@ enum class TVerdictKind
     WrongBit,    // Digit says which bit, counted from the left from 1
     ExtraBits,   // more bits than the cell has (CodeBits)
     MissingBits, // fewer bits than the cell has (CodeBits)
+    // An answer written with its base, another base than the answer's: Digit
+    // says the base written, Base the one asked for.
+    WrongBase,
 };
 
 enum class TNumberPart
@@ -104,6 +108,36 @@ struct TVerdict
 // EnoughDigits set.
 TVerdict CompareAnswer(std::string_view text, int base, std::string_view answer, int cutDigits);
 
+// Whether the verdict is on an answer that counts as an attempt: not on a
+// text that is no number in any reading (empty, no digit, a second point, a
+// minus inside, a character that is no digit of any base), which gets the
+// hint and keeps the item's mark.
+bool IsAttempt(const TVerdict& verdict);
+
+// An answer written with its base after it, as a pupil writes one on paper:
+// "93₁₀", "627(14)", "627_14". The number's text and the base; the text as it
+// is and no base where it has none.
+struct TWrittenBase
+{
+    std::string_view Number;
+    int Base = 0; // 0 for none written
+};
+TWrittenBase SplitWrittenBase(std::string_view text);
+// The text judged by check where it names no base or the answer's, else
+// WrongBase; an answerBase of 0 (a list, a code's bits) takes no base.
+template <typename TCheck>
+TVerdict CheckWithWrittenBase(std::string_view text, int answerBase, TCheck check)
+{
+    const TWrittenBase written = answerBase == 0 ? TWrittenBase{text, 0} : SplitWrittenBase(text);
+    if (written.Base == 0 || written.Base == answerBase)
+        return check(written.Base == 0 ? text : written.Number);
+    TVerdict verdict;
+    verdict.Kind = TVerdictKind::WrongBase;
+    verdict.Digit = static_cast<std::size_t>(written.Base);
+    verdict.Base = answerBase;
+    return verdict;
+}
+
 // The learner's text against the exercise's answer; the digits of a cut
 // answer as far as the learner wrote them.
 TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
@@ -114,8 +148,8 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 // same length WrongBit at its first wrong bit from the left.
 TVerdict CompareBits(std::string_view text, std::string_view bits);
 
-// A learner's whole decimal number against value: "-" or "−" first, then
-// digits, blanks only around them; anything else (a point, a blank between
+// A learner's whole decimal number against value: a sign first ("-", "−",
+// "–" or "+"), then digits, blanks around them and after the sign; anything else (a point, a blank between
 // the digits) makes it NotANumber, the place of that character counted in
 // the text. Judged as CompareAnswer judges a whole number.
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);

@@ -138,12 +138,31 @@ std::string ItemSolution(const TItem& item, std::string_view separator)
         item);
 }
 
+// An answer may be written with its base after it, as on paper ("93₁₀",
+// "627(14)"); the kind's check judges the number.
 TVerdict CheckItem(std::string_view text, const TItem& item)
 {
     return std::visit(
-        TOverloaded{[&](const TExercise& exercise) { return CheckAnswer(text, exercise); },
-                    [&](const TCodeExercise& exercise) { return CheckCodeAnswer(text, exercise); },
-                    [&](const TTask& task) { return CheckTaskAnswer(text, task); }},
+        TOverloaded{[&](const TExercise& exercise) {
+                        return CheckWithWrittenBase(text, exercise.ToBase, [&](std::string_view n) {
+                            return CheckAnswer(n, exercise);
+                        });
+                    },
+                    [&](const TCodeExercise& exercise) {
+                        const int base = exercise.Kind == TExerciseKind::Codes ? 2 : 10;
+                        return CheckWithWrittenBase(text, base, [&](std::string_view n) {
+                            return CheckCodeAnswer(n, exercise);
+                        });
+                    },
+                    [&](const TTask& task) {
+                        return std::visit(
+                            [&](const auto& kindTask) {
+                                return CheckWithWrittenBase(
+                                    text, WrittenAnswerBase(kindTask),
+                                    [&](std::string_view n) { return CheckTaskAnswer(n, kindTask); });
+                            },
+                            task);
+                    }},
         item);
 }
 

@@ -66,10 +66,17 @@ std::string TPracticeSession::ResultText() const
     return radix::ResultText(VariantNumber, ItemsKind, ItemsLevel, TallyText());
 }
 
-bool IsAttempt(const TVerdict& verdict)
+std::string RetryText(const TVerdict& verdict, const TItem& item, std::string_view separator)
 {
-    return verdict.Kind != TVerdictKind::NotANumber ||
-           verdict.Reading.Fault != TAnswerFault::Empty;
+    assert(!IsAttempt(verdict));
+    if (verdict.Reading.Fault == TAnswerFault::Empty)
+        return AskedAnswer(item);
+    // "Неверно: не число…" as a sentence of its own, for it is no miss.
+    std::string why = VerdictText(verdict, separator);
+    const std::string_view wrong = "Неверно: не ";
+    if (why.starts_with(wrong))
+        why = "Не " + why.substr(wrong.size());
+    return why + ". " + AskedAnswer(item);
 }
 
 std::string ResultText(int variant, TExerciseKind kind, TExerciseLevel level,

@@ -73,9 +73,11 @@ private:
     std::vector<TItemRecord> Records;
 };
 
-// Whether a verdict is on an answer that counts as an attempt: an empty
-// one does not.
-bool IsAttempt(const TVerdict& verdict);
+// What the window says of an answer that is no attempt (IsAttempt false):
+// why it is no number, if it is not empty, and what the answer box is to hold.
+// "Не число — второй разделитель «.» на 4-м месте. Введите ответ: число в
+// системе с основанием 2."
+std::string RetryText(const TVerdict& verdict, const TItem& item, std::string_view separator);
 
 // What the learner reads to the teacher: "Вариант 17, из десятичной: верно с
 // первой попытки 7 из 10; с решением 1", the level named after the kind

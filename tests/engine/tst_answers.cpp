@@ -122,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         TAnswerCase{Whole45, "1\u00A0\u00A02",
                     "Неверно: не число в системе с основанием 2 — «2» на 4-м месте"},
         TAnswerCase{Whole45, "ё1", "Неверно: не число в системе с основанием 2 — «ё» на 1-м месте"},
-        TAnswerCase{Whole45, "−101101",
-                    "Неверно: не число в системе с основанием 2 — «−» на 1-м месте"},
+        // The minus sign and the en dash are a minus, as the hyphen is.
+        TAnswerCase{Whole45, "−101101", "Неверно: лишний минус"},
+        TAnswerCase{Whole45, "–101101", "Неверно: лишний минус"},
         TAnswerCase{Hex26, "1G.8",
                     "Неверно: не число в системе с основанием 16 — «G» на 2-м месте"},
         // A Cyrillic letter that looks like a digit is not one.

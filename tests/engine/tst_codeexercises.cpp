@@ -102,9 +102,9 @@ TEST(CodeExercises, answersWithOrWithoutBlanks)
     for (const char* wrong : {"11111010", "1111011", "111110110", "1111 1O11", "", "-5"})
         EXPECT_FALSE(CheckCodeAnswer(wrong, codes).IsRight()) << wrong;
     const TCodeExercise back = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Ones, 8, -5);
-    for (const char* right : {"-5", "−5", " -5 ", "-005"})
+    for (const char* right : {"-5", "−5", " -5 ", "-005", "- 5", "–5"})
         EXPECT_TRUE(CheckCodeAnswer(right, back).IsRight()) << right;
-    for (const char* wrong : {"5", "- 5", "−", "-5.0", "11111010", "--5"})
+    for (const char* wrong : {"5", "+5", "−", "-5.0", "11111010", "--5", "-5 5"})
         EXPECT_FALSE(CheckCodeAnswer(wrong, back).IsRight()) << wrong;
 }
 

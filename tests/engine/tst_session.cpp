@@ -194,3 +194,91 @@ TEST(PracticeBook, keepsEachChoicesMarks)
 }
 
 } // namespace
+
+namespace {
+
+using namespace radix;
+
+// An answer a pupil spells, against the key of one item.
+struct TSpellingCase
+{
+    const char* Name;
+    TItem Item;
+    const char* Answer;
+    bool Right;
+    bool Attempt;
+};
+
+void PrintTo(const TSpellingCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class AnswerSpelling : public testing::TestWithParam<TSpellingCase>
+{
+};
+
+// Every correct spelling of a right answer is right; a text that is no
+// number in any reading is no attempt and leaves the tally as it was.
+TEST_P(AnswerSpelling, isJudgedAsAPupilMeansIt)
+{
+    const TSpellingCase& c = GetParam();
+    const TVerdict verdict = CheckItem(c.Answer, c.Item);
+    EXPECT_EQ(verdict.IsRight(), c.Right) << VerdictText(verdict);
+    EXPECT_EQ(IsAttempt(verdict), c.Attempt) << VerdictText(verdict);
+    if (!c.Attempt) {
+        EXPECT_FALSE(RetryText(verdict, c.Item, ",").empty());
+        EXPECT_EQ(RetryText(verdict, c.Item, ",").find("Неверно"), std::string::npos);
+    }
+}
+
+const TItem FromCodes = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Twos, 8, 127);
+const TItem Negative = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Twos, 8, -106);
+const TItem Minus50 = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Direct, 8, -50);
+const TItem ToDecimal = MakeExercise(TExerciseKind::ToDecimal, 8, 10, "135");       // 93
+const TItem FromDecimal = MakeExercise(TExerciseKind::FromDecimal, 10, 8, "67");    // 103₈
+const TItem Base14 = MakeExercise(TExerciseKind::FromDecimal, 10, 14, "1219");      // 631₁₄
+const TItem Code = MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 8, -5);     // 1111 1011
+
+const TSpellingCase SpellingCases[] = {
+    {"plusSign", FromCodes, "+127", true, true},
+    {"blankAfterTheMinus", Negative, "- 106", true, true},
+    {"enDash", Minus50, "–50", true, true},
+    {"minusSign", Minus50, "−50", true, true},
+    {"decimalWithItsBase", ToDecimal, "93₁₀", true, true},
+    {"octalWithItsBase", FromDecimal, "103₈", true, true},
+    {"baseInParentheses", Base14, "631(14)", true, true},
+    {"baseAfterAnUnderscore", Base14, "631_14", true, true},
+    {"bitsWithTheirBase", Code, "1111 1011₂", true, true},
+    {"blanksAroundTheBase", Base14, " 631(14) ", true, true},
+    // The right digits in another base are a miss that counts.
+    {"anotherBase", ToDecimal, "93₈", false, true},
+    {"anotherBaseInParentheses", Base14, "631(16)", false, true},
+    {"wrongDigits", ToDecimal, "94", false, true},
+    {"aDigitOfAnotherBase", FromDecimal, "109", false, true},
+    // No number in any reading: the hint, and the item keeps its mark.
+    {"empty", ToDecimal, "   ", false, false},
+    {"punctuation", ToDecimal, "9?3", false, false},
+    {"twoPoints", ToDecimal, "9.3.1", false, false},
+    {"minusInside", ToDecimal, "9-3", false, false},
+    {"onlyASign", FromCodes, "+", false, false},
+    {"aBaseAlone", ToDecimal, "₁₀", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerSpelling, testing::ValuesIn(SpellingCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The tally counts the real attempts alone.
+TEST(PracticeSession, countsOnlyRealAttempts)
+{
+    TPracticeSession session(5, TExerciseKind::ToDecimal, TExerciseLevel::Whole);
+    const std::string key = ItemAnswerText(session.Items()[0], "");
+    for (const char* unreadable : {"", "?", "1..2", "--"})
+        EXPECT_FALSE(IsAttempt(session.Check(0, unreadable))) << unreadable;
+    EXPECT_EQ(session.Record(0).Outcome, TOutcome::NotTried);
+    EXPECT_TRUE(session.Check(0, key + "₁₀").IsRight());
+    EXPECT_EQ(session.Record(0).Outcome, TOutcome::RightFirst);
+    EXPECT_EQ(session.RightFirstCount(), 1);
+}
+
+} // namespace

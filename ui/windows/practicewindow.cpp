@@ -546,9 +546,10 @@ void TPracticeWindow::CheckTheAnswer()
             return;
         const auto at = static_cast<std::size_t>(index);
         const radix::TVerdict verdict = Session->Check(at, AnswerBox->text().toStdString());
-        // An empty box is no attempt: the exercise keeps its mark.
+        // An empty box, or a text that is no number in any reading, is no
+        // attempt: the exercise keeps its mark.
         if (!radix::IsAttempt(verdict)) {
-            ShowVerdict(Text(radix::AskedAnswer(Session->Items()[at])));
+            ShowVerdict(Text(radix::RetryText(verdict, Session->Items()[at], DecimalSeparator)));
             return;
         }
         ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));

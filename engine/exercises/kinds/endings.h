@@ -36,6 +36,11 @@ std::string TaskSolutionText(const TEndingsTask& task, std::string_view separato
 // A list of bases (CompareListAnswer).
 TVerdict CheckTaskAnswer(std::string_view text, const TEndingsTask& task);
 
+// A list of bases takes no base written after it.
+inline int WrittenAnswerBase(const TEndingsTask& /*task*/)
+{
+    return 0;
+}
 // "Введите ответ: основания через запятую.".
 std::string AskedTaskAnswer(const TEndingsTask& task);
 

@@ -24,6 +24,13 @@ TVerdict CompareListAnswer(std::string_view text, std::string_view answer);
 // their own CheckTaskAnswer in their rooms.
 TVerdict CheckTaskAnswer(std::string_view text, const TTaskKey& task);
 
+// The base a task's answer may be written with ("1039₁₀"); the kinds whose
+// answers take none (a list) say 0 in their rooms.
+inline int WrittenAnswerBase(const TTaskKey& task)
+{
+    return task.AnswerBase;
+}
+
 // What the answer box is to hold, said when it is checked empty: a number
 // in the answer's base; the kinds whose answers are read otherwise say it in
 // their rooms.
