@@ -424,7 +424,11 @@ const TAnswerCase AnswerCases[] = {
     {"listWithBlanksOnly", Endings, "4 68", "Верно"},
     {"listLeadingZeros", Endings, "04, 068", "Верно"},
     {"listWrongSecond", Endings, "4, 67", "Неверно: 2-е число списка"},
-    {"listOutOfOrder", Endings, "68, 4", "Неверно: 1-е число списка"},
+    // The bases are a set: any order is right, each base once.
+    {"listOutOfOrder", Endings, "68, 4", "Верно"},
+    {"listOutOfOrderWrongFirst", Endings, "67, 4", "Неверно: 1-е число списка"},
+    {"listTwiceTheSame", Endings, "4, 4", "Неверно: 2-е число списка"},
+    {"listLongOutOfOrder", Endings, "68, 4, 70", "Неверно: лишние числа в списке"},
     {"listShort", Endings, "4", "Неверно: не хватает чисел в списке"},
     {"listLong", Endings, "4, 68, 70", "Неверно: лишние числа в списке"},
     {"listNotANumber", Endings, "4, 6x",

@@ -123,7 +123,8 @@ std::string TaskSolutionText(const TEndingsTask& task, std::string_view /*separa
 
 TVerdict CheckTaskAnswer(std::string_view text, const TEndingsTask& task)
 {
-    return CompareListAnswer(text, task.Answer);
+    // The bases are a set: the pupil may list them in any order.
+    return CompareListAnswer(text, task.Answer, TListOrder::Any);
 }
 
 std::string AskedTaskAnswer(const TEndingsTask& /*task*/)

@@ -33,7 +33,7 @@ std::string TaskText(const TEndingsTask& task, std::string_view separator, bool 
 // The divisors of the number less its last digit, and for two digits each
 // base tried.
 std::string TaskSolutionText(const TEndingsTask& task, std::string_view separator);
-// A list of bases (CompareListAnswer).
+// A list of bases in any order (CompareListAnswer).
 TVerdict CheckTaskAnswer(std::string_view text, const TEndingsTask& task);
 
 // A list of bases takes no base written after it.

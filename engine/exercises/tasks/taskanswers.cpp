@@ -56,7 +56,7 @@ TVerdict NotANumber(TAnswerReading reading, std::size_t charactersBefore)
 
 } // namespace
 
-TVerdict CompareListAnswer(std::string_view text, std::string_view answer)
+TVerdict CompareListAnswer(std::string_view text, std::string_view answer, TListOrder order)
 {
     const std::vector<TPiece> expected = ListPieces(answer);
     const std::vector<TPiece> learner = ListPieces(text);
@@ -88,7 +88,24 @@ TVerdict CompareListAnswer(std::string_view text, std::string_view answer)
         const std::size_t first = reading.WholeDigits.find_first_not_of('0');
         numbers.push_back(first == std::string::npos ? "0" : reading.WholeDigits.substr(first));
     }
-    for (std::size_t i = 0; i < numbers.size() && i < expected.size(); ++i) {
+    if (order == TListOrder::Any) {
+        // Each number of the learner's found among those left of the answer's.
+        std::vector<std::string_view> left;
+        for (const TPiece& piece : expected)
+            left.push_back(piece.Text);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const auto found = std::ranges::find(left, numbers[i]);
+            if (found == left.end()) {
+                verdict.Kind = i < expected.size() ? TVerdictKind::WrongItem
+                                                   : TVerdictKind::ExtraItems;
+                verdict.Digit = i + 1;
+                return verdict;
+            }
+            left.erase(found);
+        }
+    }
+    for (std::size_t i = 0; order == TListOrder::Given && i < numbers.size() && i < expected.size();
+         ++i) {
         if (numbers[i] != expected[i].Text) {
             verdict.Kind = TVerdictKind::WrongItem;
             verdict.Digit = i + 1;

@@ -12,12 +12,22 @@
 
 namespace radix {
 
+// Whether a list's numbers must come in the answer's order, or may come in
+// any (a set of bases).
+enum class TListOrder
+{
+    Given,
+    Any,
+};
+
 // The numbers of a list are parted by commas, semicolons or blanks; empty
 // places between two separators are left out. A list that differs from the
-// answer's gets WrongItem at its first wrong number, or ExtraItems or
-// MissingItems; a number of it that is not one gets NotANumber, its place
-// counted in the whole text.
-TVerdict CompareListAnswer(std::string_view text, std::string_view answer);
+// answer's gets WrongItem at its first wrong number (in any order: its first
+// number that is not among the answer's, or is there once less), or
+// ExtraItems or MissingItems; a number of it that is not one gets NotANumber,
+// its place counted in the whole text.
+TVerdict CompareListAnswer(std::string_view text, std::string_view answer,
+                           TListOrder order = TListOrder::Given);
 
 // The learner's text against a task's answer, a number in its base read as
 // a conversion's answer is; the kinds whose answers are read otherwise have
