@@ -258,7 +258,7 @@ TEST(TaskSolutions, convertAFractionViaDecimal)
               "  4/5          28/5      5       3/5\n"
               "  3/5          21/5      4       1/5\n"
               "  1/5           7/5      1       2/5\n"
-              "Цифры после точки: 541\n"
+              "Цифры после запятой: 541\n"
               "21,4₅ = 14,541₇ (до 3 знаков, без округления)\n");
     // 5,666666… cut would give 5,5₉ and more; 2/3 gives 6 exactly.
     const std::string endless = TaskSolutionText(AnyBaseTask({"12.2", 3}, 9), ",");

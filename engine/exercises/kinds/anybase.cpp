@@ -3,6 +3,7 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/tasks/tasktexts.h"
 #include "numbers/digits.h"
+#include "numbers/readers.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
@@ -54,7 +55,8 @@ std::string FractionMultiplications(const TAnyBaseTask& task, std::string_view s
     return "Дробная часть " + FractionText(value.Numerator / common, denominator) +
            " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
            TableText(StepHeadings(TStepKind::Multiplication), rows, separator) +
-           "Цифры после точки: " + fractionDigits + "\n";
+           "Цифры после " + (SeparatorOrPoint(separator) == "," ? "запятой" : "точки") + ": " +
+           fractionDigits + "\n";
 }
 
 } // namespace
