@@ -157,6 +157,11 @@ std::string NotANumberText(const TAnswerReading& reading, int base)
         return "не число — минус " + PlaceText(reading.Place) + ", а не в начале";
     case TAnswerFault::NoDigits:
         return "не число — в ответе нет ни одной цифры";
+    case TAnswerFault::NotARomanDigit:
+        return "не римское число — " + reading.Character + " " + PlaceText(reading.Place);
+    case TAnswerFault::CyrillicLetter:
+        return reading.Character + " " + PlaceText(reading.Place) +
+               " — русская буква, а римские цифры пишутся латинскими";
     case TAnswerFault::None:
         break;
     }
@@ -173,6 +178,37 @@ TAnswerReading ReadBits(std::string_view text)
         if (character.CodePoint != '0' && character.CodePoint != '1')
             return Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
         reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
+    }
+    if (reading.WholeDigits.empty())
+        return Fault(TAnswerFault::Empty, 0, "");
+    return reading;
+}
+
+// The Russian letters that look like Roman digits, capital and small: Х, С, М.
+bool IsRussianLookAlike(std::int32_t codePoint)
+{
+    return codePoint == 0x0425 || codePoint == 0x0445 || codePoint == 0x0421 ||
+           codePoint == 0x0441 || codePoint == 0x041C || codePoint == 0x043C;
+}
+
+// The learner's Roman numeral: its symbols in capitals, blanks left out
+// wherever they are.
+TAnswerReading ReadRoman(std::string_view text)
+{
+    constexpr std::string_view RomanDigits = "IVXLCDM";
+    TAnswerReading reading;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
+            continue;
+        if (IsRussianLookAlike(character.CodePoint))
+            return Fault(TAnswerFault::CyrillicLetter, character.Place, character.Shown);
+        const std::int32_t code = character.CodePoint;
+        const bool small = code >= 'a' && code <= 'z';
+        const char capital =
+            code > 0 && code < 0x80 ? static_cast<char>(small ? code - 'a' + 'A' : code) : '\0';
+        if (capital == '\0' || RomanDigits.find(capital) == std::string_view::npos)
+            return Fault(TAnswerFault::NotARomanDigit, character.Place, character.Shown);
+        reading.WholeDigits.push_back(capital);
     }
     if (reading.WholeDigits.empty())
         return Fault(TAnswerFault::Empty, 0, "");
@@ -332,6 +368,27 @@ TVerdict CompareBits(std::string_view text, std::string_view bits)
     return verdict;
 }
 
+TVerdict CompareRoman(std::string_view text, std::string_view answer)
+{
+    const TAnswerReading reading = ReadRoman(text);
+    if (!reading.IsNumber())
+        return NotANumber(reading, 10);
+    TVerdict verdict;
+    verdict.Base = 10;
+    verdict.Reading = reading;
+    const std::string& learner = reading.WholeDigits;
+    const auto wrong = std::ranges::mismatch(learner, answer);
+    if (wrong.in1 != learner.end() && wrong.in2 != answer.end()) {
+        verdict.Kind = TVerdictKind::WrongSymbol;
+        verdict.Digit = static_cast<std::size_t>(wrong.in1 - learner.begin()) + 1;
+    } else if (learner.size() != answer.size()) {
+        verdict.Kind = learner.size() > answer.size() ? TVerdictKind::ExtraSymbols
+                                                      : TVerdictKind::MissingSymbols;
+        verdict.Digit = std::min(learner.size(), answer.size()) + 1;
+    }
+    return verdict;
+}
+
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value)
 {
     const TAnswerReading reading = ReadWholeNumber(text);
@@ -379,6 +436,12 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
     case TVerdictKind::MissingBits:
         return wrong + "не хватает битов, нужен код " +
                InBits(static_cast<int>(verdict.CodeBits));
+    case TVerdictKind::WrongSymbol:
+        return wrong + std::to_string(verdict.Digit) + "-й символ";
+    case TVerdictKind::ExtraSymbols:
+        return wrong + "лишние символы с " + std::to_string(verdict.Digit) + "-го";
+    case TVerdictKind::MissingSymbols:
+        return wrong + "не хватает символов после " + std::to_string(verdict.Digit - 1) + "-го";
     }
     return wrong;
 }
