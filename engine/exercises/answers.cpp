@@ -258,6 +258,16 @@ TVerdict NotANumber(const TAnswerReading& reading, int base)
     return verdict;
 }
 
+// The verdict on a reading before its symbols are judged: NotANumber where
+// the text is none, else right so far.
+TVerdict ReadingVerdict(const TAnswerReading& reading, int base)
+{
+    TVerdict verdict = NotANumber(reading, base);
+    if (reading.IsNumber())
+        verdict.Kind = TVerdictKind::Right;
+    return verdict;
+}
+
 } // namespace
 
 TAnswerReading ReadAnswer(std::string_view text, int base)
@@ -347,14 +357,11 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise)
 
 TVerdict CompareBits(std::string_view text, std::string_view bits)
 {
-    const TAnswerReading reading = ReadBits(text);
-    if (!reading.IsNumber())
-        return NotANumber(reading, 2);
-    TVerdict verdict;
-    verdict.Base = 2;
-    verdict.Reading = reading;
+    TVerdict verdict = ReadingVerdict(ReadBits(text), 2);
+    if (!verdict.Reading.IsNumber())
+        return verdict;
     verdict.CodeBits = bits.size();
-    const std::string& learner = reading.WholeDigits;
+    const std::string& learner = verdict.Reading.WholeDigits;
     if (learner.size() != bits.size()) {
         verdict.Kind =
             learner.size() > bits.size() ? TVerdictKind::ExtraBits : TVerdictKind::MissingBits;
@@ -370,13 +377,10 @@ TVerdict CompareBits(std::string_view text, std::string_view bits)
 
 TVerdict CompareRoman(std::string_view text, std::string_view answer)
 {
-    const TAnswerReading reading = ReadRoman(text);
-    if (!reading.IsNumber())
-        return NotANumber(reading, 10);
-    TVerdict verdict;
-    verdict.Base = 10;
-    verdict.Reading = reading;
-    const std::string& learner = reading.WholeDigits;
+    TVerdict verdict = ReadingVerdict(ReadRoman(text), 10);
+    if (!verdict.Reading.IsNumber())
+        return verdict;
+    const std::string& learner = verdict.Reading.WholeDigits;
     const auto wrong = std::ranges::mismatch(learner, answer);
     if (wrong.in1 != learner.end() && wrong.in2 != answer.end()) {
         verdict.Kind = TVerdictKind::WrongSymbol;

@@ -59,7 +59,8 @@ void CheckBounds(const TTask& task)
             std::ranges::transform(small, small.begin(), [](char c) { return c | 0x20; });
             EXPECT_TRUE(CheckTaskAnswer(small, task).IsRight()) << small;
         } else {
-            const std::string asRoman = reference::taskdetail::GreedyRoman(std::stoi(roman->Answer));
+            const std::string asRoman =
+                reference::taskdetail::GreedyRoman(std::stoi(roman->Answer));
             EXPECT_FALSE(CheckTaskAnswer(asRoman, task).IsRight()) << asRoman;
         }
     } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
