@@ -165,6 +165,11 @@ std::string NotANumberText(const TAnswerReading& reading, int base)
         return "не число — минус " + PlaceText(reading.Place) + ", а не в начале";
     case TAnswerFault::NoDigits:
         return "не число — в ответе нет ни одной цифры";
+    case TAnswerFault::NotARomanDigit:
+        return "не римское число — " + reading.Character + " " + PlaceText(reading.Place);
+    case TAnswerFault::CyrillicLetter:
+        return reading.Character + " " + PlaceText(reading.Place) +
+               " — русская буква, а римские цифры пишутся латинскими";
     case TAnswerFault::None:
         break;
     }
@@ -182,6 +187,37 @@ TAnswerReading ReadBits(std::string_view text)
             return Fault(TAnswerFault::NotADigit, character.Place, character.Shown,
                          character.CodePoint);
         reading.WholeDigits.push_back(static_cast<char>(character.CodePoint));
+    }
+    if (reading.WholeDigits.empty())
+        return Fault(TAnswerFault::Empty, 0, "");
+    return reading;
+}
+
+// The Russian letters that look like Roman digits, capital and small: Х, С, М.
+bool IsRussianLookAlike(std::int32_t codePoint)
+{
+    return codePoint == 0x0425 || codePoint == 0x0445 || codePoint == 0x0421 ||
+           codePoint == 0x0441 || codePoint == 0x041C || codePoint == 0x043C;
+}
+
+// The learner's Roman numeral: its symbols in capitals, blanks left out
+// wherever they are.
+TAnswerReading ReadRoman(std::string_view text)
+{
+    constexpr std::string_view RomanDigits = "IVXLCDM";
+    TAnswerReading reading;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
+            continue;
+        if (IsRussianLookAlike(character.CodePoint))
+            return Fault(TAnswerFault::CyrillicLetter, character.Place, character.Shown);
+        const std::int32_t code = character.CodePoint;
+        const bool small = code >= 'a' && code <= 'z';
+        const char capital =
+            code > 0 && code < 0x80 ? static_cast<char>(small ? code - 'a' + 'A' : code) : '\0';
+        if (capital == '\0' || RomanDigits.find(capital) == std::string_view::npos)
+            return Fault(TAnswerFault::NotARomanDigit, character.Place, character.Shown);
+        reading.WholeDigits.push_back(capital);
     }
     if (reading.WholeDigits.empty())
         return Fault(TAnswerFault::Empty, 0, "");
@@ -233,6 +269,16 @@ TVerdict NotANumber(const TAnswerReading& reading, int base)
     verdict.Kind = TVerdictKind::NotANumber;
     verdict.Reading = reading;
     verdict.Base = base;
+    return verdict;
+}
+
+// The verdict on a reading before its symbols are judged: NotANumber where
+// the text is none, else right so far.
+TVerdict ReadingVerdict(const TAnswerReading& reading, int base)
+{
+    TVerdict verdict = NotANumber(reading, base);
+    if (reading.IsNumber())
+        verdict.Kind = TVerdictKind::Right;
     return verdict;
 }
 
@@ -384,14 +430,11 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise)
 
 TVerdict CompareBits(std::string_view text, std::string_view bits)
 {
-    const TAnswerReading reading = ReadBits(text);
-    if (!reading.IsNumber())
-        return NotANumber(reading, 2);
-    TVerdict verdict;
-    verdict.Base = 2;
-    verdict.Reading = reading;
+    TVerdict verdict = ReadingVerdict(ReadBits(text), 2);
+    if (!verdict.Reading.IsNumber())
+        return verdict;
     verdict.CodeBits = bits.size();
-    const std::string& learner = reading.WholeDigits;
+    const std::string& learner = verdict.Reading.WholeDigits;
     if (learner.size() != bits.size()) {
         verdict.Kind =
             learner.size() > bits.size() ? TVerdictKind::ExtraBits : TVerdictKind::MissingBits;
@@ -401,6 +444,24 @@ TVerdict CompareBits(std::string_view text, std::string_view bits)
     if (wrong.in1 != learner.end()) {
         verdict.Kind = TVerdictKind::WrongBit;
         verdict.Digit = static_cast<std::size_t>(wrong.in1 - learner.begin()) + 1;
+    }
+    return verdict;
+}
+
+TVerdict CompareRoman(std::string_view text, std::string_view answer)
+{
+    TVerdict verdict = ReadingVerdict(ReadRoman(text), 10);
+    if (!verdict.Reading.IsNumber())
+        return verdict;
+    const std::string& learner = verdict.Reading.WholeDigits;
+    const auto wrong = std::ranges::mismatch(learner, answer);
+    if (wrong.in1 != learner.end() && wrong.in2 != answer.end()) {
+        verdict.Kind = TVerdictKind::WrongSymbol;
+        verdict.Digit = static_cast<std::size_t>(wrong.in1 - learner.begin()) + 1;
+    } else if (learner.size() != answer.size()) {
+        verdict.Kind = learner.size() > answer.size() ? TVerdictKind::ExtraSymbols
+                                                      : TVerdictKind::MissingSymbols;
+        verdict.Digit = std::min(learner.size(), answer.size()) + 1;
     }
     return verdict;
 }
@@ -455,6 +516,12 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
     case TVerdictKind::WrongBase:
         return wrong + "ответ записан в системе с основанием " + std::to_string(verdict.Digit) +
                ", а нужен в системе с основанием " + std::to_string(verdict.Base);
+    case TVerdictKind::WrongSymbol:
+        return wrong + std::to_string(verdict.Digit) + "-й символ";
+    case TVerdictKind::ExtraSymbols:
+        return wrong + "лишние символы с " + std::to_string(verdict.Digit) + "-го";
+    case TVerdictKind::MissingSymbols:
+        return wrong + "не хватает символов после " + std::to_string(verdict.Digit - 1) + "-го";
     }
     return wrong;
 }

@@ -23,6 +23,9 @@ enum class TAnswerFault
     SecondPoint,    // a second point or comma
     MisplacedMinus, // a minus after the start
     NoDigits,       // a point or minus without any digit
+    // A Roman numeral's (CompareRoman):
+    NotARomanDigit, // a character that is none of I, V, X, L, C, D, M
+    CyrillicLetter, // a Russian letter that looks like one of them: Х, С, М
 };
 
 // The learner's text as read: digits 0-9 and A-F in either case, "." or ","
@@ -70,6 +73,10 @@ enum class TVerdictKind
     // An answer written with its base, another base than the answer's: Digit
     // says the base written, Base the one asked for.
     WrongBase,
+    // An answer in Roman numerals, its symbols counted from the left from 1:
+    WrongSymbol,    // Digit says which symbol
+    ExtraSymbols,   // all the answer's symbols, and more after them
+    MissingSymbols, // the answer's first symbols, and not all of them
 };
 
 enum class TNumberPart
@@ -148,6 +155,16 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 // same length WrongBit at its first wrong bit from the left.
 TVerdict CompareBits(std::string_view text, std::string_view bits);
 
+// A learner's Roman numeral against answer, its standard record (IV, not
+// IIII): the Latin capitals I, V, X, L, C, D, M, or their small letters;
+// blanks (as ReadAnswer's) are left out wherever they are. Any other
+// character makes it NotANumber at that character's place in the text, a
+// Russian look-alike (Х, С, М) with its own fault, so the learner learns
+// that the letter is not Latin. A numeral of other symbols gets WrongSymbol at its
+// first wrong one, counted among the symbols; one that stops early or runs
+// on MissingSymbols or ExtraSymbols.
+TVerdict CompareRoman(std::string_view text, std::string_view answer);
+
 // A learner's whole decimal number against value: a sign first ("-", "−",
 // "–" or "+"), then digits, blanks around them and after the sign; anything else (a point, a blank between
 // the digits) makes it NotANumber, the place of that character counted in
@@ -158,7 +175,8 @@ TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах"). The
+// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "«Х» на
+// 1-м месте — русская буква, а римские цифры пишутся латинскими"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});

@@ -24,6 +24,8 @@ enum class TExerciseKind
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
     Codes,     // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number
+    // A task of exercises/kinds/roman.h, the non-positional record.
+    Roman, // Roman numerals into decimal and back, and their sums
 };
 
 // The values are part of the random streams: never renumber one.

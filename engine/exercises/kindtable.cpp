@@ -97,6 +97,10 @@ const TKindRow Rows[] = {
     {TExerciseKind::UnknownDigit, "unknown-digit", "неизвестная цифра", "неизвестная цифра",
      "Найдите неизвестную цифру x и запишите ответ на вопрос задачи в десятичной системе.", "",
      Whole, Task, 8, TaskItems<DrawUnknownDigitTask>},
+    {TExerciseKind::Roman, "roman", "римские числа", "римские числа в десятичные и обратно",
+     "Переведите римские числа в десятичную систему, а десятичные запишите римскими цифрами; "
+     "найдите суммы. Римские цифры пишутся латинскими буквами I, V, X, L, C, D, M.",
+     "", Whole, Task, 13, TaskItems<DrawRomanTask>},
 };
 
 // The items of a variant of one family, as their own type.

@@ -179,6 +179,86 @@ inline TTaskAnswer UnknownDigit(const radix::TUnknownDigitTask& task)
     return {};
 }
 
+// Roman numerals, worked as a pupil reads them: a symbol before a greater
+// one is subtracted, any other added; written greedily from the thirteen
+// values 1000, 900, 500, … 1. None of it is the engine's place tables.
+inline int RomanSymbolValue(char symbol)
+{
+    constexpr struct
+    {
+        char Symbol;
+        int Value;
+    } symbols[] = {{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100}, {'D', 500}, {'M', 1000}};
+    for (const auto& each : symbols)
+        if (each.Symbol == symbol)
+            return each.Value;
+    return 0;
+}
+
+inline std::string GreedyRoman(int value)
+{
+    constexpr struct
+    {
+        int Value;
+        const char* Record;
+    } steps[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                 {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                 {5, "V"},    {4, "IV"},   {1, "I"}};
+    std::string numeral;
+    for (const auto& step : steps)
+        for (; value >= step.Value; value -= step.Value)
+            numeral += step.Record;
+    return numeral;
+}
+
+// The value of a numeral in the standard record (1..3999), checked by
+// writing the value back; none for any other text.
+inline std::optional<int> StandardRomanValue(const std::string& numeral)
+{
+    int value = 0;
+    for (std::size_t i = 0; i < numeral.size(); ++i) {
+        const int symbol = RomanSymbolValue(numeral[i]);
+        if (symbol == 0)
+            return std::nullopt;
+        const bool beforeGreater =
+            i + 1 < numeral.size() && symbol < RomanSymbolValue(numeral[i + 1]);
+        value += beforeGreater ? -symbol : symbol;
+    }
+    if (value < 1 || value > 3999 || GreedyRoman(value) != numeral)
+        return std::nullopt;
+    return value;
+}
+
+inline std::optional<std::string> Roman(const radix::TRomanTask& task)
+{
+    int value = 0;
+    if (task.Form == radix::TRomanForm::ToRoman) {
+        const std::string& digits = task.Numbers.at(0);
+        if (digits.empty() || digits.size() > 4 || digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        value = std::stoi(digits);
+    } else {
+        for (const std::string& numeral : task.Numbers) {
+            const std::optional<int> term = StandardRomanValue(numeral);
+            if (!term)
+                return std::nullopt;
+            value += *term;
+        }
+    }
+    if (value < 1 || value > 3999)
+        return std::nullopt;
+    const bool romanAnswer =
+        task.Form == radix::TRomanForm::ToRoman || task.Form == radix::TRomanForm::SumToRoman;
+    if (!romanAnswer)
+        return std::to_string(value);
+    // The answer read back gives the value: the record is a standard one of it.
+    const std::string numeral = GreedyRoman(value);
+    if (StandardRomanValue(numeral) != value)
+        return std::nullopt;
+    return numeral;
+}
+
 } // namespace taskdetail
 
 inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
@@ -203,6 +283,8 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
         return found(CountDigits(*count));
     if (const auto* endings = std::get_if<radix::TEndingsTask>(&task))
         return found(Endings(*endings));
+    if (const auto* roman = std::get_if<radix::TRomanTask>(&task))
+        return found(Roman(*roman));
     const TTaskAnswer unknown = UnknownDigit(std::get<radix::TUnknownDigitTask>(task));
     return unknown.Digit < 0 ? std::nullopt : std::optional(unknown);
 }

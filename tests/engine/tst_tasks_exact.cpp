@@ -44,6 +44,25 @@ void CheckBounds(const TTask& task)
         EXPECT_NE(count->Answer, "0");
     } else if (const auto* endings = std::get_if<TEndingsTask>(&task)) {
         EXPECT_FALSE(endings->Answer.empty());
+    } else if (const auto* roman = std::get_if<TRomanTask>(&task)) {
+        const bool sum =
+            roman->Form == TRomanForm::SumToRoman || roman->Form == TRomanForm::SumToDecimal;
+        EXPECT_EQ(roman->Numbers.size(), sum ? 2u : 1u);
+        // Every numeral shown is a standard record.
+        if (roman->Form != TRomanForm::ToRoman) {
+            for (const std::string& numeral : roman->Numbers)
+                EXPECT_TRUE(reference::taskdetail::StandardRomanValue(numeral)) << numeral;
+        }
+        // A Roman answer is taken in small letters too; a decimal one in digits alone.
+        if (roman->Form == TRomanForm::ToRoman || roman->Form == TRomanForm::SumToRoman) {
+            std::string small = roman->Answer;
+            std::ranges::transform(small, small.begin(), [](char c) { return c | 0x20; });
+            EXPECT_TRUE(CheckTaskAnswer(small, task).IsRight()) << small;
+        } else {
+            const std::string asRoman =
+                reference::taskdetail::GreedyRoman(std::stoi(roman->Answer));
+            EXPECT_FALSE(CheckTaskAnswer(asRoman, task).IsRight()) << asRoman;
+        }
     } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
         EXPECT_GE(unknown->Base, 11);
         EXPECT_LE(unknown->Base, 19);
