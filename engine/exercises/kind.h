@@ -24,6 +24,8 @@ enum class TExerciseKind
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
     Codes,     // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number
+    // A task of exercises/tasks/.
+    Algorithm, // the least R above a bound, or N, of an algorithm on N's binary or ternary record
 };
 
 // The values are part of the random streams: never renumber one.

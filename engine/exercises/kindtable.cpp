@@ -97,6 +97,11 @@ const TKindRow Rows[] = {
     {TExerciseKind::UnknownDigit, "unknown-digit", "неизвестная цифра", "неизвестная цифра",
      "Найдите неизвестную цифру x и запишите ответ на вопрос задачи в десятичной системе.", "",
      Whole, Task, 8, TaskItems<DrawUnknownDigitTask>},
+    {TExerciseKind::Algorithm, "algorithm", "алгоритм над записью",
+     "число R, построенное по записи числа N",
+     "По правилу из записи натурального числа N получается запись числа R в той же системе. "
+     "Основание системы счисления указывать не нужно.",
+     "", Whole, Task, 12, TaskItems<DrawAlgorithmTask>},
 };
 
 // The items of a variant of one family, as their own type.
