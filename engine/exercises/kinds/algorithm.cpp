@@ -201,7 +201,8 @@ std::string RuleText(const TAlgorithmRule& rule)
 }
 
 // What the rule does with N: "10111₂ → 101110₂ → 1011100₂",
-// "чётное: 11000₂ → 1100010₂", "остаток 1, 1·5 = 5 = 12₃: 21₃ → 2112₃".
+// "чётное: 11000₂ → 1100010₂", "остаток 1, 1·5 = 5 = 12₃: 21₃ → 2112₃",
+// "не делится на 3, сумма цифр 3 = 10₃: 21₃ → 2110₃".
 std::string WorkText(const TAlgorithmRule& rule, TWord number)
 {
     const TWord result = ResultOf(rule, number);
@@ -223,12 +224,12 @@ std::string WorkText(const TAlgorithmRule& rule, TWord number)
         if (number % 3 == 0)
             return "делится на 3: " + record + Record(result, rule.Base);
         const TWord addend = ThirdsAddend(rule, number);
-        const std::string rest = "остаток " + std::to_string(number % 3) + ", ";
-        const std::string added = rule.DigitSum ? "сумма цифр " + std::to_string(addend)
-                                                : std::to_string(number % 3) + std::string(Times) +
-                                                      std::to_string(rule.Factor) + " = " +
-                                                      std::to_string(addend);
-        return rest + added + " = " + Record(addend, rule.Base) + ": " + record +
+        const std::string added =
+            rule.DigitSum ? "не делится на 3, сумма цифр " + std::to_string(addend)
+                          : "остаток " + std::to_string(number % 3) + ", " +
+                                std::to_string(number % 3) + std::string(Times) +
+                                std::to_string(rule.Factor) + " = " + std::to_string(addend);
+        return added + " = " + Record(addend, rule.Base) + ": " + record +
                Record(result, rule.Base);
     }
     }
