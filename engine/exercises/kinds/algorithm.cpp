@@ -249,10 +249,12 @@ std::string LeastNumberSolution(const TAlgorithmTask& task)
 {
     const std::string bound = std::to_string(task.Bound);
     std::string text = "R > N: перебираем N = 1, 2, 3, … до первого R > " + bound + "\n";
-    // The first three and the last three tried, all of them where they are few.
+    // The first three and the last three tried; all of them where "…" would
+    // stand for two or fewer.
     const TWord shown = 3;
+    const bool cut = task.Number > 2 * shown + 2;
     for (TWord number = 1; number <= task.Number; ++number) {
-        if (number > shown && number + shown <= task.Number) {
+        if (cut && number > shown && number + shown <= task.Number) {
             text += "…\n";
             number = task.Number - shown;
             continue;
