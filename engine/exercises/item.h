@@ -9,6 +9,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercises.h"
+#include "exercises/kinds/algorithm.h"
 #include "exercises/kinds/anybase.h"
 #include "exercises/kinds/arithmetic.h"
 #include "exercises/kinds/between.h"
@@ -28,7 +29,7 @@ namespace radix {
 
 // A task of any of the task kinds, each its own type.
 using TTask = std::variant<TSumTask, TCompareTask, TArithmeticTask, TBetweenTask, TAnyBaseTask,
-                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask, TRomanTask>;
+                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask, TRomanTask, TAlgorithmTask>;
 
 // An item of a variant: a conversion (the kinds FromDecimal, ToDecimal and
 // Groups), a code exercise (Codes, FromCodes) or a task.

@@ -26,6 +26,8 @@ enum class TExerciseKind
     FromCodes, // a code into the decimal number
     // A task of exercises/kinds/roman.h, the non-positional record.
     Roman, // Roman numerals into decimal and back, and their sums
+    // A task of exercises/tasks/.
+    Algorithm, // the least R above a bound, or N, of an algorithm on N's binary or ternary record
 };
 
 // The values are part of the random streams: never renumber one.

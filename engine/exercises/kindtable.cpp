@@ -101,6 +101,11 @@ const TKindRow Rows[] = {
      "Переведите римские числа в десятичную систему, а десятичные запишите римскими цифрами; "
      "найдите суммы. Римские цифры пишутся латинскими буквами I, V, X, L, C, D, M.",
      "", Whole, Task, 13, TaskItems<DrawRomanTask>},
+    {TExerciseKind::Algorithm, "algorithm", "алгоритм над записью",
+     "число R, построенное по записи числа N",
+     "По правилу из записи натурального числа N получается запись числа R в той же системе. "
+     "Основание системы счисления указывать не нужно.",
+     "", Whole, Task, 12, TaskItems<DrawAlgorithmTask>},
 };
 
 // The items of a variant of one family, as their own type.

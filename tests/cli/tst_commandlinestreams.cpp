@@ -339,6 +339,7 @@ void tst_CommandLineStreams::printsRussianHelp()
           "endings",
           "unknown-digit",
           "roman",
+          "algorithm",
           "--fractions",
           "--answers",
           "--practice",
@@ -394,19 +395,25 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
             << refusedVariant.arg(QString::fromUtf8(variant));
     QTest::newRow("variant without value") << QStringList{"--worksheet", "--variant"}
                                            << QStringLiteral("Нет значения после «--variant».");
+    // Every kind of the table named, in its order; every kind of whole
+    // numbers alone refusing --fractions.
+    QStringList kindNames;
+    for (const radix::TKindRow& row : radix::KindTable())
+        kindNames << QString::fromUtf8(row.Option.data());
+    const QString lastKind = kindNames.takeLast();
     for (const char* kind : {"binary", "", "From-Decimal", "groups "})
         QTest::addRow("kind '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
-            << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
-                              "groups, codes, from-codes, sum, compare, arithmetic, between, "
-                              "any-base, count-digits, endings, unknown-digit или roman.")
-                   .arg(QString::fromUtf8(kind));
-    for (const char* kind :
-         {"arithmetic", "between", "count-digits", "endings", "unknown-digit", "roman"})
-        QTest::addRow("fractions of '%s'", kind)
-            << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind), "--fractions"}
-            << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")
-                   .arg(QString::fromUtf8(kind));
+            << QStringLiteral("Вид упражнений «%1» не принят: нужно %2 или %3.")
+                   .arg(QString::fromUtf8(kind), kindNames.join(QStringLiteral(", ")), lastKind);
+    QVERIFY(kindNames.startsWith(QStringLiteral("from-decimal")));
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Levels == radix::TKindLevels::Whole)
+            QTest::addRow("fractions of '%s'", row.Option.data())
+                << QStringList{"--worksheet", "--kind", QString::fromUtf8(row.Option.data()),
+                               "--fractions"}
+                << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")
+                       .arg(QString::fromUtf8(row.Option.data()));
     const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
                                                    "промежуток или список номеров от 1 до 9999, "
                                                    "как «1-30» или «3,7,12».");

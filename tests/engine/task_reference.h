@@ -50,13 +50,15 @@ inline std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigi
     return CutDigitsText(value, base, digits);
 }
 
-// The answer, and for an unknown-digit task the least x; no answer where
-// the data have none (a difference below zero, an expression not above
-// zero, a sum no x makes divisible, a value without an end in decimal).
+// The answer, for an unknown-digit task the least x, and for an algorithm
+// task the least N that gives the answer or is it; no answer where the data
+// have none (a difference below zero, an expression not above zero, a sum no
+// x makes divisible, a value without an end in decimal).
 struct TTaskAnswer
 {
     std::string Answer;
     int Digit = -1;
+    unsigned long Number = 0;
 };
 
 namespace taskdetail {
@@ -259,6 +261,66 @@ inline std::optional<std::string> Roman(const radix::TRomanTask& task)
     return numeral;
 }
 
+// The record of value in base, as GMP writes it.
+inline std::string GmpRecord(unsigned long value, int base)
+{
+    char digits[72];
+    const mpz_class number(value);
+    return mpz_get_str(digits, base, number.get_mpz_t());
+}
+
+// R of N, its record built as the rule's text says.
+inline unsigned long ReferenceResult(const radix::TAlgorithmRule& rule, unsigned long number)
+{
+    std::string record = GmpRecord(number, rule.Base);
+    switch (rule.Family) {
+    case radix::TAlgorithmFamily::ParityDigits:
+        for (int i = 0; i < rule.Times; ++i)
+            record += std::ranges::count(record, '1') % 2 == 0 ? '0' : '1';
+        break;
+    case radix::TAlgorithmFamily::EvenOdd:
+        record = number % 2 == 0 ? rule.EvenLeft + record + rule.EvenRight
+                                 : rule.OddLeft + record + rule.OddRight;
+        break;
+    case radix::TAlgorithmFamily::Thirds:
+        if (number % 3 == 0) {
+            record += record.substr(record.size() - static_cast<std::size_t>(rule.LastDigits));
+        } else if (rule.DigitSum) {
+            unsigned long sum = 0;
+            for (char digit : record)
+                sum += static_cast<unsigned long>(digit - '0');
+            record += GmpRecord(sum, rule.Base);
+        } else {
+            record += GmpRecord(number % 3 * static_cast<unsigned long>(rule.Factor), rule.Base);
+        }
+        break;
+    }
+    return mpz_class(record, rule.Base).get_ui();
+}
+
+// The least N whose R is above the bound, or the least R above it: R's
+// record is longer than N's, so R > N, and no N from the least R found on
+// can give a less one.
+inline TTaskAnswer Algorithm(const radix::TAlgorithmTask& task)
+{
+    if (task.Question == radix::TAlgorithmQuestion::LeastNumber) {
+        for (unsigned long number = 1; number <= 100000; ++number)
+            if (ReferenceResult(task.Rule, number) > task.Bound)
+                return {std::to_string(number), -1, number};
+        return {};
+    }
+    unsigned long least = 0;
+    unsigned long at = 0;
+    for (unsigned long number = 1; least == 0 || number < least; ++number) {
+        const unsigned long result = ReferenceResult(task.Rule, number);
+        if (result > task.Bound && (least == 0 || result < least)) {
+            least = result;
+            at = number;
+        }
+    }
+    return {std::to_string(least), -1, at};
+}
+
 } // namespace taskdetail
 
 inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
@@ -285,6 +347,8 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
         return found(Endings(*endings));
     if (const auto* roman = std::get_if<radix::TRomanTask>(&task))
         return found(Roman(*roman));
+    if (const auto* algorithm = std::get_if<radix::TAlgorithmTask>(&task))
+        return Algorithm(*algorithm);
     const TTaskAnswer unknown = UnknownDigit(std::get<radix::TUnknownDigitTask>(task));
     return unknown.Digit < 0 ? std::nullopt : std::optional(unknown);
 }

@@ -70,6 +70,15 @@ void CheckBounds(const TTask& task)
             EXPECT_EQ(std::ranges::count(numeral.Digits, 'x'), 1);
             EXPECT_NE(numeral.Digits.front(), 'x');
         }
+    } else if (const auto* algorithm = std::get_if<TAlgorithmTask>(&task)) {
+        EXPECT_TRUE(algorithm->Rule.Base == 2 ||
+                    (algorithm->Rule.Base == 3 &&
+                     algorithm->Rule.Family == TAlgorithmFamily::Thirds));
+        EXPECT_GE(algorithm->Bound, 30u);
+        EXPECT_LE(algorithm->Bound, 300u);
+        // The answer is above the bound where it is R; N's R is above it.
+        EXPECT_GT(reference::taskdetail::ReferenceResult(algorithm->Rule, algorithm->Number),
+                  algorithm->Bound);
     }
 }
 
@@ -100,6 +109,9 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
             ASSERT_EQ(TaskKeyOf(task).Answer, answer->Answer) << variant << ": " << line;
             if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
                 ASSERT_EQ(unknown->Digit, answer->Digit) << line;
+            }
+            if (const auto* algorithm = std::get_if<TAlgorithmTask>(&task)) {
+                ASSERT_EQ(algorithm->Number, answer->Number) << line;
             }
             CheckBounds(task);
             ASSERT_TRUE(CheckTaskAnswer(TaskKeyOf(task).Answer, task).IsRight()) << line;

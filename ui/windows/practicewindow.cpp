@@ -491,7 +491,7 @@ void TPracticeWindow::ShowExercise(int index)
     SolutionBox->clear();
     const radix::TItem& item = Session->Items()[static_cast<std::size_t>(index)];
     const bool task = std::holds_alternative<radix::TTask>(item);
-    // A task's words wrap, in the usual font, on room for six lines; a
+    // A task's words wrap, in the usual font, on room for six lines or more; a
     // conversion keeps to one line in the large font, and a code (a 16-bit
     // code and its arrow may be wider than the column) wraps in it.
     ExerciseLabel->setWordWrap(!std::holds_alternative<radix::TExercise>(item));
@@ -500,6 +500,12 @@ void TPracticeWindow::ShowExercise(int index)
     ExerciseLabel->setAccessibleDescription(Text(radix::SpokenItem(item, DecimalSeparator)));
     if (task) {
         ExerciseLabel->setText(Text(radix::ItemText(item, DecimalSeparator, false)));
+        // A task of more than six lines has them all: the window grows.
+        ExerciseLabel->setMinimumHeight(
+            std::max(ExerciseLabel->minimumHeight(),
+                     ExerciseLabel->heightForWidth(ExerciseLabel->width())));
+        if (layout())
+            layout()->activate();
         CutLabel->clear();
         return;
     }
