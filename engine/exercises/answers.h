@@ -66,6 +66,9 @@ enum class TVerdictKind
     WrongBit,    // Digit says which bit, counted from the left from 1
     ExtraBits,   // more bits than the cell has (CodeBits)
     MissingBits, // fewer bits than the cell has (CodeBits)
+    // An answer that is an IP address, four bytes parted by points:
+    WrongByte,    // Digit says which byte, counted from the left from 1
+    NotAnAddress, // not four numbers 0..255; Reading names a stray character, if any
 };
 
 enum class TNumberPart
@@ -120,11 +123,18 @@ TVerdict CompareBits(std::string_view text, std::string_view bits);
 // the text. Judged as CompareAnswer judges a whole number.
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
 
+// A learner's IP address against answer ("224.128.112.0"): four decimal
+// numbers 0..255 parted by points, blanks (as ReadAnswer's) left out wherever
+// they are. A blank text is NotANumber (Empty); a character that is neither a
+// digit nor a point, or anything but four such numbers, NotAnAddress; an
+// address of other bytes WrongByte at its first wrong byte from the left.
+TVerdict CompareAddress(std::string_view text, std::string_view answer);
+
 // The verdict in Russian: "Верно", "Верно; достаточно 6 знаков", or "Неверно: "
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах"). The
+// слева", "не хватает битов, нужен код в 8 битах", "2-й байт"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});
