@@ -16,6 +16,7 @@
 #include "exercises/kinds/compare.h"
 #include "exercises/kinds/countdigits.h"
 #include "exercises/kinds/endings.h"
+#include "exercises/kinds/ip.h"
 #include "exercises/kinds/sum.h"
 #include "exercises/kinds/unknowndigit.h"
 
@@ -27,7 +28,7 @@ namespace radix {
 
 // A task of any of the task kinds, each its own type.
 using TTask = std::variant<TSumTask, TCompareTask, TArithmeticTask, TBetweenTask, TAnyBaseTask,
-                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask>;
+                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask, TIpTask>;
 
 // An item of a variant: a conversion (the kinds FromDecimal, ToDecimal and
 // Groups), a code exercise (Codes, FromCodes) or a task.

@@ -24,6 +24,7 @@ enum class TExerciseKind
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
     Codes,     // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number
+    Ip,        // network addresses, mask bytes and addresses counted (a task)
 };
 
 // The values are part of the random streams: never renumber one.

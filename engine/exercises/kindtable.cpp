@@ -97,6 +97,9 @@ const TKindRow Rows[] = {
     {TExerciseKind::UnknownDigit, "unknown-digit", "неизвестная цифра", "неизвестная цифра",
      "Найдите неизвестную цифру x и запишите ответ на вопрос задачи в десятичной системе.", "",
      Whole, Task, 8, TaskItems<DrawUnknownDigitTask>},
+    {TExerciseKind::Ip, "ip", "адреса и маски", "адрес сети, байт маски, число адресов",
+     "Адрес сети — поразрядная конъюнкция IP-адреса узла и маски.", "", Whole, Task, 11,
+     TaskItems<DrawIpTask>},
 };
 
 // The items of a variant of one family, as their own type.

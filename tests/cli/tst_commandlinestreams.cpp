@@ -398,7 +398,7 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
             << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
                               "groups, codes, from-codes, sum, compare, arithmetic, between, "
-                              "any-base, count-digits, endings или unknown-digit.")
+                              "any-base, count-digits, endings, unknown-digit или ip.")
                    .arg(QString::fromUtf8(kind));
     for (const char* kind : {"arithmetic", "between", "count-digits", "endings", "unknown-digit"})
         QTest::addRow("fractions of '%s'", kind)
