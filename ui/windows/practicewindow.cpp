@@ -500,6 +500,12 @@ void TPracticeWindow::ShowExercise(int index)
     ExerciseLabel->setAccessibleDescription(Text(radix::SpokenItem(item, DecimalSeparator)));
     if (task) {
         ExerciseLabel->setText(Text(radix::ItemText(item, DecimalSeparator, false)));
+        // A task longer than six lines has all its lines: the window grows for them.
+        const int width = std::max(ExerciseLabel->width(), ExerciseLabel->minimumWidth());
+        ExerciseLabel->setMinimumHeight(
+            std::max(fontMetrics().lineSpacing() * 6, ExerciseLabel->heightForWidth(width)));
+        if (layout())
+            layout()->activate();
         CutLabel->clear();
         return;
     }
