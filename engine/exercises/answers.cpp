@@ -6,6 +6,7 @@
 #include "numbers/digits.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -466,6 +467,50 @@ TVerdict CompareRoman(std::string_view text, std::string_view answer)
     return verdict;
 }
 
+TVerdict CompareAddress(std::string_view text, std::string_view answer)
+{
+    TVerdict verdict;
+    verdict.Base = 10;
+    std::vector<std::string> bytes(1);
+    bool typed = false;
+    for (const TTypedCharacter& character : TypedCharacters(text)) {
+        if (character.IsBlank())
+            continue;
+        typed = true;
+        if (character.CodePoint == '.') {
+            bytes.emplace_back();
+        } else if (character.CodePoint >= '0' && character.CodePoint <= '9') {
+            bytes.back().push_back(static_cast<char>(character.CodePoint));
+        } else {
+            verdict.Kind = TVerdictKind::NotAnAddress;
+            verdict.Reading = Fault(TAnswerFault::NotADigit, character.Place, character.Shown);
+            return verdict;
+        }
+    }
+    if (!typed)
+        return NotANumber(Fault(TAnswerFault::Empty, 0, ""), 10);
+    // A byte is one to three digits of a value up to 255, leading zeros taken.
+    const auto isByte = [](const std::string& digits) {
+        return !digits.empty() && digits.size() <= 3 && std::stoi(digits) <= 255;
+    };
+    if (bytes.size() != 4 || !std::ranges::all_of(bytes, isByte)) {
+        verdict.Kind = TVerdictKind::NotAnAddress;
+        return verdict;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::size_t end = std::min(answer.find('.', start), answer.size());
+        assert(end > start);
+        if (std::stoi(bytes[i]) != std::stoi(std::string(answer.substr(start, end - start)))) {
+            verdict.Kind = TVerdictKind::WrongByte;
+            verdict.Digit = i + 1;
+            return verdict;
+        }
+        start = end + 1;
+    }
+    return verdict;
+}
+
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value)
 {
     const TAnswerReading reading = ReadWholeNumber(text);
@@ -522,6 +567,15 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
         return wrong + "лишние символы с " + std::to_string(verdict.Digit) + "-го";
     case TVerdictKind::MissingSymbols:
         return wrong + "не хватает символов после " + std::to_string(verdict.Digit - 1) + "-го";
+    case TVerdictKind::WrongByte:
+        return wrong + std::to_string(verdict.Digit) + "-й байт";
+    case TVerdictKind::NotAnAddress: {
+        const std::string needed = "нужны четыре числа от 0 до 255, разделённые точками";
+        if (verdict.Reading.Character.empty())
+            return wrong + "не адрес — " + needed;
+        return wrong + "не адрес — " + verdict.Reading.Character + " " +
+               PlaceText(verdict.Reading.Place) + ", а " + needed;
+    }
     }
     return wrong;
 }

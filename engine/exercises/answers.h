@@ -77,6 +77,9 @@ enum class TVerdictKind
     WrongSymbol,    // Digit says which symbol
     ExtraSymbols,   // all the answer's symbols, and more after them
     MissingSymbols, // the answer's first symbols, and not all of them
+    // An answer that is an IP address, four bytes parted by points:
+    WrongByte,    // Digit says which byte, counted from the left from 1
+    NotAnAddress, // not four numbers 0..255; Reading names a stray character, if any
 };
 
 enum class TNumberPart
@@ -171,11 +174,18 @@ TVerdict CompareRoman(std::string_view text, std::string_view answer);
 // the text. Judged as CompareAnswer judges a whole number.
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
 
+// A learner's IP address against answer ("224.128.112.0"): four decimal
+// numbers 0..255 parted by points, blanks (as ReadAnswer's) left out wherever
+// they are. A blank text is NotANumber (Empty); a character that is neither a
+// digit nor a point, or anything but four such numbers, NotAnAddress; an
+// address of other bytes WrongByte at its first wrong byte from the left.
+TVerdict CompareAddress(std::string_view text, std::string_view answer);
+
 // The verdict in Russian: "Верно", "Верно; достаточно 6 знаков", or "Неверно: "
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "«Х» на
+// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "2-й байт", "«Х» на
 // 1-м месте — русская буква, а римские цифры пишутся латинскими"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").

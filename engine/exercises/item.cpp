@@ -52,7 +52,10 @@ std::string TaskLine(int number, const TTask& task, std::string_view separator, 
 
 std::string TaskAnswerText(const TTask& task, std::string_view separator)
 {
-    return TaskAnswerText(TaskKeyOf(task), separator);
+    // A kind whose answer is no number (an IP address) writes it in its room;
+    // the others take the key's.
+    return std::visit(
+        [&](const auto& kindTask) { return TaskAnswerText(kindTask, separator); }, task);
 }
 
 std::string TaskSolutionText(const TTask& task, std::string_view separator)

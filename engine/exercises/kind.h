@@ -28,6 +28,7 @@ enum class TExerciseKind
     Roman, // Roman numerals into decimal and back, and their sums
     // A task of exercises/tasks/.
     Algorithm, // the least R above a bound, or N, of an algorithm on N's binary or ternary record
+    Ip,        // network addresses, mask bytes and addresses counted (a task)
 };
 
 // The values are part of the random streams: never renumber one.

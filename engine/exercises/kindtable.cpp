@@ -106,6 +106,9 @@ const TKindRow Rows[] = {
      "По правилу из записи натурального числа N получается запись числа R в той же системе. "
      "Основание системы счисления указывать не нужно.",
      "", Whole, Task, 12, TaskItems<DrawAlgorithmTask>},
+    {TExerciseKind::Ip, "ip", "адреса и маски", "адрес сети, байт маски, число адресов",
+     "Адрес сети — поразрядная конъюнкция IP-адреса узла и маски.", "", Whole, Task, 11,
+     TaskItems<DrawIpTask>},
 };
 
 // The items of a variant of one family, as their own type.

@@ -321,6 +321,72 @@ inline TTaskAnswer Algorithm(const radix::TAlgorithmTask& task)
     return {std::to_string(least), -1, at};
 }
 
+// The mask of `ones` ones from the left of 32 bits.
+inline mpz_class IpMask(int ones)
+{
+    mpz_class mask = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        mask = 2 * mask + (bit < ones ? 1 : 0);
+    return mask;
+}
+
+// The byte of an address counted from the left from 0.
+inline unsigned long IpByte(const mpz_class& address, int byte)
+{
+    mpz_class shifted;
+    mpz_fdiv_q_2exp(shifted.get_mpz_t(), address.get_mpz_t(),
+                    static_cast<mp_bitcnt_t>(24 - 8 * byte));
+    return mpz_fdiv_ui(shifted.get_mpz_t(), 256);
+}
+
+inline std::string IpText(const mpz_class& address)
+{
+    std::string text;
+    for (int byte = 0; byte < 4; ++byte)
+        text += (byte > 0 ? "." : "") + std::to_string(IpByte(address, byte));
+    return text;
+}
+
+// The network address of the host and mask; the least or greatest byte of
+// every mask of 0 to 32 ones that gives the network of the host; the
+// addresses of the network counted one by one.
+inline std::optional<std::string> Ip(const radix::TIpTask& task)
+{
+    const mpz_class address(static_cast<unsigned long>(task.Address));
+    switch (task.Question) {
+    case radix::TIpQuestion::Network:
+        return IpText(address & IpMask(task.MaskLength));
+    case radix::TIpQuestion::LeastMaskByte:
+    case radix::TIpQuestion::GreatestMaskByte: {
+        const mpz_class network(static_cast<unsigned long>(task.Network));
+        const bool least = task.Question == radix::TIpQuestion::LeastMaskByte;
+        std::optional<unsigned long> bound;
+        for (int ones = 0; ones <= 32; ++ones) {
+            const mpz_class mask = IpMask(ones);
+            if (mpz_class(address & mask) != network)
+                continue;
+            const unsigned long byte = IpByte(mask, task.Byte);
+            if (!bound || (least ? byte < *bound : byte > *bound))
+                bound = byte;
+        }
+        return bound ? std::optional(std::to_string(*bound)) : std::nullopt;
+    }
+    case radix::TIpQuestion::CountAddresses: {
+        mpz_class count = 0;
+        const mpz_class size = gmptesting::Power(2, static_cast<unsigned long>(32 - task.MaskLength));
+        for (mpz_class offset = 0; offset < size; ++offset) {
+            const mpz_class member = address + offset;
+            const auto ones = static_cast<int>(mpz_popcount(member.get_mpz_t()));
+            const int counted = task.CountOnes ? ones : 32 - ones;
+            if ((counted % task.Divisor == 0) == task.Divisible)
+                ++count;
+        }
+        return count.get_str();
+    }
+    }
+    return std::nullopt;
+}
+
 } // namespace taskdetail
 
 inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
@@ -349,6 +415,8 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
         return found(Roman(*roman));
     if (const auto* algorithm = std::get_if<radix::TAlgorithmTask>(&task))
         return Algorithm(*algorithm);
+    if (const auto* ip = std::get_if<radix::TIpTask>(&task))
+        return found(Ip(*ip));
     const TTaskAnswer unknown = UnknownDigit(std::get<radix::TUnknownDigitTask>(task));
     return unknown.Digit < 0 ? std::nullopt : std::optional(unknown);
 }

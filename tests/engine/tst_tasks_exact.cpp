@@ -63,6 +63,26 @@ void CheckBounds(const TTask& task)
                 reference::taskdetail::GreedyRoman(std::stoi(roman->Answer));
             EXPECT_FALSE(CheckTaskAnswer(asRoman, task).IsRight()) << asRoman;
         }
+    } else if (const auto* ip = std::get_if<TIpTask>(&task)) {
+        if (ip->Question == TIpQuestion::CountAddresses) {
+            // Some addresses of the network, not all.
+            EXPECT_GE(ip->MaskLength, 22);
+            EXPECT_LE(ip->MaskLength, 29);
+            EXPECT_GT(mpz_class(ip->Answer), 0);
+            EXPECT_LT(mpz_class(ip->Answer), gmptesting::Power(2, 32 - ip->MaskLength));
+        } else if (ip->Question != TIpQuestion::Network) {
+            // The other bound differs, so the bound asked tells the masks apart.
+            TIpTask other = *ip;
+            other.Question = ip->Question == TIpQuestion::LeastMaskByte
+                                 ? TIpQuestion::GreatestMaskByte
+                                 : TIpQuestion::LeastMaskByte;
+            const auto otherBound = reference::TaskAnswer(TTask(other));
+            ASSERT_TRUE(otherBound);
+            EXPECT_NE(otherBound->Answer, ip->Answer);
+            EXPECT_GE(ip->Byte, 1);
+        } else {
+            EXPECT_NE(ip->MaskLength % 8, 0);
+        }
     } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
         EXPECT_GE(unknown->Base, 11);
         EXPECT_LE(unknown->Base, 19);

@@ -500,10 +500,10 @@ void TPracticeWindow::ShowExercise(int index)
     ExerciseLabel->setAccessibleDescription(Text(radix::SpokenItem(item, DecimalSeparator)));
     if (task) {
         ExerciseLabel->setText(Text(radix::ItemText(item, DecimalSeparator, false)));
-        // A task of more than six lines has them all: the window grows.
+        // A task longer than six lines has all its lines: the window grows for them.
+        const int width = std::max(ExerciseLabel->width(), ExerciseLabel->minimumWidth());
         ExerciseLabel->setMinimumHeight(
-            std::max(ExerciseLabel->minimumHeight(),
-                     ExerciseLabel->heightForWidth(ExerciseLabel->width())));
+            std::max(fontMetrics().lineSpacing() * 6, ExerciseLabel->heightForWidth(width)));
         if (layout())
             layout()->activate();
         CutLabel->clear();
