@@ -66,6 +66,9 @@ enum class TVerdictKind
     WrongBit,    // Digit says which bit, counted from the left from 1
     ExtraBits,   // more bits than the cell has (CodeBits)
     MissingBits, // fewer bits than the cell has (CodeBits)
+    // An answer that is the number of one of a task's options:
+    WrongOption,  // Digit says which option was chosen
+    NoSuchOption, // a number that names no option; Digit says how many there are
 };
 
 enum class TNumberPart
@@ -114,6 +117,12 @@ TVerdict CheckAnswer(std::string_view text, const TExercise& exercise);
 // same length WrongBit at its first wrong bit from the left.
 TVerdict CompareBits(std::string_view text, std::string_view bits);
 
+// A learner's choice of one of `options` numbered options (2..9) against the
+// right one: a whole decimal number as CompareWholeNumber reads it. Text that
+// is no number gets NotANumber; a number that names no option, NoSuchOption;
+// another option, WrongOption.
+TVerdict CompareOption(std::string_view text, int right, int options);
+
 // A learner's whole decimal number against value: "-" or "−" first, then
 // digits, blanks only around them; anything else (a point, a blank between
 // the digits) makes it NotANumber, the place of that character counted in
@@ -124,7 +133,8 @@ TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах"). The
+// слева", "не хватает битов, нужен код в 8 битах", "вариант 2 не подходит",
+// "нужен номер ответа от 1 до 4"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});
