@@ -24,6 +24,9 @@ enum class TExerciseKind
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
     Codes,     // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number
+    // Tasks of the ВПР of the eighth grade.
+    Choice, // which of four numbers lies between two bounds, by its number
+    Order,  // numbers in different bases in increasing order, by their places
 };
 
 // The values are part of the random streams: never renumber one.

@@ -97,6 +97,13 @@ const TKindRow Rows[] = {
     {TExerciseKind::UnknownDigit, "unknown-digit", "неизвестная цифра", "неизвестная цифра",
      "Найдите неизвестную цифру x и запишите ответ на вопрос задачи в десятичной системе.", "",
      Whole, Task, 8, TaskItems<DrawUnknownDigitTask>},
+    {TExerciseKind::Choice, "choice", "выбор ответа", "какое из четырёх чисел между двумя",
+     "Выберите из четырёх чисел то, которое удовлетворяет неравенству, и запишите его номер.", "",
+     Whole, Task, 9, TaskItems<DrawChoiceTask>},
+    {TExerciseKind::Order, "order", "по возрастанию", "числа в порядке возрастания",
+     "Расположите числа, записанные в разных системах счисления, в порядке возрастания и "
+     "запишите их номера.",
+     "", Whole, Task, 10, TaskItems<DrawOrderTask>},
 };
 
 // The items of a variant of one family, as their own type.

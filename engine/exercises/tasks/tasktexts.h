@@ -22,6 +22,10 @@ inline constexpr std::string_view Minus = "−";
 inline constexpr std::string_view Times = "·";
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view between);
+// Each part after its number from 1: "1) 10110010", a no-break space
+// (U+00A0) after the number, so that no line is broken between the two.
+inline constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+std::vector<std::string> Numbered(const std::vector<std::string>& parts);
 // Numbers with a fraction and a decimal comma are listed with "; ", so that
 // the comma stays the number's.
 std::string_view ListSeparator(TExerciseLevel level, std::string_view separator);
