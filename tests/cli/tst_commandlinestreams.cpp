@@ -338,6 +338,8 @@ void tst_CommandLineStreams::printsRussianHelp()
           "count-digits",
           "endings",
           "unknown-digit",
+          "choice",
+          "order",
           "--fractions",
           "--answers",
           "--practice",
@@ -398,9 +400,11 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind)}
             << QStringLiteral("Вид упражнений «%1» не принят: нужно from-decimal, to-decimal, "
                               "groups, codes, from-codes, sum, compare, arithmetic, between, "
-                              "any-base, count-digits, endings или unknown-digit.")
+                              "any-base, count-digits, endings, unknown-digit, choice или "
+                              "order.")
                    .arg(QString::fromUtf8(kind));
-    for (const char* kind : {"arithmetic", "between", "count-digits", "endings", "unknown-digit"})
+    for (const char* kind :
+         {"arithmetic", "between", "count-digits", "endings", "unknown-digit", "choice", "order"})
         QTest::addRow("fractions of '%s'", kind)
             << QStringList{"--worksheet", "--kind", QString::fromUtf8(kind), "--fractions"}
             << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")

@@ -117,7 +117,7 @@ std::string TaskSolutionText(const TChoiceTask& task, std::string_view separator
         lines.push_back(option.Line);
     const std::size_t right = static_cast<std::size_t>(std::stoi(task.Answer)) - 1;
     return tasks::ExpansionLines(bounds) + bounds[0].Value + " < a < " + bounds[1].Value + "\n" +
-           tasks::Joined(tasks::Numbered(lines), "\n") + "\nПодходит только " + task.Answer +
+           tasks::Joined(tasks::Numbered(lines, " "), "\n") + "\nПодходит только " + task.Answer +
            "): " + bounds[0].Value + " < " + options[right].Value + " < " + bounds[1].Value +
            "\nОтвет: " + task.Answer + "\n";
 }

@@ -101,7 +101,7 @@ std::string TaskSolutionText(const TOrderTask& task, std::string_view separator)
         ascendingValues.push_back(values[place]);
         ascendingNumbers.push_back(tasks::NumeralText(task.Numbers[place], separator));
     }
-    return tasks::Joined(tasks::Numbered(lines), "\n") + "\n" +
+    return tasks::Joined(tasks::Numbered(lines, " "), "\n") + "\n" +
            tasks::Joined(ascendingValues, " < ") + ": " + tasks::Joined(ascendingNumbers, " < ") +
            "\nОтвет: " + task.Answer + "\n";
 }
