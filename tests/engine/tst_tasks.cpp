@@ -3,6 +3,7 @@
 // and the answer reader on their answers.
 
 #include "exercises/kindtable.h"
+#include "taskanswercases.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -347,23 +348,8 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
                   row.First);
 }
 
-struct TAnswerCase
-{
-    const char* Name;
-    std::function<TTask()> Make;
-    const char* Text;
-    const char* Verdict;
-};
-
-// Test names and messages show the case's name.
-void PrintTo(const TAnswerCase& value, std::ostream* out)
-{
-    *out << value.Name;
-}
-
-class TaskAnswer : public testing::TestWithParam<TAnswerCase>
-{
-};
+using tasktesting::TAnswerCase;
+using tasktesting::TaskAnswer;
 
 TEST_P(TaskAnswer, saysWhereItFirstGoesWrong)
 {

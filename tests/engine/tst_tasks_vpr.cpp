@@ -5,6 +5,7 @@
 
 #include "exercises/kindtable.h"
 #include "task_reference.h"
+#include "taskanswercases.h"
 
 #include <functional>
 #include <gmpxx.h>
@@ -190,31 +191,10 @@ TEST(VprTasks, refuseDataTheirKindDoesNotTake)
         EXPECT_THROW(refused[i](), std::invalid_argument) << i;
 }
 
-struct TVprAnswer
-{
-    const char* Name;
-    std::function<TTask()> Make;
-    const char* Text;
-    const char* Verdict;
-};
+using tasktesting::TAnswerCase;
+using tasktesting::TaskAnswer;
 
-// Test names and messages show the case's name.
-void PrintTo(const TVprAnswer& value, std::ostream* out)
-{
-    *out << value.Name;
-}
-
-class VprAnswer : public testing::TestWithParam<TVprAnswer>
-{
-};
-
-TEST_P(VprAnswer, saysWhereItGoesWrong)
-{
-    EXPECT_EQ(VerdictText(CheckItem(GetParam().Text, TItem(GetParam().Make()))),
-              GetParam().Verdict);
-}
-
-const TVprAnswer VprAnswers[] = {
+const TAnswerCase VprAnswers[] = {
     {"optionRight", Choice, "3", "Верно"},
     {"optionWithBlanks", Choice, " 3 ", "Верно"},
     {"optionBound", Choice, "1", "Неверно: вариант 1 не подходит"},
@@ -248,7 +228,7 @@ const TVprAnswer VprAnswers[] = {
     {"orderOfFourLastTwoSwapped", OrderOfFour, "3214", "Неверно: 3-е число списка"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Vpr, VprAnswer, testing::ValuesIn(VprAnswers),
+INSTANTIATE_TEST_SUITE_P(Vpr, TaskAnswer, testing::ValuesIn(VprAnswers),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(VprAnswers, sayWhatTheBoxHolds)
