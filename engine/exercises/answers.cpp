@@ -520,6 +520,27 @@ TVerdict CompareWholeNumber(std::string_view text, std::int64_t value)
                          std::to_string(value), 0);
 }
 
+TVerdict CompareOption(std::string_view text, int right, int options)
+{
+    assert(options >= 2 && options <= 9 && right >= 1 && right <= options);
+    const TAnswerReading reading = ReadWholeNumber(text);
+    if (!reading.IsNumber())
+        return NotANumber(reading, 10);
+    TVerdict verdict;
+    verdict.Base = 10;
+    verdict.Reading = reading;
+    const std::string chosen = WithoutLeadingZeros(reading.WholeDigits);
+    const int option = chosen.front() - '0';
+    if (reading.Negative || chosen.size() > 1 || option < 1 || option > options) {
+        verdict.Kind = TVerdictKind::NoSuchOption;
+        verdict.Digit = static_cast<std::size_t>(options);
+    } else if (option != right) {
+        verdict.Kind = TVerdictKind::WrongOption;
+        verdict.Digit = static_cast<std::size_t>(option);
+    }
+    return verdict;
+}
+
 std::string VerdictText(const TVerdict& verdict, std::string_view separator)
 {
     const std::string_view named = verdict.Reading.Separator != 0
@@ -576,6 +597,10 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
         return wrong + "не адрес — " + verdict.Reading.Character + " " +
                PlaceText(verdict.Reading.Place) + ", а " + needed;
     }
+    case TVerdictKind::WrongOption:
+        return wrong + "вариант " + std::to_string(verdict.Digit) + " не подходит";
+    case TVerdictKind::NoSuchOption:
+        return wrong + "нужен номер ответа от 1 до " + std::to_string(verdict.Digit);
     }
     return wrong;
 }

@@ -80,6 +80,9 @@ enum class TVerdictKind
     // An answer that is an IP address, four bytes parted by points:
     WrongByte,    // Digit says which byte, counted from the left from 1
     NotAnAddress, // not four numbers 0..255; Reading names a stray character, if any
+    // An answer that is the number of one of a task's options:
+    WrongOption,  // Digit says which option was chosen
+    NoSuchOption, // a number that names no option; Digit says how many there are
 };
 
 enum class TNumberPart
@@ -168,6 +171,12 @@ TVerdict CompareBits(std::string_view text, std::string_view bits);
 // on MissingSymbols or ExtraSymbols.
 TVerdict CompareRoman(std::string_view text, std::string_view answer);
 
+// A learner's choice of one of `options` numbered options (2..9) against the
+// right one: a whole decimal number as CompareWholeNumber reads it. Text that
+// is no number gets NotANumber; a number that names no option, NoSuchOption;
+// another option, WrongOption.
+TVerdict CompareOption(std::string_view text, int right, int options);
+
 // A learner's whole decimal number against value: a sign first ("-", "−",
 // "–" or "+"), then digits, blanks around them and after the sign; anything else (a point, a blank between
 // the digits) makes it NotANumber, the place of that character counted in
@@ -185,7 +194,7 @@ TVerdict CompareAddress(std::string_view text, std::string_view answer);
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "2-й байт", "«Х» на
+// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "2-й байт", "вариант 2 не подходит", "нужен номер ответа от 1 до 4", "«Х» на
 // 1-м месте — русская буква, а римские цифры пишутся латинскими"). The
 // fraction is named after the point the learner typed, else after separator,
 // the one the exercise is written with (empty for ".").

@@ -29,6 +29,9 @@ enum class TExerciseKind
     // A task of exercises/tasks/.
     Algorithm, // the least R above a bound, or N, of an algorithm on N's binary or ternary record
     Ip,        // network addresses, mask bytes and addresses counted (a task)
+    // Tasks of the ВПР of the eighth grade.
+    Choice, // which of four numbers lies between two bounds, by its number
+    Order,  // numbers in different bases in increasing order, by their places
 };
 
 // The values are part of the random streams: never renumber one.

@@ -109,6 +109,13 @@ const TKindRow Rows[] = {
     {TExerciseKind::Ip, "ip", "адреса и маски", "адрес сети, байт маски, число адресов",
      "Адрес сети — поразрядная конъюнкция IP-адреса узла и маски.", "", Whole, Task, 11,
      TaskItems<DrawIpTask>},
+    {TExerciseKind::Choice, "choice", "выбор ответа", "какое из четырёх чисел между двумя",
+     "Выберите из четырёх чисел то, которое удовлетворяет неравенству, и запишите его номер.", "",
+     Whole, Task, 9, TaskItems<DrawChoiceTask>},
+    {TExerciseKind::Order, "order", "по возрастанию", "числа в порядке возрастания",
+     "Расположите числа, записанные в разных системах счисления, в порядке возрастания и "
+     "запишите их номера.",
+     "", Whole, Task, 10, TaskItems<DrawOrderTask>},
 };
 
 // The items of a variant of one family, as their own type.

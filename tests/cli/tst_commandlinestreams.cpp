@@ -340,6 +340,8 @@ void tst_CommandLineStreams::printsRussianHelp()
           "unknown-digit",
           "roman",
           "algorithm",
+          "choice",
+          "order",
           "--fractions",
           "--answers",
           "--practice",

@@ -12,6 +12,7 @@
 #include <gmpxx.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -387,6 +388,46 @@ inline std::optional<std::string> Ip(const radix::TIpTask& task)
     return std::nullopt;
 }
 
+inline mpz_class WholeValue(const radix::TNumeral& numeral)
+{
+    return mpz_class(numeral.Digits, numeral.Base);
+}
+
+// The number, from 1, of the one option strictly between the bounds; none
+// where no option or more than one lies between them.
+inline std::optional<std::string> Choice(const radix::TChoiceTask& task)
+{
+    const mpz_class low = WholeValue(task.Bounds[0]);
+    const mpz_class high = WholeValue(task.Bounds[1]);
+    std::optional<std::string> right;
+    for (std::size_t i = 0; i < task.Options.size(); ++i) {
+        const mpz_class value = WholeValue(task.Options[i]);
+        if (low < value && value < high) {
+            if (right)
+                return std::nullopt;
+            right = std::to_string(i + 1);
+        }
+    }
+    return right;
+}
+
+// The numbers' places, from 1, from the least to the greatest; none where
+// two are equal.
+inline std::optional<std::string> Order(const radix::TOrderTask& task)
+{
+    std::vector<std::pair<mpz_class, std::size_t>> values;
+    for (std::size_t i = 0; i < task.Numbers.size(); ++i)
+        values.emplace_back(WholeValue(task.Numbers[i]), i + 1);
+    std::sort(values.begin(), values.end());
+    std::string places;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0 && values[i].first == values[i - 1].first)
+            return std::nullopt;
+        places += std::to_string(values[i].second);
+    }
+    return places;
+}
+
 } // namespace taskdetail
 
 inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
@@ -417,6 +458,10 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
         return Algorithm(*algorithm);
     if (const auto* ip = std::get_if<radix::TIpTask>(&task))
         return found(Ip(*ip));
+    if (const auto* choice = std::get_if<radix::TChoiceTask>(&task))
+        return found(Choice(*choice));
+    if (const auto* order = std::get_if<radix::TOrderTask>(&task))
+        return found(Order(*order));
     const TTaskAnswer unknown = UnknownDigit(std::get<radix::TUnknownDigitTask>(task));
     return unknown.Digit < 0 ? std::nullopt : std::optional(unknown);
 }

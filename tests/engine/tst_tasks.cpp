@@ -4,6 +4,7 @@
 
 #include "exercises/kindtable.h"
 #include "numbers/digits.h"
+#include "taskanswercases.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -387,23 +388,8 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
                   row.First);
 }
 
-struct TAnswerCase
-{
-    const char* Name;
-    std::function<TTask()> Make;
-    const char* Text;
-    const char* Verdict;
-};
-
-// Test names and messages show the case's name.
-void PrintTo(const TAnswerCase& value, std::ostream* out)
-{
-    *out << value.Name;
-}
-
-class TaskAnswer : public testing::TestWithParam<TAnswerCase>
-{
-};
+using tasktesting::TAnswerCase;
+using tasktesting::TaskAnswer;
 
 TEST_P(TaskAnswer, saysWhereItFirstGoesWrong)
 {

@@ -83,6 +83,30 @@ void CheckBounds(const TTask& task)
         } else {
             EXPECT_NE(ip->MaskLength % 8, 0);
         }
+    } else if (const auto* choice = std::get_if<TChoiceTask>(&task)) {
+        ASSERT_EQ(choice->Options.size(), 4u);
+        EXPECT_NE(choice->Bounds[0].Base, choice->Bounds[1].Base);
+        for (const TNumeral& option : choice->Options) {
+            EXPECT_EQ(option.Base, choice->Options.front().Base);
+            EXPECT_NE(option.Base, choice->Bounds[0].Base);
+            EXPECT_NE(option.Base, choice->Bounds[1].Base);
+            EXPECT_LE(option.Digits.size(), 8u);
+        }
+        // A bound itself is among the options.
+        EXPECT_TRUE(std::ranges::any_of(choice->Options, [&](const TNumeral& option) {
+            const mpz_class value(option.Digits, option.Base);
+            return value == mpz_class(choice->Bounds[0].Digits, choice->Bounds[0].Base) ||
+                   value == mpz_class(choice->Bounds[1].Digits, choice->Bounds[1].Base);
+        }));
+    } else if (const auto* order = std::get_if<TOrderTask>(&task)) {
+        EXPECT_GE(order->Numbers.size(), 3u);
+        EXPECT_LE(order->Numbers.size(), 4u);
+        for (std::size_t i = 0; i < order->Numbers.size(); ++i) {
+            const int base = order->Numbers[i].Base;
+            EXPECT_TRUE(base == 2 || base == 8 || base == 10 || base == 16);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(base, order->Numbers[j].Base);
+        }
     } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
         EXPECT_GE(unknown->Base, 11);
         EXPECT_LE(unknown->Base, 19);

@@ -19,6 +19,12 @@ bool IsWholeNumeral(const TNumeral& numeral)
     return numeral.Digits.find('.') == std::string::npos;
 }
 
+bool AllDifferent(std::vector<std::uint64_t> values)
+{
+    std::ranges::sort(values);
+    return std::ranges::adjacent_find(values) == values.end();
+}
+
 TSmallFraction PlainValue(const TNumeral& numeral)
 {
     const TSmallFraction value = ReadDigitText(numeral.Digits, numeral.Base);

@@ -67,6 +67,7 @@ inline void Require(bool condition, const char* what)
 
 bool IsBinaryOctalOrHex(int base);
 bool IsWholeNumeral(const TNumeral& numeral);
+bool AllDifferent(std::vector<std::uint64_t> values);
 // The numeral's value; its digits in their plain form (no leading zero, no
 // trailing zero after the point), as a task shows them, or it throws
 // std::invalid_argument.

@@ -3,6 +3,7 @@
 #include "exercises/exercisetexts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,11 @@ TVerdict NotANumber(TAnswerReading reading, std::size_t charactersBefore)
     return verdict;
 }
 
-} // namespace
-
-TVerdict CompareListAnswer(std::string_view text, std::string_view answer, TListOrder order)
+// The whole numbers of a list as typed, their digits only; a verdict of
+// NotANumber where one is not a number.
+std::optional<TVerdict> ReadListNumbers(std::string_view text, std::vector<std::string>& numbers)
 {
-    const std::vector<TPiece> expected = ListPieces(answer);
     const std::vector<TPiece> learner = ListPieces(text);
-    TVerdict verdict;
-    verdict.Base = 10;
-    verdict.Reading = ReadAnswer(text, 10);
     if (learner.empty()) {
         TAnswerReading empty;
         empty.Fault = text.find_first_not_of(" \t") == std::string_view::npos
@@ -70,7 +67,6 @@ TVerdict CompareListAnswer(std::string_view text, std::string_view answer, TList
                           : TAnswerFault::NoDigits;
         return NotANumber(empty, 0);
     }
-    std::vector<std::string> numbers;
     for (const TPiece& piece : learner) {
         TAnswerReading reading = ReadAnswer(piece.Text, 10);
         const std::size_t before = CharactersBefore(text, piece.At);
@@ -85,37 +81,82 @@ TVerdict CompareListAnswer(std::string_view text, std::string_view answer, TList
             fault.Character = "«" + std::string(1, piece.Text[stray]) + "»";
             return NotANumber(fault, before);
         }
-        const std::size_t first = reading.WholeDigits.find_first_not_of('0');
-        numbers.push_back(first == std::string::npos ? "0" : reading.WholeDigits.substr(first));
+        numbers.push_back(reading.WholeDigits);
     }
+    return std::nullopt;
+}
+
+// The learner's items against the answer's: the first wrong one, or too
+// many or too few; in any order, the first that is not among the answer's
+// items left.
+TVerdict CompareItems(const std::vector<std::string>& learner,
+                      const std::vector<std::string>& expected, TListOrder order)
+{
+    TVerdict verdict;
+    verdict.Base = 10;
     if (order == TListOrder::Any) {
-        // Each number of the learner's found among those left of the answer's.
-        std::vector<std::string_view> left;
-        for (const TPiece& piece : expected)
-            left.push_back(piece.Text);
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const auto found = std::ranges::find(left, numbers[i]);
+        std::vector<std::string> left = expected;
+        for (std::size_t i = 0; i < learner.size(); ++i) {
+            const auto found = std::ranges::find(left, learner[i]);
             if (found == left.end()) {
-                verdict.Kind = i < expected.size() ? TVerdictKind::WrongItem
-                                                   : TVerdictKind::ExtraItems;
+                verdict.Kind =
+                    i < expected.size() ? TVerdictKind::WrongItem : TVerdictKind::ExtraItems;
                 verdict.Digit = i + 1;
                 return verdict;
             }
             left.erase(found);
         }
     }
-    for (std::size_t i = 0; order == TListOrder::Given && i < numbers.size() && i < expected.size();
+    for (std::size_t i = 0; order == TListOrder::Given && i < learner.size() && i < expected.size();
          ++i) {
-        if (numbers[i] != expected[i].Text) {
+        if (learner[i] != expected[i]) {
             verdict.Kind = TVerdictKind::WrongItem;
             verdict.Digit = i + 1;
             return verdict;
         }
     }
-    if (numbers.size() != expected.size())
-        verdict.Kind = numbers.size() > expected.size() ? TVerdictKind::ExtraItems
+    if (learner.size() != expected.size())
+        verdict.Kind = learner.size() > expected.size() ? TVerdictKind::ExtraItems
                                                          : TVerdictKind::MissingItems;
     return verdict;
+}
+
+} // namespace
+
+TVerdict CompareListAnswer(std::string_view text, std::string_view answer, TListOrder order)
+{
+    const std::vector<TPiece> expected = ListPieces(answer);
+    std::vector<std::string> numbers;
+    if (const std::optional<TVerdict> fault = ReadListNumbers(text, numbers))
+        return *fault;
+    for (std::string& number : numbers) {
+        const std::size_t first = number.find_first_not_of('0');
+        number = first == std::string::npos ? "0" : number.substr(first);
+    }
+    std::vector<std::string> answerNumbers;
+    for (const TPiece& piece : expected)
+        answerNumbers.emplace_back(piece.Text);
+    TVerdict verdict = CompareItems(numbers, answerNumbers, order);
+    verdict.Reading = ReadAnswer(text, 10);
+    return verdict;
+}
+
+TVerdict CompareSequenceAnswer(std::string_view text, std::string_view answer)
+{
+    std::vector<std::string> numbers;
+    if (const std::optional<TVerdict> fault = ReadListNumbers(text, numbers))
+        return *fault;
+    // Typed together, each digit is an item; parted, each number is one.
+    if (numbers.size() == 1) {
+        const std::string together = numbers.front();
+        numbers.clear();
+        for (char digit : together)
+            numbers.emplace_back(1, digit);
+    }
+    std::vector<std::string> answerDigits;
+    for (char digit : answer)
+        answerDigits.emplace_back(1, digit);
+    return CompareItems(numbers, answerDigits, TListOrder::Given);
 }
 
 TVerdict CheckTaskAnswer(std::string_view text, const TTaskKey& task)

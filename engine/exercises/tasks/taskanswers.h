@@ -2,7 +2,8 @@
 
 // The learner's answer to a task, read and compared with the exact answer:
 // a number in the answer's base, as the conversions' answers are read, or a
-// list of whole numbers whose first wrong one the verdict names.
+// list of whole numbers, or of one-digit places, whose first wrong one the
+// verdict names.
 
 #include "exercises/answers.h"
 #include "exercises/tasks/task.h"
@@ -28,6 +29,12 @@ enum class TListOrder
 // its place counted in the whole text.
 TVerdict CompareListAnswer(std::string_view text, std::string_view answer,
                            TListOrder order = TListOrder::Given);
+
+// A sequence of one-digit numbers, such as the places of numbers put in
+// order: typed together ("312"), each digit is an item; parted as a list's
+// numbers are ("3, 1, 2"), each number is one. Judged as CompareListAnswer
+// judges a list.
+TVerdict CompareSequenceAnswer(std::string_view text, std::string_view answer);
 
 // The learner's text against a task's answer, a number in its base read as
 // a conversion's answer is; the kinds whose answers are read otherwise have

@@ -22,6 +22,14 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
     return text;
 }
 
+std::vector<std::string> Numbered(const std::vector<std::string>& parts, std::string_view after)
+{
+    std::vector<std::string> numbered;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        numbered.push_back(std::to_string(i + 1) + ")" + std::string(after) + parts[i]);
+    return numbered;
+}
+
 std::string_view ListSeparator(TExerciseLevel level, std::string_view separator)
 {
     return level == TExerciseLevel::Fraction && SeparatorOrPoint(separator) == "," ? "; " : ", ";

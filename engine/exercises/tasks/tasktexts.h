@@ -22,6 +22,12 @@ inline constexpr std::string_view Minus = "−";
 inline constexpr std::string_view Times = "·";
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view between);
+// Each part after its number from 1 and `after`: "1) 10110010". A task's
+// text has a no-break space (U+00A0) there, so that no line is broken
+// between the two; a solution's lines, a plain one.
+inline constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+std::vector<std::string> Numbered(const std::vector<std::string>& parts,
+                                  std::string_view after = NoBreakSpace);
 // Numbers with a fraction and a decimal comma are listed with "; ", so that
 // the comma stays the number's.
 std::string_view ListSeparator(TExerciseLevel level, std::string_view separator);
