@@ -98,16 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::optional<reference::TTaskAnswer> answer = reference::TaskAnswer(*task);
-    fuzzing::Require(answer.has_value(), "a task without an answer made", task->Answer);
-    fuzzing::Require(answer->Answer == task->Answer, "answer differs from GMP's", task->Answer);
+    const radix::TTaskKey& key = radix::TaskKeyOf(*task);
+    fuzzing::Require(answer.has_value(), "a task without an answer made", key.Answer);
+    fuzzing::Require(answer->Answer == key.Answer, "answer differs from GMP's", key.Answer);
     const std::string line = radix::TaskLine(1, *task, ",", true);
     fuzzing::Require(line.find(radix::TaskAnswerText(*task, ",")) != std::string::npos,
                      "line without the answer", line);
     fuzzing::Require(radix::TaskSolutionText(*task, ",").find(radix::TaskAnswerText(*task, ",")) !=
                          std::string::npos,
                      "solution without the answer", line);
-    fuzzing::Require(radix::CheckTaskAnswer(task->Answer, *task).IsRight(),
-                     "the answer itself not right", task->Answer);
+    fuzzing::Require(radix::CheckTaskAnswer(key.Answer, *task).IsRight(),
+                     "the answer itself not right", key.Answer);
 
     const std::string_view text = bytes.Rest();
     const radix::TVerdict verdict = radix::CheckTaskAnswer(text, *task);
@@ -118,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Right: the digits read are the answer's, give or take zeros that change nothing.
         const radix::TAnswerReading& reading = verdict.Reading;
         const std::string typed = reading.WholeDigits + "." + reading.FractionDigits;
-        const std::optional<mpq_class> value = reference::DigitsOf(typed, task->AnswerBase);
-        fuzzing::Require(value && *value == reference::DigitsOf(task->Answer, task->AnswerBase),
+        const std::optional<mpq_class> value = reference::DigitsOf(typed, key.AnswerBase);
+        fuzzing::Require(value && *value == reference::DigitsOf(key.Answer, key.AnswerBase),
                          "right with other digits", text);
     }
     return 0;
