@@ -1,4 +1,4 @@
-// The expression tasks (a sum of numbers in several bases, arithmetic in
+// The expression tasks (a sum or difference of numbers in several bases, arithmetic in
 // columns, a record of powers) made from any data: each is refused with
 // std::invalid_argument or made with the answer GMP works out; its line and
 // solution are written and hold the answer; and the answer reader on any
@@ -74,7 +74,11 @@ std::optional<radix::TTask> MakeTask(TBytes& bytes)
         std::vector<radix::TNumeral> terms(2 + bytes.Next() % 2);
         for (radix::TNumeral& term : terms)
             term = DrawNumeral(bytes, BinaryOctalHex[bytes.Next() % 3]);
-        return radix::SumTask(terms);
+        // +, − or ·, which a sum must refuse.
+        std::vector<radix::TOperation> operations(terms.size() - 1);
+        for (radix::TOperation& operation : operations)
+            operation = static_cast<radix::TOperation>(bytes.Next() % 3);
+        return radix::SumTask(terms, operations);
     }
     default: {
         const int base = BinaryOctalHex[bytes.Next() % 3];
