@@ -18,6 +18,8 @@ template <typename... TCalls> struct TOverloaded : TCalls...
 {
     using TCalls::operator()...;
 };
+// Clang before 17 deduces an aggregate's arguments only with a guide.
+template <typename... TCalls> TOverloaded(TCalls...) -> TOverloaded<TCalls...>;
 
 } // namespace
 

@@ -53,8 +53,9 @@ inline std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigi
 
 // The answer, for an unknown-digit task the least x, and for an algorithm
 // task the least N that gives the answer or is it; no answer where the data
-// have none (a difference below zero, an expression not above zero, a sum no
-// x makes divisible, a value without an end in decimal).
+// have none (a difference below zero, terms with their signs or an
+// expression not above zero, a sum no x makes divisible, a value without an
+// end in decimal).
 struct TTaskAnswer
 {
     std::string Answer;
@@ -93,20 +94,40 @@ inline std::optional<std::string> DecimalDigits(const mpq_class& value)
     return text;
 }
 
-inline std::optional<std::string> SumOrGreatest(const std::vector<radix::TNumeral>& numbers,
-                                                bool sum)
+// The value of the terms with their signs; none where it is not above zero.
+inline std::optional<std::string> Sum(const radix::TSumTask& task)
+{
+    if (task.Numbers.empty() || task.Operations.size() + 1 != task.Numbers.size())
+        return std::nullopt;
+    mpq_class result = 0;
+    for (std::size_t i = 0; i < task.Numbers.size(); ++i) {
+        const std::optional<mpq_class> value = ValueOf(task.Numbers[i]);
+        if (!value)
+            return std::nullopt;
+        if (i == 0 || task.Operations[i - 1] == radix::TOperation::Add)
+            result += *value;
+        else if (task.Operations[i - 1] == radix::TOperation::Subtract)
+            result -= *value;
+        else
+            return std::nullopt;
+    }
+    return result > 0 ? DecimalDigits(result) : std::nullopt;
+}
+
+// The greatest or the least of the numbers, as the task asks.
+inline std::optional<std::string> Sought(const radix::TCompareTask& task)
 {
     std::optional<mpq_class> result;
-    for (const radix::TNumeral& number : numbers) {
+    for (const radix::TNumeral& number : task.Numbers) {
         const std::optional<mpq_class> value = ValueOf(number);
         if (!value)
             return std::nullopt;
         if (!result)
             result = *value;
-        else if (sum)
-            *result += *value;
-        else
+        else if (task.Sought == radix::TSought::Greatest)
             result = std::max(*result, *value);
+        else
+            result = std::min(*result, *value);
     }
     return result ? DecimalDigits(*result) : std::nullopt;
 }
@@ -437,9 +458,9 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
         return answer ? std::optional(TTaskAnswer{*answer, -1}) : std::nullopt;
     };
     if (const auto* sum = std::get_if<radix::TSumTask>(&task))
-        return found(SumOrGreatest(sum->Numbers, true));
+        return found(Sum(*sum));
     if (const auto* compare = std::get_if<radix::TCompareTask>(&task))
-        return found(SumOrGreatest(compare->Numbers, false));
+        return found(Sought(*compare));
     if (const auto* arithmetic = std::get_if<radix::TArithmeticTask>(&task))
         return found(Arithmetic(*arithmetic));
     if (const auto* between = std::get_if<radix::TBetweenTask>(&task))

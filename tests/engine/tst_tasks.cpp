@@ -22,7 +22,7 @@ struct TFixedTask
 {
     const char* Name;
     std::function<TTask()> Make;
-    const char* Line;   // with "?"
+    std::string Line;   // with "?"
     const char* Answer; // as the line writes it
 };
 
@@ -38,15 +38,59 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
     return at == std::string::npos ? text : text.replace(at, what.size(), with);
 }
 
+// The exam's wording around a sum's expression and before a comparison's numbers.
+std::string SumLine(const std::string& expression)
+{
+    return "1. Вычислите значение арифметического выражения: " + expression +
+           ". В ответе запишите десятичное число, основание системы счисления указывать не "
+           "нужно. Ответ: ?";
+}
+
+std::string CompareLine(const std::string& which, const std::string& numbers)
+{
+    return "1. Среди приведённых ниже трёх чисел, записанных в различных системах счисления, "
+           "найдите " +
+           which +
+           " и запишите его в ответе в десятичной системе счисления. В ответе запишите только "
+           "число, основание системы счисления указывать не нужно. " +
+           numbers + " Ответ: ?";
+}
+
 const TFixedTask FixedTasks[] = {
     {"sum", [] { return SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}}); },
-     "1. 10111101₂ + 1101₈ + 111₁₆ = ?₁₀", "1039"},
+     SumLine("10111101₂ + 1101₈ + 111₁₆"), "1039"},
+    // 189 + 577 − 273.
+    {"sumWithADifference",
+     [] {
+         return SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}},
+                        {TOperation::Add, TOperation::Subtract});
+     },
+     SumLine("10111101₂ + 1101₈ − 111₁₆"), "493"},
+    // 273 − 189 − 26: every term after the first subtracted.
+    {"sumOfDifferencesOnly",
+     [] {
+         return SumTask({{"111", 16}, {"10111101", 2}, {"32", 8}},
+                        {TOperation::Subtract, TOperation::Subtract});
+     },
+     SumLine("111₁₆ − 10111101₂ − 32₈"), "58"},
     {"sumWithFractions", [] { return SumTask({{"101.1", 2}, {"7.4", 8}}); },
-     "1. 101.1₂ + 7.4₈ = ?₁₀", "13"},
-    {"compare", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}); },
-     "1. Наибольшее из 23₁₆, 32₈, 11110₂ = ?₁₀", "35"},
-    {"compareWithFractions", [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}); },
-     "1. Наибольшее из 1.1₁₆, 1.01₂, 1.1₈ = ?₁₀", "1.25"},
+     SumLine("101.1₂ + 7.4₈"), "13"},
+    // 5.5 − 1.75.
+    {"differenceWithFractions",
+     [] { return SumTask({{"101.1", 2}, {"1.C", 16}}, {TOperation::Subtract}); },
+     SumLine("101.1₂ − 1.C₁₆"), "3.75"},
+    {"greatest", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}); },
+     CompareLine("максимальное", "23₁₆, 32₈, 11110₂"), "35"},
+    // 35, 26, 30.
+    {"least", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought::Least); },
+     CompareLine("минимальное", "23₁₆, 32₈, 11110₂"), "26"},
+    // 1.0625, 1.25, 1.125.
+    {"greatestWithFractions",
+     [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}); },
+     CompareLine("максимальное", "1.1₁₆, 1.01₂, 1.1₈"), "1.25"},
+    {"leastWithFractions",
+     [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}, TSought::Least); },
+     CompareLine("минимальное", "1.1₁₆, 1.01₂, 1.1₈"), "1.0625"},
     {"difference", [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); },
      "1. 641₈ − 257₈ = ?₈", "362"},
     {"binarySum", [] { return ArithmeticTask({"1011", 2}, TOperation::Add, {"111", 2}); },
@@ -107,10 +151,58 @@ INSTANTIATE_TEST_SUITE_P(Tasks, FixedTask, testing::ValuesIn(FixedTasks),
 
 TEST(TaskTexts, writeFractionsWithTheSeparator)
 {
-    const TTask task = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}});
-    EXPECT_EQ(TaskText(task, ",", true), "Наибольшее из 1,1₁₆; 1,01₂; 1,1₈ = 1,25₁₀");
+    const std::string numbers = " 1,1₁₆; 1,01₂; 1,1₈";
+    const TTask greatest = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}});
+    EXPECT_TRUE(TaskText(greatest, ",", true).ends_with(numbers + " Ответ: 1,25"))
+        << TaskText(greatest, ",", true);
+    const TTask least = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}, TSought::Least);
+    EXPECT_TRUE(TaskText(least, ",", true).ends_with(numbers + " Ответ: 1,0625"))
+        << TaskText(least, ",", true);
+    EXPECT_TRUE(TaskSolutionText(least, ",").ends_with(
+        "\nНаименьшее из 1,0625; 1,25; 1,125 — 1,0625\n"))
+        << TaskSolutionText(least, ",");
     EXPECT_EQ(TaskText(SumTask({{"101.1", 2}, {"7.6", 8}}), ",", true),
-              "101,1₂ + 7,6₈ = 13,25₁₀");
+              "Вычислите значение арифметического выражения: 101,1₂ + 7,6₈. В ответе запишите "
+              "десятичное число, основание системы счисления указывать не нужно. Ответ: 13,25");
+    // 1.5 − 1.25: a whole part of zero.
+    const TTask difference = SumTask({{"1.1", 2}, {"1.4", 16}}, {TOperation::Subtract});
+    EXPECT_TRUE(TaskText(difference, ",", true).starts_with(
+        "Вычислите значение арифметического выражения: 1,1₂ − 1,4₁₆. "))
+        << TaskText(difference, ",", true);
+    EXPECT_TRUE(TaskText(difference, ",", true).ends_with(" Ответ: 0,25"));
+    EXPECT_TRUE(TaskSolutionText(difference, ",").ends_with("\n1,5 − 1,25 = 0,25\n"))
+        << TaskSolutionText(difference, ",");
+}
+
+// The solution of a sum writes each term's place values, then the values
+// with the signs of the task.
+TEST(TaskSolutions, writeTheSignsOfASum)
+{
+    EXPECT_EQ(TaskSolutionText(SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}},
+                                       {TOperation::Add, TOperation::Subtract}),
+                               ""),
+              "10111101₂ = 1·2⁷ + 0·2⁶ + 1·2⁵ + 1·2⁴ + 1·2³ + 1·2² + 0·2¹ + 1·2⁰ = 128 + 0 + 32 + "
+              "16 + 8 + 4 + 0 + 1 = 189\n"
+              "1101₈ = 1·8³ + 1·8² + 0·8¹ + 1·8⁰ = 512 + 64 + 0 + 1 = 577\n"
+              "111₁₆ = 1·16² + 1·16¹ + 1·16⁰ = 256 + 16 + 1 = 273\n"
+              "189 + 577 − 273 = 493\n");
+    EXPECT_TRUE(TaskSolutionText(SumTask({{"111", 16}, {"10111101", 2}, {"32", 8}},
+                                         {TOperation::Subtract, TOperation::Subtract}),
+                                 "")
+                    .ends_with("\n273 − 189 − 26 = 58\n"));
+}
+
+// A page sets a sum or a comparison as a question above its answer line.
+TEST(TaskTexts, askSumsAndComparisonsAsQuestions)
+{
+    const std::vector<TTask> tasks = {
+        SumTask({{"1101", 8}, {"10111101", 2}}, {TOperation::Subtract}),
+        CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought::Least)};
+    for (const TTask& task : tasks) {
+        const std::string page = ItemPageLine(1, TItem(task), ",");
+        EXPECT_EQ(page + " Ответ: ?", TaskLine(1, task, ",", false));
+        EXPECT_EQ(page.find("Ответ"), std::string::npos) << page;
+    }
 }
 
 TEST(TaskTexts, unknownDigitsOfBasesPastSixteen)
@@ -299,6 +391,14 @@ TEST(Tasks, refuseDataTheirKindDoesNotTake)
         [] { return SumTask({{"0101", 2}, {"11", 8}}); },           // a leading zero
         [] { return SumTask({{"101.1", 2}, {"11", 8}}); },          // whole and fraction
         [] { return CompareTask({{"10", 8}, {"1000", 2}, {"9", 16}}); }, // two equal
+        // A value of zero, two below zero, a sign too few, a sign other than + and −.
+        [] { return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Subtract}); },
+        [] { return SumTask({{"11", 2}, {"5", 8}}, {TOperation::Subtract}); },
+        [] { return SumTask({{"101.1", 2}, {"1.8", 16}, {"7.1", 8}},
+                            {TOperation::Add, TOperation::Subtract}); },
+        [] { return SumTask({{"101", 2}, {"5", 8}, {"1", 16}}, {TOperation::Add}); },
+        [] { return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Multiply}); },
+        [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought{2}); },
         [] { return ArithmeticTask({"12", 8}, TOperation::Subtract, {"13", 8}); },
         [] { return ArithmeticTask({"12", 8}, TOperation::Add, {"11", 2}); },
         [] { return ArithmeticTask({"12", 3}, TOperation::Add, {"11", 3}); },
@@ -327,6 +427,35 @@ TEST(Tasks, refuseDataTheirKindDoesNotTake)
     };
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_THROW(refused[i](), std::invalid_argument) << i;
+}
+
+// Whole sums come added and subtracted mixed, those with a fraction added;
+// comparisons ask for the greatest and for the least at both levels.
+TEST(TaskVariants, mixTheSignsAndWhatIsSought)
+{
+    int subtracting = 0;
+    int adding = 0;
+    for (int variant = 1; variant <= 50; ++variant) {
+        for (const TTask& task : VariantTasks(variant, TExerciseKind::Sum, TExerciseLevel::Whole)) {
+            const std::vector<TOperation>& operations = std::get<TSumTask>(task).Operations;
+            ++(std::ranges::count(operations, TOperation::Subtract) > 0 ? subtracting : adding);
+        }
+        for (const TTask& task :
+             VariantTasks(variant, TExerciseKind::Sum, TExerciseLevel::Fraction)) {
+            const std::vector<TOperation>& operations = std::get<TSumTask>(task).Operations;
+            EXPECT_EQ(std::ranges::count(operations, TOperation::Add), std::ssize(operations));
+        }
+    }
+    EXPECT_GT(subtracting, 100);
+    EXPECT_GT(adding, 100);
+    for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
+        int least = 0;
+        const std::vector<TTask> tasks = VariantTasks(7, TExerciseKind::Compare, level, 30);
+        for (const TTask& task : tasks)
+            least += std::get<TCompareTask>(task).Sought == TSought::Least;
+        EXPECT_GT(least, 5);
+        EXPECT_LT(least, 25);
+    }
 }
 
 TEST(TaskVariants, areFixedAndGrowWithoutChanging)
@@ -367,11 +496,16 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
         int Variant;
         TExerciseKind Kind;
         TExerciseLevel Level;
-        const char* First;
+        std::string First;
     } expected[] = {
-        {1, TExerciseKind::Sum, TExerciseLevel::Whole, "1. 75F₁₆ + 7161₈ + 1111000₂ = 5704₁₀"},
+        {1, TExerciseKind::Sum, TExerciseLevel::Whole,
+         Replaced(SumLine("BF5₁₆ − 200₈ + 10001101₂"), "?", "3074")},
         {1, TExerciseKind::Sum, TExerciseLevel::Fraction,
-         "1. 2F.A₁₆ + 13.4₈ + 100000.0111₂ = 91.5625₁₀"},
+         Replaced(SumLine("2F.A₁₆ + 13.4₈ + 100000.0111₂"), "?", "91.5625")},
+        {1, TExerciseKind::Compare, TExerciseLevel::Whole,
+         Replaced(CompareLine("максимальное", "10011110₂, 235₈, 9A₁₆"), "?", "158")},
+        {2, TExerciseKind::Compare, TExerciseLevel::Whole,
+         Replaced(CompareLine("минимальное", "167₈, 6B₁₆, 1110001₂"), "?", "107")},
         {2, TExerciseKind::Arithmetic, TExerciseLevel::Whole,
          "1. 1110010₂ + 1001011₂ = 10111101₂"},
         {2, TExerciseKind::AnyBase, TExerciseLevel::Whole, "1. 2122₄ → 232₈"},

@@ -27,6 +27,13 @@ void CheckBounds(const TTask& task)
         EXPECT_LE(numbers.size(), 3u);
         for (const TNumeral& number : numbers)
             EXPECT_TRUE(number.Base == 2 || number.Base == 8 || number.Base == 16);
+        if (const auto* sum = std::get_if<TSumTask>(&task)) {
+            EXPECT_EQ(sum->Operations.size() + 1, numbers.size());
+            // Only whole numbers are subtracted.
+            if (sum->Level == TExerciseLevel::Fraction) {
+                EXPECT_EQ(std::ranges::count(sum->Operations, TOperation::Subtract), 0);
+            }
+        }
     } else if (const auto* arithmetic = std::get_if<TArithmeticTask>(&task)) {
         EXPECT_TRUE(arithmetic->Base == 2 || arithmetic->Base == 8 || arithmetic->Base == 16);
     } else if (const auto* anyBase = std::get_if<TAnyBaseTask>(&task)) {

@@ -1,4 +1,4 @@
-// The expression tasks (a sum of numbers in several bases, arithmetic in
+// The expression tasks (a sum or difference of numbers in several bases, arithmetic in
 // columns, a record of powers) made from any data: each is refused with
 // std::invalid_argument or made with the answer GMP works out; its line and
 // solution are written and hold the answer; and the answer reader on any
@@ -74,7 +74,11 @@ std::optional<radix::TTask> MakeTask(TBytes& bytes)
         std::vector<radix::TNumeral> terms(2 + bytes.Next() % 2);
         for (radix::TNumeral& term : terms)
             term = DrawNumeral(bytes, BinaryOctalHex[bytes.Next() % 3]);
-        return radix::SumTask(terms);
+        // +, − or ·, which a sum must refuse.
+        std::vector<radix::TOperation> operations(terms.size() - 1);
+        for (radix::TOperation& operation : operations)
+            operation = static_cast<radix::TOperation>(bytes.Next() % 3);
+        return radix::SumTask(terms, operations);
     }
     default: {
         const int base = BinaryOctalHex[bytes.Next() % 3];
@@ -98,16 +102,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::optional<reference::TTaskAnswer> answer = reference::TaskAnswer(*task);
-    fuzzing::Require(answer.has_value(), "a task without an answer made", task->Answer);
-    fuzzing::Require(answer->Answer == task->Answer, "answer differs from GMP's", task->Answer);
+    const radix::TTaskKey& key = radix::TaskKeyOf(*task);
+    fuzzing::Require(answer.has_value(), "a task without an answer made", key.Answer);
+    fuzzing::Require(answer->Answer == key.Answer, "answer differs from GMP's", key.Answer);
     const std::string line = radix::TaskLine(1, *task, ",", true);
     fuzzing::Require(line.find(radix::TaskAnswerText(*task, ",")) != std::string::npos,
                      "line without the answer", line);
     fuzzing::Require(radix::TaskSolutionText(*task, ",").find(radix::TaskAnswerText(*task, ",")) !=
                          std::string::npos,
                      "solution without the answer", line);
-    fuzzing::Require(radix::CheckTaskAnswer(task->Answer, *task).IsRight(),
-                     "the answer itself not right", task->Answer);
+    fuzzing::Require(radix::CheckTaskAnswer(key.Answer, *task).IsRight(),
+                     "the answer itself not right", key.Answer);
 
     const std::string_view text = bytes.Rest();
     const radix::TVerdict verdict = radix::CheckTaskAnswer(text, *task);
@@ -118,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Right: the digits read are the answer's, give or take zeros that change nothing.
         const radix::TAnswerReading& reading = verdict.Reading;
         const std::string typed = reading.WholeDigits + "." + reading.FractionDigits;
-        const std::optional<mpq_class> value = reference::DigitsOf(typed, task->AnswerBase);
-        fuzzing::Require(value && *value == reference::DigitsOf(task->Answer, task->AnswerBase),
+        const std::optional<mpq_class> value = reference::DigitsOf(typed, key.AnswerBase);
+        fuzzing::Require(value && *value == reference::DigitsOf(key.Answer, key.AnswerBase),
                          "right with other digits", text);
     }
     return 0;

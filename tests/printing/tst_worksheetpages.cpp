@@ -22,6 +22,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace pagetesting;
 using printing::TClassSet;
@@ -83,24 +85,46 @@ std::string CheckKeyLine(const QString& line)
     return *answer == expected ? std::string() : "wrong answer: " + line.toStdString();
 }
 
-// A key line of a sum ("1. 75F₁₆ + 7161₈ + 1111000₂ = 4529₁₀"): the terms'
-// sum worked out in GMP from the line alone; a text why not, or empty.
-std::string CheckSumLine(const QString& line)
+// The tasks of a key page of sums ("1. Вычислите значение арифметического
+// выражения: 75F₁₆ − 7161₈ + 1111000₂. … Ответ: 1081"), from its text run
+// together: each task's whole text, and a text why its answer is not the
+// value worked out in GMP from the task's terms and signs alone, or empty.
+struct TSumKeyTask
 {
-    static const QRegularExpression form(QStringLiteral("^\\d+\\. (.+) = ([0-9]+)₁₀$"));
+    QString Text;
+    std::string Wrong;
+};
+
+std::vector<TSumKeyTask> SumKeyTasks(const QString& keyText)
+{
+    static const QRegularExpression task(QStringLiteral(
+        "(\\d+)\\. Вычислите значение арифметического выражения: (.+?)\\. В ответе запишите "
+        "десятичное число, основание системы счисления указывать не нужно\\. Ответ: ([0-9]+)"));
     static const QRegularExpression term(QStringLiteral("^([0-9A-F]+)([₀-₉]+)$"));
-    const QRegularExpressionMatch match = form.match(line);
-    if (!match.hasMatch())
-        return "not a sum's key line: " + line.toStdString();
-    mpz_class sum = 0;
-    for (const QString& text : match.captured(1).split(QStringLiteral(" + "))) {
-        const QRegularExpressionMatch digits = term.match(text);
-        if (!digits.hasMatch())
-            return "not a term: " + text.toStdString();
-        sum += mpz_class(digits.captured(1).toStdString(), SubscriptValue(digits.captured(2)));
+    std::vector<TSumKeyTask> tasks;
+    for (const QRegularExpressionMatch& match : task.globalMatch(keyText)) {
+        TSumKeyTask found{match.captured(0), {}};
+        // The terms, each after the first with its sign before it.
+        const QStringList parts = match.captured(2).split(QLatin1Char(' '));
+        mpz_class value = 0;
+        for (qsizetype i = 0; i < parts.size() && found.Wrong.empty(); i += 2) {
+            const QRegularExpressionMatch digits = term.match(parts[i]);
+            const QString sign = i == 0 ? QStringLiteral("+") : parts[i - 1];
+            const bool isSign = sign == QStringLiteral("+") || sign == QStringLiteral("−");
+            if (!digits.hasMatch() || !isSign) {
+                found.Wrong = "not a term with its sign: " + match.captured(2).toStdString();
+                continue;
+            }
+            const mpz_class number(digits.captured(1).toStdString(),
+                                   SubscriptValue(digits.captured(2)));
+            value += sign == QStringLiteral("+") ? number : mpz_class(-number);
+        }
+        const mpz_class answer(match.captured(3).toStdString());
+        if (found.Wrong.empty() && (value <= 0 || value != answer))
+            found.Wrong = "wrong value: " + match.captured(0).toStdString();
+        tasks.push_back(std::move(found));
     }
-    return sum == mpz_class(match.captured(2).toStdString()) ? std::string()
-                                                             : "wrong sum: " + line.toStdString();
+    return tasks;
 }
 
 QString WrittenPdf(const QTemporaryDir& folder, const TClassSet& set)
@@ -216,6 +240,7 @@ void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
     const QString pdf = WrittenPdf(folder, set);
     QVERIFY(!pdf.isEmpty());
     QCOMPARE(PageCount(pdf), 60);
+    int subtracting = 0;
     for (int i = 0; i < 30; ++i) {
         const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
             variants[i], set.Kind, set.Level, set.Count, set.Separator, false, false);
@@ -227,14 +252,18 @@ void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
                      task.c_str());
         const QStringList key = PageLines(pdf, 30 + i + 1);
         QCOMPARE(key.mid(0, 2), (QStringList{Text(radix::KeyTitle()), Text(sheet.Heading)}));
-        QCOMPARE(key.size(), static_cast<qsizetype>(sheet.Lines.size() + 2));
-        for (qsizetype n = 2; n < key.size(); ++n) {
-            const std::string wrong = CheckSumLine(key[n]);
-            QVERIFY2(wrong.empty(), wrong.c_str());
+        const std::vector<TSumKeyTask> tasks = SumKeyTasks(PageText(pdf, 30 + i + 1));
+        QCOMPARE(tasks.size(), sheet.Lines.size());
+        for (std::size_t n = 0; n < tasks.size(); ++n) {
+            QVERIFY2(tasks[n].Text.startsWith(QString::number(n + 1) + QLatin1String(". ")),
+                     qPrintable(tasks[n].Text));
+            QVERIFY2(tasks[n].Wrong.empty(), tasks[n].Wrong.c_str());
             // The pupil's page has the task and not its answer.
-            QVERIFY(!page.contains(key[n]));
+            QVERIFY(!page.contains(tasks[n].Text));
+            subtracting += tasks[n].Text.contains(QStringLiteral(" − ")) ? 1 : 0;
         }
     }
+    QVERIFY(subtracting > 0);
 }
 
 void tst_WorksheetPages::embedsEveryFont()

@@ -109,13 +109,17 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     AddTop(writer, radix::WorksheetSubject(), sheet.Heading);
     writer.Add(Text(radix::PupilLine()), Spacing(8, 14), Characters(12));
     writer.Add(Text(radix::TaskInWords(set.Kind, set.Level)), Spacing(0, 6), Characters(12));
-    // A task may take two or three lines: the tasks are set closer and a little
-    // smaller, so that ten of them still fit a sheet.
+    // A task may take up to four lines: the tasks are set closer and a little
+    // smaller, each with its answer line right after its last words, so that
+    // ten of them still fit a sheet.
     const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
     for (const std::string& line : sheet.PageLines) {
-        writer.Add(Text(line), Spacing(inWords ? 6 : 14, 0), Characters(inWords ? 10.5 : 13));
-        writer.Add(Text(radix::AnswerRule()), Spacing(inWords ? 6 : 16, inWords ? 2 : 8, 24),
-                   Characters(12));
+        if (inWords) {
+            writer.Add(Text(line + " " + radix::AnswerRule()), Spacing(8, 0), Characters(10.5));
+            continue;
+        }
+        writer.Add(Text(line), Spacing(14, 0), Characters(13));
+        writer.Add(Text(radix::AnswerRule()), Spacing(16, 8, 24), Characters(12));
     }
 }
 
