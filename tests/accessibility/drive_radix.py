@@ -183,10 +183,12 @@ def main():
                        check=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "Return"], check=True)
-        verdict = wait_for(lambda: find(practice, Atspi.Role.LABEL, prefix="Неверно"),
+        # A text that is no number in any reading is no attempt: why, and the hint.
+        verdict = wait_for(lambda: find(practice, Atspi.Role.LABEL, prefix="Не число"),
                            "the verdict")
         check("verdict on a text that is not a number",
-              verdict.get_name().startswith("Неверно: не число в системе с основанием "), True)
+              verdict.get_name().startswith("Не число в системе с основанием ") and
+              "Введите ответ: " in verdict.get_name(), True)
     finally:
         process.terminate()
         process.wait(10)
