@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <algorithm>
 #include <cassert>
 
 namespace printing {
@@ -24,6 +25,8 @@ namespace {
 constexpr char TextFamily[] = "DejaVu Serif";
 constexpr char FixedFamily[] = "DejaVu Sans Mono";
 const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
+// The characters of a question past which it takes five lines of a page.
+constexpr qsizetype LongQuestion = 300;
 
 QString Text(const std::string& text)
 {
@@ -84,6 +87,12 @@ public:
         Cursor.insertText(lines, characters);
     }
 
+    // More text at the end of the last block, in its own characters.
+    void Append(const QString& text, const QTextCharFormat& characters)
+    {
+        Cursor.insertText(text, characters);
+    }
+
     // The next block begins a new page.
     void NewPage() { StartsPage = true; }
 
@@ -110,7 +119,17 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     // A task may take two or three lines: the tasks are set closer and a little
     // smaller, so that ten of them still fit a sheet.
     const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
+    // A question in the exam's full words takes five lines or more: those are
+    // set smaller still, each with its answer line at its end.
+    const bool examWords = std::ranges::any_of(sheet.PageLines, [](const std::string& line) {
+        return Text(line).size() > LongQuestion;
+    });
     for (const std::string& line : sheet.PageLines) {
+        if (examWords) {
+            writer.Add(Text(line) + QLatin1Char(' '), Spacing(4, 0), Characters(8.5));
+            writer.Append(Text(radix::AnswerRule()), Characters(10));
+            continue;
+        }
         writer.Add(Text(line), Spacing(inWords ? 6 : 14, 0), Characters(inWords ? 10.5 : 13));
         writer.Add(Text(radix::AnswerRule()), Spacing(inWords ? 6 : 16, inWords ? 2 : 8, 24),
                    Characters(12));
