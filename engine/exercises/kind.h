@@ -20,7 +20,7 @@ enum class TExerciseKind
     AnyBase,      // a number from one base (not 10) into another
     CountDigits,  // how many of a digit the record of a huge expression has
     Endings,      // the bases in which a number's record ends in given digits
-    UnknownDigit, // the least digit x that makes a sum of two records divisible
+    UnknownDigit, // the digit x (or x and y) that makes a sum of operands a multiple
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
     Codes,     // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number

@@ -51,21 +51,22 @@ inline std::string ReferenceAnswer(const mpq_class& value, int base, int cutDigi
     return CutDigitsText(value, base, digits);
 }
 
-// The answer, for an unknown-digit task the least x, and for an algorithm
-// task the least N that gives the answer or is it; no answer where the data
-// have none (a difference below zero, terms with their signs or an
-// expression not above zero, a sum no x makes divisible, a value without an
-// end in decimal).
+// The answer, for an unknown-digit task the x (and y) found, and for an
+// algorithm task the least N that gives the answer or is it; no answer where
+// the data have none (a difference below zero, terms with their signs or an
+// expression not above zero, a sum no x makes a multiple or two pairs of x
+// and y make the one asked for, a value without an end in decimal).
 struct TTaskAnswer
 {
     std::string Answer;
     int Digit = -1;
     unsigned long Number = 0;
+    int SecondDigit = -1;
 };
 
 namespace taskdetail {
 
-inline constexpr char Symbols[] = "0123456789ABCDEFGHIJ";
+inline constexpr char Symbols[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 inline std::optional<mpq_class> ValueOf(const radix::TNumeral& numeral)
 {
@@ -188,19 +189,81 @@ inline std::string Endings(const radix::TEndingsTask& task)
     return bases;
 }
 
+// The least base of the operands that hold the unknown letter: its digits are
+// below it.
+inline int UnknownBound(const radix::TUnknownDigitTask& task, char unknown)
+{
+    int bound = 0;
+    for (const radix::TNumeral& numeral : task.Numbers)
+        if (numeral.Digits.find(unknown) != std::string::npos)
+            bound = bound == 0 ? numeral.Base : std::min(bound, numeral.Base);
+    return bound;
+}
+
+// The sum of the operands with x and y written in as digits.
+inline mpz_class UnknownSum(const radix::TUnknownDigitTask& task, int x, int y)
+{
+    mpz_class sum = 0;
+    for (const radix::TNumeral& numeral : task.Numbers) {
+        std::string digits = numeral.Digits;
+        std::replace(digits.begin(), digits.end(), 'x', Symbols[x]);
+        std::replace(digits.begin(), digits.end(), 'y', Symbols[y]);
+        sum += mpz_class(digits, numeral.Base);
+    }
+    return sum;
+}
+
+// Every value of the unknowns (y stays 0 where there is none), and the
+// sums among them that are multiples of the divisor.
+struct TUnknownTrials
+{
+    struct TTrial
+    {
+        int X = 0;
+        int Y = -1;
+        mpz_class Sum;
+    };
+    std::vector<TTrial> Multiples;
+    int Tried = 0;
+};
+
+inline TUnknownTrials UnknownTrials(const radix::TUnknownDigitTask& task)
+{
+    TUnknownTrials trials;
+    const int xBound = UnknownBound(task, 'x');
+    const int yBound = UnknownBound(task, 'y');
+    for (int x = 0; x < xBound; ++x)
+        for (int y = yBound == 0 ? -1 : 0; y < std::max(yBound, 0); ++y) {
+            ++trials.Tried;
+            const mpz_class sum = UnknownSum(task, x, std::max(y, 0));
+            if (mpz_divisible_ui_p(sum.get_mpz_t(), static_cast<unsigned long>(task.Divisor)))
+                trials.Multiples.push_back({x, y, sum});
+        }
+    return trials;
+}
+
+// With x alone the least (the greatest) x of a multiple; with x and y the
+// pair of the least (the greatest) multiple, none where two pairs give it.
 inline TTaskAnswer UnknownDigit(const radix::TUnknownDigitTask& task)
 {
-    for (int x = 0; x < task.Base; ++x) {
-        mpz_class sum = 0;
-        for (const radix::TNumeral& numeral : task.Numbers) {
-            std::string digits = numeral.Digits;
-            std::replace(digits.begin(), digits.end(), 'x', Symbols[x]);
-            sum += mpz_class(digits, task.Base);
-        }
-        if (mpz_divisible_ui_p(sum.get_mpz_t(), static_cast<unsigned long>(task.Divisor)))
-            return {mpz_class(sum / static_cast<unsigned long>(task.Divisor)).get_str(), x};
-    }
-    return {};
+    const std::vector<TUnknownTrials::TTrial> multiples = UnknownTrials(task).Multiples;
+    if (multiples.empty())
+        return {};
+    const bool pairs = UnknownBound(task, 'y') != 0;
+    const auto before = [&](const TUnknownTrials::TTrial& a, const TUnknownTrials::TTrial& b) {
+        return pairs ? a.Sum < b.Sum : a.X < b.X;
+    };
+    const auto best = task.Greatest ? std::ranges::max_element(multiples, before)
+                                    : std::ranges::min_element(multiples, before);
+    if (std::ranges::count_if(multiples, [&](const auto& trial) {
+            return !before(trial, *best) && !before(*best, trial);
+        }) != 1)
+        return {};
+    TTaskAnswer answer;
+    answer.Answer = mpz_class(best->Sum / static_cast<unsigned long>(task.Divisor)).get_str();
+    answer.Digit = best->X;
+    answer.SecondDigit = best->Y;
+    return answer;
 }
 
 // Roman numerals, worked as a pupil reads them: a symbol before a greater
@@ -455,7 +518,7 @@ inline std::optional<TTaskAnswer> TaskAnswer(const radix::TTask& task)
 {
     using namespace taskdetail;
     const auto found = [](const std::optional<std::string>& answer) {
-        return answer ? std::optional(TTaskAnswer{*answer, -1}) : std::nullopt;
+        return answer ? std::optional(TTaskAnswer{*answer}) : std::nullopt;
     };
     if (const auto* sum = std::get_if<radix::TSumTask>(&task))
         return found(Sum(*sum));

@@ -115,12 +115,21 @@ void CheckBounds(const TTask& task)
                 EXPECT_NE(base, order->Numbers[j].Base);
         }
     } else if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
-        EXPECT_GE(unknown->Base, 11);
-        EXPECT_LE(unknown->Base, 19);
+        EXPECT_GE(unknown->Numbers.size(), 2u);
+        EXPECT_LE(unknown->Numbers.size(), 3u);
+        std::vector<int> bases;
         for (const TNumeral& numeral : unknown->Numbers) {
+            EXPECT_GE(numeral.Base, 9);
+            EXPECT_LE(numeral.Base, 36);
+            EXPECT_NE(numeral.Base, 10);
             EXPECT_EQ(std::ranges::count(numeral.Digits, 'x'), 1);
+            EXPECT_LE(std::ranges::count(numeral.Digits, 'y'), 1);
             EXPECT_NE(numeral.Digits.front(), 'x');
+            EXPECT_NE(numeral.Digits.front(), 'y');
+            if (std::ranges::find(bases, numeral.Base) == bases.end())
+                bases.push_back(numeral.Base);
         }
+        EXPECT_LE(bases.size(), 2u);
     } else if (const auto* algorithm = std::get_if<TAlgorithmTask>(&task)) {
         EXPECT_TRUE(algorithm->Rule.Base == 2 ||
                     (algorithm->Rule.Base == 3 &&
@@ -160,6 +169,7 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
             ASSERT_EQ(TaskKeyOf(task).Answer, answer->Answer) << variant << ": " << line;
             if (const auto* unknown = std::get_if<TUnknownDigitTask>(&task)) {
                 ASSERT_EQ(unknown->Digit, answer->Digit) << line;
+                ASSERT_EQ(unknown->SecondDigit, answer->SecondDigit) << line;
             }
             if (const auto* algorithm = std::get_if<TAlgorithmTask>(&task)) {
                 ASSERT_EQ(algorithm->Number, answer->Number) << line;
@@ -172,6 +182,37 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
                 << line;
         }
     }
+}
+
+// No unknown-digit task is set that every value of its unknowns, or none,
+// answers: at least one makes the sum a multiple and at least one does not.
+// The variants set every form: two bases, three operands, the greatest x,
+// two unknowns, the letters of base 36.
+TEST(EveryUnknownDigitVariant, hasValuesThatWorkAndValuesThatDoNot)
+{
+    int twoBases = 0, threeOperands = 0, greatest = 0, twoUnknowns = 0, base36 = 0;
+    for (int variant = MinVariant; variant <= MaxVariant; ++variant) {
+        for (const TTask& task :
+             VariantTasks(variant, TExerciseKind::UnknownDigit, TExerciseLevel::Whole)) {
+            const auto& unknown = std::get<TUnknownDigitTask>(task);
+            const reference::taskdetail::TUnknownTrials trials =
+                reference::taskdetail::UnknownTrials(unknown);
+            ASSERT_FALSE(trials.Multiples.empty()) << variant << ": " << TaskLine(1, task, "", true);
+            ASSERT_LT(trials.Multiples.size(), static_cast<std::size_t>(trials.Tried))
+                << variant << ": " << TaskLine(1, task, "", true);
+            twoBases += std::ranges::any_of(unknown.Numbers, [&](const TNumeral& numeral) {
+                return numeral.Base != unknown.Numbers[0].Base;
+            });
+            threeOperands += unknown.Numbers.size() == 3;
+            greatest += unknown.Greatest;
+            twoUnknowns += unknown.SecondDigit >= 0;
+            base36 += std::ranges::any_of(unknown.Numbers, [](const TNumeral& numeral) {
+                return numeral.Base == 36 && numeral.Digits.find('Z') != std::string::npos;
+            });
+        }
+    }
+    for (int seen : {twoBases, threeOperands, greatest, twoUnknowns, base36})
+        EXPECT_GT(seen, 100);
 }
 
 // Every task kind at every level it has, from the kind table.

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <algorithm>
 #include <cassert>
 
 namespace printing {
@@ -26,6 +27,8 @@ namespace {
 constexpr char TextFamily[] = "DejaVu Serif";
 constexpr char FixedFamily[] = "DejaVu Sans Mono";
 const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
+// The characters of a question past which it takes five lines of a page.
+constexpr qsizetype LongQuestion = 300;
 
 QString Text(const std::string& text)
 {
@@ -86,6 +89,12 @@ public:
         Cursor.insertText(lines, characters);
     }
 
+    // More text at the end of the last block, in its own characters.
+    void Append(const QString& text, const QTextCharFormat& characters)
+    {
+        Cursor.insertText(text, characters);
+    }
+
     // The next block begins a new page.
     void NewPage() { StartsPage = true; }
 
@@ -113,7 +122,17 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     // smaller, each with its answer line right after its last words, so that
     // ten of them still fit a sheet.
     const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
+    // A question in the exam's full words takes five lines or more: those are
+    // set smaller still, each with its answer line at its end.
+    const bool examWords = std::ranges::any_of(sheet.PageLines, [](const std::string& line) {
+        return Text(line).size() > LongQuestion;
+    });
     for (const std::string& line : sheet.PageLines) {
+        if (examWords) {
+            writer.Add(Text(line) + QLatin1Char(' '), Spacing(4, 0), Characters(8.5));
+            writer.Append(Text(radix::AnswerRule()), Characters(10));
+            continue;
+        }
         if (inWords) {
             writer.Add(Text(line + " " + radix::AnswerRule()), Spacing(8, 0), Characters(10.5));
             continue;

@@ -1,7 +1,10 @@
 #pragma once
 
-// The unknown digit x of two records in one base that makes their sum
-// divisible, and the quotient the task asks for.
+// The unknown digits of an expression's operands: the least (or the
+// greatest) digit x that makes a sum of two or three records, in one base
+// or two, a multiple of a divisor, or the digits x and y that make it the
+// least (or the greatest) such multiple; the answer is the sum's quotient by
+// the divisor, in decimal.
 
 #include "exercises/tasks/task.h"
 
@@ -15,24 +18,35 @@ namespace radix {
 struct TUnknownDigitTask : TTaskKey
 {
     static constexpr TExerciseKind Kind = TExerciseKind::UnknownDigit;
-    std::vector<TNumeral> Numbers; // two, each with one 'x'
-    int Base = 11;                 // of both, 11..19
+    // Two or three operands of the sum, each holding 'x'; with two unknowns,
+    // 'y' in some of them.
+    std::vector<TNumeral> Numbers;
     std::uint64_t Divisor = 2;
-    int Digit = 0; // the least x that makes the sum divisible
+    bool Greatest = false; // the greatest x (or sum) is asked, not the least
+    int Digit = 0;         // the x found
+    int SecondDigit = -1;  // the y found; -1 with x alone
 
     bool operator==(const TUnknownDigitTask&) const = default;
 };
 
-// The answer is the sum's quotient by the divisor at the least such x.
-TUnknownDigitTask UnknownDigitTask(const TNumeral& first, const TNumeral& second,
-                                   std::uint64_t divisor);
+// An unknown is a digit of every base it is written in: below the least of
+// them.
+int UnknownDigitBound(const std::vector<TNumeral>& numbers, char unknown);
+
+// With x alone: the least or the greatest x that makes the sum a multiple of
+// the divisor; with x and y: the pair that makes it the least or the
+// greatest multiple. Refused where every value of the unknowns or none makes
+// it a multiple, or where two pairs give the sum asked for.
+TUnknownDigitTask UnknownDigitTask(const std::vector<TNumeral>& numbers, std::uint64_t divisor,
+                                   bool greatest = false);
 TUnknownDigitTask DrawUnknownDigitTask(TDraw& draw, TExerciseLevel level);
 
-// The question, as a page sets it above its answer line.
+// The question in the exam's words, as a page sets it above its answer line.
 std::string TaskQuestion(const TUnknownDigitTask& task, std::string_view separator);
-// The question and "Ответ: частное ?₁₀", or with the answer.
+// The question and "Ответ: ?", or with the answer.
 std::string TaskText(const TUnknownDigitTask& task, std::string_view separator, bool withAnswer);
-// Each record's place values with x, their sum, and each x tried.
+// Each operand's place values with the unknowns, the sum as c + a·x (+ b·y),
+// each x tried with its remainder, the digits found and the quotient.
 std::string TaskSolutionText(const TUnknownDigitTask& task, std::string_view separator);
 
 } // namespace radix
