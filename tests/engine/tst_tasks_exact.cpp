@@ -142,6 +142,27 @@ void CheckBounds(const TTask& task)
     }
 }
 
+// A task as a pupil reads it: a sentence beginning with a capital letter (or
+// an expression beginning with a number), its line with the answer ending in
+// "Ответ: X" where it asks a question, and its page's question without any
+// "Ответ" of its own, for the page gives it one answer line.
+void CheckWording(const TTask& task, const std::string& line)
+{
+    const std::string text = TaskText(task, "", false);
+    const auto first = static_cast<unsigned char>(text.front());
+    const bool smallLatin = first >= 'a' && first <= 'z';
+    // Small Cyrillic letters: а..п (D0 B0..BF), р..я (D1 80..8F), ё (D1 91).
+    const auto second = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
+    const bool smallCyrillic =
+        (first == 0xD0 && second >= 0xB0) || (first == 0xD1 && (second <= 0x8F || second == 0x91));
+    ASSERT_FALSE(smallLatin || smallCyrillic) << line;
+    const std::string page = ItemPageLine(1, TItem(task), "");
+    ASSERT_EQ(page.find("Ответ:"), std::string::npos) << page;
+    if (page != TaskLine(1, task, "", false)) {
+        ASSERT_NE(line.find(" Ответ: " + TaskAnswerText(task, "")), std::string::npos) << line;
+    }
+}
+
 struct TKindLevel
 {
     std::string Name;
@@ -180,6 +201,7 @@ TEST_P(EveryTaskVariant, agreesWithGmp)
             ASSERT_NE(TaskSolutionText(task, ",").find(TaskAnswerText(task, ",")),
                       std::string::npos)
                 << line;
+            CheckWording(task, line);
         }
     }
 }
