@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,20 @@ void CheckWording(const TTask& task, const std::string& line)
     const bool smallCyrillic =
         (first == 0xD0 && second >= 0xB0) || (first == 0xD1 && (second <= 0x8F || second == 0x91));
     ASSERT_FALSE(smallLatin || smallCyrillic) << line;
+    // A cut answer says it is not rounded.
+    if (line.find("(до ") != std::string::npos) {
+        ASSERT_NE(line.find("без округления"), std::string::npos) << line;
+    }
+    // Every fraction of the solution in lowest terms, none over 1.
+    static const std::regex fraction(R"((\d+)/(\d+))");
+    const std::string solution = TaskSolutionText(task, ",");
+    for (auto match = std::sregex_iterator(solution.begin(), solution.end(), fraction);
+         match != std::sregex_iterator(); ++match) {
+        const mpz_class numerator((*match)[1].str());
+        const mpz_class denominator((*match)[2].str());
+        ASSERT_EQ(gcd(numerator, denominator), 1) << match->str() << "\n" << solution;
+        ASSERT_NE(denominator, 1) << match->str() << "\n" << solution;
+    }
     const std::string page = ItemPageLine(1, TItem(task), "");
     ASSERT_EQ(page.find("Ответ:"), std::string::npos) << page;
     if (page != TaskLine(1, task, "", false)) {

@@ -319,6 +319,11 @@ QString HelpText(const QCommandLineParser& parser)
     const QString asStarted = usage.arg(arguments.value(0));
     if (help.startsWith(asStarted))
         help.replace(0, asStarted.size(), usage.arg(QStringLiteral("radix")));
+    // An example of every kind, in the table's order.
+    help += QStringLiteral("\nВарианты каждого вида, например семнадцатый с ответами:\n");
+    for (const radix::TKindRow& row : radix::KindTable())
+        help += QStringLiteral("  radix --worksheet --variant 17 --kind %1 --answers  (%2)\n")
+                    .arg(Text(row.Option), Text(row.Name));
     return help +
            QStringLiteral("\nКод возврата: 0 — все числа переведены, 1 — какое-то число не "
                           "переведено\nили не удалось прочитать ввод или вывести результаты, "
