@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,17 +92,17 @@ bool IsStandardOutput(const QString& fileName)
     return fileName == QLatin1String("-");
 }
 
-// The bytes on standard output, whole: the stream's device, with nothing else
+// The pages on standard output: the stream's device, with nothing else
 // written to it.
-QString WriteToOutput(QTextStream& output, const QByteArray& bytes)
+QString WriteToOutput(QTextStream& output, const std::function<void(QIODevice&)>& write)
 {
     output.flush();
     QIODevice* device = output.device();
     if (!device)
         return QStringLiteral("стандартный вывод не принимает страниц");
-    if (device->write(bytes) != bytes.size())
-        return device->errorString();
-    if (auto* file = qobject_cast<QFileDevice*>(device); file && !file->flush())
+    write(*device);
+    if (auto* file = qobject_cast<QFileDevice*>(device);
+        file && (!file->flush() || file->error() != QFileDevice::NoError))
         return file->errorString();
     return {};
 }
@@ -142,10 +143,11 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
     }
     int status = ExitConverted;
     try {
-        const auto write = [&](const QString& fileName, const QByteArray& bytes) {
+        const auto write = [&](const QString& fileName,
+                               const std::function<void(QIODevice&)>& pages) {
             const QString error = IsStandardOutput(fileName)
-                                      ? WriteToOutput(output, bytes)
-                                      : printing::WriteWholeFile(fileName, bytes);
+                                      ? WriteToOutput(output, pages)
+                                      : printing::WriteWholeFile(fileName, pages);
             if (error.isEmpty())
                 return;
             PrintMessage(errors, FileNotWrittenText(fileName, error));
@@ -153,11 +155,15 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
         };
         if (worksheet.PdfFile) {
             WarnOfTheOtherFormat(*worksheet.PdfFile, "PDF", ".odt", errors);
-            write(*worksheet.PdfFile, printing::ClassSetPdf(worksheet.Set));
+            // A variant at a time, straight into the file.
+            write(*worksheet.PdfFile,
+                  [&](QIODevice& device) { printing::WriteClassSetPdf(worksheet.Set, device); });
         }
         if (worksheet.OdtFile) {
             WarnOfTheOtherFormat(*worksheet.OdtFile, "OpenDocument", ".pdf", errors);
-            write(*worksheet.OdtFile, printing::ClassSetOdt(worksheet.Set));
+            write(*worksheet.OdtFile, [&](QIODevice& device) {
+                device.write(printing::ClassSetOdt(worksheet.Set));
+            });
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));

@@ -18,6 +18,7 @@
 #include <QTextDocumentWriter>
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 namespace printing {
 namespace {
@@ -157,15 +158,84 @@ void AddKey(TPageWriter& writer, const TClassSet& set, int variant)
     }
 }
 
-} // namespace
 
-std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
+std::unique_ptr<QTextDocument> EmptyDocument()
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDocumentMargin(0);
     QFont font(QString::fromLatin1(TextFamily), 12);
     font.setStyleHint(QFont::Serif);
     document->setDefaultFont(font);
+    document->setMetaInformation(QTextDocument::DocumentTitle, Text(radix::WorksheetSubject()));
+    return document;
+}
+
+// Paints documents one after another on a device's pages, each document's
+// pages beginning a page: a class set a variant at a time, so that no more
+// than one variant is laid out at once.
+class TPagePainter
+{
+public:
+    explicit TPagePainter(QPagedPaintDevice& device) : Device(device), Painter(&device)
+    {
+        // Laid out at LayoutDpi on pages as large as the device's printable
+        // part, then scaled to the device: the document paints at its true size.
+        const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
+        Unit.setDotsPerMeterX(dotsPerMetre);
+        Unit.setDotsPerMeterY(dotsPerMetre);
+        Page = device.pageLayout().paintRect(QPageLayout::Point).size() * (LayoutDpi / 72);
+        Painter.scale(device.logicalDpiX() / LayoutDpi, device.logicalDpiY() / LayoutDpi);
+    }
+
+    void Paint(QTextDocument& document)
+    {
+        QAbstractTextDocumentLayout* layout = document.documentLayout();
+        layout->setPaintDevice(&Unit);
+        document.setPageSize(Page);
+        for (int i = 0; i < document.pageCount(); ++i) {
+            if (!First)
+                Device.newPage();
+            First = false;
+            // Each page's own blocks only: the clip ends a unit short of the
+            // next page, whose first block begins exactly there.
+            QAbstractTextDocumentLayout::PaintContext context;
+            // Black on the paper whatever the colour scheme of the screen.
+            context.palette.setColor(QPalette::Text, Qt::black);
+            context.clip = QRectF(0, i * Page.height(), Page.width(), Page.height() - 1);
+            Painter.save();
+            Painter.translate(0, -i * Page.height());
+            Painter.setClipRect(context.clip);
+            layout->draw(&Painter, context);
+            Painter.restore();
+        }
+        layout->setPaintDevice(nullptr);
+    }
+
+private:
+    QPagedPaintDevice& Device;
+    QPainter Painter;
+    QImage Unit{1, 1, QImage::Format_Mono};
+    QSizeF Page;
+    bool First = true;
+};
+
+// One variant's pupil's page, or its key.
+std::unique_ptr<QTextDocument> VariantDocument(const TClassSet& set, int variant, bool key)
+{
+    std::unique_ptr<QTextDocument> document = EmptyDocument();
+    TPageWriter writer(*document);
+    if (key)
+        AddKey(writer, set, variant);
+    else
+        AddPupilsPage(writer, set, variant);
+    return document;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
+{
+    std::unique_ptr<QTextDocument> document = EmptyDocument();
     TPageWriter writer(*document);
     for (int variant : set.Variants)
         AddPupilsPage(writer, set, variant);
@@ -173,7 +243,6 @@ std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
         for (int variant : set.Variants)
             AddKey(writer, set, variant);
     }
-    document->setMetaInformation(QTextDocument::DocumentTitle, Text(radix::WorksheetSubject()));
     return document;
 }
 
@@ -185,51 +254,30 @@ void SetUpPages(QPagedPaintDevice& device)
 
 void PrintPages(QTextDocument& document, QPagedPaintDevice& device)
 {
-    // Laid out at LayoutDpi on pages as large as the device's printable part,
-    // then scaled to the device: the document paints at its true size.
-    QImage unit(1, 1, QImage::Format_Mono);
-    const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
-    unit.setDotsPerMeterX(dotsPerMetre);
-    unit.setDotsPerMeterY(dotsPerMetre);
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    layout->setPaintDevice(&unit);
-    const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size() * (LayoutDpi / 72);
-    document.setPageSize(page);
+    TPagePainter(device).Paint(document);
+}
 
-    QPainter painter(&device);
-    painter.scale(device.logicalDpiX() / LayoutDpi, device.logicalDpiY() / LayoutDpi);
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0)
-            device.newPage();
-        // Each page's own blocks only: the clip ends a unit short of the
-        // next page, whose first block begins exactly there.
-        QAbstractTextDocumentLayout::PaintContext context;
-        // Black on the paper whatever the colour scheme of the screen.
-        context.palette.setColor(QPalette::Text, Qt::black);
-        context.clip = QRectF(0, i * page.height(), page.width(), page.height() - 1);
-        painter.save();
-        painter.translate(0, -i * page.height());
-        painter.setClipRect(context.clip);
-        layout->draw(&painter, context);
-        painter.restore();
+void WriteClassSetPdf(const TClassSet& set, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(Text(radix::WorksheetSubject()));
+    writer.setCreator(QStringLiteral("radix"));
+    SetUpPages(writer);
+    TPagePainter painter(writer);
+    for (int variant : set.Variants)
+        painter.Paint(*VariantDocument(set, variant, false));
+    if (set.Answers || set.Steps) {
+        for (int variant : set.Variants)
+            painter.Paint(*VariantDocument(set, variant, true));
     }
-    painter.end();
-    layout->setPaintDevice(nullptr);
 }
 
 QByteArray ClassSetPdf(const TClassSet& set)
 {
-    const std::unique_ptr<QTextDocument> document = ClassSetDocument(set);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
-        writer.setCreator(QStringLiteral("radix"));
-        SetUpPages(writer);
-        PrintPages(*document, writer);
-    }
+    WriteClassSetPdf(set, buffer);
     return bytes;
 }
 
@@ -246,7 +294,7 @@ QByteArray ClassSetOdt(const TClassSet& set)
     return bytes;
 }
 
-QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+QString WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& write)
 {
     // A device or a FIFO is written into, as cp and the shell's redirection do:
     // a file saved over it would take its place.
@@ -255,16 +303,22 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
         QFile node(fileName);
         if (!node.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return node.errorString();
-        if (node.write(bytes) != bytes.size())
-            return node.errorString();
-        return {};
+        write(node);
+        return node.error() == QFileDevice::NoError ? QString() : node.errorString();
     }
+    // Whole or not at all: the file takes the place of the old one when written.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    write(file);
+    if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    return WriteWholeFile(fileName, [&bytes](QIODevice& device) { device.write(bytes); });
 }
 
 } // namespace printing

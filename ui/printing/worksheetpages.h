@@ -11,7 +11,9 @@
 #include "exercises/kind.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,11 @@ void SetUpPages(QPagedPaintDevice& device);
 // paints every page.
 void PrintPages(QTextDocument& document, QPagedPaintDevice& device);
 
-// The class set as the bytes of a PDF file, A4, its fonts embedded.
+// The class set as a PDF file, A4, its fonts embedded, written into the
+// device a variant at a time: no more than one variant is laid out at once,
+// whatever the size of the set.
+void WriteClassSetPdf(const TClassSet& set, QIODevice& device);
+// The same as bytes, for a set that is small.
 QByteArray ClassSetPdf(const TClassSet& set);
 // The class set as the bytes of an OpenDocument text (Qt's own writer).
 QByteArray ClassSetOdt(const TClassSet& set);
@@ -53,5 +59,7 @@ QByteArray ClassSetOdt(const TClassSet& set);
 // device or FIFO is written into, never replaced. Returns the error's text,
 // empty when the file was written.
 QString WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+// The same, the file's content written into its device by write.
+QString WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& write);
 
 } // namespace printing
