@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gmpxx.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -155,6 +156,48 @@ inline std::optional<std::string> AnyBase(const radix::TAnyBaseTask& task)
     return ReferenceAnswer(*value, task.Base, task.CutDigits);
 }
 
+// The digits' values of a value in base, `count` of them with high zeros,
+// most significant first, split in halves by powers of the base so that a
+// record of thousands of digits takes few divisions.
+inline void AppendDigitValues(const mpz_class& value, unsigned long base, std::size_t count,
+                              std::map<std::size_t, mpz_class>& powers,
+                              std::vector<unsigned long>& digits)
+{
+    if (count <= 16) {
+        mpz_class rest = value;
+        std::vector<unsigned long> low;
+        for (std::size_t i = 0; i < count; ++i)
+            low.push_back(mpz_fdiv_q_ui(rest.get_mpz_t(), rest.get_mpz_t(), base));
+        digits.insert(digits.end(), low.rbegin(), low.rend());
+        return;
+    }
+    const std::size_t half = count / 2;
+    if (!powers.contains(half))
+        powers[half] = gmptesting::Power(base, half);
+    mpz_class high;
+    mpz_class low;
+    mpz_fdiv_qr(high.get_mpz_t(), low.get_mpz_t(), value.get_mpz_t(), powers[half].get_mpz_t());
+    AppendDigitValues(high, base, count - half, powers, digits);
+    AppendDigitValues(low, base, half, powers, digits);
+}
+
+// Without high zeros; a base of 2^k or more has at most bits/k + 1 digits.
+inline std::vector<unsigned long> DigitValues(const mpz_class& value, unsigned long base)
+{
+    std::size_t bitsPerDigit = 0;
+    while ((2ul << bitsPerDigit) <= base)
+        ++bitsPerDigit;
+    std::map<std::size_t, mpz_class> powers;
+    std::vector<unsigned long> digits;
+    AppendDigitValues(value, base, mpz_sizeinbase(value.get_mpz_t(), 2) / bitsPerDigit + 1, powers,
+                      digits);
+    const auto first = std::ranges::find_if(digits, [](unsigned long digit) { return digit != 0; });
+    digits.erase(digits.begin(), first);
+    return digits;
+}
+
+// The record of the terms' value in the task's base, and what the question
+// asks of it: the digit's count, the zeros', those above 9, or their sum.
 inline std::optional<std::string> CountDigits(const radix::TCountDigitsTask& task)
 {
     mpz_class value = 0;
@@ -164,10 +207,29 @@ inline std::optional<std::string> CountDigits(const radix::TCountDigitsTask& tas
                                                  static_cast<unsigned long>(term.Exponent));
         value += term.Negative ? mpz_class(-power) : power;
     }
-    if (value <= 0)
+    if (value <= 0 || task.Base < 2)
         return std::nullopt;
-    const std::string record = gmptesting::UpperDigits(value, task.Base);
-    return std::to_string(std::ranges::count(record, Symbols[task.Digit]));
+    const std::vector<unsigned long> record =
+        DigitValues(value, static_cast<unsigned long>(task.Base));
+    const auto digit = static_cast<unsigned long>(task.Digit);
+    switch (task.Question) {
+    case radix::TCountQuestion::Digit:
+        return std::to_string(std::ranges::count(record, digit));
+    case radix::TCountQuestion::Zeros:
+        return std::to_string(std::ranges::count(record, 0ul));
+    case radix::TCountQuestion::AboveNine:
+        if (task.Base <= 10)
+            return std::nullopt;
+        return std::to_string(
+            std::ranges::count_if(record, [](unsigned long value) { return value > 9; }));
+    case radix::TCountQuestion::DigitSum: {
+        unsigned long long sum = 0;
+        for (unsigned long value : record)
+            sum += value;
+        return std::to_string(sum);
+    }
+    }
+    return std::nullopt;
 }
 
 inline std::string Endings(const radix::TEndingsTask& task)

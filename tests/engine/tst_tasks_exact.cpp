@@ -50,6 +50,24 @@ void CheckBounds(const TTask& task)
         for (const TPowerTerm& term : count->Terms)
             EXPECT_LE(term.Exponent, 3000);
         EXPECT_NE(count->Answer, "0");
+        // Up to 36 a base with digit characters, past it a power of a smaller one.
+        EXPECT_NE(count->Base, 10);
+        if (count->Base > 36) {
+            EXPECT_TRUE(std::ranges::any_of(std::vector<int>{2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 15},
+                                            [&](int root) {
+                                                long long power = root;
+                                                while (power < count->Base)
+                                                    power *= root;
+                                                return power == count->Base;
+                                            }))
+                << count->Base;
+        }
+        if (count->Question == TCountQuestion::AboveNine) {
+            EXPECT_GT(count->Base, 10);
+        }
+        if (count->Question != TCountQuestion::Digit) {
+            EXPECT_EQ(count->Digit, 0);
+        }
     } else if (const auto* endings = std::get_if<TEndingsTask>(&task)) {
         EXPECT_FALSE(endings->Answer.empty());
     } else if (const auto* roman = std::get_if<TRomanTask>(&task)) {

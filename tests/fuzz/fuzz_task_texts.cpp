@@ -55,8 +55,14 @@ std::optional<radix::TTask> MakeTask(TBytes& bytes)
 {
     switch (bytes.Next() % 3) {
     case 0: {
-        const int base = 2 + static_cast<int>(bytes.Next() % 15);
-        const int digit = static_cast<int>(bytes.Next() % 16);
+        // A record base up to 16 or up to 1000, and any question of it.
+        const unsigned ask = bytes.Next();
+        const unsigned wide = (ask & 1) != 0 ? (bytes.Next() << 8 | bytes.Next()) % 999 : 0;
+        const int base = 2 + static_cast<int>((ask & 1) != 0 ? wide : bytes.Next() % 15);
+        const auto question = static_cast<radix::TCountQuestion>((ask >> 1) % 4);
+        const int digit = question == radix::TCountQuestion::Digit
+                              ? static_cast<int>(bytes.Next() % static_cast<unsigned>(base + 1))
+                              : 0;
         std::vector<radix::TPowerTerm> terms(1 + bytes.Next() % 3);
         for (radix::TPowerTerm& term : terms) {
             const unsigned shape = bytes.Next();
@@ -68,7 +74,7 @@ std::optional<radix::TTask> MakeTask(TBytes& bytes)
             for (unsigned i = 0; i < std::max(k, 1u); ++i)
                 term.Base *= base;
         }
-        return radix::CountDigitsTask(terms, base, digit);
+        return radix::CountDigitsTask(terms, base, question, digit);
     }
     case 1: {
         std::vector<radix::TNumeral> terms(2 + bytes.Next() % 2);
