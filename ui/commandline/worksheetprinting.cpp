@@ -86,6 +86,10 @@ int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStr
     }
 }
 
+// The most variants an OpenDocument text holds: 50 of the largest kind at
+// 30 tasks with their solutions peak at 56 MB.
+constexpr int MaxOdtVariants = 50;
+
 // "-" for standard output.
 bool IsStandardOutput(const QString& fileName)
 {
@@ -245,6 +249,16 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.PdfFile = parser.value(options.Pdf);
     if (parser.isSet(options.Odt))
         worksheet.OdtFile = parser.value(options.Odt);
+    // OpenDocument is laid out whole before it is written: a set of more
+    // variants would take more memory than a class set should (about 160 MB
+    // for 200 variants of 30 unknown-digit tasks with their solutions).
+    if (worksheet.OdtFile && std::ssize(set.Variants) > MaxOdtVariants)
+        return UsageError(errors, QStringLiteral("Документ OpenDocument пишется не больше чем для "
+                                                 "%1 вариантов за раз, а задано %2: запишите его "
+                                                 "частями или возьмите --pdf, который пишется "
+                                                 "вариант за вариантом.")
+                                      .arg(MaxOdtVariants)
+                                      .arg(set.Variants.size()));
     if (worksheet.PdfFile && worksheet.OdtFile && SameFile(*worksheet.PdfFile, *worksheet.OdtFile))
         return UsageError(errors, QStringLiteral("Параметры «--pdf» и «--odt» называют один файл "
                                                  "«%1»: для страниц двух форматов нужны два.")
