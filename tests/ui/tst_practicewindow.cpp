@@ -144,6 +144,8 @@ private Q_SLOTS:
     void namesForScreenReaders();
     void clearPlace_data();
     void clearPlace();
+    void clearOfBoth_data();
+    void clearOfBoth();
     void opensFromTheConverterClearOfItsWindows();
     void offersEveryTask_data();
     void offersEveryTask();
@@ -1037,6 +1039,89 @@ void tst_PracticeWindow::clearPlace()
         QVERIFY(area.contains(frame));
         for (const QRect& other : taken)
             QVERIFY(!other.intersects(frame));
+    }
+}
+
+// The solution beside the practice window and the converter: the exercise,
+// the answer, the solution and the converter's number box in view at once
+// where the screen has room for them, each window whole on the screen.
+void tst_PracticeWindow::clearOfBoth_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("practice");
+    QTest::addColumn<QRect>("practiceKept"); // the exercise, the answer and the verdict
+    QTest::addColumn<QRect>("converter");
+    QTest::addColumn<QList<QRect>>("converterParts"); // inputs and results, number box
+    QTest::addColumn<int>("keptPart");                // the part that stays in view; -1: none
+    // Where the converter, its working window and the memory window left the
+    // practice window: beside the converter, over the memory window.
+    QTest::newRow("1280 x 1024")
+        << QRect(0, 0, 1280, 1024) << QRect(638, 252, 471, 436) << QRect(910, 354, 187, 121)
+        << QRect(235, 252, 403, 520)
+        << QList<QRect>{QRect(260, 311, 349, 408), QRect(316, 311, 223, 50)} << 0;
+    QTest::newRow("1366 x 768")
+        << QRect(0, 0, 1366, 768) << QRect(724, 104, 471, 436) << QRect(996, 206, 187, 121)
+        << QRect(321, 104, 403, 520)
+        << QList<QRect>{QRect(346, 163, 349, 408), QRect(402, 163, 223, 50)} << 1;
+    QTest::newRow("1024 x 768")
+        << QRect(0, 0, 1024, 768) << QRect(415, 124, 471, 438) << QRect(687, 226, 187, 123)
+        << QRect(12, 124, 403, 520)
+        << QList<QRect>{QRect(37, 183, 349, 408), QRect(93, 183, 223, 50)} << 1;
+    QTest::newRow("room beside both")
+        << QRect(0, 0, 1920, 1080) << QRect(660, 280, 471, 436) << QRect(932, 382, 187, 121)
+        << QRect(257, 280, 403, 520)
+        << QList<QRect>{QRect(282, 339, 349, 408), QRect(338, 339, 223, 50)} << 0;
+    // 1366 x 768 at 150 %: the practice window and the solution cannot lie
+    // side by side.
+    QTest::newRow("no room") << QRect(0, 0, 911, 512) << QRect(440, 40, 471, 472)
+                             << QRect(700, 140, 190, 130) << QRect(0, 0, 403, 512)
+                             << QList<QRect>{QRect(20, 50, 349, 400), QRect(76, 50, 223, 50)}
+                             << -1;
+}
+
+void tst_PracticeWindow::clearOfBoth()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, practice);
+    QFETCH(QRect, practiceKept);
+    QFETCH(QRect, converter);
+    QFETCH(QList<QRect>, converterParts);
+    QFETCH(int, keptPart);
+    const QSize solution(562, 625);
+    const int leastWidth = 520;
+    const std::optional<TThreeFrames> found =
+        ClearOfBoth(practice, practiceKept, solution, leastWidth, converter, converterParts, area);
+    QCOMPARE(found.has_value(), keptPart >= 0);
+    if (!found)
+        return;
+    for (const QRect& frame : {found->Window, found->Companion, found->Other})
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+    QVERIFY(found->Companion.width() >= leastWidth);
+    QCOMPARE(found->Companion.height(), solution.height());
+    QCOMPARE(found->Window.size(), practice.size());
+    QCOMPARE(found->Other.size(), converter.size());
+    // The practice window's part where it went, and the converter's.
+    const QRect kept = practiceKept.translated(found->Window.topLeft() - practice.topLeft());
+    const QRect part =
+        converterParts[keptPart].translated(found->Other.topLeft() - converter.topLeft());
+    QVERIFY(!found->Companion.intersects(kept));
+    QVERIFY(!found->Companion.intersects(part));
+    QVERIFY(!found->Window.intersects(part));
+    // The larger part wherever it can stay in view.
+    if (keptPart > 0) {
+        const QRect larger =
+            converterParts[0].translated(found->Other.topLeft() - converter.topLeft());
+        QVERIFY(found->Companion.intersects(larger) || found->Window.intersects(larger));
+    }
+    // Nothing moves where the solution has room beside the windows as they are.
+    if (area.right() - practice.right() >= solution.width()) {
+        QCOMPARE(found->Window, practice);
+        QCOMPARE(found->Other, converter);
+        QVERIFY(!found->Companion.intersects(practice));
     }
 }
 

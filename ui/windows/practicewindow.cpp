@@ -32,6 +32,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 #include <utility>
 
@@ -367,10 +368,11 @@ void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind ki
     LoadVariant();
 }
 
-void TPracticeWindow::KeepClearOf(QWidget* window, const QRect& kept)
+void TPracticeWindow::KeepClearOf(QWidget* window, const QList<QRect>& parts)
 {
+    assert(!parts.isEmpty());
     KeptWindow = window;
-    KeptPart = kept;
+    KeptParts = parts;
 }
 
 void TPracticeWindow::PlaceClearOfOtherWindows()
@@ -383,7 +385,7 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
     // window kept in view, which moves to make room where it can.
     if (!::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize) && KeptWindow &&
         KeptWindow->isVisible())
-        PlaceBeside(this, size(), KeptWindow, KeptPart);
+        PlaceBeside(this, size(), KeptWindow, KeptParts.front());
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -656,37 +658,47 @@ void TPracticeWindow::PlaceSolutionWindow(TSolutionWindow& window, QSize opening
 {
     // The exercise, the answer and the verdict stay in view beside the
     // solution, and so do the number box, buttons and results of the window
-    // kept clear of; where the screen has no room for all, that window's
-    // parts stay uncovered, as its own working window keeps them.
+    // kept clear of, or at least its number box; where the screen has no
+    // room for all, the solution opens beside this window, covering nothing
+    // of it where the screen is wide enough.
     const QRect kept =
         PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
     const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
-    if (!keepsAnother)
+    if (!keepsAnother || !PlaceSolutionWindowClear(&window, opening, kept))
         window.OpenBeside(this, kept);
-    else if (!PlaceSolutionWindowClear(&window, opening, kept))
-        window.OpenBeside(KeptWindow, KeptPart);
 }
 
 // Places a solution's window, at its opening size, where it covers neither
 // the part of this window kept (in its coordinates) nor that of the window
-// given to KeepClearOf; false where the screen has no such place.
+// given to KeepClearOf, this window and that one moving where they must;
+// false where the screen has no such place.
 bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
                                                const QRect& keptHere)
 {
     const QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || KeptParts.isEmpty())
         return false;
+    const QRect area = screen->availableGeometry();
     // A few pixels apart, whatever the window manager rounds.
     const QMargins apart(4, 4, 4, 4);
-    const QList<QRect> taken = {
-        QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()).marginsAdded(apart),
-        QRect(mapToGlobal(keptHere.topLeft()), keptHere.size()).marginsAdded(apart)};
-    opening = opening.boundedTo(screen->availableGeometry().size());
-    const std::optional<QPoint> place =
-        ClearPlace(opening.grownBy(FrameMargins(this)), screen->availableGeometry(), taken);
-    if (!place)
+    QList<QRect> parts;
+    for (const QRect& part : KeptParts)
+        parts << QRect(KeptWindow->mapToGlobal(part.topLeft()), part.size()).marginsAdded(apart);
+    const QRect here = frameGeometry();
+    const QRect hereKept(mapToGlobal(keptHere.topLeft()), keptHere.size());
+    const QMargins frame = FrameMargins(this);
+    const std::optional<TThreeFrames> places =
+        ClearOfBoth(here, hereKept.marginsAdded(apart),
+                    opening.boundedTo(area.size().shrunkBy(frame)).grownBy(frame),
+                    window->minimumSizeHint().width() + frame.left() + frame.right(), KeptWindow->frameGeometry(), parts, area);
+    if (!places)
         return false;
-    MoveFrameTo(window, *place);
+    if (places->Window.topLeft() != here.topLeft())
+        move(places->Window.topLeft());
+    if (places->Other.topLeft() != KeptWindow->frameGeometry().topLeft())
+        KeptWindow->move(places->Other.topLeft());
+    window->resize(places->Companion.size().shrunkBy(frame));
+    MoveFrameTo(window, places->Companion.topLeft());
     return true;
 }
 
