@@ -13,7 +13,8 @@ Cases:
                   after a conversion: the practice window opens clear of the
                   converter where the screen has room, and always clear of its
                   number box, buttons and results; so does the solution's
-                  working window, titled for the solution.
+                  working window, titled for the solution (of its number box
+                  alone on a screen narrower than 1280 pixels).
   crowded         the converter with its working window and "Число в памяти"
                   open, then "Тренировка…" and "Показать решение" (Alt+Р): the
                   solution covers neither the exercise nor the answer box, and
@@ -264,7 +265,10 @@ def from_converter():
     parts = converter_parts(frame)
     checks.check("the solution window lies on the screen", inside(solution_frame, screen),
                  f"{solution_frame} on {width} x {height}")
-    check_clear("the solution window", solution_frame, parts)
+    # A screen 1024 pixels wide has no room for the solution, the practice
+    # window's exercise and answer and all these parts: the number box stays.
+    check_clear("the solution window", solution_frame,
+                parts if width >= 1280 else parts[:1])
     screenshot(os.path.join(workdir, "practice.png"))
     run("xdotool", "windowactivate", "--sync", str(converter))
     key("alt+F4")

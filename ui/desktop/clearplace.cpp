@@ -105,10 +105,10 @@ std::optional<QRect> OtherClearOf(const QRect& other, const QRect& part, const Q
     if (IsClear(part, area, taken) && area.contains(other))
         return other;
     // Where the part can go with its window inside the area.
-    const QRect partArea(QPoint(area.left() + part.left() - other.left(),
-                                area.top() + part.top() - other.top()),
-                         QPoint(area.right() - (other.right() - part.right()),
-                                area.bottom() - (other.bottom() - part.bottom())));
+    const QRect partArea(
+        QPoint(area.left() + part.left() - other.left(), area.top() + part.top() - other.top()),
+        QPoint(area.right() - (other.right() - part.right()),
+               area.bottom() - (other.bottom() - part.bottom())));
     const std::optional<QPoint> place = ClearPlace(part.size(), partArea, taken);
     if (!place)
         return std::nullopt;
@@ -132,6 +132,21 @@ std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& window
             if (const std::optional<QPoint> place = ClearPlace(companion, area, {mine, part}))
                 return TThreeFrames{window, QRect(*place, companion), other};
         }
+        // Beside the other window's part, that window moving to make room,
+        // where it is or from an edge of the area, the window's part
+        // uncovered and the window covering nothing of the other's.
+        const QRect starts[] = {
+            other, QRect(QPoint(area.left(), other.top()), other.size()),
+            QRect(QPoint(area.right() + 1 - other.width(), other.top()), other.size())};
+        for (const QRect& start : starts) {
+            const TSideBySide beside = SideBySide(start, part.translated(start.topLeft() -
+                                                                         other.topLeft()),
+                                                  companion, leastWidth, area);
+            const QRect moved = part.translated(beside.Window.topLeft() - other.topLeft());
+            if (area.contains(beside.Companion) && !beside.Companion.intersects(windowKept) &&
+                !beside.Companion.intersects(moved) && !window.intersects(moved))
+                return TThreeFrames{window, beside.Companion, beside.Window};
+        }
         if (narrowed.width() < leastWidth)
             continue;
         // At the window's height, at the area's top, or with the window at its bottom.
@@ -139,8 +154,8 @@ std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& window
             // The companion on the right, the window moving left just enough;
             // or on the left, the window moving right just enough.
             const int rightLeft = Within(window.left(), pairWidth, area.left(), area.right());
-            const int leftLeft = Within(window.left() - narrowed.width(), pairWidth, area.left(),
-                                        area.right());
+            const int leftLeft =
+                Within(window.left() - narrowed.width(), pairWidth, area.left(), area.right());
             const int companionTop = Within(top, narrowed.height(), area.top(), area.bottom());
             std::pair<QRect, QRect> pairs[] = {
                 {QRect(QPoint(rightLeft, top), window.size()),

@@ -36,7 +36,9 @@ struct TThreeFrames
 // Where a companion of the outer size goes so that it covers neither the
 // window nor the parts of the other window, and neither window covers those
 // parts: first with both windows where they are, the companion clear of the
-// whole window, then clear of the part of it kept (windowKept); else the
+// whole window, then clear of the part of it kept (windowKept), then beside
+// the other window's part as SideBySide puts it, clear of the part kept;
+// else the
 // window and the companion side by side, the companion narrowed to the room
 // beside the window but never below its least width, at the window's height,
 // at the area's top or with the window at its bottom, the window moving as

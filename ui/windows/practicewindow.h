@@ -69,6 +69,7 @@ protected:
 private slots:
     void LoadVariant();
     void ShowSelectedExercise();
+    void EnterTheAnswer();
     void CheckTheAnswer();
     void ShowSolution();
     void GoToNextExercise();
@@ -92,10 +93,17 @@ private:
     void OfferLevels(radix::TExerciseKind kind);
 
     QSize FirstSize() const;
+    QSize LargestSize();
+    QSize NeededSize(int width) const;
+    void HoldSize();
+    QSize Largest;          // what LargestSize found, once it was asked
+    bool Measuring = false; // while LargestSize goes through the exercises
+    QSize Held;             // the size the window keeps
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
     void ShowExercise(int index);
+    void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
     void MarkExercise(int index);
