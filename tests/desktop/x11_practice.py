@@ -13,7 +13,14 @@ Cases:
                   after a conversion: the practice window opens clear of the
                   converter where the screen has room, and always clear of its
                   number box, buttons and results; so does the solution's
-                  working window, titled for the solution.
+                  working window, titled for the solution (of its number box
+                  alone on a screen narrower than 1280 pixels).
+  crowded         the converter with its working window and "Число в памяти"
+                  open, then "Тренировка…" and "Показать решение" (Alt+Р): the
+                  solution covers neither the exercise nor the answer box, and
+                  where the screen has room for them all (not at 150 %), neither
+                  it nor the practice window covers the converter's number box.
+  crowded-dark    the same at 150 % under a dark colour scheme.
   scaled-150      radix --practice at 150 %: the window and all its controls
                   on the screen.
   dark-scheme     radix --practice under a dark colour scheme: its texts
@@ -258,9 +265,76 @@ def from_converter():
     parts = converter_parts(frame)
     checks.check("the solution window lies on the screen", inside(solution_frame, screen),
                  f"{solution_frame} on {width} x {height}")
-    check_clear("the solution window", solution_frame, parts)
+    # A screen 1024 pixels wide has no room for the solution, the practice
+    # window's exercise and answer and all these parts: the number box stays.
+    check_clear("the solution window", solution_frame,
+                parts if width >= 1280 else parts[:1])
     screenshot(os.path.join(workdir, "practice.png"))
     run("xdotool", "windowactivate", "--sync", str(converter))
+    key("alt+F4")
+    status = program.wait(10)
+    checks.equal("closing the converter ends the program with status 0", status, 0)
+    program.stop()
+
+
+def activate(title):
+    handle = wait_for(lambda: x11_window(title), f"the window {title!r}")
+    run("xdotool", "windowactivate", "--sync", str(handle))
+    settle(0.5)
+    return handle
+
+
+def crowded(dark=False):
+    env = dict(QT_SCALE_FACTOR="1.5", **dark_scheme_environment(workdir)) if dark else {}
+    program = Program(PROGRAM, program_environment(**env), os.path.join(workdir, "radix.log"))
+    app = wait_for(application, "the program's registration over AT-SPI")
+    converter = wait_for(lambda: x11_window(CONVERTER), "the converter window")
+    wait_for(lambda: x11_frame_extents(converter), "the converter's frame")
+    settle(0.8)
+    activate(CONVERTER)
+    type_text("0,1")
+    key("Return")
+    # The number box's menu: "Ход перевода…", "Число в памяти…", "Тренировка…".
+    for letter, title in (("Cyrillic_ha", "ход перевода"), ("Cyrillic_che", "Число в памяти"),
+                          ("Cyrillic_te", PRACTICE)):
+        activate(CONVERTER)
+        key("shift+F10")
+        settle(0.5)
+        key(letter)
+        wait_for(lambda: x11_window(title), f"the window {title!r}")
+        settle(1.0)
+    practice = activate(PRACTICE)
+    window = find(app, Atspi.Role.FRAME, name=PRACTICE)
+    type_text("1")
+    key("Return")
+    wait_for(lambda: label_starting(window, ("Верно", "Неверно")), "a verdict")
+    key("alt+Cyrillic_er")
+    solution = wait_for(lambda: x11_window(SOLUTION), "the solution's working window")
+    wait_for(lambda: x11_frame_extents(solution), "the solution window's frame")
+    settle(1.5)
+    width, height = screen = screen_size()
+    solution_frame = x11_outer_geometry(solution)
+    practice_frame = x11_outer_geometry(practice)
+    print(f"screen {screen}: converter {x11_outer_geometry(converter)}, practice "
+          f"{practice_frame}, solution {solution_frame}")
+    screenshot(os.path.join(workdir, "crowded.png"))
+    for what, frame in (("practice", practice_frame), ("solution", solution_frame)):
+        checks.check(f"the {what} window lies on the screen", inside(frame, screen),
+                     f"{frame} on {width} x {height}")
+    exercise = next((node for node in find_all(window, Atspi.Role.LABEL)
+                     if " → " in (node.get_name() or "")), None)
+    answer_box = find(window, Atspi.Role.TEXT, name="Ответ")
+    checks.check("the exercise and the answer box found", exercise and answer_box)
+    if exercise and answer_box:
+        check_clear("the solution window", solution_frame,
+                    [("exercise", screen_extents(exercise)),
+                     ("answer box", screen_extents(answer_box))])
+    if not dark:
+        frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
+        number_box = screen_extents(find(frame, Atspi.Role.TEXT, name=NUMBER_BOX))
+        check_clear("the solution window", solution_frame, [("number box", number_box)])
+        check_clear("the practice window", practice_frame, [("number box", number_box)])
+    activate(CONVERTER)
     key("alt+F4")
     status = program.wait(10)
     checks.equal("closing the converter ends the program with status 0", status, 0)
@@ -351,7 +425,8 @@ def dark_scheme():
 
 def main():
     cases = {"keyboard": keyboard, "from-converter": from_converter, "scaled-150": scaled,
-             "dark-scheme": dark_scheme, "codes": codes}
+             "dark-scheme": dark_scheme, "codes": codes, "crowded": crowded,
+             "crowded-dark": lambda: crowded(dark=True)}
     return run_under_openbox(cases, CASE, checks, workdir)
 
 

@@ -8,6 +8,7 @@
 
 #include "commandline/commandline.h"
 #include "controls/bitbtn.h"
+#include "controls/dialogkeys.h"
 #include "controls/labelededit.h"
 #include "desktop/clearplace.h"
 #include "exercises/exercisetexts.h"
@@ -17,33 +18,33 @@
 #include "exercises/kindtable.h"
 #include "memory/memorytext.h"
 #include "windows/Unit1.h"
-#include "windows/practicewindow.h"
 #include "windows/memorywindow.h"
+#include "windows/practicewindow.h"
 #include "windows/workingwindow.h"
 #include "windowtesting.h"
 #include "working/working.h"
 #include "working/workingtext.h"
 
 #include <QAccessible>
-#include <QFileDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QBuffer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -144,6 +145,12 @@ private Q_SLOTS:
     void namesForScreenReaders();
     void clearPlace_data();
     void clearPlace();
+    void clearOfBoth_data();
+    void holdsItsSizeAsKindsAndVerdictsChange();
+    void enterAfterARightAnswerGoesOn();
+    void solutionLeavesTheFocusInTheAnswerBox();
+    void acceleratorsWorkUnderALatinLayout();
+    void clearOfBoth();
     void opensFromTheConverterClearOfItsWindows();
     void offersEveryTask_data();
     void offersEveryTask();
@@ -639,7 +646,8 @@ void tst_PracticeWindow::showsTheSumOrTheGroups()
     answer(QStringLiteral("1"));
     child<QPushButton>("SolutionButton")->click();
     QCOMPARE(box->toPlainText() + QLatin1Char('\n'), solution);
-    QCOMPARE(QApplication::focusWidget(), box);
+    // The keyboard stays in the answer box.
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("AnswerBox"));
     QVERIFY(!window->SolutionWorkingWindow()); // no working window for these kinds
     // The next exercise starts without it.
     child<QPushButton>("NextButton")->click();
@@ -707,7 +715,9 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
 
     TWorkingWindow* working = window->SolutionWorkingWindow();
     QVERIFY(working);
-    QVERIFY(QTest::qWaitForWindowActive(working));
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    // The practice window keeps the keyboard.
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(working->ShownBase(), base);
     const radix::TExercise shownExercise = FromDecimalExercise(variant, level, exercise);
     QCOMPARE(QString::fromStdString(radix::DigitTextWith(shownExercise.Number, ",")), number);
@@ -731,7 +741,8 @@ void tst_PracticeWindow::showsTheWorkingAtTheFirstWrongDigit()
         QCOMPARE(view->currentIndex().row(), row);
         // The digit column of that row holds the digit the learner got wrong.
         QCOMPARE(view->model()->index(row, column).data().toString(), digit);
-        QCOMPARE(QApplication::focusWidget(), view);
+        // The working window's focus, once it is brought up.
+        QCOMPARE(working->focusWidget(), view);
         QVERIFY2(note.contains(QStringLiteral("%1-я строка").arg(row + 1)), qPrintable(note));
     }
 }
@@ -741,12 +752,14 @@ void tst_PracticeWindow::workingWindowLeadsBackToThePractice()
     choose(17, FromDecimal, Whole);
     child<QPushButton>("SolutionButton")->click();
     TWorkingWindow* working = window->SolutionWorkingWindow();
-    QVERIFY(QTest::qWaitForWindowActive(working));
+    QVERIFY(QTest::qWaitForWindowExposed(working));
     // One working window, shown again for the next solution.
     child<QPushButton>("NextButton")->click();
     child<QPushButton>("SolutionButton")->click();
     QCOMPARE(window->SolutionWorkingWindow(), working);
     QCOMPARE(working->ShownBase(), 12);
+    working->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
     working->findChild<QPushButton*>(QStringLiteral("PracticeButton"))->click();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(working->isVisible()); // it stays open beside
@@ -780,7 +793,7 @@ void tst_PracticeWindow::solutionWorksOnTheTypedNumberAsFarAsTheExerciseGoes()
     child<QPushButton>("SolutionButton")->click();
     TWorkingWindow* working = window->SolutionWorkingWindow();
     QVERIFY(working);
-    QVERIFY(QTest::qWaitForWindowActive(working));
+    QVERIFY(QTest::qWaitForWindowExposed(working));
     QVERIFY(working->ShowsTypedNumber());
     QCOMPARE(working->ShownBase(), shown.ToBase);
 
@@ -849,14 +862,17 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
     QCOMPARE(shownVerdict(), QStringLiteral("Неверно: 2-я цифра целой части"));
     // Alt+Р: the working, with the row of the wrong digit in front. A
     // button's accelerator clicks it as the eye can follow, a moment later.
+    // The keyboard stays in the answer box.
     PressAlt(focused(), u'Р');
     QTRY_VERIFY(window->SolutionWorkingWindow());
     TWorkingWindow* working = window->SolutionWorkingWindow();
-    QVERIFY(QTest::qWaitForWindowActive(working));
+    QVERIFY(QTest::qWaitForWindowExposed(working));
     auto* divisions = working->findChild<QTableView*>(QStringLiteral("DivisionsView"));
-    QCOMPARE(focused(), divisions);
+    QTRY_COMPARE(focused(), child<QLineEdit>("AnswerBox"));
     QCOMPARE(divisions->currentIndex().row(), 0); // the last digit comes first
-    // Esc closes it and the practice window is in front again.
+    // In the working window, Esc closes it and the practice window is in front again.
+    working->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
     press(Qt::Key_Escape);
     QVERIFY(!working->isVisible());
     window->activateWindow();
@@ -864,6 +880,7 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
     // Alt+О: the answer, corrected; Alt+П checks it as Enter does.
     PressAlt(focused(), u'О');
     QCOMPARE(focused(), child<QLineEdit>("AnswerBox"));
+    press(Qt::Key_End); // the answer was left selected, ready to be typed over
     press(Qt::Key_Backspace);
     QTest::keyClick(focused(), Qt::Key_7);
     PressAlt(focused(), u'П');
@@ -1040,6 +1057,214 @@ void tst_PracticeWindow::clearPlace()
     }
 }
 
+// The solution beside the practice window and the converter: the exercise,
+// the answer, the solution and the converter's number box in view at once
+// where the screen has room for them, each window whole on the screen.
+void tst_PracticeWindow::clearOfBoth_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("practice");
+    QTest::addColumn<QRect>("practiceKept"); // the exercise, the answer and the verdict
+    QTest::addColumn<QRect>("converter");
+    QTest::addColumn<QList<QRect>>("converterParts"); // inputs and results, number box
+    QTest::addColumn<int>("keptPart");                // the part that stays in view; -1: none
+    // Where the converter, its working window and the memory window left the
+    // practice window: beside the converter, over the memory window.
+    QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << QRect(638, 252, 471, 436)
+                                 << QRect(910, 354, 187, 121) << QRect(235, 252, 403, 520)
+                                 << QList<QRect>{QRect(260, 311, 349, 408),
+                                                 QRect(316, 311, 223, 50)}
+                                 << 0;
+    QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << QRect(724, 104, 471, 436)
+                                << QRect(996, 206, 187, 121) << QRect(321, 104, 403, 520)
+                                << QList<QRect>{QRect(346, 163, 349, 408), QRect(402, 163, 223, 50)}
+                                << 0;
+    QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QRect(415, 124, 471, 438)
+                                << QRect(687, 226, 187, 123) << QRect(12, 124, 403, 520)
+                                << QList<QRect>{QRect(37, 183, 349, 408), QRect(93, 183, 223, 50)}
+                                << 1;
+    QTest::newRow("room beside both")
+        << QRect(0, 0, 1920, 1080) << QRect(660, 280, 471, 436) << QRect(932, 382, 187, 121)
+        << QRect(257, 280, 403, 520)
+        << QList<QRect>{QRect(282, 339, 349, 408), QRect(338, 339, 223, 50)} << 0;
+    // 1366 x 768 at 150 %: the practice window and the solution cannot lie
+    // side by side.
+    QTest::newRow("no room") << QRect(0, 0, 911, 512) << QRect(440, 40, 471, 472)
+                             << QRect(700, 140, 190, 130) << QRect(0, 0, 403, 512)
+                             << QList<QRect>{QRect(20, 50, 349, 400), QRect(76, 50, 223, 50)} << -1;
+}
+
+void tst_PracticeWindow::clearOfBoth()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, practice);
+    QFETCH(QRect, practiceKept);
+    QFETCH(QRect, converter);
+    QFETCH(QList<QRect>, converterParts);
+    QFETCH(int, keptPart);
+    const QSize solution(562, 625);
+    const int leastWidth = 520;
+    const std::optional<TThreeFrames> found =
+        ClearOfBoth(practice, practiceKept, solution, leastWidth, converter, converterParts, area);
+    QCOMPARE(found.has_value(), keptPart >= 0);
+    if (!found)
+        return;
+    for (const QRect& frame : {found->Window, found->Companion, found->Other})
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+    QVERIFY(found->Companion.width() >= leastWidth);
+    QCOMPARE(found->Companion.height(), solution.height());
+    QCOMPARE(found->Window.size(), practice.size());
+    QCOMPARE(found->Other.size(), converter.size());
+    // The practice window's part where it went, and the converter's.
+    const QRect kept = practiceKept.translated(found->Window.topLeft() - practice.topLeft());
+    const QRect part =
+        converterParts[keptPart].translated(found->Other.topLeft() - converter.topLeft());
+    QVERIFY(!found->Companion.intersects(kept));
+    QVERIFY(!found->Companion.intersects(part));
+    QVERIFY(!found->Window.intersects(part));
+    // The larger part wherever it can stay in view.
+    if (keptPart > 0) {
+        const QRect larger =
+            converterParts[0].translated(found->Other.topLeft() - converter.topLeft());
+        QVERIFY(found->Companion.intersects(larger) || found->Window.intersects(larger));
+    }
+    // Nothing moves where the solution has room beside the windows as they are.
+    if (area.right() - practice.right() >= solution.width()) {
+        QCOMPARE(found->Window, practice);
+        QCOMPARE(found->Other, converter);
+        QVERIFY(!found->Companion.intersects(practice));
+    }
+}
+
+// Every kind, level and exercise with a wrong answer and the solution: the
+// window never shrinks, and grows at most once after it opened, at once to
+// the largest size it needs, every control whole in it.
+void tst_PracticeWindow::holdsItsSizeAsKindsAndVerdictsChange()
+{
+    QSize opened = window->size();
+    bool grown = false;
+    auto* kindBox = child<QComboBox>("KindBox");
+    auto* levelBox = child<QComboBox>("LevelBox");
+    QSet<QString> sizes;
+    for (int kind = 0; kind < kindBox->count(); ++kind) {
+        kindBox->setCurrentIndex(kind);
+        for (int level = 0; level < levelBox->count(); ++level) {
+            levelBox->setCurrentIndex(level);
+            for (int number = 1; number <= 10; number += 3) {
+                selectExercise(number);
+                answer(QStringLiteral("1"));
+                child<QPushButton>("SolutionButton")->click();
+                QApplication::processEvents();
+                const QSize now = window->size();
+                QVERIFY(now.width() >= opened.width() && now.height() >= opened.height());
+                if (now != opened && !grown) {
+                    grown = true;
+                    opened = now;
+                } else if (now != opened)
+                    sizes << QStringLiteral("%1 x %2 at %3, %4, %5")
+                                 .arg(now.width())
+                                 .arg(now.height())
+                                 .arg(kindBox->currentText(), levelBox->currentText())
+                                 .arg(number);
+                QVERIFY2(window->minimumSizeHint().width() <= now.width(),
+                         qPrintable(kindBox->currentText()));
+            }
+        }
+    }
+    QVERIFY2(sizes.isEmpty(), qPrintable(QStringList(sizes.values()).join(QLatin1Char('\n'))));
+}
+
+// Enter on an answer found right goes on to the next exercise; it never
+// checks that answer again, nor does it go on after a wrong one or after the
+// answer was changed.
+void tst_PracticeWindow::enterAfterARightAnswerGoesOn()
+{
+    choose(17, FromDecimal, Whole);
+    auto* box = child<QLineEdit>("AnswerBox");
+    answer(QStringLiteral("8890"));
+    QVERIFY(shownVerdict().startsWith(QStringLiteral("Неверно")));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window->CurrentExercise(), 0);
+    answer(QStringLiteral("8891"));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    const QString tallied = tally();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window->CurrentExercise(), 1);
+    QCOMPARE(tally(), tallied);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), QString());
+    // Right, then changed: Enter checks the new answer.
+    answer(QStringLiteral("73"));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_2);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window->CurrentExercise(), 1);
+    QVERIFY(shownVerdict().startsWith(QStringLiteral("Неверно")));
+    // After the tenth, the result, titled for the practice.
+    selectExercise(10);
+    answer(QString::fromStdString(FromDecimalExercise(17, Whole, 10).Answer));
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    const TSeenBox result = WatchMessageBox([&] { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(result.Seen);
+    QCOMPARE(result.Title, QStringLiteral("Тренировка"));
+    QCOMPARE(window->CurrentExercise(), 0);
+}
+
+// "Показать решение" shows the solution and leaves the keyboard in the
+// answer box, whichever window the solution is in.
+void tst_PracticeWindow::solutionLeavesTheFocusInTheAnswerBox()
+{
+    auto* box = child<QLineEdit>("AnswerBox");
+    for (const QString& kind : {FromDecimal, ToDecimal}) {
+        choose(17, kind, Whole);
+        answer(QStringLiteral("1"));
+        child<QPushButton>("SolutionButton")->click();
+        QTRY_VERIFY(QApplication::activeWindow() == window.get());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY2(!child<QPlainTextEdit>("SolutionBox")->toPlainText().isEmpty(), qPrintable(kind));
+    }
+    QVERIFY(window->SolutionWorkingWindow() && window->SolutionWorkingWindow()->isVisible());
+}
+
+// Alt and the Latin letter on the key of a Cyrillic accelerator does what
+// the accelerator does, as under a Latin keyboard layout; the Latin
+// accelerator of its own, Alt+F for "Сохранить PDF", is left to it.
+void tst_PracticeWindow::acceleratorsWorkUnderALatinLayout()
+{
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto alt = [&](Qt::Key key) { QTest::keyClick(focused(), key, Qt::AltModifier); };
+    choose(17, FromDecimal, Whole);
+    alt(Qt::Key_D); // В
+    QCOMPARE(focused(), child<QSpinBox>("VariantBox"));
+    alt(Qt::Key_L); // Д
+    QCOMPARE(focused(), child<QComboBox>("KindBox"));
+    alt(Qt::Key_Semicolon); // Ж
+    QCOMPARE(focused(), child<QTreeWidget>("ExerciseList"));
+    alt(Qt::Key_J); // О
+    QCOMPARE(focused(), child<QLineEdit>("AnswerBox"));
+    QTest::keyClicks(focused(), QStringLiteral("8891"));
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QStringLiteral("8891"));
+    alt(Qt::Key_G); // П
+    QTRY_COMPARE(shownVerdict(), QStringLiteral("Верно"));
+    alt(Qt::Key_C); // С
+    QTRY_COMPARE(window->CurrentExercise(), 1);
+    answer(QStringLiteral("1"));
+    alt(Qt::Key_H); // Р
+    QTRY_VERIFY(window->SolutionWorkingWindow() && window->SolutionWorkingWindow()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    // No letter is typed into the answer box on the way.
+    QCOMPARE(child<QLineEdit>("AnswerBox")->text(), QStringLiteral("1"));
+    QCOMPARE(CyrillicOnSameKey(QLatin1Char('h')), QChar(u'Р'));
+    QCOMPARE(CyrillicOnSameKey(QLatin1Char('1')), QChar());
+    alt(Qt::Key_P); // З
+    QTRY_VERIFY(!window->isVisible());
+}
+
 // "Тренировка…" in the number box's menu, and the working window's button,
 // open one practice window, clear of the converter and its working window.
 void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
@@ -1198,7 +1423,7 @@ void tst_PracticeWindow::offersTheCodes()
     child<QPushButton>("SolutionButton")->click();
     TMemoryWindow* memory = window->SolutionMemoryWindow();
     QVERIFY(memory);
-    QVERIFY(QTest::qWaitForWindowActive(memory));
+    QVERIFY(QTest::qWaitForWindowExposed(memory));
     QVERIFY(!window->SolutionWorkingWindow());
     QCOMPARE(memory->windowTitle(), QStringLiteral("решение упражнения"));
     QCOMPARE(memory->ShownCell(), static_cast<int>(radix::IntegerCell(width)));

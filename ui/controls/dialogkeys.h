@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+
 class QKeyEvent;
 class QPushButton;
 class QString;
@@ -18,3 +20,14 @@ bool HandleContextMenuKey(QWidget* window, QKeyEvent* event);
 // A push button with an object name that takes Enter only while it has the
 // focus, so that Enter stays with what the window gives it to.
 QPushButton* FocusOnlyButton(const QString& text, const char* name, QWidget* parent);
+
+// The window's accelerators (Alt and a Cyrillic letter) reached also while a
+// Latin keyboard layout is active: Alt and the Latin letter of the same key
+// (Alt+H for Alt+Р) presses the button or focuses the label's buddy as the
+// accelerator does, where no control of the window has that Latin accelerator
+// of its own. Under a Russian layout Qt matches the Cyrillic accelerators itself.
+void FollowLatinKeys(QWidget* window);
+
+// The Cyrillic letter, in upper case, on the key that gives the Latin letter
+// or sign (ЙЦУКЕН on QWERTY); a null character where the key has none.
+QChar CyrillicOnSameKey(QChar latin);

@@ -25,8 +25,10 @@ namespace {
 class TMessageBox : public QMessageBox
 {
 public:
-    TMessageBox(Icon icon, const QString& text)
-        : QMessageBox(icon, ApplicationTitle(), DisplayedMessageText(text), Ok), WholeText(text)
+    TMessageBox(Icon icon, const QString& text, const QString& title)
+        : QMessageBox(icon, title.isEmpty() ? ApplicationTitle() : title,
+                      DisplayedMessageText(text), Ok),
+          WholeText(text)
     {
         setTextFormat(Qt::PlainText);
         setEscapeButton(Ok);
@@ -51,10 +53,10 @@ private:
     QString WholeText;
 };
 
-void ShowMessageBox(QMessageBox::Icon icon, const QString& text)
+void ShowMessageBox(QMessageBox::Icon icon, const QString& text, const QString& title = {})
 {
     // No parent: the box is application modal and centred on the screen.
-    TMessageBox box(icon, text);
+    TMessageBox box(icon, text, title);
     box.exec();
 }
 
@@ -80,9 +82,9 @@ QString DisplayedMessageText(const QString& text)
     return wrapped;
 }
 
-void ShowPlainMessage(const QString& text)
+void ShowPlainMessage(const QString& text, const QString& title)
 {
-    ShowMessageBox(QMessageBox::NoIcon, text);
+    ShowMessageBox(QMessageBox::NoIcon, text, title);
 }
 
 void ShowError(const QString& message)

@@ -18,8 +18,9 @@ QString ApplicationTitleFor(const QString& programFile);
 QString DisplayedMessageText(const QString& text);
 
 // A modal box with the message as plain text and one OK button, no icon,
-// centred on the screen; Enter and Esc close it, Ctrl+C copies its text.
-void ShowPlainMessage(const QString& text);
+// centred on the screen, titled with the application title or the title
+// given; Enter and Esc close it, Ctrl+C copies its text.
+void ShowPlainMessage(const QString& text, const QString& title = {});
 
 // The application's error display: a critical box with the message as
 // ExceptionMessageText gives it, after which the event loop goes on.

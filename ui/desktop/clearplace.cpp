@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -91,4 +93,89 @@ bool PlaceClearOfOtherWindows(QWidget* window, QSize companion)
     if (place)
         MoveFrameTo(window, *place);
     return place.has_value();
+}
+
+namespace {
+
+// The other window moved, where it must, so that its part lies in the area
+// clear of the frames taken, the whole window staying in the area.
+std::optional<QRect> OtherClearOf(const QRect& other, const QRect& part, const QRect& area,
+                                  const QList<QRect>& taken)
+{
+    if (IsClear(part, area, taken) && area.contains(other))
+        return other;
+    // Where the part can go with its window inside the area.
+    const QRect partArea(
+        QPoint(area.left() + part.left() - other.left(), area.top() + part.top() - other.top()),
+        QPoint(area.right() - (other.right() - part.right()),
+               area.bottom() - (other.bottom() - part.bottom())));
+    const std::optional<QPoint> place = ClearPlace(part.size(), partArea, taken);
+    if (!place)
+        return std::nullopt;
+    return other.translated(*place - part.topLeft());
+}
+
+} // namespace
+
+std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& windowKept,
+                                        QSize companion, int leastWidth, const QRect& other,
+                                        const QList<QRect>& otherParts, const QRect& area)
+{
+    companion = companion.boundedTo(area.size());
+    // Side by side, the companion narrowed to the room beside the window,
+    // never below its least width.
+    const QSize narrowed(std::min(companion.width(), area.width() - window.width()),
+                         companion.height());
+    const int pairWidth = window.width() + narrowed.width();
+    for (const QRect& part : otherParts) {
+        for (const QRect& mine : {window, windowKept}) {
+            if (const std::optional<QPoint> place = ClearPlace(companion, area, {mine, part}))
+                return TThreeFrames{window, QRect(*place, companion), other};
+        }
+        // Beside the other window's part, that window moving to make room,
+        // where it is or from an edge of the area, the window's part
+        // uncovered and the window covering nothing of the other's.
+        const QRect starts[] = {
+            other, QRect(QPoint(area.left(), other.top()), other.size()),
+            QRect(QPoint(area.right() + 1 - other.width(), other.top()), other.size())};
+        for (const QRect& start : starts) {
+            const TSideBySide beside = SideBySide(start, part.translated(start.topLeft() -
+                                                                         other.topLeft()),
+                                                  companion, leastWidth, area);
+            const QRect moved = part.translated(beside.Window.topLeft() - other.topLeft());
+            if (area.contains(beside.Companion) && !beside.Companion.intersects(windowKept) &&
+                !beside.Companion.intersects(moved) && !window.intersects(moved))
+                return TThreeFrames{window, beside.Companion, beside.Window};
+        }
+        if (narrowed.width() < leastWidth)
+            continue;
+        // At the window's height, at the area's top, or with the window at its bottom.
+        for (const int top : {window.top(), area.top(), area.bottom() + 1 - window.height()}) {
+            // The companion on the right, the window moving left just enough;
+            // or on the left, the window moving right just enough.
+            const int rightLeft = Within(window.left(), pairWidth, area.left(), area.right());
+            const int leftLeft =
+                Within(window.left() - narrowed.width(), pairWidth, area.left(), area.right());
+            const int companionTop = Within(top, narrowed.height(), area.top(), area.bottom());
+            std::pair<QRect, QRect> pairs[] = {
+                {QRect(QPoint(rightLeft, top), window.size()),
+                 QRect(QPoint(rightLeft + window.width(), companionTop), narrowed)},
+                {QRect(QPoint(leftLeft + narrowed.width(), top), window.size()),
+                 QRect(QPoint(leftLeft, companionTop), narrowed)}};
+            // The side on which the window moves less first.
+            const auto shift = [&window](const std::pair<QRect, QRect>& pair) {
+                return std::abs(pair.first.left() - window.left());
+            };
+            if (shift(pairs[1]) < shift(pairs[0]))
+                std::swap(pairs[0], pairs[1]);
+            for (const auto& [moved, beside] : pairs) {
+                if (!area.contains(moved) || !area.contains(beside))
+                    continue;
+                if (const std::optional<QRect> placed =
+                        OtherClearOf(other, part, area, {moved, beside}))
+                    return TThreeFrames{moved, beside, *placed};
+            }
+        }
+    }
+    return std::nullopt;
 }

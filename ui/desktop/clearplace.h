@@ -23,3 +23,29 @@ std::optional<QPoint> ClearPlace(QSize outer, const QRect& area, const QList<QRe
 // frame like the others'. False when other windows are shown and no place
 // is clear of them all.
 bool PlaceClearOfOtherWindows(QWidget* window, QSize companion);
+
+// Three frames on a screen: a window, a companion opening beside it, and
+// another window of which a part must stay in view.
+struct TThreeFrames
+{
+    QRect Window;
+    QRect Companion;
+    QRect Other;
+};
+
+// Where a companion of the outer size goes so that it covers neither the
+// window nor the parts of the other window, and neither window covers those
+// parts: first with both windows where they are, the companion clear of the
+// whole window, then clear of the part of it kept (windowKept), then beside
+// the other window's part as SideBySide puts it, clear of the part kept;
+// else the
+// window and the companion side by side, the companion narrowed to the room
+// beside the window but never below its least width, at the window's height,
+// at the area's top or with the window at its bottom, the window moving as
+// little as it must along the width, and the other window moving where its
+// part would be covered. The parts of the other window are tried in order,
+// the largest first: the first that can stay in view wins. All frames and
+// parts in screen coordinates. Nothing when the area has no room for that.
+std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& windowKept,
+                                        QSize companion, int leastWidth, const QRect& other,
+                                        const QList<QRect>& otherParts, const QRect& area);

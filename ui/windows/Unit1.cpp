@@ -202,7 +202,10 @@ void TForm1::OpenPractice()
 {
     if (!PracticeWindow) {
         PracticeWindow = std::make_unique<TPracticeWindow>();
-        PracticeWindow->KeepClearOf(this, InputsAndResults());
+        // The number box at least, where the rest cannot stay in view.
+        PracticeWindow->KeepClearOf(
+            this, {InputsAndResults(),
+                   PartIn(this, ui->LabeledEdit1) | PartIn(this, ui->LabeledEdit1->EditLabel())});
         PracticeWindow->PlaceClearOfOtherWindows();
     }
     PracticeWindow->Open();

@@ -6,9 +6,9 @@
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "desktop/windowframe.h"
-#include "exercises/kindtable.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
+#include "exercises/kindtable.h"
 #include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 
@@ -32,6 +32,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 #include <utility>
 
@@ -99,6 +100,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     LoadVariant();
     SizeTheList();
     resize(FirstSize());
+    Held = size();
+    FollowLatinKeys(this);
     AnswerBox->setFocus();
 }
 
@@ -240,7 +243,7 @@ void TPracticeWindow::MakeButtons()
     NextButton = FocusOnlyButton(QStringLiteral("&Следующее"), "NextButton", this);
     CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
-    PdfButton = FocusOnlyButton(QStringLiteral("Сохранить &PDF…"), "PdfButton", this);
+    PdfButton = FocusOnlyButton(QStringLiteral("Сохранить PD&F…"), "PdfButton", this);
 }
 
 // The choosers on top, the list beside the exercise, the solution below;
@@ -314,7 +317,7 @@ void TPracticeWindow::Connect()
             &TPracticeWindow::ShowSelectedExercise);
     // Enter on an exercise of the list goes on to its answer.
     connect(ExerciseList, &QTreeWidget::itemActivated, this, &TPracticeWindow::FocusAnswer);
-    connect(AnswerBox, &QLineEdit::returnPressed, this, &TPracticeWindow::CheckTheAnswer);
+    connect(AnswerBox, &QLineEdit::returnPressed, this, &TPracticeWindow::EnterTheAnswer);
     connect(CheckButton, &QPushButton::clicked, this, &TPracticeWindow::CheckTheAnswer);
     connect(SolutionButton, &QPushButton::clicked, this, &TPracticeWindow::ShowSolution);
     connect(NextButton, &QPushButton::clicked, this, &TPracticeWindow::GoToNextExercise);
@@ -367,10 +370,11 @@ void TPracticeWindow::Choose(std::optional<int> variant, radix::TExerciseKind ki
     LoadVariant();
 }
 
-void TPracticeWindow::KeepClearOf(QWidget* window, const QRect& kept)
+void TPracticeWindow::KeepClearOf(QWidget* window, const QList<QRect>& parts)
 {
+    assert(!parts.isEmpty());
     KeptWindow = window;
-    KeptPart = kept;
+    KeptParts = parts;
 }
 
 void TPracticeWindow::PlaceClearOfOtherWindows()
@@ -378,12 +382,13 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
     // Its size as it opens, its fonts and style applied.
     ensurePolished();
     layout()->activate();
-    resize(FirstSize());
+    resize(Largest.isValid() ? size() : FirstSize());
+    Held = size();
     // Where no place is clear of the other windows, it opens beside the
     // window kept in view, which moves to make room where it can.
     if (!::PlaceClearOfOtherWindows(this, TWorkingWindow::UsualSize) && KeptWindow &&
         KeptWindow->isVisible())
-        PlaceBeside(this, size(), KeptWindow, KeptPart);
+        PlaceBeside(this, size(), KeptWindow, KeptParts.front());
 }
 
 // The least width, so that the window fits beside the converter centred on a
@@ -391,6 +396,64 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
 QSize TPracticeWindow::FirstSize() const
 {
     return {minimumSizeHint().width(), sizeHint().height()};
+}
+
+// The largest size any exercise of any kind and level needs, found once; the
+// choice shown is kept.
+QSize TPracticeWindow::LargestSize()
+{
+    if (Largest.isValid())
+        return Largest;
+    Measuring = true;
+    const int kind = KindBox->currentIndex();
+    const int level = LevelBox->currentIndex();
+    const int exercise = std::max(0, CurrentExercise());
+    const QString answer = AnswerBox->text();
+    QSize largest = size();
+    for (int k = 0; k < KindBox->count(); ++k) {
+        KindBox->setCurrentIndex(k);
+        for (int l = 0; l < LevelBox->count(); ++l) {
+            LevelBox->setCurrentIndex(l);
+            // Each exercise with the longest of its usual verdicts: what it asks for.
+            for (int i = 0; i < static_cast<int>(ItemCount()); ++i) {
+                ShowExercise(i);
+                ShowVerdict(
+                    Text(radix::AskedAnswer(Session->Items()[static_cast<std::size_t>(i)])));
+                largest = largest.expandedTo(NeededSize(largest.width()));
+            }
+        }
+    }
+    KindBox->setCurrentIndex(kind);
+    LevelBox->setCurrentIndex(level);
+    ExerciseList->setCurrentItem(ExerciseList->topLevelItem(exercise));
+    AnswerBox->setText(answer);
+    Measuring = false;
+    Largest = largest;
+    return largest;
+}
+
+// The size the layout needs at least at a width, its wrapped texts whole.
+QSize TPracticeWindow::NeededSize(int width) const
+{
+    layout()->activate();
+    width = std::max(width, minimumSizeHint().width());
+    return {width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                 : minimumSizeHint().height()};
+}
+
+// Where what is shown needs more room than the window has, it grows at once
+// to the largest any exercise needs, so that it keeps that size from then on.
+void TPracticeWindow::HoldSize()
+{
+    if (Measuring || !layout())
+        return;
+    // Qt may have enlarged the window already, as far as what is shown needs.
+    const QSize needed = NeededSize(width());
+    const bool fits = Held.isValid() && size() == Held && needed.width() <= width() &&
+                      needed.height() <= height();
+    if (Held.isValid() && !fits)
+        resize(size().expandedTo(LargestSize()).expandedTo(NeededSize(LargestSize().width())));
+    Held = size();
 }
 
 void TPracticeWindow::Open()
@@ -489,7 +552,13 @@ void TPracticeWindow::ShowExercise(int index)
     ShowVerdict(record.Verdict ? Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
                                : QString());
     SolutionBox->clear();
-    const radix::TItem& item = Session->Items()[static_cast<std::size_t>(index)];
+    ShowItem(Session->Items()[static_cast<std::size_t>(index)]);
+    HoldSize();
+}
+
+// The exercise's text, its font and room, and the line below it.
+void TPracticeWindow::ShowItem(const radix::TItem& item)
+{
     const bool task = std::holds_alternative<radix::TTask>(item);
     // A task's words wrap, in the usual font, on room for six lines or more; a
     // conversion keeps to one line in the large font, and a code (a 16-bit
@@ -542,6 +611,23 @@ void TPracticeWindow::ShowVerdict(const QString& text)
         std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
     if (layout())
         layout()->activate();
+    HoldSize();
+}
+
+// Enter checks the answer; on an answer found right, as it was checked, it
+// goes on to the next exercise.
+void TPracticeWindow::EnterTheAnswer()
+{
+    const int index = CurrentExercise();
+    if (index >= 0) {
+        const radix::TItemRecord& record = Session->Record(static_cast<std::size_t>(index));
+        if (record.Verdict && record.Verdict->IsRight() &&
+            AnswerBox->text().toStdString() == record.Answer) {
+            GoToNextExercise();
+            return;
+        }
+    }
+    CheckTheAnswer();
 }
 
 void TPracticeWindow::CheckTheAnswer()
@@ -575,19 +661,20 @@ void TPracticeWindow::ShowSolution()
         MarkExercise(index);
         ShowTally();
         const radix::TItem& item = Session->Items()[at];
+        const auto* exercise = std::get_if<radix::TExercise>(&item);
         if (const auto* code = std::get_if<radix::TCodeExercise>(&item)) {
             ShowCodesOf(*code);
-            return;
-        }
-        const auto* exercise = std::get_if<radix::TExercise>(&item);
-        if (exercise && exercise->Kind == radix::TExerciseKind::FromDecimal) {
+        } else if (exercise && exercise->Kind == radix::TExerciseKind::FromDecimal) {
             SolutionBox->setPlainText(
                 WorkingNote(*exercise, ShowWorkingOf(*exercise, Session->Record(at))));
-            return;
+        } else {
+            // Its lines without the last line end, which would show as an empty line.
+            SolutionBox->setPlainText(Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1));
         }
-        // Its lines without the last line end, which would show as an empty line.
-        SolutionBox->setPlainText(Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1));
-        SolutionBox->setFocus();
+        // The pupil goes on answering, the solution in view: this window
+        // keeps the keyboard, its answer box the focus.
+        activateWindow();
+        FocusAnswer();
     });
 }
 
@@ -597,7 +684,7 @@ void TPracticeWindow::GoToNextExercise()
     const int count = static_cast<int>(ItemCount());
     const int next = (CurrentExercise() + 1) % count;
     if (next == 0)
-        ShowPlainMessage(ResultText());
+        ShowPlainMessage(ResultText(), QStringLiteral("Тренировка"));
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(next));
     FocusAnswer();
 }
@@ -663,37 +750,48 @@ void TPracticeWindow::PlaceSolutionWindow(TSolutionWindow& window, QSize opening
 {
     // The exercise, the answer and the verdict stay in view beside the
     // solution, and so do the number box, buttons and results of the window
-    // kept clear of; where the screen has no room for all, that window's
-    // parts stay uncovered, as its own working window keeps them.
+    // kept clear of, or at least its number box; where the screen has no
+    // room for all, the solution opens beside this window, covering nothing
+    // of it where the screen is wide enough.
     const QRect kept =
         PartIn(this, ExerciseLabel) | PartIn(this, AnswerBox) | PartIn(this, VerdictLabel);
     const bool keepsAnother = KeptWindow && KeptWindow->isVisible();
-    if (!keepsAnother)
+    if (!keepsAnother || !PlaceSolutionWindowClear(&window, opening, kept))
         window.OpenBeside(this, kept);
-    else if (!PlaceSolutionWindowClear(&window, opening, kept))
-        window.OpenBeside(KeptWindow, KeptPart);
 }
 
 // Places a solution's window, at its opening size, where it covers neither
 // the part of this window kept (in its coordinates) nor that of the window
-// given to KeepClearOf; false where the screen has no such place.
+// given to KeepClearOf, this window and that one moving where they must;
+// false where the screen has no such place.
 bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
                                                const QRect& keptHere)
 {
     const QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || KeptParts.isEmpty())
         return false;
+    const QRect area = screen->availableGeometry();
     // A few pixels apart, whatever the window manager rounds.
     const QMargins apart(4, 4, 4, 4);
-    const QList<QRect> taken = {
-        QRect(KeptWindow->mapToGlobal(KeptPart.topLeft()), KeptPart.size()).marginsAdded(apart),
-        QRect(mapToGlobal(keptHere.topLeft()), keptHere.size()).marginsAdded(apart)};
-    opening = opening.boundedTo(screen->availableGeometry().size());
-    const std::optional<QPoint> place =
-        ClearPlace(opening.grownBy(FrameMargins(this)), screen->availableGeometry(), taken);
-    if (!place)
+    QList<QRect> parts;
+    for (const QRect& part : KeptParts)
+        parts << QRect(KeptWindow->mapToGlobal(part.topLeft()), part.size()).marginsAdded(apart);
+    const QRect here = frameGeometry();
+    const QRect hereKept(mapToGlobal(keptHere.topLeft()), keptHere.size());
+    const QMargins frame = FrameMargins(this);
+    const std::optional<TThreeFrames> places =
+        ClearOfBoth(here, hereKept.marginsAdded(apart),
+                    opening.boundedTo(area.size().shrunkBy(frame)).grownBy(frame),
+                    window->minimumSizeHint().width() + frame.left() + frame.right(),
+                    KeptWindow->frameGeometry(), parts, area);
+    if (!places)
         return false;
-    MoveFrameTo(window, *place);
+    if (places->Window.topLeft() != here.topLeft())
+        move(places->Window.topLeft());
+    if (places->Other.topLeft() != KeptWindow->frameGeometry().topLeft())
+        KeptWindow->move(places->Other.topLeft());
+    window->resize(places->Companion.size().shrunkBy(frame));
+    MoveFrameTo(window, places->Companion.topLeft());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "printing/worksheetpages.h"
 
 #include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -39,10 +40,12 @@ public:
     // Shows the exercises of a variant (kept as it is when none is given),
     // kind and level.
     void Choose(std::optional<int> variant, radix::TExerciseKind kind, radix::TExerciseLevel level);
-    // The part of another window, in its own coordinates, that this window
+    // The parts of another window, in its own coordinates, that this window
     // and its solutions leave uncovered where the screen has no room beside
-    // the whole window: the converter's number box, buttons and results.
-    void KeepClearOf(QWidget* window, const QRect& kept);
+    // the whole window, the largest first: the converter's number box,
+    // buttons and results, then its number box alone, which stays in view
+    // where the screen has no room for the rest.
+    void KeepClearOf(QWidget* window, const QList<QRect>& parts);
     // Moves the window where it covers none of the program's other windows
     // shown, where the screen has room for it; else beside the window given
     // to KeepClearOf, clear of its part kept, that window moving to make room
@@ -66,6 +69,7 @@ protected:
 private slots:
     void LoadVariant();
     void ShowSelectedExercise();
+    void EnterTheAnswer();
     void CheckTheAnswer();
     void ShowSolution();
     void GoToNextExercise();
@@ -89,10 +93,17 @@ private:
     void OfferLevels(radix::TExerciseKind kind);
 
     QSize FirstSize() const;
+    QSize LargestSize();
+    QSize NeededSize(int width) const;
+    void HoldSize();
+    QSize Largest;          // what LargestSize found, once it was asked
+    bool Measuring = false; // while LargestSize goes through the exercises
+    QSize Held;             // the size the window keeps
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
     void ShowExercise(int index);
+    void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
     void MarkExercise(int index);
@@ -121,7 +132,7 @@ private:
     std::unique_ptr<TMemoryWindow> MemoryWindow;   // made when first needed
     bool MemoryWindowPlaced = false;
     QPointer<QWidget> KeptWindow;
-    QRect KeptPart; // of KeptWindow, in its coordinates
+    QList<QRect> KeptParts; // of KeptWindow, in its coordinates
 
     QSpinBox* VariantBox;
     QComboBox* KindBox;
