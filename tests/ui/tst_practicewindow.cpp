@@ -117,6 +117,7 @@ class tst_PracticeWindow : public QObject, private TWindowFixture
     Q_OBJECT
 
 private Q_SLOTS:
+    void takesNoAttemptOfATextThatIsNoNumber();
     void initTestCase() { UseClassicStyle(); }
     void init();
     void cleanup();
@@ -1467,6 +1468,20 @@ void tst_PracticeWindow::offersTheCodes()
         return;
     }
     QFAIL("no 16-bit exercise on a number of 8 bits");
+}
+
+// A text that is no number in any reading gets why and the hint, keeps the
+// exercise unmarked, and the hint stays while the window grows for it.
+void tst_PracticeWindow::takesNoAttemptOfATextThatIsNoNumber()
+{
+    choose(17, QStringLiteral("из десятичной"), Whole);
+    selectExercise(2);
+    answer(QStringLiteral("1?2"));
+    QVERIFY2(shownVerdict().startsWith(QStringLiteral("Не число")), qPrintable(shownVerdict()));
+    QVERIFY2(shownVerdict().contains(QStringLiteral("Введите ответ: число в системе с основанием ")),
+             qPrintable(shownVerdict()));
+    QCOMPARE(mark(2), QString());
+    QCOMPARE(tally(), QStringLiteral("верно с первой попытки 0 из 10; с решением 0"));
 }
 
 QTEST_MAIN(tst_PracticeWindow)

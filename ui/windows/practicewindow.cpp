@@ -409,6 +409,8 @@ QSize TPracticeWindow::LargestSize()
     const int level = LevelBox->currentIndex();
     const int exercise = std::max(0, CurrentExercise());
     const QString answer = AnswerBox->text();
+    // The verdict shown, which may be a hint that no record keeps.
+    const QString verdict = VerdictLabel->text();
     QSize largest = size();
     for (int k = 0; k < KindBox->count(); ++k) {
         KindBox->setCurrentIndex(k);
@@ -427,6 +429,7 @@ QSize TPracticeWindow::LargestSize()
     LevelBox->setCurrentIndex(level);
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(exercise));
     AnswerBox->setText(answer);
+    ShowVerdict(verdict);
     Measuring = false;
     Largest = largest;
     return largest;
