@@ -72,7 +72,12 @@ void BM_NaturalProduct(benchmark::State& bench)
     }
 }
 
-BENCHMARK(BM_NaturalProduct)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NaturalProduct)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ConvertStandard)->DenseRange(0, 4);
 BENCHMARK(BM_ConvertCustom)->DenseRange(0, 4);

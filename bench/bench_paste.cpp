@@ -2,8 +2,8 @@
 // its 32,767-character maximum. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_paste
 
-#include "windows/Unit1.h"
 #include "controls/labelededit.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>

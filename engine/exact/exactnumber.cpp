@@ -91,14 +91,16 @@ TExactNumber ReadExactNumber(std::string_view text, std::string_view decimalSepa
     const long long point = significand.PointPosition;
     const long long wholeCount = std::clamp(point, 0LL, count);
     const std::string_view allDigits = digits;
-    number.Whole = TNatural::FromDecimalDigits(allDigits.substr(0, static_cast<std::size_t>(wholeCount)));
+    number.Whole =
+        TNatural::FromDecimalDigits(allDigits.substr(0, static_cast<std::size_t>(wholeCount)));
     number.Whole.MultiplyByPower(10, std::max(point - count, 0LL));
     const long long places = std::max(count - point, 0LL);
 
     const std::string_view fractionDigits = allDigits.substr(static_cast<std::size_t>(wholeCount));
     const long long limbCount = (places + 8) / 9;
-    number.FractionLimbs = DecimalLimbsOfDigits(
-        std::string(fractionDigits) + std::string(static_cast<std::size_t>(9 * limbCount - places), '0'));
+    number.FractionLimbs =
+        DecimalLimbsOfDigits(std::string(fractionDigits) +
+                             std::string(static_cast<std::size_t>(9 * limbCount - places), '0'));
     number.FractionLimbs.resize(static_cast<std::size_t>(limbCount), 0);
 
     TDecimalFraction fraction;

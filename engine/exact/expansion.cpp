@@ -142,8 +142,8 @@ std::vector<TMultiplication> FractionRows(const TExactNumber& number, const TNat
     std::vector<TMultiplication> rows;
     rows.reserve(count);
     TNatural fraction = number.FractionNumerator;
-    const std::vector<TNatural> multiples = count > 0 ? MultiplesOf(denominator, base)
-                                                      : std::vector<TNatural>{};
+    const std::vector<TNatural> multiples =
+        count > 0 ? MultiplesOf(denominator, base) : std::vector<TNatural>{};
     while (rows.size() < count) {
         TNatural before = fraction;
         const int digit = NextDigit(fraction, multiples, base);

@@ -62,8 +62,8 @@ std::vector<TTypedCharacter> TypedCharacters(std::string_view text)
     std::vector<TTypedCharacter> characters;
     for (std::size_t at = 0; at < text.size();) {
         const TCharacter character = NextCharacter(text, at);
-        characters.push_back({character.CodePoint, characters.size() + 1,
-                              ShownCharacter(text, at, character)});
+        characters.push_back(
+            {character.CodePoint, characters.size() + 1, ShownCharacter(text, at, character)});
         at += character.Length;
     }
     return characters;
@@ -368,7 +368,8 @@ bool IsAttempt(const TVerdict& verdict)
         return true;
     // A digit of another base is a number in some reading, and a mistake.
     const std::int32_t c = verdict.Reading.CodePoint;
-    const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool alphanumeric =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     return verdict.Reading.Fault == TAnswerFault::NotADigit && alphanumeric;
 }
 
@@ -577,8 +578,7 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
     case TVerdictKind::ExtraBits:
         return wrong + "лишние биты, нужен код " + InBits(static_cast<int>(verdict.CodeBits));
     case TVerdictKind::MissingBits:
-        return wrong + "не хватает битов, нужен код " +
-               InBits(static_cast<int>(verdict.CodeBits));
+        return wrong + "не хватает битов, нужен код " + InBits(static_cast<int>(verdict.CodeBits));
     case TVerdictKind::WrongBase:
         return wrong + "ответ записан в системе с основанием " + std::to_string(verdict.Digit) +
                ", а нужен в системе с основанием " + std::to_string(verdict.Base);

@@ -178,9 +178,9 @@ TVerdict CompareRoman(std::string_view text, std::string_view answer);
 TVerdict CompareOption(std::string_view text, int right, int options);
 
 // A learner's whole decimal number against value: a sign first ("-", "−",
-// "–" or "+"), then digits, blanks around them and after the sign; anything else (a point, a blank between
-// the digits) makes it NotANumber, the place of that character counted in
-// the text. Judged as CompareAnswer judges a whole number.
+// "–" or "+"), then digits, blanks around them and after the sign; anything else (a point, a blank
+// between the digits) makes it NotANumber, the place of that character counted in the text. Judged
+// as CompareAnswer judges a whole number.
 TVerdict CompareWholeNumber(std::string_view text, std::int64_t value);
 
 // A learner's IP address against answer ("224.128.112.0"): four decimal
@@ -194,10 +194,10 @@ TVerdict CompareAddress(std::string_view text, std::string_view answer);
 // and what is wrong ("3-я цифра после точки", "2-я цифра целой части",
 // "лишние цифры после запятой", "не хватает цифр в целой части", "нет целой
 // части", "не число в системе с основанием 2 — «2» на 3-м месте", "3-й бит
-// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "2-й байт", "вариант 2 не подходит", "нужен номер ответа от 1 до 4", "«Х» на
-// 1-м месте — русская буква, а римские цифры пишутся латинскими"). The
-// fraction is named after the point the learner typed, else after separator,
-// the one the exercise is written with (empty for ".").
+// слева", "не хватает битов, нужен код в 8 битах", "3-й символ", "2-й байт", "вариант 2 не
+// подходит", "нужен номер ответа от 1 до 4", "«Х» на 1-м месте — русская буква, а римские цифры
+// пишутся латинскими"). The fraction is named after the point the learner typed, else after
+// separator, the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});
 
 // The row of the working (the divisions of the whole part, the

@@ -7,8 +7,8 @@
 #include "numbers/digits.h"
 
 #include <cstdint>
-#include <string>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,7 +59,8 @@ private:
 };
 
 // Random digits of base; the first (or the last) one not zero when asked.
-inline std::string RandomDigits(TDraw& draw, int base, int count, bool nonZeroFirst, bool nonZeroLast)
+inline std::string RandomDigits(TDraw& draw, int base, int count, bool nonZeroFirst,
+                                bool nonZeroLast)
 {
     std::string digits;
     for (int i = 0; i < count; ++i) {

@@ -238,7 +238,8 @@ TExercise MakeExercise(TExerciseKind kind, int fromBase, int toBase, std::string
     const TSmallFraction value = ReadDigitText(number, fromBase);
     if (DigitText(ExpandInBase(value, fromBase, MaxExerciseDigits)) != number)
         throw std::invalid_argument("number not in its plain form");
-    std::optional<TExercise> exercise = conversions::TryExercise(kind, fromBase, toBase, number, cutDigits);
+    std::optional<TExercise> exercise =
+        conversions::TryExercise(kind, fromBase, toBase, number, cutDigits);
     if (!exercise)
         throw std::invalid_argument("answer too long, or a cut that does not fit it");
     return *exercise;

@@ -56,8 +56,8 @@ std::string TaskAnswerText(const TTask& task, std::string_view separator)
 {
     // A kind whose answer is no number (an IP address) writes it in its room;
     // the others take the key's.
-    return std::visit(
-        [&](const auto& kindTask) { return TaskAnswerText(kindTask, separator); }, task);
+    return std::visit([&](const auto& kindTask) { return TaskAnswerText(kindTask, separator); },
+                      task);
 }
 
 std::string TaskSolutionText(const TTask& task, std::string_view separator)
@@ -90,14 +90,13 @@ std::string ExerciseWorkingText(const TExercise& exercise, std::string_view sepa
 std::string ItemText(const TItem& item, std::string_view separator, bool withAnswer)
 {
     return std::visit(
-        TOverloaded{[&](const TExercise& exercise) {
-                        return withAnswer ? AnswerText(exercise, separator)
-                                          : ExerciseText(exercise, separator);
-                    },
-                    [&](const TCodeExercise& exercise) {
-                        return CodeExerciseText(exercise, withAnswer);
-                    },
-                    [&](const TTask& task) { return TaskText(task, separator, withAnswer); }},
+        TOverloaded{
+            [&](const TExercise& exercise) {
+                return withAnswer ? AnswerText(exercise, separator)
+                                  : ExerciseText(exercise, separator);
+            },
+            [&](const TCodeExercise& exercise) { return CodeExerciseText(exercise, withAnswer); },
+            [&](const TTask& task) { return TaskText(task, separator, withAnswer); }},
         item);
 }
 
@@ -162,9 +161,10 @@ TVerdict CheckItem(std::string_view text, const TItem& item)
                     [&](const TTask& task) {
                         return std::visit(
                             [&](const auto& kindTask) {
-                                return CheckWithWrittenBase(
-                                    text, WrittenAnswerBase(kindTask),
-                                    [&](std::string_view n) { return CheckTaskAnswer(n, kindTask); });
+                                return CheckWithWrittenBase(text, WrittenAnswerBase(kindTask),
+                                                            [&](std::string_view n) {
+                                                                return CheckTaskAnswer(n, kindTask);
+                                                            });
                             },
                             task);
                     }},
@@ -174,10 +174,9 @@ TVerdict CheckItem(std::string_view text, const TItem& item)
 std::string SpokenItem(const TItem& item, std::string_view separator)
 {
     return std::visit(
-        TOverloaded{
-            [&](const TExercise& exercise) { return SpokenExercise(exercise, separator); },
-            [](const TCodeExercise& exercise) { return SpokenCodeExercise(exercise); },
-            [&](const TTask& task) { return TaskText(task, separator, false); }},
+        TOverloaded{[&](const TExercise& exercise) { return SpokenExercise(exercise, separator); },
+                    [](const TCodeExercise& exercise) { return SpokenCodeExercise(exercise); },
+                    [&](const TTask& task) { return TaskText(task, separator, false); }},
         item);
 }
 

@@ -18,9 +18,9 @@
 #include "exercises/kinds/compare.h"
 #include "exercises/kinds/countdigits.h"
 #include "exercises/kinds/endings.h"
-#include "exercises/kinds/roman.h"
 #include "exercises/kinds/ip.h"
 #include "exercises/kinds/order.h"
+#include "exercises/kinds/roman.h"
 #include "exercises/kinds/sum.h"
 #include "exercises/kinds/unknowndigit.h"
 
@@ -32,7 +32,8 @@ namespace radix {
 
 // A task of any of the task kinds, each its own type.
 using TTask = std::variant<TSumTask, TCompareTask, TArithmeticTask, TBetweenTask, TAnyBaseTask,
-                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask, TRomanTask, TAlgorithmTask, TIpTask, TChoiceTask, TOrderTask>;
+                           TCountDigitsTask, TEndingsTask, TUnknownDigitTask, TRomanTask,
+                           TAlgorithmTask, TIpTask, TChoiceTask, TOrderTask>;
 
 // An item of a variant: a conversion (the kinds FromDecimal, ToDecimal and
 // Groups), a code exercise (Codes, FromCodes) or a task.

@@ -22,7 +22,7 @@ enum class TExerciseKind
     Endings,      // the bases in which a number's record ends in given digits
     UnknownDigit, // the digit x (or x and y) that makes a sum of operands a multiple
     // The integer codes of exercises/codeexercises.h, at the levels Bits8 and Bits16.
-    Codes,     // a decimal number into its прямой, обратный or дополнительный код
+    Codes, // a decimal number into its прямой, обратный or дополнительный код
     FromCodes, // a code into the decimal number
     // A task of exercises/kinds/roman.h, the non-positional record.
     Roman, // Roman numerals into decimal and back, and their sums

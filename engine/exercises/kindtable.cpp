@@ -49,18 +49,18 @@ using enum TKindFamily;
 
 const TKindRow Rows[] = {
     {TExerciseKind::FromDecimal, "from-decimal", "из десятичной", "из десятичной",
-     "Переведите числа из десятичной системы счисления в указанную.", CutSentence,
-     WholeAndFraction, Conversion, 0, ConversionItems<FromDecimalDraw>},
+     "Переведите числа из десятичной системы счисления в указанную.", CutSentence, WholeAndFraction,
+     Conversion, 0, ConversionItems<FromDecimalDraw>},
     {TExerciseKind::ToDecimal, "to-decimal", "в десятичную", "в десятичную",
-     "Переведите числа в десятичную систему счисления.", CutSentence, WholeAndFraction,
-     Conversion, 1, ConversionItems<ToDecimalDraw>},
+     "Переведите числа в десятичную систему счисления.", CutSentence, WholeAndFraction, Conversion,
+     1, ConversionItems<ToDecimalDraw>},
     {TExerciseKind::Groups, "groups", "между 2, 8 и 16", "между 2, 8 и 16",
      "Переведите числа из двоичной системы счисления в восьмеричную или шестнадцатеричную и "
      "обратно по группам из трёх или четырёх двоичных цифр.",
      "", WholeAndFraction, Conversion, 2, ConversionItems<GroupsDraw>},
     {TExerciseKind::Codes, "codes", "в код", "в прямой, обратный или дополнительный код",
-     "Запишите целые числа в указанном коде в ячейке указанной разрядности.", "", Cells, Code,
-     0, CodeItems},
+     "Запишите целые числа в указанном коде в ячейке указанной разрядности.", "", Cells, Code, 0,
+     CodeItems},
     {TExerciseKind::FromCodes, "from-codes", "из кода", "из кода в десятичную",
      "Найдите целые числа по их кодам в ячейке указанной разрядности. Ответ запишите в "
      "десятичной системе.",
@@ -83,9 +83,8 @@ const TKindRow Rows[] = {
      "счисления.",
      "", Whole, Task, 4, TaskItems<DrawBetweenTask>},
     {TExerciseKind::AnyBase, "any-base", "из любой в любую", "из любой системы в любую",
-     "Переведите числа из одной системы счисления в другую.", CutSentence, WholeAndFraction,
-     Task, 5,
-     TaskItems<DrawAnyBaseTask>},
+     "Переведите числа из одной системы счисления в другую.", CutSentence, WholeAndFraction, Task,
+     5, TaskItems<DrawAnyBaseTask>},
     {TExerciseKind::CountDigits, "count-digits", "подсчёт цифр",
      "цифры в записи выражения со степенями",
      "Запишите значение выражения в указанной системе счисления и ответьте на вопрос о "
@@ -97,8 +96,8 @@ const TKindRow Rows[] = {
      "", Whole, Task, 7, TaskItems<DrawEndingsTask>},
     {TExerciseKind::UnknownDigit, "unknown-digit", "неизвестная цифра",
      "неизвестная цифра операндов и частное",
-     "В ответе запишите частное в десятичной системе счисления.", "",
-     Whole, Task, 8, TaskItems<DrawUnknownDigitTask>},
+     "В ответе запишите частное в десятичной системе счисления.", "", Whole, Task, 8,
+     TaskItems<DrawUnknownDigitTask>},
     {TExerciseKind::Roman, "roman", "римские числа", "римские числа в десятичные и обратно",
      "Переведите римские числа в десятичную систему, а десятичные запишите римскими цифрами; "
      "найдите суммы. Римские цифры пишутся латинскими буквами I, V, X, L, C, D, M.",

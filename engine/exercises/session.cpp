@@ -8,8 +8,7 @@
 
 namespace radix {
 
-TPracticeSession::TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level,
-                                   int count)
+TPracticeSession::TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level, int count)
     : VariantNumber(variant), ItemsKind(kind), ItemsLevel(level),
       SessionItems(VariantItems(variant, kind, level, count)), Records(SessionItems.size())
 {
@@ -46,7 +45,8 @@ void TPracticeSession::ShowSolution(std::size_t index)
 
 int TPracticeSession::RightFirstCount() const
 {
-    return static_cast<int>(std::ranges::count(Records, TOutcome::RightFirst, &TItemRecord::Outcome));
+    return static_cast<int>(
+        std::ranges::count(Records, TOutcome::RightFirst, &TItemRecord::Outcome));
 }
 
 int TPracticeSession::WithSolutionCount() const

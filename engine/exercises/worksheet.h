@@ -39,8 +39,7 @@ struct TWorksheetSheet
 };
 // Throws as VariantItems does.
 TWorksheetSheet WorksheetSheet(int variant, TExerciseKind kind, TExerciseLevel level, int count,
-                               std::string_view separator, bool withAnswers,
-                               bool withSolutions);
+                               std::string_view separator, bool withAnswers, bool withSolutions);
 
 // What a printed page says around the worksheet: the subject above the
 // heading, the line a pupil fills in, the room for each answer, and the

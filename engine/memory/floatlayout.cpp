@@ -1,15 +1,15 @@
 #include "memory/floatlayout.h"
 
-#include "exact/exactvalue.h"
 #include "exact/decimaltext.h"
+#include "exact/exactvalue.h"
 #include "exact/reasontext.h"
 #include "memory/integercodes.h"
 #include "numbers/conversion_error.h"
 #include "numbers/digits.h"
 #include "numbers/readers.h"
 
-#include <cmath>
 #include <cassert>
+#include <cmath>
 
 namespace radix {
 namespace {
@@ -122,7 +122,8 @@ std::string SignLine(const TFloatLayout& layout)
 {
     if (layout.Cell.Negative() && layout.Cell.IsZero())
         return "знак: 1 — ноль со знаком минус, −0\n";
-    return layout.Cell.Negative() ? "знак: 1 — число отрицательное\n" : "знак: 0 — число не меньше нуля\n";
+    return layout.Cell.Negative() ? "знак: 1 — число отрицательное\n"
+                                  : "знак: 0 — число не меньше нуля\n";
 }
 
 std::string ExactBinaryLine(const TFloatLayout& layout, std::string_view separator)
@@ -153,11 +154,12 @@ std::string RoundingLines(const TFloatLayout& layout, std::string_view separator
 {
     const TFloatTraits& traits = FloatTraits(layout.Cell.Format);
     std::string text = "оставлены биты до разряда 2" + SuperscriptNumber(layout.QuantumExponent) +
-                       ": " + SignificandText(layout.CutSignificand, traits.Precision(), separator) +
-                       "\n";
+                       ": " +
+                       SignificandText(layout.CutSignificand, traits.Precision(), separator) + "\n";
     if (layout.Rounding == TRounding::Exact)
         return text + "дальше одни нули: число хранится точно\n";
-    text += "отброшены: " + GroupedBits(layout.DroppedBits) + (layout.MoreDropped ? "…" : "") + "\n";
+    text +=
+        "отброшены: " + GroupedBits(layout.DroppedBits) + (layout.MoreDropped ? "…" : "") + "\n";
     if (layout.Tie)
         text += "отброшена ровно половина последнего бита: округление к чётному, ";
     else if (layout.Rounding == TRounding::Up)
@@ -224,8 +226,7 @@ std::string NeighbourLines(const TFloatLayout& layout, std::string_view separato
 
 std::string DifferenceLine(const TFloatLayout& layout, std::string_view separator)
 {
-    TDecimalFraction difference =
-        FractionDifference(CellValue(layout.Cell), layout.Typed);
+    TDecimalFraction difference = FractionDifference(CellValue(layout.Cell), layout.Typed);
     if (difference.IsZero())
         return "хранится в точности введённое число\n";
     const bool negative = difference.Negative;
@@ -267,7 +268,8 @@ bool TFloatCell::Negative() const
 std::uint32_t TFloatCell::BiasedExponent() const
 {
     const TFloatTraits& traits = FloatTraits(Format);
-    return static_cast<std::uint32_t>((Pattern >> traits.FractionBits) & LowMask(traits.ExponentBits));
+    return static_cast<std::uint32_t>((Pattern >> traits.FractionBits) &
+                                      LowMask(traits.ExponentBits));
 }
 
 std::uint64_t TFloatCell::Fraction() const
@@ -366,14 +368,15 @@ std::string FloatRangeMessage(std::string_view numberText, TFloatFormat format,
     TExactValue exact;
     exact.Whole = value.Numerator;
     const TLeadingDigits digits = LeadingDigits(exact, 8);
-    const std::string bound = digits.Digits.substr(0, 1) + std::string(SeparatorOrPoint(decimalSeparator)) +
+    const std::string bound = digits.Digits.substr(0, 1) +
+                              std::string(SeparatorOrPoint(decimalSeparator)) +
                               digits.Digits.substr(1) + "·10" + SuperscriptNumber(digits.Exponent);
-    return "«" + std::string(numberText) + "» не представимо в формате " + std::string(traits.Name) +
-           " (от −" + bound + " до " + bound + ")";
+    return "«" + std::string(numberText) + "» не представимо в формате " +
+           std::string(traits.Name) + " (от −" + bound + " до " + bound + ")";
 }
 
-TFloatLayout FloatLayout(const TExactNumber& number, TFloatFormat format, std::string_view numberText,
-                         std::string_view decimalSeparator)
+TFloatLayout FloatLayout(const TExactNumber& number, TFloatFormat format,
+                         std::string_view numberText, std::string_view decimalSeparator)
 {
     const TFloatTraits& traits = FloatTraits(format);
     TFloatLayout layout;

@@ -117,8 +117,8 @@ std::string FloatRangeMessage(std::string_view numberText, TFloatFormat format,
 // The typed number rounded once from its exact value, to nearest with ties
 // to even, as strtof and strtod round. Throws TConversionError with
 // FloatRangeMessage where it rounds beyond the largest finite value.
-TFloatLayout FloatLayout(const TExactNumber& number, TFloatFormat format, std::string_view numberText,
-                         std::string_view decimalSeparator);
+TFloatLayout FloatLayout(const TExactNumber& number, TFloatFormat format,
+                         std::string_view numberText, std::string_view decimalSeparator);
 
 // Reads the number text (as ReadExactNumber does) and lays it out; a number
 // beyond the range of a double is the format's range error too.

@@ -79,8 +79,9 @@ std::string PlusOneColumn(const TIntegerCodes& codes, const std::string& sum)
     std::replace(carries.begin(), carries.end(), '0', ' ');
     carries.erase(carries.find_last_not_of(' ') + 1);
     const std::string inverted = GroupedBits(codes.Inverted);
-    std::string text = carries.empty() ? "прибавляем 1 (переносов нет):\n"
-                                       : "прибавляем 1 (над битами — переносы):\n  " + carries + "\n";
+    std::string text = carries.empty()
+                           ? "прибавляем 1 (переносов нет):\n"
+                           : "прибавляем 1 (над битами — переносы):\n  " + carries + "\n";
     text += "  " + inverted + "\n";
     text += "+" + std::string(inverted.size(), ' ') + "1\n";
     text += "= " + GroupedBits(sum) + "\n";
@@ -103,7 +104,8 @@ std::string StepsText(const TIntegerCodes& codes, std::string_view numberText)
     const int width = codes.Width;
     std::string text = "\nШаги\n";
     if (codes.BeyondCells)
-        return text + (codes.Negative ? "|" + std::string(numberText) + "|" : std::string(numberText)) +
+        return text +
+               (codes.Negative ? "|" + std::string(numberText) + "|" : std::string(numberText)) +
                " ≥ 2⁶⁴: не помещается ни в одну ячейку\n";
     if (codes.Negative)
         text += "|" + std::string(numberText) + "| = ";
@@ -116,7 +118,7 @@ std::string StepsText(const TIntegerCodes& codes, std::string_view numberText)
         if (codes.Code(TCode::Direct))
             text += "у числа от 0 и больше обратный и дополнительный коды совпадают с прямым\n";
         text += codes.Code(TCode::Unsigned) ? "без знака — " + FilledLine(codes, width)
-                                             : "без знака: " + FilledLine(codes, width);
+                                            : "без знака: " + FilledLine(codes, width);
         return text;
     }
     const auto& twos = codes.Code(TCode::Twos);

@@ -84,8 +84,7 @@ std::string MemoryText(std::string_view numberText, std::string_view decimalSepa
         const TWholeNumber number = ReadWholeNumber(numberText, decimalSeparator);
         return IntegerCodesText(IntegerCodes(number, width), numberText, steps);
     }
-    const TFloatLayout layout =
-        ReadFloatLayout(numberText, decimalSeparator, FloatFormatOf(cell));
+    const TFloatLayout layout = ReadFloatLayout(numberText, decimalSeparator, FloatFormatOf(cell));
     return FloatLayoutText(layout, numberText, decimalSeparator, steps);
 }
 

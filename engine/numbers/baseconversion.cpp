@@ -22,8 +22,7 @@ constexpr std::size_t LongestDigitPassLoop = 32;
 // A value in limbs of base From re-written in the limbs of the arithmetic
 // TTo, by repeated division by its base: quadratic, for short values. The
 // constant divisor lets the compiler divide by multiplying.
-template <std::uint64_t From, typename TTo>
-TLimbs LimbsByDivision(TLimbSpan source)
+template <std::uint64_t From, typename TTo> TLimbs LimbsByDivision(TLimbSpan source)
 {
     TLimbs rest(source.begin(), source.end());
     TrimLimbs(rest);
@@ -71,16 +70,15 @@ TLimbs ConvertedByHalves(TLimbSpan source, const std::vector<TLimbs>& powers)
     while (BasecaseLimbs << (level + 1) < source.size())
         ++level;
     const std::size_t split = BasecaseLimbs << level;
-    TLimbs value = TTo::Multiply(ConvertedByHalves<From, TTo>(source.subspan(split), powers),
-                                 powers[level]);
+    TLimbs value =
+        TTo::Multiply(ConvertedByHalves<From, TTo>(source.subspan(split), powers), powers[level]);
     TTo::AddAt(value, ConvertedByHalves<From, TTo>(source.first(split), powers), 0);
     TrimLimbs(value);
     return value;
 }
 
 // A value in limbs of base From in the limbs of the arithmetic TTo.
-template <std::uint64_t From, typename TTo>
-TLimbs Converted(TLimbSpan source)
+template <std::uint64_t From, typename TTo> TLimbs Converted(TLimbSpan source)
 {
     source = Trimmed(source);
     return ConvertedByHalves<From, TTo>(source, SplitPowers<From, TTo>(source.size()));
@@ -99,13 +97,13 @@ constexpr std::pair<std::uint64_t, int> DigitLimb(int base)
 
 // The last `count` digits in Base of a value in decimal limbs, highest first,
 // with leading zeros.
-template <int Base>
-std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
+template <int Base> std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
 {
     constexpr auto limbBase = DigitLimb(Base);
     std::string digits(count, '0');
     auto digit = digits.rbegin();
-    for (std::uint32_t limb : Converted<DecimalLimbBase, TLimbArithmetic<limbBase.first>>(decimal)) {
+    for (std::uint32_t limb :
+         Converted<DecimalLimbBase, TLimbArithmetic<limbBase.first>>(decimal)) {
         for (int i = 0; i < limbBase.second && digit != digits.rend(); ++i, ++digit) {
             *digit = DigitSymbol(static_cast<int>(limb % Base));
             limb /= Base;
@@ -114,8 +112,7 @@ std::string DigitsOfDecimal(TLimbSpan decimal, std::size_t count)
     return digits;
 }
 
-template <int... Offsets>
-constexpr auto DigitWritersFor(std::integer_sequence<int, Offsets...>)
+template <int... Offsets> constexpr auto DigitWritersFor(std::integer_sequence<int, Offsets...>)
 {
     return std::array{&DigitsOfDecimal<Offsets + 2>...};
 }
@@ -150,7 +147,8 @@ std::uint32_t MultiplyDecimalFraction(std::vector<std::uint32_t>& limbs, std::ui
 // up to 10^9 carries the next k digits out over the point.
 std::string FractionDigitsByPasses(std::vector<std::uint32_t> fraction, int base, std::size_t count)
 {
-    const auto [chunk, chunkDigits] = LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
+    const auto [chunk, chunkDigits] =
+        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase);
     std::string digits;
     digits.reserve(count + static_cast<std::size_t>(chunkDigits));
     while (digits.size() < count) {
@@ -216,7 +214,8 @@ std::string DecimalTextOfBinary(std::span<const std::uint32_t> binary)
 std::string FractionDigitsInBase(std::vector<std::uint32_t> fraction, int base, std::size_t count)
 {
     assert(base >= 2 && base <= 16);
-    const int chunkDigits = LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second;
+    const int chunkDigits =
+        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second;
     if (count <= static_cast<std::size_t>(chunkDigits) * LongestDigitPassLoop)
         return FractionDigitsByPasses(std::move(fraction), base, count);
     // floor(fraction * base^count) is the digits' value: the product's limbs

@@ -41,8 +41,7 @@ constexpr std::uint32_t NegativeInverseModulo2To32(std::uint32_t modulus)
 }
 
 static_assert(std::ranges::all_of(ConvolutionPrimes, [](const TConvolutionPrime& prime) {
-    return prime.Modulus < (1u << 31) &&
-           prime.Modulus == (prime.Factor << prime.TwoPower) + 1 &&
+    return prime.Modulus < (1u << 31) && prime.Modulus == (prime.Factor << prime.TwoPower) + 1 &&
            NegativeInverseModulo2To32(prime.Modulus) * prime.Modulus == 0xFFFFFFFFu &&
            ConvolutionLengthLimit <= std::size_t{1} << prime.TwoPower;
 }));
@@ -152,7 +151,8 @@ TThirdsRoots MakeThirdsRoots(const TConvolutionPrime& prime, std::size_t third)
         std::uint64_t power = 1, inversePower = 1;
         for (std::size_t j = 0; j < third; ++j) {
             roots.Forward[twice].push_back(static_cast<std::uint32_t>(power));
-            roots.ForwardQuotients[twice].push_back(ShoupQuotient(static_cast<std::uint32_t>(power), modulus));
+            roots.ForwardQuotients[twice].push_back(
+                ShoupQuotient(static_cast<std::uint32_t>(power), modulus));
             roots.Inverse[twice].push_back(static_cast<std::uint32_t>(inversePower));
             roots.InverseQuotients[twice].push_back(
                 ShoupQuotient(static_cast<std::uint32_t>(inversePower), modulus));
@@ -285,8 +285,8 @@ inline std::uint32_t SubtractMod(std::uint32_t a, std::uint32_t b, std::uint32_t
 // x0 + c x1 + c^2 x2 = x0 - x2 + c (x1 - x2) and x0 + c^2 x1 + c x2 = x0 - x1 - c (x1 - x2),
 // then the twiddles.
 inline void ForwardThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __restrict x1,
-                             std::uint32_t* __restrict x2, const TThirdsRoots& roots,
-                             std::size_t j, std::uint32_t modulus)
+                             std::uint32_t* __restrict x2, const TThirdsRoots& roots, std::size_t j,
+                             std::uint32_t modulus)
 {
     const std::uint32_t* __restrict r1 = roots.Forward[0].data() + j;
     const std::uint32_t* __restrict q1 = roots.ForwardQuotients[0].data() + j;
@@ -298,8 +298,8 @@ inline void ForwardThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __rest
         const std::uint32_t e =
             MultiplyShoup(SubtractMod(b, c, modulus), roots.Cube, roots.CubeQuotient, modulus);
         x0[lane] = AddMod(AddMod(a, b, modulus), c, modulus);
-        x1[lane] = MultiplyShoup(AddMod(SubtractMod(a, c, modulus), e, modulus), r1[lane],
-                                 q1[lane], modulus);
+        x1[lane] = MultiplyShoup(AddMod(SubtractMod(a, c, modulus), e, modulus), r1[lane], q1[lane],
+                                 modulus);
         x2[lane] = MultiplyShoup(SubtractMod(SubtractMod(a, b, modulus), e, modulus), r2[lane],
                                  q2[lane], modulus);
     }
@@ -308,8 +308,8 @@ inline void ForwardThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __rest
 // Its inverse with the inverse twiddles first; c^-1 = c^2, so z0 + c^2 z1 + c z2 =
 // z0 - z1 + c (z2 - z1) and z0 + c z1 + c^2 z2 = z0 - z2 - c (z2 - z1).
 inline void InverseThirdsRow(std::uint32_t* __restrict x0, std::uint32_t* __restrict x1,
-                             std::uint32_t* __restrict x2, const TThirdsRoots& roots,
-                             std::size_t j, std::uint32_t modulus)
+                             std::uint32_t* __restrict x2, const TThirdsRoots& roots, std::size_t j,
+                             std::uint32_t modulus)
 {
     const std::uint32_t* __restrict r1 = roots.Inverse[0].data() + j;
     const std::uint32_t* __restrict q1 = roots.InverseQuotients[0].data() + j;
@@ -384,8 +384,8 @@ void MultiplyPointwise(std::uint32_t* product, const std::uint32_t* other, std::
                        std::uint32_t modulus)
 {
     const std::uint32_t negativeInverse = NegativeInverseModulo2To32(modulus);
-    const std::uint32_t scale = static_cast<std::uint32_t>(
-        (std::uint64_t{1} << 32) % modulus * InverseMod(size, modulus) % modulus);
+    const std::uint32_t scale = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % modulus *
+                                                           InverseMod(size, modulus) % modulus);
     const std::uint32_t scaleQuotient = ShoupQuotient(scale, modulus);
     for (std::size_t i = 0; i < size; ++i)
         product[i] = MultiplyShoup(

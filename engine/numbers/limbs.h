@@ -56,8 +56,7 @@ using TColumnSum = TConvolutionSum;
 
 // Limb arithmetic in a base of at most 2^32: 2^32 for the binary limbs,
 // 10^9 for the decimal ones, a power of a digit base for the digits.
-template <std::uint64_t LimbBase>
-struct TLimbArithmetic
+template <std::uint64_t LimbBase> struct TLimbArithmetic
 {
     static constexpr std::uint64_t Base = LimbBase; // for the conversions between bases
     static_assert(Base <= std::uint64_t{1} << 32);
@@ -91,7 +90,8 @@ struct TLimbArithmetic
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; i < difference.size() && (i < subtrahend.size() || borrow > 0);
              ++i) {
-            const std::uint64_t taken = std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
+            const std::uint64_t taken =
+                std::uint64_t{i < subtrahend.size() ? subtrahend[i] : 0} + borrow;
             borrow = difference[i] < taken ? 1 : 0;
             difference[i] = static_cast<std::uint32_t>(difference[i] + borrow * Base - taken);
         }

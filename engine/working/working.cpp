@@ -144,9 +144,9 @@ std::string TypedFractionPlacesAsTyped(const TWorking& working)
 {
     const auto [digits, point] =
         SignificandOf(ParseNumberText(working.NumberText, working.DecimalSeparator));
-    std::string places = point >= 0 ? digits.substr(std::min(static_cast<std::size_t>(point),
-                                                             digits.size()))
-                                    : std::string(static_cast<std::size_t>(-point), '0') + digits;
+    std::string places =
+        point >= 0 ? digits.substr(std::min(static_cast<std::size_t>(point), digits.size()))
+                   : std::string(static_cast<std::size_t>(-point), '0') + digits;
     places.erase(places.find_last_not_of('0') + 1);
     return places;
 }

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <functional>
 #include <unistd.h>
 
 using namespace clitesting;
@@ -464,14 +464,15 @@ void tst_CommandLine::saysThatNoDisplayWasFound()
 void tst_CommandLine::saysThatTheDisplayCannotBeReached()
 {
     QFETCH(QStringList, arguments);
-    const TRun run = RunRadix(arguments, {},
-                              {QStringLiteral("QT_QPA_PLATFORM="), QStringLiteral("DISPLAY=:9173")});
+    const TRun run = RunRadix(
+        arguments, {}, {QStringLiteral("QT_QPA_PLATFORM="), QStringLiteral("DISPLAY=:9173")});
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Output, QString());
-    QCOMPARE(run.Errors,
-             QStringLiteral("radix: Не удалось подключиться к дисплею :9173: окно программы открыть "
-                            "нельзя. Без окна работает командная строка: radix --help\n"));
+    QCOMPARE(
+        run.Errors,
+        QStringLiteral("radix: Не удалось подключиться к дисплею :9173: окно программы открыть "
+                       "нельзя. Без окна работает командная строка: radix --help\n"));
 }
 
 // "--practice" with no more than the options that choose its variant is the
@@ -607,7 +608,9 @@ void tst_CommandLine::writesPagesIntoAFifo()
     QVERIFY(reader.waitForFinished());
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 0);
-    struct stat node {};
+    struct stat node
+    {
+    };
     QCOMPARE(lstat(qPrintable(fifo), &node), 0);
     QVERIFY(S_ISFIFO(node.st_mode));
     QFile read(folder.filePath(QStringLiteral("read.pdf")));
@@ -625,7 +628,9 @@ void tst_CommandLine::writesPagesIntoADevice()
     const TRun run = RunRadix(OneVariantPages + QStringList{device});
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 0);
-    struct stat node {};
+    struct stat node
+    {
+    };
     QCOMPARE(lstat(qPrintable(device), &node), 0);
     QVERIFY(S_ISCHR(node.st_mode));
     QCOMPARE(node.st_rdev, makedev(1, 3));
@@ -636,8 +641,7 @@ void tst_CommandLine::writesPagesToStandardOutput()
 {
     const QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("output"));
-    const TRun run =
-        RunRadix(OneVariantPages + QStringList{QStringLiteral("-")}, {}, {}, output);
+    const TRun run = RunRadix(OneVariantPages + QStringList{QStringLiteral("-")}, {}, {}, output);
     QVERIFY2(run.Finished, qPrintable(run.Errors));
     QCOMPARE(run.ExitCode, 0);
     QFile written(output);
@@ -654,8 +658,8 @@ void tst_CommandLine::refusesOneFileForBothFormats()
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("same.out"));
     const QString again = folder.path() + QStringLiteral("/./same.out");
-    for (const auto& [pdf, odt] : {std::pair{file, again}, std::pair{QStringLiteral("-"),
-                                                                     QStringLiteral("-")}}) {
+    for (const auto& [pdf, odt] :
+         {std::pair{file, again}, std::pair{QStringLiteral("-"), QStringLiteral("-")}}) {
         const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"), pdf,
                                    QStringLiteral("--odt"), odt});
         QVERIFY2(run.Finished, qPrintable(run.Errors));

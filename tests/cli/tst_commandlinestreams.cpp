@@ -4,6 +4,7 @@
 
 #include "commandline/commandline.h"
 #include "commandlinetesting.h"
+#include "exact_reference.h"
 #include "exercises/exercises.h"
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
@@ -12,11 +13,9 @@
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 #include "identity.h"
+#include "memory/memorytext.h"
 #include "working/working.h"
 #include "working/workingtext.h"
-
-#include "exact_reference.h"
-#include "memory/memorytext.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -425,10 +424,11 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
                                                    "промежуток или список номеров от 1 до 9999, "
                                                    "как «1-30» или «3,7,12».");
-    for (const char* variants : {"", "0-3", "5-2", "1-10000", "3,,7", "3,7,", "1-", "-5", "1-2-3",
-                                 "a-b", "3;7", " 3,7"})
+    for (const char* variants :
+         {"", "0-3", "5-2", "1-10000", "3,,7", "3,7,", "1-", "-5", "1-2-3", "a-b", "3;7", " 3,7"})
         QTest::addRow("variants '%s'", variants)
-            << QStringList{"--worksheet", QStringLiteral("--variants=") + QString::fromUtf8(variants)}
+            << QStringList{"--worksheet",
+                           QStringLiteral("--variants=") + QString::fromUtf8(variants)}
             << refusedVariants.arg(QString::fromUtf8(variants));
     QTest::newRow("variant and variants")
         << QStringList{"--worksheet", "--variant", "3", "--variants", "1-3"}
@@ -458,7 +458,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringLiteral("Параметр «--fractions» не действует вместе с --kind codes.");
     for (const char* width : {"32", "4", ""})
         QTest::addRow("codes in %s bits", width)
-            << QStringList{"--worksheet", "--kind", "from-codes", "--bits", QString::fromUtf8(width)}
+            << QStringList{"--worksheet", "--kind", "from-codes", "--bits",
+                           QString::fromUtf8(width)}
             << QStringLiteral("Ячейка «%1» не принята: в упражнениях на коды нужно 8 или 16 бит.")
                    .arg(QString::fromUtf8(width));
     QTest::newRow("bits beside another kind")
@@ -1135,7 +1136,8 @@ void tst_CommandLineStreams::printsTheWorksheetsWorking()
                 answerLine.match(QString::fromStdString(working));
             QVERIFY2(result.hasMatch(), working.c_str());
             QCOMPARE(result.captured(1), line.Answer);
-            QCOMPARE(result.captured(2), QString::fromStdString(radix::SubscriptNumber(line.ToBase)));
+            QCOMPARE(result.captured(2),
+                     QString::fromStdString(radix::SubscriptNumber(line.ToBase)));
             QVERIFY2(!QString::fromStdString(working).contains(QStringLiteral("Результат")),
                      working.c_str());
         }
@@ -1166,22 +1168,22 @@ void tst_CommandLineStreams::printsSeveralVariantsOfAnyCount()
     };
     const QStringList one = QStringList{QStringLiteral("--worksheet")} + kind +
                             QStringList{QStringLiteral("--answers")};
-    const TRun listed = RunRadix(one + QStringList{QStringLiteral("--variants"),
-                                                   QStringLiteral("12,3-4")});
+    const TRun listed =
+        RunRadix(one + QStringList{QStringLiteral("--variants"), QStringLiteral("12,3-4")});
     QCOMPARE(listed.ExitCode, 0);
     QCOMPARE(listed.Errors, QString());
     QString expected;
     for (int variant : {12, 3, 4}) {
         if (!expected.isEmpty())
             expected += QLatin1Char('\n');
-        expected += RunRadix(one + QStringList{QStringLiteral("--variant"),
-                                               QString::number(variant)})
-                        .Output;
+        expected +=
+            RunRadix(one + QStringList{QStringLiteral("--variant"), QString::number(variant)})
+                .Output;
     }
     QCOMPARE(listed.Output, expected);
 
-    const QStringList ten = lines(RunRadix(one + QStringList{QStringLiteral("--variant"),
-                                                             QStringLiteral("77")}));
+    const QStringList ten =
+        lines(RunRadix(one + QStringList{QStringLiteral("--variant"), QStringLiteral("77")}));
     QCOMPARE(ten.size(), 11);
     for (int count : {5, 10, 23, 30}) {
         const QStringList printed =
@@ -1198,12 +1200,11 @@ void tst_CommandLineStreams::printsSeveralVariantsOfAnyCount()
 // message, never a crash.
 void tst_CommandLineStreams::writesPagesOnlyUnderQtGui()
 {
-    const TRun run = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"),
-                               QStringLiteral("/dev/null")});
+    const TRun run = RunRadix(
+        {QStringLiteral("--worksheet"), QStringLiteral("--pdf"), QStringLiteral("/dev/null")});
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Output, QString());
-    QCOMPARE(run.Errors,
-             QStringLiteral("radix: Страницы пишутся только под QGuiApplication.\n"));
+    QCOMPARE(run.Errors, QStringLiteral("radix: Страницы пишутся только под QGuiApplication.\n"));
 }
 
 void tst_CommandLineStreams::printsNumbersInMemory_data()
@@ -1272,8 +1273,7 @@ void tst_CommandLineStreams::printsNumbersInMemory_data()
         << QStringList{"--memory", "--bits", "12", "1"} << QByteArray() << 2 << QString()
         << QStringLiteral("radix: Ячейка «12» не принята: нужно 8, 16, 32 или 64 бита.") + help;
     QTest::newRow("two cells")
-        << QStringList{"--memory", "--bits", "8", "--double", "1"} << QByteArray() << 2
-        << QString()
+        << QStringList{"--memory", "--bits", "8", "--double", "1"} << QByteArray() << 2 << QString()
         << QStringLiteral("radix: Задаётся одна ячейка: --bits, --float или --double.") + help;
     QTest::newRow("a cell without --memory")
         << QStringList{"--float", "1"} << QByteArray() << 2 << QString()
@@ -1284,9 +1284,8 @@ void tst_CommandLineStreams::printsNumbersInMemory_data()
     QTest::newRow("--memory beside the worksheet")
         << QStringList{"--worksheet", "--memory"} << QByteArray() << 2 << QString()
         << QStringLiteral("radix: Параметр «--memory» не действует вместе с --worksheet.") + help;
-    QTest::newRow("no number")
-        << QStringList{"--memory", "--double"} << QByteArray() << 2 << QString()
-        << QStringLiteral("radix: Не задано число.") + help;
+    QTest::newRow("no number") << QStringList{"--memory", "--double"} << QByteArray() << 2
+                               << QString() << QStringLiteral("radix: Не задано число.") + help;
 }
 
 void tst_CommandLineStreams::printsNumbersInMemory()
@@ -1352,8 +1351,8 @@ void tst_CommandLineStreams::printsTheCodesTheDefinitionsGive()
             values.push_back(value);
             numbers << QString::number(value);
         }
-        const TRun run = RunRadix(QStringList{"--memory", "--bits", QString::number(width), "--"} +
-                                  numbers);
+        const TRun run =
+            RunRadix(QStringList{"--memory", "--bits", QString::number(width), "--"} + numbers);
         QCOMPARE(run.ExitCode, 0);
         const QStringList blocks = Blocks(run.Output);
         QCOMPARE(blocks.size(), values.size());
@@ -1361,8 +1360,8 @@ void tst_CommandLineStreams::printsTheCodesTheDefinitionsGive()
         const std::uint64_t half = 1ULL << (width - 1);
         for (std::size_t i = 0; i < values.size(); ++i) {
             const std::int64_t value = values[i];
-            const std::uint64_t magnitude =
-                value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+            const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                                      : static_cast<std::uint64_t>(value);
             const QString& block = blocks[static_cast<qsizetype>(i)];
             const QString none = QStringLiteral("непредставимо");
             const auto expect = [&](bool holds, std::uint64_t pattern) {
@@ -1397,8 +1396,9 @@ void tst_CommandLineStreams::printsTheMachinesFloatingPointBits()
         std::vector<double> values;
         while (numbers.size() < 300) {
             const std::uint64_t bits = single ? random() >> 32 : random();
-            const double value = single ? double(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))
-                                        : std::bit_cast<double>(bits);
+            const double value =
+                single ? double(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))
+                       : std::bit_cast<double>(bits);
             if (!std::isfinite(value) || value == 0)
                 continue;
             char text[64];
@@ -1420,11 +1420,14 @@ void tst_CommandLineStreams::printsTheMachinesFloatingPointBits()
         for (qsizetype i = 0; i < blocks.size(); ++i) {
             const QString& block = blocks[i];
             const std::uint64_t pattern = patterns[static_cast<std::size_t>(i)];
-            QCOMPARE(BitsAfter(block, QStringLiteral("знак: ")), MachineBits(pattern, width - 1, 1));
+            QCOMPARE(BitsAfter(block, QStringLiteral("знак: ")),
+                     MachineBits(pattern, width - 1, 1));
             QCOMPARE(BitsAfter(block, QStringLiteral("порядок: ")),
                      MachineBits(pattern, fraction, width - 1 - fraction));
-            QCOMPARE(BitsAfter(block, QStringLiteral("мантисса: ")), MachineBits(pattern, 0, fraction));
-            const QString stored = block.section(QStringLiteral("хранится: "), 1).section(u'\n', 0, 0);
+            QCOMPARE(BitsAfter(block, QStringLiteral("мантисса: ")),
+                     MachineBits(pattern, 0, fraction));
+            const QString stored =
+                block.section(QStringLiteral("хранится: "), 1).section(u'\n', 0, 0);
             QCOMPARE(QString::fromStdString(reference::CheckStoredValue(
                          values[static_cast<std::size_t>(i)], stored.toStdString())),
                      QString());
@@ -1448,7 +1451,8 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
         for (const char* width : {"8", "16"}) {
             for (const char* kind : {"codes", "from-codes"}) {
                 const QStringList arguments{"--worksheet", "--variant", QString::number(variant),
-                                            "--kind", kind, "--bits", width};
+                                            "--kind",      kind,        "--bits",
+                                            width};
                 const TRun answered = RunRadix(arguments + QStringList{"--answers"});
                 const TRun plain = RunRadix(arguments);
                 QCOMPARE(answered.ExitCode, 0);
@@ -1458,14 +1462,15 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
                          QStringLiteral("Вариант %1: %2, %3 бит")
                              .arg(variant)
                              .arg(QString::fromUtf8(std::string_view(kind) == "codes" ? "в код"
-                                                                                    : "из кода"))
+                                                                                      : "из кода"))
                              .arg(QLatin1String(width)));
                 const QStringList questions = plain.Output.split(u'\n', Qt::SkipEmptyParts);
                 QCOMPARE(questions.size(), 11);
                 const int bits = QString::fromLatin1(width).toInt();
                 for (int i = 1; i <= 10; ++i) {
                     const bool codes = std::string_view(kind) == "codes";
-                    const QRegularExpressionMatch line = (codes ? toCode : fromCode).match(lines[i]);
+                    const QRegularExpressionMatch line =
+                        (codes ? toCode : fromCode).match(lines[i]);
                     QVERIFY2(line.hasMatch(), qPrintable(lines[i]));
                     QCOMPARE(line.captured(1).toInt(), i);
                     QString decimal = line.captured(codes ? 2 : 5);
@@ -1475,7 +1480,8 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
                     const bool negative = decimal.startsWith(QChar(0x2212));
                     const qint64 magnitude = decimal.remove(QChar(0x2212)).toLongLong();
                     const quint64 mask = (quint64{1} << bits) - 1;
-                    quint64 pattern = negative ? (0 - quint64(magnitude)) & mask : quint64(magnitude);
+                    quint64 pattern =
+                        negative ? (0 - quint64(magnitude)) & mask : quint64(magnitude);
                     if (negative && name == QStringLiteral("прямой"))
                         pattern = (quint64{1} << (bits - 1)) | quint64(magnitude);
                     if (negative && name == QStringLiteral("обратный"))
@@ -1484,9 +1490,11 @@ void tst_CommandLineStreams::printsTheCodeWorksheets()
                     // Without the answers, "?" stands where the answer stood.
                     QString asked = lines[i];
                     if (codes)
-                        asked.replace(QStringLiteral("→ ") + line.captured(3), QStringLiteral("→ ?"));
+                        asked.replace(QStringLiteral("→ ") + line.captured(3),
+                                      QStringLiteral("→ ?"));
                     else
-                        asked.replace(QStringLiteral("→ ") + line.captured(5) + QStringLiteral("₁₀"),
+                        asked.replace(QStringLiteral("→ ") + line.captured(5) +
+                                          QStringLiteral("₁₀"),
                                       QStringLiteral("→ ?₁₀"));
                     QCOMPARE(questions[i], asked);
                 }
@@ -1550,15 +1558,15 @@ void tst_CommandLineStreams::printsTheTasks()
                              radix::TaskSolutionText(tasks[i], "."), radix::WorksheetLineWidth));
             blocks << block;
         }
-        const TRun run = RunRadix(arguments + (answers ? QStringList{QStringLiteral("--answers")}
-                                                        : QStringList()) +
-                                  (steps ? QStringList{QStringLiteral("--steps")} : QStringList()));
+        const TRun run = RunRadix(
+            arguments + (answers ? QStringList{QStringLiteral("--answers")} : QStringList()) +
+            (steps ? QStringList{QStringLiteral("--steps")} : QStringList()));
         QCOMPARE(run.Errors, QString());
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Output,
-                 QString::fromStdString(radix::WorksheetHeading(
-                     17, static_cast<radix::TExerciseKind>(engineKind), level)) +
-                     QLatin1Char('\n') + blocks.join(steps ? QStringLiteral("\n") : QString()));
+        QCOMPARE(run.Output, QString::fromStdString(radix::WorksheetHeading(
+                                 17, static_cast<radix::TExerciseKind>(engineKind), level)) +
+                                 QLatin1Char('\n') +
+                                 blocks.join(steps ? QStringLiteral("\n") : QString()));
     }
 }
 
@@ -1606,8 +1614,7 @@ void tst_CommandLineStreams::keepsWorksheetLinesWithinAHundredCharacters()
     const QStringList lines = whole.split(QLatin1Char('\n'));
     const auto itemKind = static_cast<radix::TExerciseKind>(engineKind);
     // The usual level of the kind, or the one with fractions.
-    const radix::TExerciseLevel level =
-        radix::KindLevels(itemKind)[fractions ? 1 : 0];
+    const radix::TExerciseLevel level = radix::KindLevels(itemKind)[fractions ? 1 : 0];
     for (int variant = 1; variant <= Variants; ++variant) {
         std::vector<std::string> answerLines;
         const std::vector<radix::TItem> items = radix::VariantItems(variant, itemKind, level);

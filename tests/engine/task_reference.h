@@ -520,7 +520,8 @@ inline std::optional<std::string> Ip(const radix::TIpTask& task)
     }
     case radix::TIpQuestion::CountAddresses: {
         mpz_class count = 0;
-        const mpz_class size = gmptesting::Power(2, static_cast<unsigned long>(32 - task.MaskLength));
+        const mpz_class size =
+            gmptesting::Power(2, static_cast<unsigned long>(32 - task.MaskLength));
         for (mpz_class offset = 0; offset < size; ++offset) {
             const mpz_class member = address + offset;
             const auto ones = static_cast<int>(mpz_popcount(member.get_mpz_t()));

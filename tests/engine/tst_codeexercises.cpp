@@ -80,8 +80,7 @@ TEST(CodeExercises, linesNameTheCodeAndTheWidth)
     EXPECT_EQ(ItemLine(1, back, "", true), "1. 1111 1011 (дополнительный код, 8 бит) → −5₁₀");
     EXPECT_EQ(CodeAnswerText(back), "−5");
     const TCodeExercise wide = MakeCodeExercise(TExerciseKind::Codes, TCode::Direct, 16, 300);
-    EXPECT_EQ(ItemLine(10, wide, "", true),
-              "10. 300₁₀ → 0000 0001 0010 1100 (прямой код, 16 бит)");
+    EXPECT_EQ(ItemLine(10, wide, "", true), "10. 300₁₀ → 0000 0001 0010 1100 (прямой код, 16 бит)");
     EXPECT_EQ(WorksheetHeading(17, TExerciseKind::FromCodes, TExerciseLevel::Bits16),
               "Вариант 17: из кода, 16 бит");
     EXPECT_EQ(CodeQuestionText(codes), "−5₁₀ → ?");
@@ -113,12 +112,10 @@ TEST(CodeExercises, refusesWhatNoCodeHolds)
     EXPECT_THROW(MakeCodeExercise(TExerciseKind::Codes, TCode::Direct, 8, -128),
                  std::invalid_argument);
     EXPECT_NO_THROW(MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 8, -128));
-    EXPECT_THROW(MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 32, 1),
-                 std::invalid_argument);
+    EXPECT_THROW(MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 32, 1), std::invalid_argument);
     EXPECT_THROW(MakeCodeExercise(TExerciseKind::Codes, TCode::Unsigned, 8, 1),
                  std::invalid_argument);
-    EXPECT_THROW(MakeCodeExercise(TExerciseKind::Groups, TCode::Twos, 8, 1),
-                 std::invalid_argument);
+    EXPECT_THROW(MakeCodeExercise(TExerciseKind::Groups, TCode::Twos, 8, 1), std::invalid_argument);
     EXPECT_THROW(VariantCodeExercises(0, TExerciseKind::Codes, TExerciseLevel::Bits8),
                  std::out_of_range);
     EXPECT_THROW(VariantCodeExercises(1, TExerciseKind::Codes, TExerciseLevel::Bits8, 4),
@@ -204,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "\t1111\u00a01011 ", "Верно"},
         TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "0111 1011", "Неверно: 1-й бит слева"},
         TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "1111 1010", "Неверно: 8-й бит слева"},
-        TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "1111 1100",
-                         "Неверно: 6-й бит слева"},
+        TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "1111 1100", "Неверно: 6-й бит слева"},
         // The обратный код given for the дополнительный.
         TCodeVerdictCase{Codes, TCode::Ones, 8, -5, "1111 1011", "Неверно: 8-й бит слева"},
         TCodeVerdictCase{Codes, TCode::Twos, 8, -5, "111 1011",

@@ -4,11 +4,10 @@
 
 #include "numbers/convolution.h"
 
-#include <gmpxx.h>
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <random>
 #include <span>
@@ -57,7 +56,11 @@ std::string FirstDifference(const std::vector<TConvolutionSum>& sums,
     return "";
 }
 
-enum class TPieces { Random, Largest };
+enum class TPieces
+{
+    Random,
+    Largest
+};
 
 std::vector<std::uint32_t> Pieces(std::size_t length, TPieces kind, std::mt19937& random)
 {
@@ -101,14 +104,15 @@ TEST_P(ConvolutionLengths, AreTheQuadraticLoops)
 
 // Sum counts a + b - 1 at the shortest transform (64), at powers of two and
 // three times powers of two and one either side, and far unequal lengths.
-INSTANTIATE_TEST_SUITE_P(
-    SizeSteps, ConvolutionLengths,
-    ::testing::Values(TLengths{1, 1}, TLengths{1, 2}, TLengths{2, 3}, TLengths{32, 32},
-                      TLengths{32, 33}, TLengths{33, 33}, TLengths{64, 64}, TLengths{64, 65},
-                      TLengths{128, 128}, TLengths{128, 129}, TLengths{191, 192},
-                      TLengths{192, 193}, TLengths{384, 385}, TLengths{512, 512},
-                      TLengths{512, 513}, TLengths{1023, 1025}, TLengths{1, 1000},
-                      TLengths{7, 3000}, TLengths{1500, 2597}));
+INSTANTIATE_TEST_SUITE_P(SizeSteps, ConvolutionLengths,
+                         ::testing::Values(TLengths{1, 1}, TLengths{1, 2}, TLengths{2, 3},
+                                           TLengths{32, 32}, TLengths{32, 33}, TLengths{33, 33},
+                                           TLengths{64, 64}, TLengths{64, 65}, TLengths{128, 128},
+                                           TLengths{128, 129}, TLengths{191, 192},
+                                           TLengths{192, 193}, TLengths{384, 385},
+                                           TLengths{512, 512}, TLengths{512, 513},
+                                           TLengths{1023, 1025}, TLengths{1, 1000},
+                                           TLengths{7, 3000}, TLengths{1500, 2597}));
 
 TEST(Convolution, OfAnEmptySequenceHasNoSums)
 {

@@ -331,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Else two leading digits, cut, never rounded, and "≈".
         TCountCase{1001, 20, 0, 0, "≈1,0·10²³ цифр"}, TCountCase{1, 15, 0, 1, "≈1,0·10¹⁵ цифр"},
         TCountCase{9999999999999999u, 0, 0, 0, "≈9,9·10¹⁵ цифр"},
-        TCountCase{4, 0, 299, 0, "≈3,9·10²⁰⁹ цифр"}, TCountCase{4, 0, 32765, 0, "≈2,2·10²²⁹⁰² цифр"}));
+        TCountCase{4, 0, 299, 0, "≈3,9·10²⁰⁹ цифр"},
+        TCountCase{4, 0, 32765, 0, "≈2,2·10²²⁹⁰² цифр"}));
 
 TEST(ExactExpansion, RefusesABaseOutsideTwoToSixteen)
 {

@@ -341,18 +341,20 @@ TEST_P(FractionDigitsInEveryBase, AreTheWholePartOfTheFractionTimesAPower)
 {
     const int base = GetParam();
     std::mt19937 random(5150u + static_cast<unsigned>(base));
-    const std::size_t passes = 32 * static_cast<std::size_t>(
-        LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second);
+    const std::size_t passes =
+        32 * static_cast<std::size_t>(
+                 LargestPowerUpTo(static_cast<std::uint32_t>(base), DecimalLimbBase).second);
     const std::vector<std::string> fractions = {RandomDigits(random, 9 * 3000),
                                                 std::string(9 * 1100, '9'),
                                                 std::string(9 * 400 - 1, '0') + "7"};
     for (const std::string& digits : fractions) {
         const mpz_class numerator(digits, 10);
         const mpz_class denominator = Power(10, digits.size());
-        for (const std::size_t count : {std::size_t{1}, passes, passes + 1, std::size_t{5000},
-                                        std::size_t{40000}}) {
+        for (const std::size_t count :
+             {std::size_t{1}, passes, passes + 1, std::size_t{5000}, std::size_t{40000}}) {
             SCOPED_TRACE(digits.substr(0, 12) + "… to " + std::to_string(count) + " digits");
-            const mpz_class scaled = numerator * Power(static_cast<unsigned long>(base), count) / denominator;
+            const mpz_class scaled =
+                numerator * Power(static_cast<unsigned long>(base), count) / denominator;
             std::string expected = UpperDigits(scaled, base);
             expected.insert(0, count - (scaled == 0 ? 0 : expected.size()), '0');
             expected.resize(count);
@@ -386,18 +388,15 @@ TEST_P(LongPeriod, IsTheBasesMultiplicativeOrder)
                         ReferenceOf(value, c.Base));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LongPeriod,
-                         ::testing::Values(TLongPeriodCase{"1e-17", 3}, TLongPeriodCase{"1e-17", 7},
-                                           TLongPeriodCase{"1e-17", 9}, TLongPeriodCase{"1e-17", 13},
-                                           TLongPeriodCase{"1e-300", 3}, TLongPeriodCase{"1e-300", 7},
-                                           TLongPeriodCase{"1e-300", 11},
-                                           TLongPeriodCase{"1e-300", 2},
-                                           TLongPeriodCase{"1e-300", 15},
-                                           TLongPeriodCase{"2.5e-324", 3},
-                                           TLongPeriodCase{"4.9406564584124654e-324", 12},
-                                           TLongPeriodCase{"1.2345678901234567891e-300", 16},
-                                           TLongPeriodCase{"9.8765432109876543219e300", 7},
-                                           TLongPeriodCase{"1e-4999", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongPeriod,
+    ::testing::Values(
+        TLongPeriodCase{"1e-17", 3}, TLongPeriodCase{"1e-17", 7}, TLongPeriodCase{"1e-17", 9},
+        TLongPeriodCase{"1e-17", 13}, TLongPeriodCase{"1e-300", 3}, TLongPeriodCase{"1e-300", 7},
+        TLongPeriodCase{"1e-300", 11}, TLongPeriodCase{"1e-300", 2}, TLongPeriodCase{"1e-300", 15},
+        TLongPeriodCase{"2.5e-324", 3}, TLongPeriodCase{"4.9406564584124654e-324", 12},
+        TLongPeriodCase{"1.2345678901234567891e-300", 16},
+        TLongPeriodCase{"9.8765432109876543219e300", 7}, TLongPeriodCase{"1e-4999", 3}));
 
 TEST(LongPeriod, OfOneEMinusSeventeenInBaseThreeIsFiveTimesTenToTheFifteenth)
 {
@@ -501,8 +500,9 @@ TNatural NaturalOfHex(const mpz_class& value)
     TNatural natural;
     std::size_t at = hex.size() % 4 == 0 ? 4 : hex.size() % 4;
     for (std::size_t from = 0; from < hex.size(); from = at, at += 4)
-        natural.MultiplyAdd(1u << (4 * (at - from)),
-                            static_cast<std::uint32_t>(std::stoul(hex.substr(from, at - from), nullptr, 16)));
+        natural.MultiplyAdd(
+            1u << (4 * (at - from)),
+            static_cast<std::uint32_t>(std::stoul(hex.substr(from, at - from), nullptr, 16)));
     return natural;
 }
 
@@ -585,9 +585,9 @@ TEST(BigIntegerSteps, LongProductsAndPowersAreGmps)
         allOnes.Multiply(allOnes);
         EXPECT_EQ(allOnes.DecimalText(), mpz_class(nines * nines).get_str());
     }
-    for (const auto& [factor, exponent] : {std::pair{5u, 32766ul}, std::pair{3u, 5000ul},
-                                          std::pair{10u, 9001ul}, std::pair{7u, 1345ul},
-                                          std::pair{2u, 40000ul}, std::pair{15u, 999ul}}) {
+    for (const auto& [factor, exponent] :
+         {std::pair{5u, 32766ul}, std::pair{3u, 5000ul}, std::pair{10u, 9001ul},
+          std::pair{7u, 1345ul}, std::pair{2u, 40000ul}, std::pair{15u, 999ul}}) {
         SCOPED_TRACE(std::to_string(factor) + "^" + std::to_string(exponent));
         TNatural power(12345);
         power.MultiplyByPower(factor, static_cast<std::int64_t>(exponent));

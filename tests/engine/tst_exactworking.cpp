@@ -120,40 +120,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ExactLines,
     ::testing::Values(
         TLinesCase{"0.1", 3, "Число: 0.1 = 1/10",
-                  "0.1 уже было в строке 1: дальше цифры повторяются. Период — цифры строк "
-                  "1–4: 0022.",
-                  "Результат: .(0022) (основание 3)"},
+                   "0.1 уже было в строке 1: дальше цифры повторяются. Период — цифры строк "
+                   "1–4: 0022.",
+                   "Результат: .(0022) (основание 3)"},
         TLinesCase{"0.1", 2, "Число: 0.1 = 1/10",
-                  "0.2 уже было в строке 2: дальше цифры повторяются. Период — цифры строк "
-                  "2–5: 0011.",
-                  "Результат: .0(0011) (основание 2)"},
+                   "0.2 уже было в строке 2: дальше цифры повторяются. Период — цифры строк "
+                   "2–5: 0011.",
+                   "Результат: .0(0011) (основание 2)"},
         TLinesCase{"0.1", 16, "Число: 0.1 = 1/10",
-                  "0.6 уже было в строке 2: дальше цифры повторяются. Период — цифра строки 2: "
-                  "9.",
-                  "Результат: .1(9) (основание 16)"},
+                   "0.6 уже было в строке 2: дальше цифры повторяются. Период — цифра строки 2: "
+                   "9.",
+                   "Результат: .1(9) (основание 16)"},
         TLinesCase{"-10.5", 3, "Число: -10.5 = −21/2",
-                  "0.5 уже было в строке 1: дальше цифры повторяются. Период — цифра строки 1: "
-                  "1.",
-                  "Результат: -101.(1) (основание 3)"},
+                   "0.5 уже было в строке 1: дальше цифры повторяются. Период — цифра строки 1: "
+                   "1.",
+                   "Результат: -101.(1) (основание 3)"},
         TLinesCase{"0.75", 2, "Число: 0.75 = 3/4",
-                  "Дробная часть стала равна нулю, перевод закончен.",
-                  "Результат: .11 (основание 2)"},
+                   "Дробная часть стала равна нулю, перевод закончен.",
+                   "Результат: .11 (основание 2)"},
         TLinesCase{"21", 7, "Число: 21", "Дробной части нет.", "Результат: 30. (основание 7)"},
         TLinesCase{"1e-100", 10, "Число: 1e-100 = 1/10¹⁰⁰",
-                  "Показаны первые 60 умножений; дальше они идут так же, пока дробная часть не "
-                  "станет равна нулю (дробная часть из 100 цифр).",
-                  "Результат: .0000000000000000000000000000000000000000000000000000000000000000000"
-                  "000000000000000000000000000000001 (основание 10)"},
+                   "Показаны первые 60 умножений; дальше они идут так же, пока дробная часть не "
+                   "станет равна нулю (дробная часть из 100 цифр).",
+                   "Результат: .0000000000000000000000000000000000000000000000000000000000000000000"
+                   "000000000000000000000000000000001 (основание 10)"},
         TLinesCase{"1e-17", 3, "Число: 1e-17 = 1/100000000000000000",
-                  "Показаны первые 60 умножений; дальше они идут так же: период из "
-                  "5·10¹⁵ цифр, цифры периода повторяются без конца.",
-                  "Результат: .(000000000000000000000000000000000001111112012010102122000211…) "
-                  "(основание 3) — период из 5·10¹⁵ цифр"},
+                   "Показаны первые 60 умножений; дальше они идут так же: период из "
+                   "5·10¹⁵ цифр, цифры периода повторяются без конца.",
+                   "Результат: .(000000000000000000000000000000000001111112012010102122000211…) "
+                   "(основание 3) — период из 5·10¹⁵ цифр"},
         TLinesCase{"0.333", 2, "Число: 0.333 = 333/1000",
-                  "Показаны первые 60 умножений; дальше они идут так же: предпериод из 3 цифр, "
-                  "период из 100 цифр, цифры периода повторяются без конца.",
-                  "Результат: .010(101010011111101111100111011011001000101101000011100101011000…) "
-                  "(основание 2) — период из 100 цифр"}));
+                   "Показаны первые 60 умножений; дальше они идут так же: предпериод из 3 цифр, "
+                   "период из 100 цифр, цифры периода повторяются без конца.",
+                   "Результат: .010(101010011111101111100111011011001000101101000011100101011000…) "
+                   "(основание 2) — период из 100 цифр"}));
 
 TEST(ExactLines, WriteALongPeriodsLengthAsPowers)
 {
@@ -176,7 +176,8 @@ TEST(ExactLines, TakeTheSeparatorTheNumberWasTypedWith)
     EXPECT_EQ(working.Lines().Sign, WorkOut("-10,5", ",", 3).Lines().Sign);
     EXPECT_FALSE(working.Lines().Sign.empty());
     EXPECT_EQ(WorkOut("10,5", ",", 3, TConverted::TypedNumber, TFractionReach::UpToTheRepeat())
-                  .Lines().Sign,
+                  .Lines()
+                  .Sign,
               "");
     EXPECT_EQ(LineText(working.Lines().Value), "Это в точности введённое число −21/2.");
     const std::string text = WorkingText(working);
@@ -288,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberedRows,
                          ::testing::Values(TNumberedCase{"0.1", 2}, TNumberedCase{"0.1", 3},
                                            TNumberedCase{"0.3", 10}, TNumberedCase{"10.5", 3},
                                            TNumberedCase{"0.6", 7}, TNumberedCase{"1e-17", 3},
-                                           TNumberedCase{"1e-100", 10}, TNumberedCase{"0.0625", 12}));
+                                           TNumberedCase{"1e-100", 10},
+                                           TNumberedCase{"0.0625", 12}));
 
 // A decimal of the rows ("0,25", "12", "0") read by GMP, the separator given.
 mpq_class RowValue(std::string text, const std::string& separator)
@@ -317,8 +319,8 @@ struct TDecimalRowsCase
 
 void PrintTo(const TDecimalRowsCase& c, std::ostream* os)
 {
-    *os << c.Number.substr(0, 40) << (c.Number.size() > 40 ? "…" : "") << " with \""
-        << c.Separator << "\" in base " << c.Base << ", reach " << c.Reach.Digits;
+    *os << c.Number.substr(0, 40) << (c.Number.size() > 40 ? "…" : "") << " with \"" << c.Separator
+        << "\" in base " << c.Base << ", reach " << c.Reach.Digits;
 }
 
 class ExactDecimalRows : public ::testing::TestWithParam<TDecimalRowsCase>
@@ -361,22 +363,21 @@ TEST_P(ExactDecimalRows, WriteTheFractionLoopExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactDecimalRows,
-    ::testing::Values(TDecimalRowsCase{"0.1", ".", 3, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"0.1", ",", 3, TFractionReach::CutAfter(25)},
-                      TDecimalRowsCase{"-12.0625", ".", 16, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"0.3", "\u066B", 7, TFractionReach::CutAfter(40)},
-                      TDecimalRowsCase{"1e-17", ".", 2, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"255.99609375", ".", 2, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"123.456e-5", ".", 7, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"-0.000120e3", ",", 3, TFractionReach::CutAfter(30)},
-                      TDecimalRowsCase{".5e-2", ".", 2, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{"98.76e1", ".", 12, TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{CountingFraction(300), ".", 3,
-                                       TFractionReach::UpToTheRepeat()},
-                      TDecimalRowsCase{CountingFraction(2000), ",", 16,
-                                       TFractionReach::CutAfter(MaxListedRows)},
-                      TDecimalRowsCase{"9" + CountingFraction(701).substr(1), ".", 15,
-                                       TFractionReach::UpToTheRepeat()}));
+    ::testing::Values(
+        TDecimalRowsCase{"0.1", ".", 3, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"0.1", ",", 3, TFractionReach::CutAfter(25)},
+        TDecimalRowsCase{"-12.0625", ".", 16, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"0.3", "\u066B", 7, TFractionReach::CutAfter(40)},
+        TDecimalRowsCase{"1e-17", ".", 2, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"255.99609375", ".", 2, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"123.456e-5", ".", 7, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"-0.000120e3", ",", 3, TFractionReach::CutAfter(30)},
+        TDecimalRowsCase{".5e-2", ".", 2, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{"98.76e1", ".", 12, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{CountingFraction(300), ".", 3, TFractionReach::UpToTheRepeat()},
+        TDecimalRowsCase{CountingFraction(2000), ",", 16, TFractionReach::CutAfter(MaxListedRows)},
+        TDecimalRowsCase{"9" + CountingFraction(701).substr(1), ".", 15,
+                         TFractionReach::UpToTheRepeat()}));
 
 // The text is written a row of a table at a time, each piece whole lines:
 // a working of many long rows is never held whole.
@@ -441,15 +442,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReasonLinesInPieces,
     ::testing::Values(
         TPiecesCase{"0,3",
-                   ",",
-                   10,
-                   {{"3/10.", TPieceKind::Number},
-                    {"0,0(1001)₂:", TPieceKind::Number},
-                    {"1,1·10⁻¹⁷.", TPieceKind::Number},
-                    {"≈"},
-                    {"53", TPieceKind::Number},
-                    {".2999999999", TPieceKind::Number},
-                    {"хранится"}}},
+                    ",",
+                    10,
+                    {{"3/10.", TPieceKind::Number},
+                     {"0,0(1001)₂:", TPieceKind::Number},
+                     {"1,1·10⁻¹⁷.", TPieceKind::Number},
+                     {"≈"},
+                     {"53", TPieceKind::Number},
+                     {".2999999999", TPieceKind::Number},
+                     {"хранится"}}},
         TPiecesCase{
             "10.5", ".", 3, {{"101.(1)₃.", TPieceKind::Number}, {"21/2", TPieceKind::Number}}},
         TPiecesCase{"1e-17", ".", 3, {{"(период"}, {"5·10¹⁵", TPieceKind::Number}}}));

@@ -269,8 +269,7 @@ TEST(VariantExercises, KeepTheirFirstTenWhateverTheCount)
         for (TExerciseLevel level : {TExerciseLevel::Whole, TExerciseLevel::Fraction}) {
             for (int variant : {1, 17, 9999}) {
                 const std::vector<TExercise> ten = VariantExercises(variant, kind, level);
-                for (int count = MinExercisesPerVariant; count <= MaxExercisesPerVariant;
-                     ++count) {
+                for (int count = MinExercisesPerVariant; count <= MaxExercisesPerVariant; ++count) {
                     const std::vector<TExercise> exercises =
                         VariantExercises(variant, kind, level, count);
                     ASSERT_EQ(exercises.size(), static_cast<std::size_t>(count));
@@ -303,8 +302,8 @@ TEST(Worksheet, SheetHoldsTheLinesAndSolutionsOfAnyCount)
         EXPECT_EQ(sheet.Lines[i], ExerciseLine(static_cast<int>(i + 1), exercises[i], ",", true));
         EXPECT_EQ(sheet.Solutions[i], ExerciseWorkingText(exercises[i], ","));
     }
-    EXPECT_TRUE(WorksheetSheet(42, Groups, TExerciseLevel::Whole, 5, ".", false, false)
-                    .Solutions.empty());
+    EXPECT_TRUE(
+        WorksheetSheet(42, Groups, TExerciseLevel::Whole, 5, ".", false, false).Solutions.empty());
     // A conversion from decimal has its working, the others their solution.
     EXPECT_NE(ExerciseWorkingText(exercises[0], ",").find("Ход перевода"), std::string::npos);
     const TExercise groups = VariantExercises(42, Groups, TExerciseLevel::Whole).front();

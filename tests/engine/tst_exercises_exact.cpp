@@ -11,8 +11,8 @@
 #include "exercises/kinds/todecimal.h"
 #include "exercises/kindtable.h"
 #include "gmp_testing.h"
-#include "task_reference.h"
 #include "numbers/positional.h"
+#include "task_reference.h"
 
 #include <algorithm>
 #include <cctype>

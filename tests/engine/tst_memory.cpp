@@ -79,12 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCodesCase{"-5", 8, "10000101", "11111010", "11111011", ""},
         TCodesCase{"127", 8, "01111111", "01111111", "01111111", "01111111"},
         TCodesCase{"-127", 8, "11111111", "10000000", "10000001", ""},
-        TCodesCase{"-128", 8, "", "", "10000000", ""},
-        TCodesCase{"128", 8, "", "", "", "10000000"},
-        TCodesCase{"200", 8, "", "", "", "11001000"},
-        TCodesCase{"255", 8, "", "", "", "11111111"},
-        TCodesCase{"256", 8, "", "", "", ""},
-        TCodesCase{"-129", 8, "", "", "", ""},
+        TCodesCase{"-128", 8, "", "", "10000000", ""}, TCodesCase{"128", 8, "", "", "", "10000000"},
+        TCodesCase{"200", 8, "", "", "", "11001000"}, TCodesCase{"255", 8, "", "", "", "11111111"},
+        TCodesCase{"256", 8, "", "", "", ""}, TCodesCase{"-129", 8, "", "", "", ""},
         TCodesCase{"32768", 16, "", "", "", "1000000000000000"},
         TCodesCase{"-32768", 16, "", "", "1000000000000000", ""},
         TCodesCase{"32767", 16, "0111111111111111", "0111111111111111", "0111111111111111",
@@ -101,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCodesCase{"18446744073709551615", 64, "", "", "", Ones64.c_str()},
         TCodesCase{"18446744073709551616", 64, "", "", "", ""},
         TCodesCase{"-18446744073709551616", 64, "", "", "", ""},
-        TCodesCase{"1e30", 64, "", "", "", ""},
-        TCodesCase{"-1e100", 64, "", "", "", ""}));
+        TCodesCase{"1e30", 64, "", "", "", ""}, TCodesCase{"-1e100", 64, "", "", "", ""}));
 
 struct TRangeCase
 {
@@ -122,31 +118,32 @@ TEST_P(CodeRanges, areWrittenWithTheMinusSign)
 
 INSTANTIATE_TEST_SUITE_P(
     EachCodeAndWidth, CodeRanges,
-    testing::Values(
-        TRangeCase{TCode::Direct, 8, "не представимо (от −127 до 127)"},
-        TRangeCase{TCode::Ones, 8, "не представимо (от −127 до 127)"},
-        TRangeCase{TCode::Twos, 8, "не представимо (от −128 до 127)"},
-        TRangeCase{TCode::Unsigned, 8, "не представимо (от 0 до 255)"},
-        TRangeCase{TCode::Twos, 16, "не представимо (от −32768 до 32767)"},
-        TRangeCase{TCode::Unsigned, 32, "не представимо (от 0 до 4294967295)"},
-        TRangeCase{TCode::Direct, 64,
-                   "не представимо (от −9223372036854775807 до 9223372036854775807)"},
-        TRangeCase{TCode::Twos, 64,
-                   "не представимо (от −9223372036854775808 до 9223372036854775807)"},
-        TRangeCase{TCode::Unsigned, 64, "не представимо (от 0 до 18446744073709551615)"}));
+    testing::Values(TRangeCase{TCode::Direct, 8, "не представимо (от −127 до 127)"},
+                    TRangeCase{TCode::Ones, 8, "не представимо (от −127 до 127)"},
+                    TRangeCase{TCode::Twos, 8, "не представимо (от −128 до 127)"},
+                    TRangeCase{TCode::Unsigned, 8, "не представимо (от 0 до 255)"},
+                    TRangeCase{TCode::Twos, 16, "не представимо (от −32768 до 32767)"},
+                    TRangeCase{TCode::Unsigned, 32, "не представимо (от 0 до 4294967295)"},
+                    TRangeCase{TCode::Direct, 64,
+                               "не представимо (от −9223372036854775807 до 9223372036854775807)"},
+                    TRangeCase{TCode::Twos, 64,
+                               "не представимо (от −9223372036854775808 до 9223372036854775807)"},
+                    TRangeCase{TCode::Unsigned, 64,
+                               "не представимо (от 0 до 18446744073709551615)"}));
 
 TEST(IntegerCodes, randomNumbersGiveTheMachinesCodes)
 {
     std::mt19937_64 random(23);
     for (int width : CellWidths) {
-        const std::uint64_t mask = width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+        const std::uint64_t mask =
+            width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
         for (int i = 0; i < 2000; ++i) {
             // Values of every size up to the width, both signs.
             const int bits = 1 + static_cast<int>(random() % static_cast<unsigned>(width - 1));
-            const auto value = static_cast<std::int64_t>(random() >> (64 - bits)) *
-                               (random() % 2 == 0 ? 1 : -1);
-            const std::uint64_t magnitude =
-                value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+            const auto value =
+                static_cast<std::int64_t>(random() >> (64 - bits)) * (random() % 2 == 0 ? 1 : -1);
+            const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                                      : static_cast<std::uint64_t>(value);
             const std::string text = std::to_string(value);
             const TIntegerCodes codes = IntegerCodes(ReadWholeNumber(text, "."), width);
             const auto bitsOf = [width](std::uint64_t pattern) {
@@ -172,10 +169,15 @@ TEST(IntegerCodes, randomNumbersGiveTheMachinesCodes)
 
 TEST(IntegerCodes, smallestCellHoldsTheTwosComplement)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"0", 8},           {"127", 8},         {"128", 16},
-        {"-128", 8},        {"-129", 16},       {"32768", 32},
-        {"-2147483648", 32}, {"2147483648", 64}, {"18446744073709551616", 64}};
+    const std::pair<const char*, int> cases[] = {{"0", 8},
+                                                 {"127", 8},
+                                                 {"128", 16},
+                                                 {"-128", 8},
+                                                 {"-129", 16},
+                                                 {"32768", 32},
+                                                 {"-2147483648", 32},
+                                                 {"2147483648", 64},
+                                                 {"18446744073709551616", 64}};
     for (const auto& [number, width] : cases)
         EXPECT_EQ(SmallestCell(ReadWholeNumber(number, ".")), width) << number;
 }
@@ -200,8 +202,8 @@ TEST(IntegerCodes, stepsShowTheInvertedBitsAndTheCarries)
     EXPECT_NE(text.find("        11\n  1111 1011\n+         1\n= 1111 1100\n"), std::string::npos)
         << text;
     // -128 has no прямой код: the steps go through 128 in all eight bits.
-    const std::string minimum = IntegerCodesText(IntegerCodes(ReadWholeNumber("-128", "."), 8),
-                                                 "-128", true);
+    const std::string minimum =
+        IntegerCodesText(IntegerCodes(ReadWholeNumber("-128", "."), 8), "-128", true);
     EXPECT_NE(minimum.find("в 7 битах не помещается: нужно 8 битов\n"), std::string::npos);
     EXPECT_NE(minimum.find("128 в 8 битах: 1000 0000\n"), std::string::npos) << minimum;
     EXPECT_NE(minimum.find("  1111 111\n  0111 1111\n"), std::string::npos) << minimum;
@@ -282,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"16777219", TFloatFormat::Float, TRounding::Up, true},
         // Rounded once from the exact value: through double this would tie
         // and go to even (down), to float directly it is above half (up).
-        TLayoutCase{"1.00000005960464477539062500000000000001", TFloatFormat::Float,
-                    TRounding::Up, false},
+        TLayoutCase{"1.00000005960464477539062500000000000001", TFloatFormat::Float, TRounding::Up,
+                    false},
         // The largest subnormal rounds up into the smallest normal number.
         TLayoutCase{"1.1754943e-38", TFloatFormat::Float, TRounding::Up, false}));
 
@@ -412,12 +414,10 @@ TEST_P(MemorySeparator, isOneForEveryLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Memory, MemorySeparator,
-                         testing::Values(TSeparatorCase{"0.5", ".", '.'},
-                                         TSeparatorCase{"0.5", ".", '.'},
-                                         TSeparatorCase{"5e-1", ",", ','},
-                                         TSeparatorCase{"5e-1", ".", '.'},
-                                         TSeparatorCase{"1", ",", ','},
-                                         TSeparatorCase{"-0,1", ",", ','}));
+INSTANTIATE_TEST_SUITE_P(
+    Memory, MemorySeparator,
+    testing::Values(TSeparatorCase{"0.5", ".", '.'}, TSeparatorCase{"0.5", ".", '.'},
+                    TSeparatorCase{"5e-1", ",", ','}, TSeparatorCase{"5e-1", ".", '.'},
+                    TSeparatorCase{"1", ",", ','}, TSeparatorCase{"-0,1", ",", ','}));
 
 } // namespace

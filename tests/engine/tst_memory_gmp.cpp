@@ -9,9 +9,9 @@
 
 #include <bit>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -53,8 +53,7 @@ std::string PatternBits(std::uint64_t pattern, int from, int count)
 }
 
 // Checks the layout of a text against the machine's value of it.
-template <typename TValue>
-void CheckLayout(const std::string& text, TFloatFormat format)
+template <typename TValue> void CheckLayout(const std::string& text, TFloatFormat format)
 {
     // strtof and strtod round correctly, to zero below the smallest subnormal too.
     TValue machine{};
@@ -75,8 +74,10 @@ void CheckLayout(const std::string& text, TFloatFormat format)
 
     const std::string shown = FloatLayoutText(layout, text, ".", false);
     EXPECT_EQ(LineAfter(shown, "знак: "), PatternBits(expected, traits.Width - 1, 1)) << text;
-    EXPECT_EQ(WithoutBlanks(LineAfter(shown, "порядок: ").substr(0, LineAfter(shown, "порядок: ").find(" ("))),
-              PatternBits(expected, traits.FractionBits, traits.ExponentBits))
+    EXPECT_EQ(
+        WithoutBlanks(
+            LineAfter(shown, "порядок: ").substr(0, LineAfter(shown, "порядок: ").find(" ("))),
+        PatternBits(expected, traits.FractionBits, traits.ExponentBits))
         << text;
     EXPECT_EQ(WithoutBlanks(LineAfter(shown, "мантисса: ")),
               PatternBits(expected, 0, traits.FractionBits))
@@ -109,8 +110,7 @@ void CheckLayout(const std::string& text, TFloatFormat format)
     EXPECT_EQ(layout.Rounding == TRounding::Exact, stored == typed) << text;
 }
 
-template <typename TValue>
-std::string ShortestText(TValue value)
+template <typename TValue> std::string ShortestText(TValue value)
 {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -143,8 +143,8 @@ TEST(MemoryAgainstGmp, randomLongDecimalTexts)
         for (int k = 0; k < count; ++k)
             digits += static_cast<char>('0' + random() % 10);
         const int floatExponent = static_cast<int>(random() % 80) - 50;
-        const std::string floatText = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
-                                      std::to_string(floatExponent);
+        const std::string floatText =
+            digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(floatExponent);
         CheckLayout<float>(floatText, TFloatFormat::Float);
         const int doubleExponent = static_cast<int>(random() % 640) - 330;
         const std::string doubleText = (random() % 2 ? "-" : "") + digits.substr(0, 1) + "." +

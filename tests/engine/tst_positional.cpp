@@ -176,14 +176,15 @@ TEST_P(DigitEnds, ReadAndWriteAtTheirValue)
     EXPECT_FALSE(IsDigitOf(c.Symbol, c.Value));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DigitEnds,
-    ::testing::Values(TDigitEnd{'0', 0, '0'}, TDigitEnd{'9', 9, '9'}, TDigitEnd{'A', 10, 'A'},
-                      TDigitEnd{'F', 15, 'F'}, TDigitEnd{'G', 16, 'G'}, TDigitEnd{'Z', 35, 'Z'},
-                      TDigitEnd{'a', 10, 'A'}, TDigitEnd{'f', 15, 'F'}, TDigitEnd{'g', 16, 'G'},
-                      TDigitEnd{'z', 35, 'Z'}, TDigitEnd{'/', -1, 0}, TDigitEnd{':', -1, 0},
-                      TDigitEnd{'@', -1, 0}, TDigitEnd{'[', -1, 0}, TDigitEnd{'`', -1, 0},
-                      TDigitEnd{'{', -1, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, DigitEnds,
+                         ::testing::Values(TDigitEnd{'0', 0, '0'}, TDigitEnd{'9', 9, '9'},
+                                           TDigitEnd{'A', 10, 'A'}, TDigitEnd{'F', 15, 'F'},
+                                           TDigitEnd{'G', 16, 'G'}, TDigitEnd{'Z', 35, 'Z'},
+                                           TDigitEnd{'a', 10, 'A'}, TDigitEnd{'f', 15, 'F'},
+                                           TDigitEnd{'g', 16, 'G'}, TDigitEnd{'z', 35, 'Z'},
+                                           TDigitEnd{'/', -1, 0}, TDigitEnd{':', -1, 0},
+                                           TDigitEnd{'@', -1, 0}, TDigitEnd{'[', -1, 0},
+                                           TDigitEnd{'`', -1, 0}, TDigitEnd{'{', -1, 0}));
 
 // Whether the conversion of a fraction alone cut it.
 bool FractionIsCut(double fraction, int base)

@@ -50,8 +50,7 @@ TEST(KindTable, levelsFollowTheRow)
     for (const TKindRow& row : KindTable()) {
         const bool fractions = row.Levels == TKindLevels::WholeAndFraction;
         EXPECT_EQ(KindHasLevel(row.Kind, TExerciseLevel::Fraction), fractions) << row.Option;
-        EXPECT_EQ(KindHasLevel(row.Kind, TExerciseLevel::Bits16),
-                  row.Levels == TKindLevels::Cells)
+        EXPECT_EQ(KindHasLevel(row.Kind, TExerciseLevel::Bits16), row.Levels == TKindLevels::Cells)
             << row.Option;
         // The instruction adds its note at the level with fractions only.
         if (fractions) {
@@ -71,8 +70,7 @@ TEST(KindTable, variantsOutsideTheirRangesAreRefused)
                  std::out_of_range);
     EXPECT_THROW(VariantItems(1, TExerciseKind::Groups, TExerciseLevel::Whole, 31),
                  std::out_of_range);
-    EXPECT_THROW(VariantItems(1, TExerciseKind::Sum, TExerciseLevel::Bits8),
-                 std::invalid_argument);
+    EXPECT_THROW(VariantItems(1, TExerciseKind::Sum, TExerciseLevel::Bits8), std::invalid_argument);
     EXPECT_THROW(VariantItems(1, TExerciseKind::Codes, TExerciseLevel::Fraction),
                  std::invalid_argument);
     EXPECT_THROW(VariantItems(1, TExerciseKind::Endings, TExerciseLevel::Fraction),
@@ -143,21 +141,45 @@ TEST_P(PracticeSession, marksTheFirstTry)
 using enum TAction;
 const TSessionCase SessionCases[] = {
     {"notTried", {}, TOutcome::NotTried, false, "верно с первой попытки 0 из 10; с решением 0"},
-    {"rightAtOnce", {Right}, TOutcome::RightFirst, false,
+    {"rightAtOnce",
+     {Right},
+     TOutcome::RightFirst,
+     false,
      "верно с первой попытки 1 из 10; с решением 0"},
-    {"wrongThenRight", {Wrong, Right}, TOutcome::WrongFirst, false,
+    {"wrongThenRight",
+     {Wrong, Right},
+     TOutcome::WrongFirst,
+     false,
      "верно с первой попытки 0 из 10; с решением 0"},
-    {"rightThenWrong", {Right, Wrong}, TOutcome::RightFirst, false,
+    {"rightThenWrong",
+     {Right, Wrong},
+     TOutcome::RightFirst,
+     false,
      "верно с первой попытки 1 из 10; с решением 0"},
-    {"emptyIsNoAttempt", {Empty, Right}, TOutcome::RightFirst, false,
+    {"emptyIsNoAttempt",
+     {Empty, Right},
+     TOutcome::RightFirst,
+     false,
      "верно с первой попытки 1 из 10; с решением 0"},
-    {"onlyEmpty", {Empty, Empty}, TOutcome::NotTried, false,
+    {"onlyEmpty",
+     {Empty, Empty},
+     TOutcome::NotTried,
+     false,
      "верно с первой попытки 0 из 10; с решением 0"},
-    {"solutionFirst", {Solution, Right}, TOutcome::SolutionFirst, true,
+    {"solutionFirst",
+     {Solution, Right},
+     TOutcome::SolutionFirst,
+     true,
      "верно с первой попытки 0 из 10; с решением 1"},
-    {"solutionAfterRight", {Right, Solution}, TOutcome::RightFirst, true,
+    {"solutionAfterRight",
+     {Right, Solution},
+     TOutcome::RightFirst,
+     true,
      "верно с первой попытки 1 из 10; с решением 0"},
-    {"solutionAfterWrong", {Wrong, Solution, Right}, TOutcome::WrongFirst, true,
+    {"solutionAfterWrong",
+     {Wrong, Solution, Right},
+     TOutcome::WrongFirst,
+     true,
      "верно с первой попытки 0 из 10; с решением 1"},
 };
 
@@ -190,7 +212,8 @@ TEST(PracticeBook, keepsEachChoicesMarks)
     TPracticeSession& again = book.Session(17, TExerciseKind::Sum, TExerciseLevel::Whole);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.RightFirstCount(), 1);
-    EXPECT_THROW(book.Session(17, TExerciseKind::Sum, TExerciseLevel::Bits8), std::invalid_argument);
+    EXPECT_THROW(book.Session(17, TExerciseKind::Sum, TExerciseLevel::Bits8),
+                 std::invalid_argument);
 }
 
 } // namespace
@@ -235,10 +258,10 @@ TEST_P(AnswerSpelling, isJudgedAsAPupilMeansIt)
 const TItem FromCodes = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Twos, 8, 127);
 const TItem Negative = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Twos, 8, -106);
 const TItem Minus50 = MakeCodeExercise(TExerciseKind::FromCodes, TCode::Direct, 8, -50);
-const TItem ToDecimal = MakeExercise(TExerciseKind::ToDecimal, 8, 10, "135");       // 93
-const TItem FromDecimal = MakeExercise(TExerciseKind::FromDecimal, 10, 8, "67");    // 103₈
-const TItem Base14 = MakeExercise(TExerciseKind::FromDecimal, 10, 14, "1219");      // 631₁₄
-const TItem Code = MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 8, -5);     // 1111 1011
+const TItem ToDecimal = MakeExercise(TExerciseKind::ToDecimal, 8, 10, "135");    // 93
+const TItem FromDecimal = MakeExercise(TExerciseKind::FromDecimal, 10, 8, "67"); // 103₈
+const TItem Base14 = MakeExercise(TExerciseKind::FromDecimal, 10, 14, "1219");   // 631₁₄
+const TItem Code = MakeCodeExercise(TExerciseKind::Codes, TCode::Twos, 8, -5);   // 1111 1011
 
 const TSpellingCase SpellingCases[] = {
     {"plusSign", FromCodes, "+127", true, true},

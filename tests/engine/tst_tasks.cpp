@@ -6,9 +6,9 @@
 #include "numbers/digits.h"
 #include "taskanswercases.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -57,7 +57,10 @@ std::string CompareLine(const std::string& which, const std::string& numbers)
 }
 
 const TFixedTask FixedTasks[] = {
-    {"sum", [] { return SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}}); },
+    {"sum",
+     [] {
+         return SumTask({{"10111101", 2}, {"1101", 8}, {"111", 16}});
+     },
      SumLine("10111101₂ + 1101₈ + 111₁₆"), "1039"},
     // 189 + 577 − 273.
     {"sumWithADifference",
@@ -73,41 +76,81 @@ const TFixedTask FixedTasks[] = {
                         {TOperation::Subtract, TOperation::Subtract});
      },
      SumLine("111₁₆ − 10111101₂ − 32₈"), "58"},
-    {"sumWithFractions", [] { return SumTask({{"101.1", 2}, {"7.4", 8}}); },
+    {"sumWithFractions",
+     [] {
+         return SumTask({{"101.1", 2}, {"7.4", 8}});
+     },
      SumLine("101.1₂ + 7.4₈"), "13"},
     // 5.5 − 1.75.
     {"differenceWithFractions",
-     [] { return SumTask({{"101.1", 2}, {"1.C", 16}}, {TOperation::Subtract}); },
+     [] {
+         return SumTask({{"101.1", 2}, {"1.C", 16}}, {TOperation::Subtract});
+     },
      SumLine("101.1₂ − 1.C₁₆"), "3.75"},
-    {"greatest", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}); },
+    {"greatest",
+     [] {
+         return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}});
+     },
      CompareLine("максимальное", "23₁₆, 32₈, 11110₂"), "35"},
     // 35, 26, 30.
-    {"least", [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought::Least); },
+    {"least",
+     [] {
+         return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought::Least);
+     },
      CompareLine("минимальное", "23₁₆, 32₈, 11110₂"), "26"},
     // 1.0625, 1.25, 1.125.
     {"greatestWithFractions",
-     [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}); },
+     [] {
+         return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}});
+     },
      CompareLine("максимальное", "1.1₁₆, 1.01₂, 1.1₈"), "1.25"},
     {"leastWithFractions",
-     [] { return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}, TSought::Least); },
+     [] {
+         return CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}, TSought::Least);
+     },
      CompareLine("минимальное", "1.1₁₆, 1.01₂, 1.1₈"), "1.0625"},
-    {"difference", [] { return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8}); },
+    {"difference",
+     [] {
+         return ArithmeticTask({"641", 8}, TOperation::Subtract, {"257", 8});
+     },
      "1. 641₈ − 257₈ = ?₈", "362"},
-    {"binarySum", [] { return ArithmeticTask({"1011", 2}, TOperation::Add, {"111", 2}); },
+    {"binarySum",
+     [] {
+         return ArithmeticTask({"1011", 2}, TOperation::Add, {"111", 2});
+     },
      "1. 1011₂ + 111₂ = ?₂", "10010"},
-    {"product", [] { return ArithmeticTask({"101", 2}, TOperation::Multiply, {"11", 2}); },
+    {"product",
+     [] {
+         return ArithmeticTask({"101", 2}, TOperation::Multiply, {"11", 2});
+     },
      "1. 101₂ · 11₂ = ?₂", "1111"},
-    {"between", [] { return BetweenTask({"73", 16}, {"175", 8}); },
+    {"between",
+     [] {
+         return BetweenTask({"73", 16}, {"175", 8});
+     },
      "1. Сколько целых чисел x удовлетворяют условию 73₁₆ < x < 175₈? Ответ: ?", "9"},
-    {"anyBase", [] { return AnyBaseTask({"214", 5}, 7); }, "1. 214₅ → ?₇", "113"},
+    {"anyBase",
+     [] {
+         return AnyBaseTask({"214", 5}, 7);
+     },
+     "1. 214₅ → ?₇", "113"},
     // 11 + 4/5: 11 = 14₇; 4/5·7 = 5 + 3/5, 3/5·7 = 4 + 1/5, 1/5·7 = 1 + 2/5.
-    {"anyBaseCut", [] { return AnyBaseTask({"21.4", 5}, 7, 3); }, "1. 21.4₅ → ?₇ (до 3 знаков, без округления)",
-     "14.541"},
+    {"anyBaseCut",
+     [] {
+         return AnyBaseTask({"21.4", 5}, 7, 3);
+     },
+     "1. 21.4₅ → ?₇ (до 3 знаков, без округления)", "14.541"},
     // 5 + 2/3, endless in decimal: 2/3·9 = 6 exactly.
-    {"anyBaseFromEndlessDecimal", [] { return AnyBaseTask({"12.2", 3}, 9); }, "1. 12.2₃ → ?₉",
-     "5.6"},
+    {"anyBaseFromEndlessDecimal",
+     [] {
+         return AnyBaseTask({"12.2", 3}, 9);
+     },
+     "1. 12.2₃ → ?₉", "5.6"},
     // 1 + 1/3: 1/3·2 = 0 + 2/3, 2/3·2 = 1 + 1/3, and so on.
-    {"anyBaseEndlessBoth", [] { return AnyBaseTask({"1.1", 3}, 2, 4); },
+    {"anyBaseEndlessBoth",
+     [] {
+         return AnyBaseTask({"1.1", 3}, 2, 4);
+     },
      "1. 1.1₃ → ?₂ (до 4 знаков, без округления)", "1.0101"},
     {"ones",
      [] {
@@ -118,13 +161,17 @@ const TFixedTask FixedTasks[] = {
      "2013"},
     // 6, 39 zeros, 4 (5 lent from), 39 sixes, 4.
     {"sixes",
-     [] { return CountDigitsTask({{false, 6, 7, 80}, {false, 5, 7, 40}, {true, 3, 7, 0}}, 7, 6); },
+     [] {
+         return CountDigitsTask({{false, 6, 7, 80}, {false, 5, 7, 40}, {true, 3, 7, 0}}, 7, 6);
+     },
      "1. Значение арифметического выражения 6·7⁸⁰ + 5·7⁴⁰ − 3 записали в системе счисления с "
      "основанием 7. Сколько цифр 6 содержится в этой записи? Ответ: ?",
      "40"},
     // 7·49¹⁰⁰ = 7²⁰¹, 21 = 30₇: 1, 150 zeros, 5, 48 sixes, 4, 0.
     {"powersOfTheBaseSquared",
-     [] { return CountDigitsTask({{false, 7, 49, 100}, {false, 6, 7, 50}, {true, 21, 7, 0}}, 7, 6); },
+     [] {
+         return CountDigitsTask({{false, 7, 49, 100}, {false, 6, 7, 50}, {true, 21, 7, 0}}, 7, 6);
+     },
      "1. Значение арифметического выражения 7·49¹⁰⁰ + 6·7⁵⁰ − 21 записали в системе счисления с "
      "основанием 7. Сколько цифр 6 содержится в этой записи? Ответ: ?",
      "48"},
@@ -165,7 +212,9 @@ const TFixedTask FixedTasks[] = {
      "30"},
     // 7¹⁰¹ = 7·49⁵⁰: 7, 20 zeros, 29 digits 48, 47.
     {"valueInBase49",
-     [] { return CountDigitsTask({{false, 1, 7, 101}, {false, 1, 49, 30}, {true, 2, 49, 0}}, 49, 48); },
+     [] {
+         return CountDigitsTask({{false, 1, 7, 101}, {false, 1, 49, 30}, {true, 2, 49, 0}}, 49, 48);
+     },
      "1. Значение арифметического выражения 7¹⁰¹ + 49³⁰ − 2 записали в системе счисления с "
      "основанием 49. Сколько цифр с числовым значением 48 содержится в этой записи? Ответ: ?",
      "29"},
@@ -183,7 +232,10 @@ const TFixedTask FixedTasks[] = {
     {"oneDigitEnding", [] { return EndingsTask(52, "3"); },
      "1. В каких системах счисления запись числа 52 оканчивается на 3? Ответ: ?", "7, 49"},
     // 42200 + 240x ≡ 4 + 2x (mod 14): x = 5 or 12.
-    {"unknownDigit", [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14); },
+    {"unknownDigit",
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14);
+     },
      "1. Операнды арифметического выражения записаны в системе счисления с основанием 15: "
      "97x4₁₅ + 3x81₁₅. В записи чисел переменной x обозначена неизвестная цифра из алфавита "
      "15-ричной системы счисления. Определите наименьшее значение x, при котором значение "
@@ -191,7 +243,10 @@ const TFixedTask FixedTasks[] = {
      "от деления значения арифметического выражения на 14 и укажите его в ответе в десятичной "
      "системе счисления. Основание системы счисления указывать не нужно. Ответ: ?",
      "3100"},
-    {"unknownDigitGreatest", [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14, true); },
+    {"unknownDigitGreatest",
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14, true);
+     },
      "1. Операнды арифметического выражения записаны в системе счисления с основанием 15: "
      "97x4₁₅ + 3x81₁₅. В записи чисел переменной x обозначена неизвестная цифра из алфавита "
      "15-ричной системы счисления. Определите наибольшее значение x, при котором значение "
@@ -200,7 +255,10 @@ const TFixedTask FixedTasks[] = {
      "системе счисления. Основание системы счисления указывать не нужно. Ответ: ?",
      "3220"},
     // 46830 + 304x ≡ 0 + 10x (mod 14): x = 0, 7 or 14.
-    {"unknownDigitTwoBases", [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 17}}, 14); },
+    {"unknownDigitTwoBases",
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 17}}, 14);
+     },
      "1. Операнды арифметического выражения записаны в системах счисления с основаниями 15 и 17: "
      "97x4₁₅ + 3x81₁₇. В записи чисел переменной x обозначена неизвестная цифра из алфавита "
      "соответствующей системы счисления. Определите наименьшее значение x, при котором значение "
@@ -209,7 +267,9 @@ const TFixedTask FixedTasks[] = {
      "системе счисления. Основание системы счисления указывать не нужно. Ответ: ?",
      "3345"},
     {"unknownDigitTwoBasesGreatest",
-     [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 17}}, 14, true); },
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 17}}, 14, true);
+     },
      "1. Операнды арифметического выражения записаны в системах счисления с основаниями 15 и 17: "
      "97x4₁₅ + 3x81₁₇. В записи чисел переменной x обозначена неизвестная цифра из алфавита "
      "соответствующей системы счисления. Определите наибольшее значение x, при котором значение "
@@ -219,7 +279,9 @@ const TFixedTask FixedTasks[] = {
      "3649"},
     // x < 11: 639 + 23x ≡ 3 − x (mod 12), a multiple only at x = 3 (708 = 12·59).
     {"unknownDigitThreeOperands",
-     [] { return UnknownDigitTask({{"1x3", 11}, {"2x", 13}, {"4x5", 11}}, 12); },
+     [] {
+         return UnknownDigitTask({{"1x3", 11}, {"2x", 13}, {"4x5", 11}}, 12);
+     },
      "1. Операнды арифметического выражения записаны в системах счисления с основаниями 11 и 13: "
      "1x3₁₁ + 2x₁₃ + 4x5₁₁. В записи чисел переменной x обозначена неизвестная цифра из "
      "алфавита соответствующей системы счисления. Определите наименьшее значение x, при котором "
@@ -228,7 +290,10 @@ const TFixedTask FixedTasks[] = {
      "десятичной системе счисления. Основание системы счисления указывать не нужно. Ответ: ?",
      "59"},
     // Z = 35, Q = 26, A = 10: 47042 + 37x ≡ 2 + 2x (mod 35), a multiple only at x = 34.
-    {"unknownDigitBase36", [] { return UnknownDigitTask({{"ZxQ", 36}, {"1Ax", 36}}, 35); },
+    {"unknownDigitBase36",
+     [] {
+         return UnknownDigitTask({{"ZxQ", 36}, {"1Ax", 36}}, 35);
+     },
      "1. Операнды арифметического выражения записаны в системе счисления с основанием 36: "
      "ZxQ₃₆ + 1Ax₃₆. В записи чисел переменной x обозначена неизвестная цифра из алфавита "
      "36-ричной системы счисления. Определите наименьшее значение x, при котором значение "
@@ -237,7 +302,10 @@ const TFixedTask FixedTasks[] = {
      "системе счисления. Основание системы счисления указывать не нужно. Ответ: ?",
      "1380"},
     // 161371 + 1412x + 2y, x and y below 9: the least multiple of 13 at x = 1, y = 8.
-    {"unknownDigitsLeast", [] { return UnknownDigitTask({{"88x4y", 9}, {"7x44y", 11}}, 13); },
+    {"unknownDigitsLeast",
+     [] {
+         return UnknownDigitTask({{"88x4y", 9}, {"7x44y", 11}}, 13);
+     },
      "1. Операнды арифметического выражения записаны в системах счисления с основаниями 9 и 11: "
      "88x4y₉ + 7x44y₁₁. В записи чисел переменными x и y обозначены допустимые в данных "
      "системах счисления неизвестные цифры. Определите значения x и y, при которых значение "
@@ -248,7 +316,9 @@ const TFixedTask FixedTasks[] = {
      "12523"},
     // The greatest multiple of 13 at x = 8, y = 6.
     {"unknownDigitsGreatest",
-     [] { return UnknownDigitTask({{"88x4y", 9}, {"7x44y", 11}}, 13, true); },
+     [] {
+         return UnknownDigitTask({{"88x4y", 9}, {"7x44y", 11}}, 13, true);
+     },
      "1. Операнды арифметического выражения записаны в системах счисления с основаниями 9 и 11: "
      "88x4y₉ + 7x44y₁₁. В записи чисел переменными x и y обозначены допустимые в данных "
      "системах счисления неизвестные цифры. Определите значения x и y, при которых значение "
@@ -288,16 +358,16 @@ TEST(TaskTexts, writeFractionsWithTheSeparator)
     const TTask least = CompareTask({{"1.1", 16}, {"1.01", 2}, {"1.1", 8}}, TSought::Least);
     EXPECT_TRUE(TaskText(least, ",", true).ends_with(numbers + " Ответ: 1,0625"))
         << TaskText(least, ",", true);
-    EXPECT_TRUE(TaskSolutionText(least, ",").ends_with(
-        "\nНаименьшее из 1,0625; 1,25; 1,125 — 1,0625\n"))
+    EXPECT_TRUE(
+        TaskSolutionText(least, ",").ends_with("\nНаименьшее из 1,0625; 1,25; 1,125 — 1,0625\n"))
         << TaskSolutionText(least, ",");
     EXPECT_EQ(TaskText(SumTask({{"101.1", 2}, {"7.6", 8}}), ",", true),
               "Вычислите значение арифметического выражения: 101,1₂ + 7,6₈. В ответе запишите "
               "десятичное число, основание системы счисления указывать не нужно. Ответ: 13,25");
     // 1.5 − 1.25: a whole part of zero.
     const TTask difference = SumTask({{"1.1", 2}, {"1.4", 16}}, {TOperation::Subtract});
-    EXPECT_TRUE(TaskText(difference, ",", true).starts_with(
-        "Вычислите значение арифметического выражения: 1,1₂ − 1,4₁₆. "))
+    EXPECT_TRUE(TaskText(difference, ",", true)
+                    .starts_with("Вычислите значение арифметического выражения: 1,1₂ − 1,4₁₆. "))
         << TaskText(difference, ",", true);
     EXPECT_TRUE(TaskText(difference, ",", true).ends_with(" Ответ: 0,25"));
     EXPECT_TRUE(TaskSolutionText(difference, ",").ends_with("\n1,5 − 1,25 = 0,25\n"))
@@ -391,35 +461,57 @@ TEST_P(Column, asANotebookWritesIt)
 }
 
 const TColumnCase ColumnCases[] = {
-    {"borrows", {"641", 8}, TOperation::Subtract, {"257", 8},
-     " ··\n 641\n−257\n────\n 362\n"},
-    {"borrowsThroughZeros", {"1000", 2}, TOperation::Subtract, {"1", 2},
+    {"borrows", {"641", 8}, TOperation::Subtract, {"257", 8}, " ··\n 641\n−257\n────\n 362\n"},
+    {"borrowsThroughZeros",
+     {"1000", 2},
+     TOperation::Subtract,
+     {"1", 2},
      " ···\n 1000\n−   1\n─────\n  111\n"},
-    {"carries", {"1011", 2}, TOperation::Add, {"111", 2},
+    {"carries",
+     {"1011", 2},
+     TOperation::Add,
+     {"111", 2},
      " ¹¹¹¹\n  1011\n+  111\n──────\n 10010\n"},
     {"hexCarries", {"FF", 16}, TOperation::Add, {"1", 16}, " ¹¹\n  FF\n+  1\n────\n 100\n"},
     {"noCarries", {"12", 8}, TOperation::Add, {"5", 8}, " 12\n+ 5\n───\n 17\n"},
-    {"product", {"101", 2}, TOperation::Multiply, {"11", 2},
+    {"product",
+     {"101", 2},
+     TOperation::Multiply,
+     {"11", 2},
      "  101\n·  11\n─────\n  101\n 101\n─────\n 1111\n"},
-    {"productWithAZeroDigit", {"11", 2}, TOperation::Multiply, {"101", 2},
+    {"productWithAZeroDigit",
+     {"11", 2},
+     TOperation::Multiply,
+     {"101", 2},
      "   11\n· 101\n─────\n   11\n  00\n─────\n   11\n 11\n─────\n 1111\n"},
     // 7·3 = 25₈: 5, and 2 carried over the product's next column.
-    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8},
-     " 17\n· 3\n───\n ²\n 55\n"},
+    {"oneDigitMultiplier", {"17", 8}, TOperation::Multiply, {"3", 8}, " 17\n· 3\n───\n ²\n 55\n"},
     // 17₈·3 = 55₈ carrying 2, 17₈·2 = 36₈ carrying 1, and 55₈ + 360₈ = 435₈ carrying 1.
-    {"productWithCarries", {"17", 8}, TOperation::Multiply, {"23", 8},
+    {"productWithCarries",
+     {"17", 8},
+     TOperation::Multiply,
+     {"23", 8},
      "  17\n· 23\n────\n  ²\n  55\n ¹\n 36\n────\n ¹\n 435\n"},
     // No carry in a binary partial product; the addition's over the result.
-    {"binaryProductWithCarriedSum", {"111", 2}, TOperation::Multiply, {"11", 2},
+    {"binaryProductWithCarriedSum",
+     {"111", 2},
+     TOperation::Multiply,
+     {"11", 2},
      "   111\n·   11\n──────\n   111\n  111\n──────\n ¹¹¹\n 10101\n"},
     // Four partial products added two at a time: every row a binary record,
     // no carry above 1.
-    {"binaryProductAddedTwoAtATime", {"111011", 2}, TOperation::Multiply, {"1111", 2},
+    {"binaryProductAddedTwoAtATime",
+     {"111011", 2},
+     TOperation::Multiply,
+     {"1111", 2},
      "     111011\n·      1111\n───────────\n     111011\n    111011\n───────────\n"
      "   ¹¹¹¹¹¹\n   10110001\n   111011\n───────────\n  ¹¹¹\n  110011101\n  111011\n"
      "───────────\n ¹¹  ¹¹\n 1101110101\n"},
     // A hexadecimal carry above 9 is a raised letter.
-    {"hexProductCarriesALetter", {"FF", 16}, TOperation::Multiply, {"F", 16},
+    {"hexProductCarriesALetter",
+     {"FF", 16},
+     TOperation::Multiply,
+     {"F", 16},
      "  FF\n·  F\n────\n ᴱᴱ\n EF1\n"},
 };
 
@@ -433,7 +525,8 @@ TEST(TaskSolutions, writeEachRowOfAColumnInItsBase)
     const std::string marks[] = {"¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹",
                                  "ᴬ", "ᴮ", "ᶜ", "ᴰ", "ᴱ", "ᶠ", "·", " "};
     for (int variant = MinVariant; variant <= MaxVariant; ++variant) {
-        for (const TTask& item : VariantTasks(variant, TExerciseKind::Arithmetic, TExerciseLevel::Whole)) {
+        for (const TTask& item :
+             VariantTasks(variant, TExerciseKind::Arithmetic, TExerciseLevel::Whole)) {
             const auto& task = std::get<TArithmeticTask>(item);
             std::istringstream column(ColumnText(task));
             for (std::string line; std::getline(column, line);) {
@@ -448,8 +541,8 @@ TEST(TaskSolutions, writeEachRowOfAColumnInItsBase)
                 const std::size_t digits = line.find_first_not_of(" +·−");
                 ASSERT_NE(digits, std::string::npos) << line;
                 for (char digit : line.substr(digits))
-                    ASSERT_TRUE(IsDigitOf(digit, task.Base))
-                        << variant << ": " << line << "\n" << ColumnText(task);
+                    ASSERT_TRUE(IsDigitOf(digit, task.Base)) << variant << ": " << line << "\n"
+                                                             << ColumnText(task);
             }
         }
     }
@@ -457,46 +550,45 @@ TEST(TaskSolutions, writeEachRowOfAColumnInItsBase)
 
 TEST(TaskSolutions, showTheRecordAndWhatIsTried)
 {
-    EXPECT_EQ(TaskSolutionText(CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015},
-                                                {true, 8, 2, 0}},
-                                               2, 1),
-                               ""),
-              "4²⁰¹⁴ + 2²⁰¹⁵ − 8 = 2⁴⁰²⁸ + 2²⁰¹⁵ − 8\n"
-              "4²⁰¹⁴ = 2⁴⁰²⁸ = 1 0…0₂ (1 и 4028 нулей)\n"
-              "2²⁰¹⁵ = 1 0…0₂ (1 и 2015 нулей)\n"
-              "8 = 1000₂\n"
-              "4²⁰¹⁴ + 2²⁰¹⁵ = 1 0…0 1 0…0₂\n"
-              "4²⁰¹⁴ + 2²⁰¹⁵ − 8 = 1 0…0 1…1 000₂: заём из старшего разряда, 2012 нулей стали "
-              "цифрами 1\n"
-              "где 0…0 — 2013 цифр, 1…1 — 2012 цифр\n"
-              "единиц: 1 + 2012 = 2013\n");
+    EXPECT_EQ(
+        TaskSolutionText(
+            CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1), ""),
+        "4²⁰¹⁴ + 2²⁰¹⁵ − 8 = 2⁴⁰²⁸ + 2²⁰¹⁵ − 8\n"
+        "4²⁰¹⁴ = 2⁴⁰²⁸ = 1 0…0₂ (1 и 4028 нулей)\n"
+        "2²⁰¹⁵ = 1 0…0₂ (1 и 2015 нулей)\n"
+        "8 = 1000₂\n"
+        "4²⁰¹⁴ + 2²⁰¹⁵ = 1 0…0 1 0…0₂\n"
+        "4²⁰¹⁴ + 2²⁰¹⁵ − 8 = 1 0…0 1…1 000₂: заём из старшего разряда, 2012 нулей стали "
+        "цифрами 1\n"
+        "где 0…0 — 2013 цифр, 1…1 — 2012 цифр\n"
+        "единиц: 1 + 2012 = 2013\n");
     // 7·49¹⁰⁰ moves its 7 = 10₇ up 200 places; 6·7⁵⁰ − 30₇ lends from the 6.
-    EXPECT_EQ(TaskSolutionText(CountDigitsTask({{false, 7, 49, 100}, {false, 6, 7, 50},
-                                                {true, 21, 7, 0}},
-                                               7, TCountQuestion::DigitSum),
-                               ""),
-              "7·49¹⁰⁰ + 6·7⁵⁰ − 21 = 7·7²⁰⁰ + 6·7⁵⁰ − 21\n"
-              "7·49¹⁰⁰ = 7·7²⁰⁰ = 1 0…0₇ (1 и 201 нуль)\n"
-              "6·7⁵⁰ = 6 0…0₇ (6 и 50 нулей)\n"
-              "21 = 30₇\n"
-              "7·49¹⁰⁰ + 6·7⁵⁰ = 1 0…0 6 0…0₇\n"
-              "7·49¹⁰⁰ + 6·7⁵⁰ − 21 = 1 0…0 5 6…6 4 0₇: заём из старшего разряда, 48 нулей стали "
-              "цифрами 6\n"
-              "где 0…0 — 150 цифр, 6…6 — 48 цифр\n"
-              "сумма цифр: 1 + 5 + 6·48 + 4 = 298\n");
+    EXPECT_EQ(
+        TaskSolutionText(CountDigitsTask({{false, 7, 49, 100}, {false, 6, 7, 50}, {true, 21, 7, 0}},
+                                         7, TCountQuestion::DigitSum),
+                         ""),
+        "7·49¹⁰⁰ + 6·7⁵⁰ − 21 = 7·7²⁰⁰ + 6·7⁵⁰ − 21\n"
+        "7·49¹⁰⁰ = 7·7²⁰⁰ = 1 0…0₇ (1 и 201 нуль)\n"
+        "6·7⁵⁰ = 6 0…0₇ (6 и 50 нулей)\n"
+        "21 = 30₇\n"
+        "7·49¹⁰⁰ + 6·7⁵⁰ = 1 0…0 6 0…0₇\n"
+        "7·49¹⁰⁰ + 6·7⁵⁰ − 21 = 1 0…0 5 6…6 4 0₇: заём из старшего разряда, 48 нулей стали "
+        "цифрами 6\n"
+        "где 0…0 — 150 цифр, 6…6 — 48 цифр\n"
+        "сумма цифр: 1 + 5 + 6·48 + 4 = 298\n");
     // Past base 36 the digits are their values: 7¹⁰¹ = 7·49⁵⁰.
-    EXPECT_EQ(TaskSolutionText(CountDigitsTask({{false, 1, 7, 101}, {false, 1, 49, 30},
-                                                {true, 2, 49, 0}},
-                                               49, TCountQuestion::Zeros),
-                               ""),
-              "7¹⁰¹ + 49³⁰ − 2 = 7·49⁵⁰ + 49³⁰ − 2\n"
-              "7¹⁰¹ = 7·49⁵⁰ = [7] [0]…[0]₄₉ ([7] и 50 нулей)\n"
-              "49³⁰ = [1] [0]…[0]₄₉ ([1] и 30 нулей)\n"
-              "7¹⁰¹ + 49³⁰ = [7] [0]…[0] [1] [0]…[0]₄₉\n"
-              "7¹⁰¹ + 49³⁰ − 2 = [7] [0]…[0] [48]…[48] [47]₄₉: заём из старшего разряда, 29 нулей "
-              "стали цифрами [48]\n"
-              "где [0]…[0] — 20 цифр, [48]…[48] — 29 цифр\n"
-              "значащих нулей: 20\n");
+    EXPECT_EQ(
+        TaskSolutionText(CountDigitsTask({{false, 1, 7, 101}, {false, 1, 49, 30}, {true, 2, 49, 0}},
+                                         49, TCountQuestion::Zeros),
+                         ""),
+        "7¹⁰¹ + 49³⁰ − 2 = 7·49⁵⁰ + 49³⁰ − 2\n"
+        "7¹⁰¹ = 7·49⁵⁰ = [7] [0]…[0]₄₉ ([7] и 50 нулей)\n"
+        "49³⁰ = [1] [0]…[0]₄₉ ([1] и 30 нулей)\n"
+        "7¹⁰¹ + 49³⁰ = [7] [0]…[0] [1] [0]…[0]₄₉\n"
+        "7¹⁰¹ + 49³⁰ − 2 = [7] [0]…[0] [48]…[48] [47]₄₉: заём из старшего разряда, 29 нулей "
+        "стали цифрами [48]\n"
+        "где [0]…[0] — 20 цифр, [48]…[48] — 29 цифр\n"
+        "значащих нулей: 20\n");
     EXPECT_EQ(TaskSolutionText(EndingsTask(71, "13"), ""),
               "71 − 3 = 68 делится на основание b, b > 3: b = 4, 17, 34, 68\n"
               "b = 4: 68 : 4 = 17, 17 : 4 = 4, остаток 1 — подходит\n"
@@ -590,8 +682,8 @@ TEST(TaskVariants, neverSetOneConversionTwice)
             VariantTasks(variant, TExerciseKind::AnyBase, TExerciseLevel::Fraction, 30);
         for (std::size_t i = 0; i < tasks.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                ASSERT_FALSE(SameTask(std::get<TAnyBaseTask>(tasks[i]),
-                                      std::get<TAnyBaseTask>(tasks[j])))
+                ASSERT_FALSE(
+                    SameTask(std::get<TAnyBaseTask>(tasks[i]), std::get<TAnyBaseTask>(tasks[j])))
                     << variant << ": " << TaskLine(1, tasks[i], "", false);
     }
 }
@@ -599,50 +691,126 @@ TEST(TaskVariants, neverSetOneConversionTwice)
 TEST(Tasks, refuseDataTheirKindDoesNotTake)
 {
     const std::vector<std::function<TTask()>> refused = {
-        [] { return SumTask({{"101", 2}}); },                       // one term
-        [] { return SumTask({{"101", 2}, {"11", 2}}); },            // one base twice
-        [] { return SumTask({{"12", 3}, {"11", 2}}); },             // base 3
-        [] { return SumTask({{"0101", 2}, {"11", 8}}); },           // a leading zero
-        [] { return SumTask({{"101.1", 2}, {"11", 8}}); },          // whole and fraction
-        [] { return CompareTask({{"10", 8}, {"1000", 2}, {"9", 16}}); }, // two equal
+        [] {
+            return SumTask({{"101", 2}});
+        }, // one term
+        [] {
+            return SumTask({{"101", 2}, {"11", 2}});
+        }, // one base twice
+        [] {
+            return SumTask({{"12", 3}, {"11", 2}});
+        }, // base 3
+        [] {
+            return SumTask({{"0101", 2}, {"11", 8}});
+        }, // a leading zero
+        [] {
+            return SumTask({{"101.1", 2}, {"11", 8}});
+        }, // whole and fraction
+        [] {
+            return CompareTask({{"10", 8}, {"1000", 2}, {"9", 16}});
+        }, // two equal
         // A value of zero, two below zero, a sign too few, a sign other than + and −.
-        [] { return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Subtract}); },
-        [] { return SumTask({{"11", 2}, {"5", 8}}, {TOperation::Subtract}); },
-        [] { return SumTask({{"101.1", 2}, {"1.8", 16}, {"7.1", 8}},
-                            {TOperation::Add, TOperation::Subtract}); },
-        [] { return SumTask({{"101", 2}, {"5", 8}, {"1", 16}}, {TOperation::Add}); },
-        [] { return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Multiply}); },
-        [] { return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought{2}); },
-        [] { return ArithmeticTask({"12", 8}, TOperation::Subtract, {"13", 8}); },
-        [] { return ArithmeticTask({"12", 8}, TOperation::Add, {"11", 2}); },
-        [] { return ArithmeticTask({"12", 3}, TOperation::Add, {"11", 3}); },
-        [] { return BetweenTask({"20", 8}, {"10", 16}); },
-        [] { return BetweenTask({"20", 10}, {"30", 16}); },
+        [] {
+            return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Subtract});
+        },
+        [] {
+            return SumTask({{"11", 2}, {"5", 8}}, {TOperation::Subtract});
+        },
+        [] {
+            return SumTask({{"101.1", 2}, {"1.8", 16}, {"7.1", 8}},
+                           {TOperation::Add, TOperation::Subtract});
+        },
+        [] {
+            return SumTask({{"101", 2}, {"5", 8}, {"1", 16}}, {TOperation::Add});
+        },
+        [] {
+            return SumTask({{"101", 2}, {"5", 8}}, {TOperation::Multiply});
+        },
+        [] {
+            return CompareTask({{"23", 16}, {"32", 8}, {"11110", 2}}, TSought{2});
+        },
+        [] {
+            return ArithmeticTask({"12", 8}, TOperation::Subtract, {"13", 8});
+        },
+        [] {
+            return ArithmeticTask({"12", 8}, TOperation::Add, {"11", 2});
+        },
+        [] {
+            return ArithmeticTask({"12", 3}, TOperation::Add, {"11", 3});
+        },
+        [] {
+            return BetweenTask({"20", 8}, {"10", 16});
+        },
+        [] {
+            return BetweenTask({"20", 10}, {"30", 16});
+        },
         // Too many digits in decimal for the solution to write.
-        [] { return SumTask({{"A.FFFFF", 16}, {"1", 2}}); },
-        [] { return AnyBaseTask({"EEEEEEEEEEEE", 15}, 7); },
-        [] { return AnyBaseTask({"12", 10}, 7); },
-        [] { return AnyBaseTask({"12", 7}, 7); },
-        [] { return AnyBaseTask({"21.4", 5}, 7); },     // no cut for an answer without an end
-        [] { return AnyBaseTask({"12.2", 3}, 9, 3); },  // a cut for an answer that ends
-        [] { return AnyBaseTask({"21.40", 5}, 7, 3); }, // a trailing zero
-        [] { return AnyBaseTask({"10.01", 16}, 2); },   // 10000.00000001₂, too many digits
-        [] { return CountDigitsTask({{true, 1, 2, 10}}, 2, 1); },
-        [] { return CountDigitsTask({{false, 1, 2, 3}, {true, 1, 2, 4}}, 2, 1); },
-        [] { return CountDigitsTask({{false, 1, 2, 3001}}, 2, 1); },
-        [] { return CountDigitsTask({{false, 1, 2, 30}}, 2, 2); },
-        [] { return CountDigitsTask({{false, 1, 49, 30}}, 49, 49); },
-        [] { return CountDigitsTask({{false, 1, 9, 30}}, 4, 1); }, // 9 no power of 2
-        [] { return CountDigitsTask({{false, 1, 8, 30}}, 8, TCountQuestion::AboveNine); },
-        [] { return CountDigitsTask({{false, 1, 8, 30}}, 8, TCountQuestion::Zeros, 1); },
-        [] { return CountDigitsTask({{false, 1, 1001, 3}}, 1001, TCountQuestion::DigitSum); },
+        [] {
+            return SumTask({{"A.FFFFF", 16}, {"1", 2}});
+        },
+        [] {
+            return AnyBaseTask({"EEEEEEEEEEEE", 15}, 7);
+        },
+        [] {
+            return AnyBaseTask({"12", 10}, 7);
+        },
+        [] {
+            return AnyBaseTask({"12", 7}, 7);
+        },
+        [] {
+            return AnyBaseTask({"21.4", 5}, 7);
+        }, // no cut for an answer without an end
+        [] {
+            return AnyBaseTask({"12.2", 3}, 9, 3);
+        }, // a cut for an answer that ends
+        [] {
+            return AnyBaseTask({"21.40", 5}, 7, 3);
+        }, // a trailing zero
+        [] {
+            return AnyBaseTask({"10.01", 16}, 2);
+        }, // 10000.00000001₂, too many digits
+        [] {
+            return CountDigitsTask({{true, 1, 2, 10}}, 2, 1);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 2, 3}, {true, 1, 2, 4}}, 2, 1);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 2, 3001}}, 2, 1);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 2, 30}}, 2, 2);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 49, 30}}, 49, 49);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 9, 30}}, 4, 1);
+        }, // 9 no power of 2
+        [] {
+            return CountDigitsTask({{false, 1, 8, 30}}, 8, TCountQuestion::AboveNine);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 8, 30}}, 8, TCountQuestion::Zeros, 1);
+        },
+        [] {
+            return CountDigitsTask({{false, 1, 1001, 3}}, 1001, TCountQuestion::DigitSum);
+        },
         [] { return EndingsTask(5, "7"); }, // no base takes the digit 7 and has 5 end in it
         [] { return EndingsTask(71, "03"); },
         [] { return EndingsTask(71, "1a"); },
-        [] { return UnknownDigitTask({{"974", 15}, {"3x81", 15}}, 14); },
-        [] { return UnknownDigitTask({{"x974", 15}, {"3x81", 15}}, 14); },
-        [] { return UnknownDigitTask({{"97x4", 10}, {"3x81", 10}}, 14); },
-        [] { return UnknownDigitTask({{"97x4", 15}}, 14); },
+        [] {
+            return UnknownDigitTask({{"974", 15}, {"3x81", 15}}, 14);
+        },
+        [] {
+            return UnknownDigitTask({{"x974", 15}, {"3x81", 15}}, 14);
+        },
+        [] {
+            return UnknownDigitTask({{"97x4", 10}, {"3x81", 10}}, 14);
+        },
+        [] {
+            return UnknownDigitTask({{"97x4", 15}}, 14);
+        },
     };
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_THROW(refused[i](), std::invalid_argument) << i;
@@ -697,8 +865,7 @@ TEST(TaskVariants, areFixedAndGrowWithoutChanging)
         }
     }
     EXPECT_THROW(VariantTasks(0, TExerciseKind::Sum, TExerciseLevel::Whole), std::out_of_range);
-    EXPECT_THROW(VariantTasks(10000, TExerciseKind::Sum, TExerciseLevel::Whole),
-                 std::out_of_range);
+    EXPECT_THROW(VariantTasks(10000, TExerciseKind::Sum, TExerciseLevel::Whole), std::out_of_range);
     EXPECT_THROW(VariantTasks(1, TExerciseKind::Endings, TExerciseLevel::Fraction),
                  std::invalid_argument);
     EXPECT_THROW(VariantTasks(1, TExerciseKind::Groups, TExerciseLevel::Whole),
@@ -725,8 +892,7 @@ TEST(TaskVariants, drawTheSameTasksEverywhere)
          Replaced(CompareLine("максимальное", "10011110₂, 235₈, 9A₁₆"), "?", "158")},
         {2, TExerciseKind::Compare, TExerciseLevel::Whole,
          Replaced(CompareLine("минимальное", "167₈, 6B₁₆, 1110001₂"), "?", "107")},
-        {2, TExerciseKind::Arithmetic, TExerciseLevel::Whole,
-         "1. 1110010₂ + 1001011₂ = 10111101₂"},
+        {2, TExerciseKind::Arithmetic, TExerciseLevel::Whole, "1. 1110010₂ + 1001011₂ = 10111101₂"},
         {2, TExerciseKind::AnyBase, TExerciseLevel::Whole, "1. 2122₄ → 232₈"},
         {1, TExerciseKind::AnyBase, TExerciseLevel::Fraction, "1. 100101.1₂ → 101.3₆"},
         {2, TExerciseKind::AnyBase, TExerciseLevel::Fraction,
@@ -746,8 +912,7 @@ using tasktesting::TaskAnswer;
 
 TEST_P(TaskAnswer, saysWhereItFirstGoesWrong)
 {
-    EXPECT_EQ(VerdictText(CheckTaskAnswer(GetParam().Text, GetParam().Make())),
-              GetParam().Verdict);
+    EXPECT_EQ(VerdictText(CheckTaskAnswer(GetParam().Text, GetParam().Make())), GetParam().Verdict);
 }
 
 const auto Endings = [] { return EndingsTask(71, "13"); };
@@ -796,12 +961,20 @@ const TAnswerCase AnswerCases[] = {
     {"endingWithTrailingZero", EndingAnyBase, "5.60", "Верно"},
     {"endingWrongWhole", EndingAnyBase, "4.6", "Неверно: 1-я цифра целой части"},
     {"countMissingDigit",
-     [] { return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1); },
+     [] {
+         return CountDigitsTask({{false, 1, 4, 2014}, {false, 1, 2, 2015}, {true, 8, 2, 0}}, 2, 1);
+     },
      "201", "Неверно: не хватает цифр в целой части"},
-    {"quotient", [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14); }, "3100",
-     "Верно"},
-    {"quotientNotTheDigit", [] { return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14); }, "5",
-     "Неверно: 1-я цифра целой части"},
+    {"quotient",
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14);
+     },
+     "3100", "Верно"},
+    {"quotientNotTheDigit",
+     [] {
+         return UnknownDigitTask({{"97x4", 15}, {"3x81", 15}}, 14);
+     },
+     "5", "Неверно: 1-я цифра целой части"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskAnswer, testing::ValuesIn(AnswerCases),

@@ -43,7 +43,8 @@ void CheckBounds(const TTask& task)
         EXPECT_NE(anyBase->Base, anyBase->Number.Base);
         EXPECT_EQ(anyBase->Level == TExerciseLevel::Fraction,
                   anyBase->Number.Digits.find('.') != std::string::npos);
-        EXPECT_TRUE(anyBase->CutDigits == 0 || (anyBase->CutDigits >= 3 && anyBase->CutDigits <= 5));
+        EXPECT_TRUE(anyBase->CutDigits == 0 ||
+                    (anyBase->CutDigits >= 3 && anyBase->CutDigits <= 5));
         EXPECT_LE(anyBase->Answer.size(), std::size_t{MaxExerciseDigits} + 1);
     } else if (const auto* count = std::get_if<TCountDigitsTask>(&task)) {
         EXPECT_LE(count->Terms.size(), 3u);
@@ -150,9 +151,9 @@ void CheckBounds(const TTask& task)
         }
         EXPECT_LE(bases.size(), 2u);
     } else if (const auto* algorithm = std::get_if<TAlgorithmTask>(&task)) {
-        EXPECT_TRUE(algorithm->Rule.Base == 2 ||
-                    (algorithm->Rule.Base == 3 &&
-                     algorithm->Rule.Family == TAlgorithmFamily::Thirds));
+        EXPECT_TRUE(
+            algorithm->Rule.Base == 2 ||
+            (algorithm->Rule.Base == 3 && algorithm->Rule.Family == TAlgorithmFamily::Thirds));
         EXPECT_GE(algorithm->Bound, 30u);
         EXPECT_LE(algorithm->Bound, 300u);
         // The answer is above the bound where it is R; N's R is above it.
@@ -252,7 +253,8 @@ TEST(EveryUnknownDigitVariant, hasValuesThatWorkAndValuesThatDoNot)
             const auto& unknown = std::get<TUnknownDigitTask>(task);
             const reference::taskdetail::TUnknownTrials trials =
                 reference::taskdetail::UnknownTrials(unknown);
-            ASSERT_FALSE(trials.Multiples.empty()) << variant << ": " << TaskLine(1, task, "", true);
+            ASSERT_FALSE(trials.Multiples.empty())
+                << variant << ": " << TaskLine(1, task, "", true);
             ASSERT_LT(trials.Multiples.size(), static_cast<std::size_t>(trials.Tried))
                 << variant << ": " << TaskLine(1, task, "", true);
             twoBases += std::ranges::any_of(unknown.Numbers, [&](const TNumeral& numeral) {

@@ -57,8 +57,7 @@ void CheckRight(const radix::TAnswerReading& reading, const radix::TExercise& ex
                      "right with other whole digits", reading.WholeDigits);
     const bool sameValue =
         Trimmed(reading.FractionDigits, false, true) == Trimmed(fraction, false, true);
-    const bool moreDigits = exercise.IsCut() &&
-                            reading.FractionDigits.size() > fraction.size() &&
+    const bool moreDigits = exercise.IsCut() && reading.FractionDigits.size() > fraction.size() &&
                             reading.FractionDigits.starts_with(fraction);
     fuzzing::Require(sameValue || moreDigits, "right with other fraction digits",
                      reading.FractionDigits);
@@ -84,11 +83,11 @@ void CheckCodeVerdict(std::string_view text, const radix::TCodeExercise& exercis
         fuzzing::Require(verdict.Reading.WholeDigits == exercise.Bits, "right with other bits",
                          verdict.Reading.WholeDigits);
     if (verdict.IsRight() && exercise.Kind == radix::TExerciseKind::FromCodes)
-        fuzzing::Require(Trimmed(verdict.Reading.WholeDigits, true, false) ==
-                                 std::to_string(exercise.Value < 0 ? -exercise.Value
-                                                                   : exercise.Value) &&
-                             verdict.Reading.Negative == (exercise.Value < 0),
-                         "right with another number", verdict.Reading.WholeDigits);
+        fuzzing::Require(
+            Trimmed(verdict.Reading.WholeDigits, true, false) ==
+                    std::to_string(exercise.Value < 0 ? -exercise.Value : exercise.Value) &&
+                verdict.Reading.Negative == (exercise.Value < 0),
+            "right with another number", verdict.Reading.WholeDigits);
     if (verdict.Kind == radix::TVerdictKind::WrongBit)
         fuzzing::Require(verdict.Digit >= 1 && verdict.Digit <= exercise.Bits.size(),
                          "wrong bit beyond the code", said);
@@ -111,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto level =
             (data[0] & 2) != 0 ? radix::TExerciseLevel::Bits16 : radix::TExerciseLevel::Bits8;
         CheckCodeVerdict(text, radix::VariantCodeExercises(variant, kind, level)
-                                  .at(data[3] % radix::ExercisesPerVariant));
+                                   .at(data[3] % radix::ExercisesPerVariant));
         return 0;
     }
     const auto kind = static_cast<radix::TExerciseKind>(data[0] % 3);

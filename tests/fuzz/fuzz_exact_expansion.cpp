@@ -4,8 +4,8 @@
 // agrees with the converter's result in every digit.
 
 #include "exact/expansion.h"
-#include "fuzz_invariants.h"
 #include "exact/reasontext.h"
+#include "fuzz_invariants.h"
 
 #include <cstdint>
 #include <cstring>

@@ -33,7 +33,8 @@ void CheckCodes(std::string_view text, std::string_view separator)
             fuzzing::Require(*direct == *twos, "codes of a number from 0 differ", text);
         if (twos)
             fuzzing::Require(twos->size() == static_cast<std::size_t>(width), "code width", text);
-        fuzzing::Require(!radix::IntegerCodesText(codes, text, true).empty(), "no codes text", text);
+        fuzzing::Require(!radix::IntegerCodesText(codes, text, true).empty(), "no codes text",
+                         text);
     }
 }
 

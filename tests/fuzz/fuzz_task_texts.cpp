@@ -69,7 +69,8 @@ std::optional<radix::TTask> MakeTask(TBytes& bytes)
             term.Negative = (shape & 1) != 0;
             const unsigned k = (shape >> 1) % 4;
             term.Coefficient = 1 + bytes.Next();
-            term.Exponent = k == 0 ? 0 : static_cast<int>((bytes.Next() << 8 | bytes.Next()) % 3100);
+            term.Exponent =
+                k == 0 ? 0 : static_cast<int>((bytes.Next() << 8 | bytes.Next()) % 3100);
             term.Base = 1;
             for (unsigned i = 0; i < std::max(k, 1u); ++i)
                 term.Base *= base;

@@ -26,9 +26,8 @@ inline QString Printed(const QString& program, const QStringList& arguments)
 inline QString PageText(const QString& pdfFile, int page)
 {
     const QString number = QString::number(page);
-    return Printed(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number,
-                                                 QStringLiteral("-l"), number, pdfFile,
-                                                 QStringLiteral("-")})
+    return Printed(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                 number, pdfFile, QStringLiteral("-")})
         .simplified();
 }
 
@@ -37,10 +36,10 @@ inline QStringList PageLines(const QString& pdfFile, int page)
 {
     const QString number = QString::number(page);
     QStringList lines;
-    for (const QString& line : Printed(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                        pdfFile, QStringLiteral("-")})
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         Printed(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                               number, pdfFile, QStringLiteral("-")})
+             .split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
             lines << line;
     }
@@ -49,7 +48,8 @@ inline QStringList PageLines(const QString& pdfFile, int page)
 
 inline int PageCount(const QString& pdfFile)
 {
-    const QStringList lines = Printed(QStringLiteral("pdfinfo"), {pdfFile}).split(QLatin1Char('\n'));
+    const QStringList lines =
+        Printed(QStringLiteral("pdfinfo"), {pdfFile}).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
@@ -73,8 +73,8 @@ inline QStringList OdtParagraphs(const QString& odtFile)
             if (paragraph && depth++ == 0)
                 paragraphs << QString();
             else if (depth > 0 && xml.name() == QLatin1String("s"))
-                paragraphs.back() += QString(
-                    qMax(1, xml.attributes().value(QLatin1String("text:c")).toInt()), u' ');
+                paragraphs.back() +=
+                    QString(qMax(1, xml.attributes().value(QLatin1String("text:c")).toInt()), u' ');
             else if (depth > 0 && xml.name() == QLatin1String("tab"))
                 paragraphs.back() += QLatin1Char('\t');
             else if (depth > 0 && xml.name() == QLatin1String("line-break"))

@@ -333,8 +333,8 @@ void tst_WorksheetPages::givesEachTaskOneAnswerLine()
                      sheet.PageLines[i].c_str());
             const bool asks = sheet.Lines[i] != sheet.PageLines[i];
             if (asks)
-                QCOMPARE(sheet.Lines[i], sheet.PageLines[i] + sheet.Lines[i].substr(
-                                                                  sheet.PageLines[i].size()));
+                QCOMPARE(sheet.Lines[i],
+                         sheet.PageLines[i] + sheet.Lines[i].substr(sheet.PageLines[i].size()));
             QCOMPARE(asks, sheet.Lines[i].find(" Ответ: ") != std::string::npos);
         }
     }

@@ -3,8 +3,8 @@
 #include "controls/bitbtn.h"
 #include "controls/labelededit.h"
 #include "desktop/translations.h"
-#include "windowtesting.h"
 #include "windows/workingwindow.h"
+#include "windowtesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

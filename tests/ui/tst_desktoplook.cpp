@@ -5,8 +5,6 @@
 // windows placed where they can be reached. Frames, window managers and real
 // themes are checked on real display servers in tests/desktop.
 
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
 #include "controls/bitbtn.h"
 #include "controls/glyphs.h"
 #include "controls/image.h"
@@ -14,6 +12,8 @@
 #include "desktop/contrast.h"
 #include "desktop/translations.h"
 #include "desktop/windowframe.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/practicewindow.h"
 #include "windowtesting.h"
 

@@ -32,9 +32,8 @@ QString CommandLineText(const QStringList& arguments)
     QString errors;
     QTextStream outputStream(&output);
     QTextStream errorStream(&errors);
-    const int status =
-        RunCommandLine(QStringList{QStringLiteral("radix")} + arguments, input, outputStream,
-                       errorStream);
+    const int status = RunCommandLine(QStringList{QStringLiteral("radix")} + arguments, input,
+                                      outputStream, errorStream);
     outputStream.flush();
     errorStream.flush();
     return status == 0 ? output : QStringLiteral("status %1: %2").arg(status).arg(errors);
@@ -123,7 +122,8 @@ void tst_MemoryWindow::numberMenuOpensItAfterTheWorking()
     convert(QStringLiteral("-5"));
     QAction* item = memoryItem();
     QVERIFY(item && item->isEnabled());
-    const QList<QAction*> items = qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions();
+    const QList<QAction*> items =
+        qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions();
     const qsizetype at = items.indexOf(item);
     QCOMPARE(items.value(at - 1)->text(), QStringLiteral("&Ход перевода…"));
     item->trigger();
@@ -224,9 +224,10 @@ void tst_MemoryWindow::codesStandOneUnderTheOtherWithTheCarries()
     QStringList spoken;
     for (TBitCells* row : memory->findChildren<TBitCells*>())
         spoken << AccessibleName(row);
-    QCOMPARE(spoken.join(u'|'), (QStringList{"прямой код: 1000 0100", "обратный код: 1111 1011",
-                                  "переносы при прибавлении 1: 0000 0110",
-                                  "дополнительный код: 1111 1100"}).join(u'|'));
+    QCOMPARE(spoken.join(u'|'),
+             (QStringList{"прямой код: 1000 0100", "обратный код: 1111 1011",
+                          "переносы при прибавлении 1: 0000 0110", "дополнительный код: 1111 1100"})
+                 .join(u'|'));
     // The carries row has boxes only where a carry enters.
     const QList<TBitCells*> rows = memory->findChildren<TBitCells*>();
     QCOMPARE(rows[2]->Fields().front().Bits, QStringLiteral("     11 "));
@@ -236,7 +237,8 @@ void tst_MemoryWindow::codesStandOneUnderTheOtherWithTheCarries()
     convert(QStringLiteral("-128"));
     bool refused = false;
     for (QLabel* label : memory->findChildren<QLabel*>())
-        refused |= AccessibleName(label) == QStringLiteral("прямой код: не представимо (от −127 до 127)");
+        refused |=
+            AccessibleName(label) == QStringLiteral("прямой код: не представимо (от −127 до 127)");
     QVERIFY(refused);
 }
 

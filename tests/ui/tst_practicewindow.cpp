@@ -907,10 +907,10 @@ void tst_PracticeWindow::tabGoesThroughEveryControl()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton",
-                                 "SolutionBox", "PrintButton", "PdfButton", "CloseButton",
-                                 "VariantBox", "KindBox", "LevelBox", "ExerciseList",
-                                 "AnswerBox"}));
+    QCOMPARE(order,
+             (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton", "SolutionBox",
+                          "PrintButton", "PdfButton", "CloseButton", "VariantBox", "KindBox",
+                          "LevelBox", "ExerciseList", "AnswerBox"}));
 }
 
 // "Сохранить PDF…" asks for a file and writes the pupil's page of the
@@ -1369,15 +1369,15 @@ void tst_PracticeWindow::offersTheCodes()
         const QRect row = list->visualItemRect(list->topLevelItem(i));
         const QRect needed = list->fontMetrics().boundingRect(
             QRect(0, 0, list->columnWidth(0) - margins, 1000), Qt::TextWordWrap, worksheet[i + 1]);
-        QVERIFY2(needed.width() <= list->columnWidth(0) - margins && needed.height() <= row.height(),
+        QVERIFY2(needed.width() <= list->columnWidth(0) - margins &&
+                     needed.height() <= row.height(),
                  qPrintable(worksheet[i + 1]));
     }
     auto* question = child<QLabel>("ExerciseLabel");
     const bool questionWhole =
-        question->wordWrap()
-            ? question->heightForWidth(question->width()) <= question->height()
-            : QFontMetrics(question->font()).horizontalAdvance(question->text()) <=
-                  question->contentsRect().width();
+        question->wordWrap() ? question->heightForWidth(question->width()) <= question->height()
+                             : QFontMetrics(question->font()).horizontalAdvance(question->text()) <=
+                                   question->contentsRect().width();
     QVERIFY2(questionWhole, qPrintable(question->text()));
 
     const std::vector<radix::TCodeExercise> exercises =
@@ -1464,7 +1464,7 @@ void tst_PracticeWindow::offersTheCodes()
         child<QPushButton>("SolutionButton")->click();
         QCOMPARE(memory->ShownCell(), static_cast<int>(radix::TMemoryCell::Bits16));
         QCOMPARE(memory->MemoryText().replace(u'-', QChar(0x2212)),
-             text(radix::CodeSolutionText(*found)));
+                 text(radix::CodeSolutionText(*found)));
         return;
     }
     QFAIL("no 16-bit exercise on a number of 8 bits");
@@ -1478,8 +1478,9 @@ void tst_PracticeWindow::takesNoAttemptOfATextThatIsNoNumber()
     selectExercise(2);
     answer(QStringLiteral("1?2"));
     QVERIFY2(shownVerdict().startsWith(QStringLiteral("Не число")), qPrintable(shownVerdict()));
-    QVERIFY2(shownVerdict().contains(QStringLiteral("Введите ответ: число в системе с основанием ")),
-             qPrintable(shownVerdict()));
+    QVERIFY2(
+        shownVerdict().contains(QStringLiteral("Введите ответ: число в системе с основанием ")),
+        qPrintable(shownVerdict()));
     QCOMPARE(mark(2), QString());
     QCOMPARE(tally(), QStringLiteral("верно с первой попытки 0 из 10; с решением 0"));
 }
@@ -1526,7 +1527,8 @@ void tst_PracticeWindow::offersEveryTask()
              QString::fromStdString(radix::TaskText(task, ",", false)));
     const std::string wrong = radix::TaskAnswerText(task, ",") + "1";
     answer(QString::fromStdString(wrong));
-    QCOMPARE(shownVerdict(), QString::fromStdString(radix::VerdictText(radix::CheckTaskAnswer(wrong, task))));
+    QCOMPARE(shownVerdict(),
+             QString::fromStdString(radix::VerdictText(radix::CheckTaskAnswer(wrong, task))));
     QCOMPARE(mark(3), QStringLiteral("✗"));
     // Right at the second try: told so, but marked as its first answer was.
     answer(QString::fromStdString(radix::TaskAnswerText(task, ",")));

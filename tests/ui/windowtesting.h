@@ -4,9 +4,9 @@
 // makes them, the real widgets by object name, and message boxes that are
 // found and closed without blocking the test.
 
+#include "desktop/windowmetrics.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "desktop/windowmetrics.h"
 
 #include <QApplication>
 #include <QClipboard>

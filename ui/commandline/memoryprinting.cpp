@@ -56,8 +56,7 @@ std::optional<int> ReadWidth(const QString& text)
 int RunMemory(const QCommandLineParser& parser, const TOptions& options, QIODevice& input,
               QTextStream& output, QTextStream& errors)
 {
-    if (const QString refused = ModeRefusalText(parser, options, TMode::Memory);
-        !refused.isEmpty())
+    if (const QString refused = ModeRefusalText(parser, options, TMode::Memory); !refused.isEmpty())
         return UsageError(errors, refused);
     const QList<const QCommandLineOption*> cellOptions = CellOptions(options);
     if (std::ranges::count_if(cellOptions, [&](const QCommandLineOption* option) {

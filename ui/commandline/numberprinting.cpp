@@ -141,7 +141,8 @@ private:
         ResultLine += result;
         ResultLine += '\n';
         if (IsAscii(ResultLine))
-            Output << QLatin1StringView(ResultLine.data(), static_cast<qsizetype>(ResultLine.size()));
+            Output << QLatin1StringView(ResultLine.data(),
+                                        static_cast<qsizetype>(ResultLine.size()));
         else
             Output << QString::fromStdString(ResultLine);
     }

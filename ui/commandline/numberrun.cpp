@@ -99,7 +99,7 @@ void TNumberRun::FlushOutput()
 void TNumberRun::Fail(const QString& message)
 {
     SomethingFailed = true;
-    FlushOutput(); // the results so far come before the message
+    FlushOutput();    // the results so far come before the message
     if (!WriteFailed) // a failed write's message is the last
         PrintMessage(Errors, message);
 }

@@ -76,7 +76,8 @@ QString PracticeOptionsText()
 {
     QStringList names;
     for (const TOptionModes& modes : OptionModes)
-        if (Takes(TMode::Practice, modes.Modes) && QLatin1String(modes.Name) != QLatin1String("practice"))
+        if (Takes(TMode::Practice, modes.Modes) &&
+            QLatin1String(modes.Name) != QLatin1String("practice"))
             names << QStringLiteral("--") + QLatin1String(modes.Name);
     return ListedWithAnd(names);
 }
@@ -84,11 +85,11 @@ QString PracticeOptionsText()
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
-    return {&options.Help,     &options.Version,  &options.Base,    &options.Steps,
-            &options.Worksheet, &options.Variant,  &options.Variants, &options.Count,
-            &options.Kind,     &options.Fractions, &options.Answers, &options.Pdf,
-            &options.Odt,      &options.Practice, &options.Exact,   &options.Memory,
-            &options.Bits,     &options.Float,    &options.Double};
+    return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
+            &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
+            &options.Kind,      &options.Fractions, &options.Answers,  &options.Pdf,
+            &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
+            &options.Bits,      &options.Float,     &options.Double};
 }
 
 } // namespace
@@ -153,9 +154,9 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
         for (const QCommandLineOption* option : all)
             if (refused(option))
                 return QStringLiteral("Параметр «--%1» не действует вместе с --%2.")
-                    .arg(option->names().last(),
-                         mode == TMode::Worksheet ? QStringLiteral("worksheet")
-                                                  : QStringLiteral("memory"));
+                    .arg(option->names().last(), mode == TMode::Worksheet
+                                                     ? QStringLiteral("worksheet")
+                                                     : QStringLiteral("memory"));
         return {};
     case TMode::Numbers:
         // An option of --memory is named first, then one of --worksheet.
@@ -163,9 +164,9 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
             for (const QCommandLineOption* option : all)
                 if (refused(option) && Takes(other, ModesOf(*option)))
                     return QStringLiteral("Параметр «--%1» действует только вместе с --%2.")
-                        .arg(option->names().front(),
-                             other == TMode::Memory ? QStringLiteral("memory")
-                                                    : QStringLiteral("worksheet"));
+                        .arg(option->names().front(), other == TMode::Memory
+                                                          ? QStringLiteral("memory")
+                                                          : QStringLiteral("worksheet"));
         return {};
     }
     return {};

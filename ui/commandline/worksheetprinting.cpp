@@ -165,9 +165,8 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
         }
         if (worksheet.OdtFile) {
             WarnOfTheOtherFormat(*worksheet.OdtFile, "OpenDocument", ".pdf", errors);
-            write(*worksheet.OdtFile, [&](QIODevice& device) {
-                device.write(printing::ClassSetOdt(worksheet.Set));
-            });
+            write(*worksheet.OdtFile,
+                  [&](QIODevice& device) { device.write(printing::ClassSetOdt(worksheet.Set)); });
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));

@@ -94,9 +94,8 @@ int TBitCells::BoxWidth() const
 int TBitCells::LineHeight() const
 {
     const int numbers = Numbered ? QFontMetrics(NumberFont()).height() : 0;
-    const auto named = std::ranges::count_if(Shown, [](const TField& field) {
-        return !field.Name.isEmpty();
-    });
+    const auto named =
+        std::ranges::count_if(Shown, [](const TField& field) { return !field.Name.isEmpty(); });
     const int nameRows = static_cast<int>(qMin<qsizetype>(named, NameRows));
     return numbers + fontMetrics().height() + 2 * Padding + nameRows * fontMetrics().height() +
            Padding;
@@ -178,7 +177,8 @@ void TBitCells::paintEvent(QPaintEvent*)
 
 // A field's name under its first bit, in its row of names, as far as the
 // line's end or the next field that shares the row.
-void TBitCells::PaintName(QPainter& painter, int fieldNumber, int firstBit, int perLine, int top) const
+void TBitCells::PaintName(QPainter& painter, int fieldNumber, int firstBit, int perLine,
+                          int top) const
 {
     int end = (firstBit / perLine + 1) * perLine;
     int start = 0;
@@ -193,7 +193,7 @@ void TBitCells::PaintName(QPainter& painter, int fieldNumber, int firstBit, int 
                         qMax(box, (end - firstBit) * box) - 1, fontMetrics().height());
     painter.setFont(font());
     painter.setPen(TextColour());
-    painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignTop,
-                     fontMetrics().elidedText(Shown[fieldNumber].Name, Qt::ElideRight,
-                                              nameBox.width()));
+    painter.drawText(
+        nameBox, Qt::AlignLeft | Qt::AlignTop,
+        fontMetrics().elidedText(Shown[fieldNumber].Name, Qt::ElideRight, nameBox.width()));
 }

@@ -139,9 +139,9 @@ std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& window
             other, QRect(QPoint(area.left(), other.top()), other.size()),
             QRect(QPoint(area.right() + 1 - other.width(), other.top()), other.size())};
         for (const QRect& start : starts) {
-            const TSideBySide beside = SideBySide(start, part.translated(start.topLeft() -
-                                                                         other.topLeft()),
-                                                  companion, leastWidth, area);
+            const TSideBySide beside =
+                SideBySide(start, part.translated(start.topLeft() - other.topLeft()), companion,
+                           leastWidth, area);
             const QRect moved = part.translated(beside.Window.topLeft() - other.topLeft());
             if (area.contains(beside.Companion) && !beside.Companion.intersects(windowKept) &&
                 !beside.Companion.intersects(moved) && !window.intersects(moved))

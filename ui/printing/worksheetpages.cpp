@@ -5,13 +5,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -125,9 +125,8 @@ void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
     const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
     // A question in the exam's full words takes five lines or more: those are
     // set smaller still, each with its answer line at its end.
-    const bool examWords = std::ranges::any_of(sheet.PageLines, [](const std::string& line) {
-        return Text(line).size() > LongQuestion;
-    });
+    const bool examWords = std::ranges::any_of(
+        sheet.PageLines, [](const std::string& line) { return Text(line).size() > LongQuestion; });
     for (const std::string& line : sheet.PageLines) {
         if (examWords) {
             writer.Add(Text(line) + QLatin1Char(' '), Spacing(4, 0), Characters(8.5));
@@ -157,7 +156,6 @@ void AddKey(TPageWriter& writer, const TClassSet& set, int variant)
         }
     }
 }
-
 
 std::unique_ptr<QTextDocument> EmptyDocument()
 {

@@ -6,10 +6,10 @@
 #include "desktop/contrast.h"
 #include "desktop/windowframe.h"
 #include "desktop/windowmetrics.h"
-#include "windows/memorywindow.h"
-#include "windows/practicewindow.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/memorywindow.h"
+#include "windows/practicewindow.h"
 #include "windows/workingwindow.h"
 
 #include <QApplication>

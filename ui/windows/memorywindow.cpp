@@ -286,7 +286,8 @@ void TMemoryWindow::AddRow(const QString& caption, QWidget* content)
     auto* row = new QHBoxLayout;
     auto* label = PlainLabel(caption, Cells);
     label->setWordWrap(false);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("дополнительный код:")));
+    label->setMinimumWidth(
+        label->fontMetrics().horizontalAdvance(QStringLiteral("дополнительный код:")));
     label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(label, 0, Qt::AlignTop);
     row->addWidget(content, 1, Qt::AlignTop);
@@ -326,9 +327,8 @@ void TMemoryWindow::ShowIntegerCodes(int width)
             addCode(QStringLiteral("переносы «+1»:"),
                     {{TBitCells::TKind::Carry, QString(), carries}},
                     QStringLiteral("переносы при прибавлении 1: ") +
-                        (codes.Carries.find('1') == std::string::npos
-                             ? QStringLiteral("нет")
-                             : Grouped(codes.Carries)));
+                        (codes.Carries.find('1') == std::string::npos ? QStringLiteral("нет")
+                                                                      : Grouped(codes.Carries)));
         }
         if (!bits) {
             addText(name + QLatin1Char(':'), Text(radix::NotRepresentableText(code, width)));
@@ -350,9 +350,9 @@ void TMemoryWindow::ShowIntegerCodes(int width)
 // The cell by its fields, what each means, and the bits the rounding dropped.
 void TMemoryWindow::ShowFloatLayout()
 {
-    const radix::TFloatLayout layout = radix::ReadFloatLayout(
-        Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
-        radix::FloatFormatOf(CellAt(ShownCell())));
+    const radix::TFloatLayout layout =
+        radix::ReadFloatLayout(Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
+                               radix::FloatFormatOf(CellAt(ShownCell())));
     QList<TBitCells::TField> fields;
     const std::vector<radix::TBitField> cellFields = radix::CellFields(layout.Cell);
     for (const radix::TBitField& field : cellFields)
@@ -373,7 +373,8 @@ void TMemoryWindow::ShowFloatLayout()
         CellsLayout->addWidget(label);
     }
     if (layout.Rounding == radix::TRounding::Exact) {
-        auto* label = PlainLabel(QStringLiteral("отброшенных единиц нет: число хранится точно"), Cells);
+        auto* label =
+            PlainLabel(QStringLiteral("отброшенных единиц нет: число хранится точно"), Cells);
         CellsLayout->addWidget(label);
         return;
     }
@@ -386,9 +387,9 @@ void TMemoryWindow::ShowFloatLayout()
         layout.Rounding == radix::TRounding::Up
             ? QStringLiteral("округлено вверх: к оставленным битам прибавлена 1")
             : QStringLiteral("округлено вниз: биты те же, что при простом отбрасывании");
-    auto* label = PlainLabel((layout.MoreDropped ? QStringLiteral("за ними ещё единицы; ") : QString()) +
-                                 rounding,
-                             Cells);
+    auto* label = PlainLabel(
+        (layout.MoreDropped ? QStringLiteral("за ними ещё единицы; ") : QString()) + rounding,
+        Cells);
     label->setObjectName(QStringLiteral("RoundingLabel"));
     CellsLayout->addWidget(label);
 }

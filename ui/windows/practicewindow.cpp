@@ -69,9 +69,8 @@ QString WorkingNote(const radix::TExercise& exercise, const std::optional<radix:
         return note;
     return note + QStringLiteral(" Первую неверную цифру даёт %1-я строка %2; она выделена.")
                       .arg(row->Row + 1)
-                      .arg(row->Table == radix::TStepKind::Division
-                               ? QStringLiteral("делений")
-                               : QStringLiteral("умножений"));
+                      .arg(row->Table == radix::TStepKind::Division ? QStringLiteral("делений")
+                                                                    : QStringLiteral("умножений"));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
@@ -713,7 +712,7 @@ void TPracticeWindow::MarkExercise(int index)
                          : right ? QStringLiteral("верно")
                          : record.Outcome == radix::TOutcome::SolutionFirst
                              ? QStringLiteral("с решением")
-                                                                     : QStringLiteral("неверно");
+                             : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
     item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
     // The line whole, as a task's may not fit the list, and how it went.
@@ -800,8 +799,8 @@ bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
 
 // The working window on the exercise's solution, the row of the first wrong
 // digit selected.
-std::optional<radix::TWorkingRow>
-TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise, const radix::TItemRecord& record)
+std::optional<radix::TWorkingRow> TPracticeWindow::ShowWorkingOf(const radix::TExercise& exercise,
+                                                                 const radix::TItemRecord& record)
 {
     MakeWorkingWindowOnce();
     if (!WorkingWindowPlaced) {
@@ -830,10 +829,10 @@ void TPracticeWindow::ShowCodesOf(const radix::TCodeExercise& exercise)
     }
     const QString number = QString::number(exercise.Value);
     MemoryWindow->Open({number, DecimalSeparator, {}}, radix::IntegerCell(exercise.Width));
-    SolutionBox->setPlainText(
-        QStringLiteral("Решение — в окне «%1»: коды числа %2 %3 с шагами.")
-            .arg(SolutionTitle(), Text(radix::SignedDecimalText(exercise.Value)),
-                 Text(radix::InBits(exercise.Width))));
+    SolutionBox->setPlainText(QStringLiteral("Решение — в окне «%1»: коды числа %2 %3 с шагами.")
+                                  .arg(SolutionTitle(),
+                                       Text(radix::SignedDecimalText(exercise.Value)),
+                                       Text(radix::InBits(exercise.Width))));
 }
 
 // The pupil's page of the variant, kind and level shown.
@@ -866,8 +865,8 @@ void TPracticeWindow::SaveVariantPdf()
 {
     RunGuarded([this] {
         const QString fileName = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Сохранить PDF"),
-            QStringLiteral("вариант-%1.pdf").arg(Variant()), QStringLiteral("PDF (*.pdf)"));
+            this, QStringLiteral("Сохранить PDF"), QStringLiteral("вариант-%1.pdf").arg(Variant()),
+            QStringLiteral("PDF (*.pdf)"));
         if (fileName.isEmpty())
             return;
         const QString error =

@@ -123,7 +123,7 @@ private:
     // The memory window on the exercise's number in its width.
     void ShowCodesOf(const radix::TCodeExercise& exercise);
 
-    radix::TPracticeBook Book;                 // every session shown while the window is open
+    radix::TPracticeBook Book;                  // every session shown while the window is open
     radix::TPracticeSession* Session = nullptr; // the one shown
     std::size_t ItemCount() const { return Session ? Session->Count() : 0; }
     std::string DecimalSeparator;
@@ -140,7 +140,7 @@ private:
     QTreeWidget* ExerciseList;
     QLabel* NumberLabel;
     QLabel* ExerciseLabel;
-    QFont ExerciseFont; // the large font a conversion is shown in
+    QFont ExerciseFont;   // the large font a conversion is shown in
     int ListTextRoom = 0; // the width of the longest line the list holds on one line
     QLabel* CutLabel;
     QLineEdit* AnswerBox;

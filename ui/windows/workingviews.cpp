@@ -480,8 +480,8 @@ QStringList ShortenedLines(const std::vector<TLabelPiece>& pieces, const QFont& 
         for (TSizedPiece& each : some) {
             if (each.Piece.Kind == radix::TPieceKind::Number && each.Width > numberWidth) {
                 const TMarks* marks = each.Marks;
-                each = sized(each.Piece,
-                             ElidedInMiddle(each.Piece.Text, *marks, metrics, advances, numberWidth));
+                each = sized(each.Piece, ElidedInMiddle(each.Piece.Text, *marks, metrics, advances,
+                                                        numberWidth));
                 each.Marks = marks;
             }
         }

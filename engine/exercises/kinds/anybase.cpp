@@ -54,9 +54,9 @@ std::string FractionMultiplications(const TAnyBaseTask& task, std::string_view s
     }
     return "Дробная часть " + FractionText(value.Numerator / common, denominator) +
            " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
-           TableText(StepHeadings(TStepKind::Multiplication), rows, separator) +
-           "Цифры после " + (SeparatorOrPoint(separator) == "," ? "запятой" : "точки") + ": " +
-           fractionDigits + "\n";
+           TableText(StepHeadings(TStepKind::Multiplication), rows, separator) + "Цифры после " +
+           (SeparatorOrPoint(separator) == "," ? "запятой" : "точки") + ": " + fractionDigits +
+           "\n";
 }
 
 } // namespace

@@ -165,7 +165,7 @@ std::vector<TPartialProduct> PartialProducts(const TArithmeticTask& task)
     std::vector<TPartialProduct> partials;
     for (std::size_t i = 0; i < b.size(); ++i) {
         const TArithmeticTask product = ArithmeticTask(task.Numbers[0], TOperation::Multiply,
-                                             {DigitSymbolText(b[i]), task.Base});
+                                                       {DigitSymbolText(b[i]), task.Base});
         partials.push_back({b[i] == 0 ? std::string(a.size(), '0') : product.Answer, i,
                             Shifted(ProductCarries(a, b[i], task.Base), i)});
     }
@@ -218,8 +218,8 @@ void MarkLowestWrongColumn(TVerdict& verdict, const std::string& answer)
             return;
         }
     }
-    verdict.Kind = learner.size() < answer.size() ? TVerdictKind::MissingDigits
-                                                  : TVerdictKind::ExtraDigits;
+    verdict.Kind =
+        learner.size() < answer.size() ? TVerdictKind::MissingDigits : TVerdictKind::ExtraDigits;
     verdict.Part = TNumberPart::Whole;
     verdict.Digit = common + 1;
 }

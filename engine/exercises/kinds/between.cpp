@@ -37,13 +37,14 @@ std::string TaskQuestion(const TBetweenTask& task, std::string_view separator)
 
 std::string TaskText(const TBetweenTask& task, std::string_view separator, bool withAnswer)
 {
-    return TaskQuestion(task, separator) + " Ответ: " +
-           tasks::Placeholder(task, separator, withAnswer);
+    return TaskQuestion(task, separator) +
+           " Ответ: " + tasks::Placeholder(task, separator, withAnswer);
 }
 
 std::string TaskSolutionText(const TBetweenTask& task, std::string_view separator)
 {
-    const std::vector<tasks::TDecimalValue> values = tasks::DecimalValuesOf(task.Numbers, separator);
+    const std::vector<tasks::TDecimalValue> values =
+        tasks::DecimalValuesOf(task.Numbers, separator);
     const std::uint64_t low = NumeralValue(task.Numbers[0]);
     const std::uint64_t high = NumeralValue(task.Numbers[1]);
     std::string text =

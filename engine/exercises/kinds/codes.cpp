@@ -43,9 +43,8 @@ void DrawTenCodeExercises(TDraw& draw, TExerciseKind kind, int width, int count,
                 draw.Between(std::uint64_t{1}, static_cast<std::uint64_t>(highest)));
             const std::int64_t value = negative[i] != 0 ? -magnitude : magnitude;
             const TCodeExercise exercise = MakeCodeExercise(kind, codes[i], width, value);
-            if (std::ranges::none_of(exercises, [&](const TCodeExercise& other) {
-                    return other.Value == value;
-                })) {
+            if (std::ranges::none_of(
+                    exercises, [&](const TCodeExercise& other) { return other.Value == value; })) {
                 exercises.push_back(exercise);
                 break;
             }
@@ -102,8 +101,8 @@ TCodeExercise MakeCodeExercise(TExerciseKind kind, TCode code, int width, std::i
     return {kind, code, width, value, *bits};
 }
 
-std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant,
-                                             TExerciseKind kind, TExerciseLevel level, int count)
+std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant, TExerciseKind kind,
+                                             TExerciseLevel level, int count)
 {
     if (variant < MinVariant || variant > MaxVariant)
         throw std::out_of_range("variant out of range");
@@ -113,8 +112,7 @@ std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant,
         throw std::invalid_argument("not a code exercise");
     const int width = CodeWidth(level);
     // A stream of its own per variant, kind and width, apart from the other kinds'.
-    const auto seed = 0x636F6465u ^ (static_cast<std::uint32_t>(variant) * 4u +
-                                     stream * 2u +
+    const auto seed = 0x636F6465u ^ (static_cast<std::uint32_t>(variant) * 4u + stream * 2u +
                                      static_cast<std::uint32_t>(width == 16));
     TDraw draw(seed);
     std::vector<TCodeExercise> exercises;

@@ -47,8 +47,8 @@ TCodeExercise MakeCodeExercise(TExerciseKind kind, TCode code, int width, std::i
 // first ten are the same whatever the count. Throws std::out_of_range for a
 // variant or count outside its range, std::invalid_argument for a kind or
 // level that is not a code exercise's.
-std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant,
-                                             TExerciseKind kind, TExerciseLevel level, int count);
+std::vector<TCodeExercise> DrawCodeExercises(std::uint32_t stream, int variant, TExerciseKind kind,
+                                             TExerciseLevel level, int count);
 
 // "−5" with the minus sign, "5".
 std::string SignedDecimalText(std::int64_t value);

@@ -76,9 +76,9 @@ TEndingsTask EndingsTask(std::uint64_t number, const std::string& ending)
 {
     tasks::Require(number >= 2 && number <= 100000, "a number from 2 to 100000");
     tasks::Require((ending.size() == 1 || ending.size() == 2) &&
-                std::ranges::all_of(ending, [](char c) { return c >= '0' && c <= '9'; }) &&
-                (ending.size() == 1 || ending.front() != '0'),
-            "one or two decimal digits, the first not zero");
+                       std::ranges::all_of(ending, [](char c) { return c >= '0' && c <= '9'; }) &&
+                       (ending.size() == 1 || ending.front() != '0'),
+                   "one or two decimal digits, the first not zero");
     const std::vector<std::uint64_t> bases = EndingBases(number, ending);
     tasks::Require(!bases.empty(), "a number whose record ends so in some base");
     std::string answer;
@@ -112,8 +112,8 @@ std::string TaskQuestion(const TEndingsTask& task, std::string_view /*separator*
 
 std::string TaskText(const TEndingsTask& task, std::string_view separator, bool withAnswer)
 {
-    return TaskQuestion(task, separator) + " Ответ: " +
-           tasks::Placeholder(task, separator, withAnswer);
+    return TaskQuestion(task, separator) +
+           " Ответ: " + tasks::Placeholder(task, separator, withAnswer);
 }
 
 std::string TaskSolutionText(const TEndingsTask& task, std::string_view /*separator*/)

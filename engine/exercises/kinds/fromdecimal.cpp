@@ -28,7 +28,8 @@ std::optional<TExercise> DrawFromDecimalWhole(TDraw& draw, int base)
     const std::optional<std::uint64_t> value = conversions::DrawWholeValue(draw, base);
     if (!value)
         return std::nullopt;
-    return conversions::TryExercise(TExerciseKind::FromDecimal, 10, base, std::to_string(*value), 0);
+    return conversions::TryExercise(TExerciseKind::FromDecimal, 10, base, std::to_string(*value),
+                                    0);
 }
 
 // How many times a fraction that ends in base is halved (its denominator
@@ -75,7 +76,8 @@ std::optional<TExercise> DrawFromDecimalFraction(TDraw& draw, int base)
         std::to_string(whole) + "." + DecimalFractionDigits(tenths, decimals);
     if (ExpansionEnds(ReadDigitText(number, 10), base))
         return std::nullopt;
-    return conversions::TryExercise(TExerciseKind::FromDecimal, 10, base, number, draw.Between(3, 6));
+    return conversions::TryExercise(TExerciseKind::FromDecimal, 10, base, number,
+                                    draw.Between(3, 6));
 }
 
 std::vector<conversions::TDirection> Directions(TDraw& draw, TExerciseLevel level)

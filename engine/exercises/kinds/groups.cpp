@@ -22,7 +22,8 @@ bool IsTrivial(std::string_view number, int fromBase, int toBase)
 // A number for the groups: in base 2, 5 to 12 digits (whole) or up to six
 // digits either side of the point; in base 8 or 16, two to four digits
 // (whole) or up to two either side.
-std::optional<TExercise> DrawGroups(TDraw& draw, TExerciseLevel level, conversions::TDirection direction)
+std::optional<TExercise> DrawGroups(TDraw& draw, TExerciseLevel level,
+                                    conversions::TDirection direction)
 {
     const auto [fromBase, toBase] = direction;
     std::string number;

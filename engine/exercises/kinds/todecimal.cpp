@@ -16,7 +16,8 @@ std::optional<TExercise> DrawToDecimalWhole(TDraw& draw, int base)
     const std::optional<std::uint64_t> value = conversions::DrawWholeValue(draw, base);
     if (!value)
         return std::nullopt;
-    return conversions::TryExercise(TExerciseKind::ToDecimal, base, 10, conversions::WholeDigitsOf(*value, base), 0);
+    return conversions::TryExercise(TExerciseKind::ToDecimal, base, 10,
+                                    conversions::WholeDigitsOf(*value, base), 0);
 }
 
 // Digits after the point of a number to convert into decimal.
@@ -52,7 +53,8 @@ std::optional<TExercise> DrawToDecimalFraction(TDraw& draw, int base)
     const int fractionDigits = draw.Between(fractionRange.Low, fractionRange.High);
     const std::string number = whole + "." + RandomDigits(draw, base, fractionDigits, false, true);
     const bool ends = ExpansionEnds(ReadDigitText(number, base), 10);
-    return conversions::TryExercise(TExerciseKind::ToDecimal, base, 10, number, ends ? 0 : draw.Between(3, 6));
+    return conversions::TryExercise(TExerciseKind::ToDecimal, base, 10, number,
+                                    ends ? 0 : draw.Between(3, 6));
 }
 
 // numerator / denominator (below one) in decimal when it ends there, else as

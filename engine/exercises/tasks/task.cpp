@@ -73,7 +73,8 @@ TExerciseLevel LevelOfNumerals(const std::vector<TNumeral>& numbers)
             Require(numbers[i].Base != numbers[j].Base, "each number in a base of its own");
     }
     const bool whole = IsWholeNumeral(numbers.front());
-    Require(std::ranges::all_of(numbers, [whole](const TNumeral& n) { return IsWholeNumeral(n) == whole; }),
+    Require(std::ranges::all_of(numbers,
+                                [whole](const TNumeral& n) { return IsWholeNumeral(n) == whole; }),
             "all whole or all with a fraction");
     return whole ? TExerciseLevel::Whole : TExerciseLevel::Fraction;
 }
@@ -118,7 +119,8 @@ std::uint64_t NumeralValue(const TNumeral& numeral, int x)
         const bool small = std::islower(static_cast<unsigned char>(symbol)) != 0;
         const int digit = symbol == 'x' ? x : small ? -1 : DigitValue(symbol);
         tasks::Require(digit >= 0 && digit < numeral.Base, "not a digit of the base");
-        value = value * static_cast<std::uint64_t>(numeral.Base) + static_cast<std::uint64_t>(digit);
+        value =
+            value * static_cast<std::uint64_t>(numeral.Base) + static_cast<std::uint64_t>(digit);
     }
     return value;
 }

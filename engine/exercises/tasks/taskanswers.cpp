@@ -117,7 +117,7 @@ TVerdict CompareItems(const std::vector<std::string>& learner,
     }
     if (learner.size() != expected.size())
         verdict.Kind = learner.size() > expected.size() ? TVerdictKind::ExtraItems
-                                                         : TVerdictKind::MissingItems;
+                                                        : TVerdictKind::MissingItems;
     return verdict;
 }
 
