@@ -54,6 +54,9 @@ TEST(CodeExercises, everyVariantsAnswersAreTheDefinitions)
                     ASSERT_EQ(exercise.Bits, DefinedCode(exercise.Code, width, exercise.Value))
                         << variant;
                     ASSERT_TRUE(CheckCodeAnswer(CodeAnswerText(exercise), exercise).IsRight());
+                    // The steps write the number as the exercise does, with the minus sign.
+                    ASSERT_EQ(CodeSolutionText(exercise).find('-'), std::string::npos)
+                        << CodeSolutionText(exercise);
                     values.insert(exercise.Value);
                     ++counts[static_cast<int>(exercise.Code)];
                     negatives += exercise.Value < 0;

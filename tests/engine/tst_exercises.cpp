@@ -400,6 +400,13 @@ TEST(VariantExercises, AgreeWithTheirSolutionsWorkingOnTheTypedNumber)
                 for (const char* stored : {"хранит", "хранимое", "Почему так", "Проверка"})
                     ASSERT_EQ(text.find(stored), std::string::npos)
                         << stored << " in variant " << variant << ": " << exercise.Number;
+                // Its answer as the exercise writes numbers, not in the results' notation.
+                ASSERT_NE(text.find("\nОтвет: " + DigitTextWith(exercise.Answer, separator) +
+                                    SubscriptNumber(exercise.ToBase) + "\n"),
+                          std::string::npos)
+                    << text;
+                for (const char* notation : {"Результат", "(основание", "до точки"})
+                    ASSERT_EQ(text.find(notation), std::string::npos) << text;
                 // Its tables and lines fit a worksheet's line unbroken.
                 std::istringstream lines(text);
                 for (std::string line; std::getline(lines, line);)
