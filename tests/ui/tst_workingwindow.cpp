@@ -733,6 +733,13 @@ void tst_WorkingWindow::checkLineKeepsEveryTermWhole()
 
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     QVERIFY2(lines.size() <= 3, qPrintable(label->text()));
+    // Every line whole in height too, its descenders and raised digits drawn.
+    const QRect inked = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->contentsRect().width(), 10000), int(label->alignment()), label->text());
+    QVERIFY2(
+        inked.height() <= label->contentsRect().height(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(inked.height()).arg(label->contentsRect().height())));
     for (const QString& shown : lines)
         QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
                  qPrintable(shown));

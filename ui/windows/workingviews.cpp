@@ -595,10 +595,18 @@ void TShortenedLabel::MeasurePieces() const
 int TShortenedLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    const int lines = static_cast<int>(
-        std::max<qsizetype>(1, LinesFor(width - margins.left() - margins.right()).size()));
-    return fontMetrics().height() + (lines - 1) * fontMetrics().lineSpacing() + margins.top() +
-           margins.bottom();
+    const int room = width - margins.left() - margins.right();
+    const QStringList lines = LinesFor(room);
+    const int plain =
+        fontMetrics().height() +
+        (static_cast<int>(std::max<qsizetype>(1, lines.size())) - 1) * fontMetrics().lineSpacing();
+    // Raised digits and the signs of another font make a line taller than the
+    // font's own: the lines as drawn, so that none loses its descenders.
+    const int drawn =
+        fontMetrics()
+            .boundingRect(QRect(0, 0, room, 10000), int(alignment()), lines.join(QLatin1Char('\n')))
+            .height();
+    return std::max(plain, drawn) + margins.top() + margins.bottom();
 }
 
 QSize TShortenedLabel::minimumSizeHint() const
