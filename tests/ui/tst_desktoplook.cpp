@@ -72,6 +72,8 @@ private Q_SLOTS:
 
     void textsReadableUnderAnyScheme_data();
     void textsReadableUnderAnyScheme();
+    void disabledTextsClearUnderAnyScheme_data();
+    void disabledTextsClearUnderAnyScheme();
     void contrastRatio_data();
     void contrastRatio();
     void glyphsDrawnAtTheDevicePixelRatio_data();
@@ -187,6 +189,56 @@ void tst_DesktopLook::textsReadableUnderAnyScheme()
     QCOMPARE(
         form->findChild<TBitBtn*>(QStringLiteral("BitBtn2"))->palette().color(QPalette::ButtonText),
         scheme.color(QPalette::ButtonText));
+}
+
+void tst_DesktopLook::disabledTextsClearUnderAnyScheme_data()
+{
+    textsReadableUnderAnyScheme_data();
+}
+
+// The custom group's texts while the standard mode is on: the classic style
+// etches disabled text, laying a copy in the light shade under it, which must
+// not be darker than the background it lies on.
+void tst_DesktopLook::disabledTextsClearUnderAnyScheme()
+{
+    QFETCH(QPalette, scheme);
+    QApplication::setPalette(scheme);
+    createWindows();
+    auto* box = form->findChild<QGroupBox*>(QStringLiteral("GroupBox3"));
+    QLabel* base = form->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit2"))->EditLabel();
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!base->isEnabled());
+
+    // The colours the label paints with, as disabled.
+    const QPalette& painted = base->palette();
+    const QColor background = painted.color(QPalette::Disabled, QPalette::Window);
+    const double ratio =
+        ContrastRatio(painted.color(QPalette::Disabled, QPalette::WindowText), background);
+    QVERIFY2(ratio >= ReadableContrast, qPrintable(QString::number(ratio)));
+
+    // As drawn, against the same texts once the custom mode makes them
+    // enabled: the etching may lighten pixels, never darken them.
+    const QImage shown = form->grab().toImage();
+    const QRect title(box->mapTo(form.get(), QPoint(0, 0)),
+                      QSize(box->width(), box->fontMetrics().height()));
+    const QRect label(base->mapTo(form.get(), QPoint(0, 0)), base->size());
+    form->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->click();
+    QVERIFY(base->isEnabled());
+    const QImage enabled = form->grab().toImage();
+    for (const QRect& text : {title, label}) {
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const QColor disabledPixel = shown.pixelColor(x, y);
+                const QColor enabledPixel = enabled.pixelColor(x, y);
+                QVERIFY2(disabledPixel.lightnessF() >= enabledPixel.lightnessF() - 0.01,
+                         qPrintable(QStringLiteral("(%1, %2): %3 where enabled %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(disabledPixel.name(), enabledPixel.name())));
+            }
+        // The text is there: the enabled one is readable on the background.
+        QVERIFY(TextContrast(enabled, text, background) >= ReadableContrast);
+    }
 }
 
 void tst_DesktopLook::contrastRatio_data()

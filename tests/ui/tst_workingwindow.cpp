@@ -74,6 +74,8 @@ private Q_SLOTS:
     void solutionStandsAloneUntilAConversionOpens();
     void shortenedLineKeepsItsMarks_data();
     void shortenedLineKeepsItsMarks();
+    void screenReadersNameEveryTableAndLine_data();
+    void screenReadersNameEveryTableAndLine();
 
 private:
     void convertStandard(const QString& number);
@@ -1281,3 +1283,42 @@ void tst_WorkingWindow::shortenedLineKeepsItsMarks()
 
 QTEST_MAIN(tst_WorkingWindow)
 #include "tst_workingwindow.moc"
+
+void tst_WorkingWindow::screenReadersNameEveryTableAndLine_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("base");
+    QTest::newRow("10.5 in 2") << QStringLiteral("10.5") << 2;
+    QTest::newRow("0.1 in 16") << QStringLiteral("0.1") << 16;
+    QTest::newRow("255 in 7") << QStringLiteral("255") << 7;
+    QTest::newRow("-2.25 in 8") << QStringLiteral("-2.25") << 8;
+}
+
+// A screen reader says what each table and line is, even a hidden one left
+// empty (it still finds it in the window), and tells the two tables apart.
+void tst_WorkingWindow::screenReadersNameEveryTableAndLine()
+{
+    QFETCH(QString, number);
+    QFETCH(int, base);
+    TWorkingWindow* working = openWorking(number, base);
+    QVERIFY(working);
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    const QString divisions = nameOf(working->findChild<QTableView*>("DivisionsView"));
+    const QString multiplications = nameOf(working->findChild<QTableView*>("MultiplicationsView"));
+    QVERIFY(!divisions.isEmpty());
+    QVERIFY(!multiplications.isEmpty());
+    QVERIFY(divisions != multiplications);
+    int labels = 0;
+    for (QLabel* label : working->findChildren<QLabel*>()) {
+        ++labels;
+        const QString name = nameOf(label);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(label->objectName() + label->text()));
+        // A label with a text is read as that text.
+        if (!label->text().isEmpty() && !qobject_cast<TShortenedLabel*>(label))
+            QCOMPARE(name, QString(label->text()).remove(u'&'));
+    }
+    QVERIFY(labels >= 10);
+}

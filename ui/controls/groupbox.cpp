@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
 {
@@ -28,4 +29,18 @@ void TGroupBox::initStyleOption(QStyleOptionGroupBox* option) const
 {
     QGroupBox::initStyleOption(option);
     option->textColor = ReadableOn(option->textColor, option->palette.color(QPalette::Window));
+}
+
+// The frame in the box's own colours, the title apart with its etching light.
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStyleOptionGroupBox title = option;
+    option.subControls &= ~QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    title.subControls = QStyle::SC_GroupBoxLabel;
+    title.palette = WithLightEtching(title.palette);
+    painter.drawComplexControl(QStyle::CC_GroupBox, title);
 }

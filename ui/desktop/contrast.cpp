@@ -1,5 +1,6 @@
 #include "contrast.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -44,6 +45,15 @@ QColor ReadableOn(const QColor& text, const QColor& background)
     return ContrastRatio(text, background) >= ReadableContrast ? text : QColor(Qt::black);
 }
 
+QPalette WithLightEtching(QPalette palette)
+{
+    const QColor window = palette.color(QPalette::Disabled, QPalette::Window);
+    if (RelativeLuminance(palette.color(QPalette::Disabled, QPalette::Light)) <
+        RelativeLuminance(window))
+        palette.setColor(QPalette::Disabled, QPalette::Light, window);
+    return palette;
+}
+
 void KeepTextReadable(QWidget* window)
 {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -57,6 +67,11 @@ void KeepTextReadable(QWidget* window)
             changed |= MakeReadable(palette, group, QPalette::WindowText, QPalette::Window);
             if (palette.isBrushSet(group, QPalette::Base))
                 changed |= MakeReadable(palette, group, QPalette::Text, QPalette::Base);
+        }
+        if (qobject_cast<QLabel*>(widget)) {
+            const QPalette etched = WithLightEtching(palette);
+            changed |= etched != palette;
+            palette = etched;
         }
         if (changed)
             widget->setPalette(palette);

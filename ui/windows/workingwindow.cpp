@@ -453,6 +453,9 @@ void TWorkingWindow::Show(const radix::TWorking& working)
     StoredLabel->setVisible(!lines.Stored.empty());
     SignLabel->setText(QString::fromStdString(lines.Sign));
     SignLabel->setVisible(!lines.Sign.empty());
+    // Hidden, the line is still in the window's tree that screen readers walk.
+    SignLabel->setAccessibleName(lines.Sign.empty() ? QStringLiteral("Знак: число не отрицательное")
+                                                    : SignLabel->text());
     // An exercise's solution has no "Почему так".
     ReasonBox->setVisible(!lines.Reason.empty());
     if (!lines.Reason.empty())
@@ -464,11 +467,14 @@ void TWorkingWindow::Show(const radix::TWorking& working)
     DivisionsBox->setTitle(divides ? QStringLiteral("Целая часть: деление на ") + baseText
                                    : QStringLiteral("Целая часть"));
     DivisionsView->setVisible(divides);
+    // A screen reader names each table as its box does.
+    DivisionsView->setAccessibleName(DivisionsBox->title());
     WholeDigitsLabel->SetLine(lines.WholeDigits);
     MultiplicationsBox->setTitle(multiplies
                                      ? QStringLiteral("Дробная часть: умножение на ") + baseText
                                      : QStringLiteral("Дробная часть"));
     MultiplicationsView->setVisible(multiplies);
+    MultiplicationsView->setAccessibleName(MultiplicationsBox->title());
     FractionDigitsLabel->SetLine(lines.FractionDigits);
     FractionDigitsLabel->setVisible(multiplies);
     FractionEndLabel->setText(QString::fromStdString(lines.FractionEnd));
