@@ -55,7 +55,7 @@ def main():
         check("standard mode on", standard.get_state_set().contains(Atspi.StateType.CHECKED), True)
 
         type_into(number, "10.5")
-        convert = find(window, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True)
+        convert = find(window, Atspi.Role.PUSH_BUTTON, name="перевести в стандартные системы", enabled=True)
         press(convert)
         binary = wait_for(lambda: find(window, Atspi.Role.LABEL, prefix="2-ичная: "), "the binary result")
         check("binary result", binary.get_name(), "2-ичная: 1010.1")
@@ -78,12 +78,20 @@ def main():
                         "the base box enabled")
         type_into(number, "10.5")
         type_into(base, "15")
-        buttons = [node for node in walk(window)
-                   if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "перевести"]
-        check("two convert buttons", len(buttons), 2)
-        custom_convert = next(b for b in buttons
-                              if b.get_extents(Atspi.CoordType.WINDOW).y >
-                              convert.get_extents(Atspi.CoordType.WINDOW).y)
+        # The two "перевести" buttons, told apart by their names.
+        buttons = sorted(node.get_name() for node in walk(window)
+                         if node.get_role() == Atspi.Role.PUSH_BUTTON
+                         and node.get_name().startswith("перевести"))
+        check("two convert buttons", buttons, sorted(["перевести в стандартные системы", "перевести в пользовательскую систему"]))
+        custom_convert = find(window, Atspi.Role.PUSH_BUTTON, name="перевести в пользовательскую систему", enabled=True)
+        check("custom convert button below", custom_convert.get_extents(Atspi.CoordType.WINDOW).y >
+              convert.get_extents(Atspi.CoordType.WINDOW).y, True)
+        # The custom group's two lines, both empty yet, told apart too.
+        customs = [node.get_name() for node in walk(window)
+                   if node.get_role() == Atspi.Role.LABEL
+                   and node.get_name().startswith("пользовательские")]
+        check("custom lines named apart", len(customs), len(set(customs)))
+        check("custom lines found", len(customs), 2)
         press(custom_convert)
         result = wait_for(lambda: find(window, Atspi.Role.LABEL, prefix="пользовательские: "),
                           "the custom result")

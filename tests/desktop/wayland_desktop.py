@@ -245,7 +245,7 @@ def scenario(program, empty_screen):
 
     number = find(frame, Atspi.Role.TEXT, name="Введите основное число")
     type_into(number, "10,5")
-    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True))
+    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести в стандартные системы", enabled=True))
     checks.check("converts on Wayland",
                  wait_for(lambda: find(frame, Atspi.Role.LABEL, name="16-ричная: A.8"),
                           "the hexadecimal result") is not None)
@@ -289,7 +289,7 @@ def scenario(program, empty_screen):
 
     # The converter takes input again; closing it ends the program.
     type_into(number, "255")
-    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True))
+    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести в стандартные системы", enabled=True))
     checks.check("converts after the about window",
                  wait_for(lambda: find(frame, Atspi.Role.LABEL, name="16-ричная: FF."),
                           "the new result") is not None)

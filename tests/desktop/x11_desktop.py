@@ -192,7 +192,7 @@ def dark_scheme():
     frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
     number = find(frame, Atspi.Role.TEXT, name="Введите основное число")
     type_into(number, "10,5")  # the Russian decimal separator
-    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True))
+    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести в стандартные системы", enabled=True))
     wait_for(lambda: find(frame, Atspi.Role.LABEL, name="2-ичная: 1010.1"), "the binary result")
     custom = find(frame, Atspi.Role.CHECK_BOX, name="пользовательский")
     press(custom)  # the custom group enabled, its title and labels as the user sees them
@@ -261,7 +261,7 @@ def working():
     type_into(find(frame, Atspi.Role.TEXT, name="основание системы"), "7")
     settle(0.3)
     for button in find_all(frame, Atspi.Role.PUSH_BUTTON):
-        if button.get_name() == "перевести":
+        if button.get_name().startswith("перевести "):
             press(button)
     wait_for(lambda: len(result_labels(frame)) == 4, "the four results")
     results = result_labels(frame)
@@ -291,7 +291,7 @@ def working():
                      not overlap(converter_frame, working_frame),
                      f"{converter_frame} and {working_frame}")
     kept = [("number box", number)] + [("button перевести", b) for b in find_all(
-        frame, Atspi.Role.PUSH_BUTTON) if b.get_name() == "перевести"] + [
+        frame, Atspi.Role.PUSH_BUTTON) if b.get_name().startswith("перевести ")] + [
         (f"result {n.get_name().split(':')[0]}", n) for n in results]
     checks.equal("both convert buttons found", len(kept), 7)
     for what, node in kept:

@@ -28,7 +28,7 @@ workdir = tempfile.mkdtemp(prefix="radix-memory-")
 
 def convert(frame, text):
     type_into(find(frame, Atspi.Role.TEXT, name=NUMBER_BOX), text)
-    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести", enabled=True))
+    press(find(frame, Atspi.Role.PUSH_BUTTON, name="перевести в стандартные системы", enabled=True))
     settle(0.5)
 
 
@@ -60,7 +60,7 @@ def memory_window():
                  str(converter_frame))
     kept = [("number box", find(frame, Atspi.Role.TEXT, name=NUMBER_BOX))] + [
         ("button перевести", b) for b in find_all(frame, Atspi.Role.PUSH_BUTTON)
-        if b.get_name() == "перевести"]
+        if b.get_name().startswith("перевести ")]
     for what, node in kept:
         box = screen_extents(node)
         checks.check(f"{what} uncovered by the memory window", not overlap(box, memory_frame),

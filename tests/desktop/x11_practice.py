@@ -203,7 +203,7 @@ def converter_parts(frame):
     """The converter's number box, buttons and results, as (what, box on the screen)."""
     parts = [("number box", find(frame, Atspi.Role.TEXT, name=NUMBER_BOX))]
     parts += [(f"button {node.get_name()}", node) for node in find_all(frame, Atspi.Role.PUSH_BUTTON)
-              if node.get_name() == "перевести"]
+              if node.get_name().startswith("перевести ")]
     parts += [(f"result {node.get_name().split(':')[0]}", node)
               for node in find_all(frame, Atspi.Role.LABEL)
               if (node.get_name() or "").startswith(RESULT_PREFIXES)]

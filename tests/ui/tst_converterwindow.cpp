@@ -2,6 +2,7 @@
 #include "controls/labelededit.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void tabOrder();
     void standardConversionThroughTheWidgets();
     void customConversionThroughTheWidgets();
+    void screenReadersTellAlikeControlsApart();
     void clearEmptiesInputsAndResults();
     void invalidNumberShowsErrorBox();
     void baseMessages_data();
@@ -297,6 +299,48 @@ void tst_ConverterWindow::customConversionThroughTheWidgets()
     QCOMPARE(find<TLabeledEdit>("LabeledEdit2")->accessibleName(),
              QStringLiteral("основание системы"));
     QCOMPARE(text("Label7"), QString());
+}
+
+// The two buttons look alike and the custom group's two lines are both empty
+// at first; a screen reader names each apart, while the window shows what it
+// always showed.
+void tst_ConverterWindow::screenReadersTellAlikeControlsApart()
+{
+    setModes(true, true);
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    const auto customLines = [&] {
+        QStringList names;
+        for (QLabel* label : find<QGroupBox>("GroupBox3")->findChildren<QLabel*>())
+            names << nameOf(label);
+        return names;
+    };
+    for (int converted = 0; converted < 2; ++converted) {
+        QStringList buttons;
+        for (const char* name : {"BitBtn1", "BitBtn3"}) {
+            QCOMPARE(find<TBitBtn>(name)->text(), QStringLiteral("перевести"));
+            const QString said = nameOf(find<TBitBtn>(name));
+            QVERIFY2(said.startsWith(QStringLiteral("перевести ")), qPrintable(said));
+            buttons << said;
+        }
+        QVERIFY(buttons[0] != buttons[1]);
+
+        const QStringList lines = customLines();
+        QCOMPARE(lines.size(), 3); // Label7, Label8 and the base's caption
+        for (const QString& line : lines) {
+            QVERIFY2(!line.isEmpty(), qPrintable(lines.join(u'|')));
+            QCOMPARE(lines.count(line), 1);
+        }
+        QCOMPARE(text("Label7"), QString());
+
+        // Again with the custom result shown.
+        find<TLabeledEdit>("LabeledEdit1")->setText(QStringLiteral("10.5"));
+        find<TLabeledEdit>("LabeledEdit2")->setText(QStringLiteral("15"));
+        find<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(text("Label8"), QStringLiteral("A.7777777777"));
+    }
 }
 
 void tst_ConverterWindow::clearEmptiesInputsAndResults()

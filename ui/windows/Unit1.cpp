@@ -26,6 +26,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                      {ui->Label5, ui->Label2->text(), radix::StandardBases[1]},
                      {ui->Label6, ui->Label3->text(), radix::StandardBases[2]},
                      {ui->Label8, ui->GroupBox3->title(), CustomBase}}};
+    // Screen readers tell apart what looks alike: the two buttons, and the
+    // custom group's empty line from its result.
+    ui->BitBtn1->setAccessibleName(StandardConvertName);
+    ui->BitBtn3->setAccessibleName(CustomConvertName);
+    ui->Label7->setAccessibleName(ui->GroupBox3->title() + QStringLiteral(", пустая строка"));
     UsePixelFonts(this);
     KeepTextReadable(this);
     KeepOuterSize(this, OuterSize, TFirstPlace::ScreenCentre);

@@ -27,6 +27,11 @@ class TForm1 : public QMainWindow
 
 public:
     static constexpr QSize OuterSize{403, 520};
+    // What screen readers call the two "перевести" buttons.
+    static inline const QString StandardConvertName =
+        QStringLiteral("перевести в стандартные системы");
+    static inline const QString CustomConvertName =
+        QStringLiteral("перевести в пользовательскую систему");
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
