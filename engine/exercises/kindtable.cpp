@@ -11,23 +11,28 @@
 namespace radix {
 namespace {
 
+// A family's items as items of a variant.
+template <typename TFamilyItem> std::vector<TItem> AsItems(std::vector<TFamilyItem> drawn)
+{
+    std::vector<TItem> items;
+    items.reserve(drawn.size());
+    // A task kind's type converts to TTask, and that to TItem.
+    for (TFamilyItem& item : drawn)
+        items.emplace_back(std::move(item));
+    return items;
+}
+
 template <const conversions::TConversionDraw& Room>
 std::vector<TItem> ConversionItems(std::uint32_t stream, int variant, TExerciseKind /*kind*/,
                                    TExerciseLevel level, int count)
 {
-    std::vector<TItem> items;
-    for (TExercise& exercise : conversions::DrawConversions(stream, variant, level, count, Room))
-        items.emplace_back(std::move(exercise));
-    return items;
+    return AsItems(conversions::DrawConversions(stream, variant, level, count, Room));
 }
 
 std::vector<TItem> CodeItems(std::uint32_t stream, int variant, TExerciseKind kind,
                              TExerciseLevel level, int count)
 {
-    std::vector<TItem> items;
-    for (TCodeExercise& exercise : DrawCodeExercises(stream, variant, kind, level, count))
-        items.emplace_back(std::move(exercise));
-    return items;
+    return AsItems(DrawCodeExercises(stream, variant, kind, level, count));
 }
 
 template <auto DrawTask>
@@ -35,10 +40,7 @@ std::vector<TItem> TaskItems(std::uint32_t stream, int variant, TExerciseKind /*
                              TExerciseLevel level, int count)
 {
     using TKindTask = decltype(DrawTask(std::declval<TDraw&>(), level));
-    std::vector<TItem> items;
-    for (TKindTask& task : tasks::DrawTasks<TKindTask>(stream, variant, level, count, DrawTask))
-        items.emplace_back(TTask(std::move(task)));
-    return items;
+    return AsItems(tasks::DrawTasks<TKindTask>(stream, variant, level, count, DrawTask));
 }
 
 constexpr std::string_view CutSentence =
