@@ -18,7 +18,9 @@
 #include "working/workingtext.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <algorithm>
@@ -239,6 +241,8 @@ private Q_SLOTS:
     void printsTheCodeWorksheets();
     void printsTheTasks_data();
     void printsTheTasks();
+    void printsAPlannedVariantOfEachKindsOwnTasks();
+    void readsThePlanFromAFile();
     void keepsWorksheetLinesWithinAHundredCharacters_data();
     void keepsWorksheetLinesWithinAHundredCharacters();
 };
@@ -510,6 +514,36 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringLiteral("Параметр «--fractions» не действует вместе с --kind from-codes.");
     QTest::newRow("practice with a value")
         << QStringList{"--practice=1"} << QStringLiteral("Лишнее значение после «--practice».");
+    // A plan names the entry it does not take.
+    const QStringList plan{"--worksheet", "--variant", "3", "--plan"};
+    QTest::newRow("plan with an unknown kind")
+        << plan + QStringList{"sum:2, sums:1"}
+        << QStringLiteral("Пункт плана «sums:1» не принят: нет вида «sums».");
+    QTest::newRow("plan with a level the kind lacks")
+        << plan + QStringList{"between/fractions:2"}
+        << QStringLiteral("Пункт плана «between/fractions:2» не принят: у вида «between» нет "
+                          "уровня «fractions».");
+    QTest::newRow("plan of too many tasks")
+        << plan + QStringList{"sum:20, groups:11"}
+        << QStringLiteral("Заданий в плане 31, а в варианте их может быть не больше 30.");
+    QTest::newRow("plan with no count")
+        << plan + QStringList{"sum"} << QStringLiteral("Пункт плана «sum» не принят");
+    QTest::newRow("plan beside a kind") << plan + QStringList{"sum:2", "--kind", "sum"}
+                                        << QStringLiteral("параметр «--kind» не задаётся.");
+    QTest::newRow("plan beside a plan file")
+        << plan + QStringList{"sum:2", "--plan-file", "x"}
+        << QStringLiteral("Параметры «--plan» и «--plan-file» вместе не задаются.");
+    QTest::newRow("marks that rise") << plan + QStringList{"sum:4", "--marks", "3:2, 5:4"}
+                                     << QStringLiteral("Шкала оценок «3:2, 5:4» не принята");
+    QTest::newRow("marks above the plan's points")
+        << plan + QStringList{"sum:4", "--marks", "5:5"}
+        << QStringLiteral("оценка «5» от 5 баллов, а в плане всего 4.");
+    QTest::newRow("marks without a plan")
+        << QStringList{"--worksheet", "--kind", "sum", "--marks", "5:5"}
+        << QStringLiteral("Шкала оценок «--marks» задаётся вместе с --plan");
+    QTest::newRow("plan file that is not there")
+        << QStringList{"--worksheet", "--plan-file", "/nonexistent/plan.txt"}
+        << QStringLiteral("Файл плана «/nonexistent/plan.txt» не прочитан");
 }
 
 void tst_CommandLineStreams::refusesUsageErrors()
@@ -1568,6 +1602,108 @@ void tst_CommandLineStreams::printsTheTasks()
                                  QLatin1Char('\n') +
                                  blocks.join(steps ? QStringLiteral("\n") : QString()));
     }
+}
+
+namespace {
+
+// The tasks a worksheet prints, each with its broken lines put together again
+// and its number left out.
+QStringList PrintedTasks(const QString& output)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+\\. "));
+    QStringList tasks;
+    bool inTask = false;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const bool goesOn = line.startsWith(QStringLiteral("    "));
+        if (goesOn && inTask)
+            tasks.back() += QLatin1Char(' ') + line.mid(4);
+        else if (!goesOn)
+            inTask = line.contains(number);
+        if (!goesOn && inTask)
+            tasks << QString(line).remove(number);
+    }
+    return tasks;
+}
+
+} // namespace
+
+// A mixed variant's tasks of each kind are those of the kind's own variant
+// of the same number, in order, each with its points; each kind's
+// instruction stands before its run, the scoring under the tasks.
+void tst_CommandLineStreams::printsAPlannedVariantOfEachKindsOwnTasks()
+{
+    struct TEntry
+    {
+        QString Kind;
+        bool Fractions;
+        int Count;
+        int Points;
+    };
+    const std::vector<TEntry> entries = {
+        {"from-decimal", false, 2, 1}, {"from-decimal", true, 1, 1},   {"arithmetic", false, 2, 2},
+        {"codes", false, 1, 2},        {"unknown-digit", false, 1, 3}, {"sum", true, 2, 1}};
+    QStringList plan;
+    for (const TEntry& entry : entries)
+        plan << QStringLiteral("%1%2:%3:%4")
+                    .arg(entry.Kind, entry.Fractions ? QStringLiteral("/fractions") : QString())
+                    .arg(entry.Count)
+                    .arg(entry.Points);
+    for (int variant : {4, 2027}) {
+        const TRun run =
+            RunRadix({"--worksheet", "--variant", QString::number(variant), "--answers", "--plan",
+                      plan.join(QStringLiteral(", ")), "--title", "Контрольная работа № 2",
+                      "--marks", "5:12, 4:9, 3:6"});
+        QCOMPARE(run.Errors, QString());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Output.startsWith(
+            QStringLiteral("Контрольная работа № 2\nВариант %1\n").arg(variant)));
+        QVERIFY(run.Output.endsWith(QStringLiteral(
+            "Всего 14 баллов. Оценка «5» — от 12 баллов, «4» — от 9, «3» — от 6.\n")));
+        QStringList expected;
+        for (const TEntry& entry : entries) {
+            const TRun own =
+                RunRadix(WorksheetArguments(variant, qPrintable(entry.Kind), entry.Fractions) +
+                         QStringList{QStringLiteral("--answers")});
+            QCOMPARE(own.ExitCode, 0);
+            const QString points = entry.Points == 1
+                                       ? QStringLiteral(" (1 балл)")
+                                       : QStringLiteral(" (%1 балла)").arg(entry.Points);
+            for (const QString& task : PrintedTasks(own.Output).mid(0, entry.Count))
+                expected << task + points;
+        }
+        QCOMPARE(PrintedTasks(run.Output), expected);
+        const QString joined =
+            QString(run.Output).replace(QStringLiteral("\n    "), QStringLiteral(" "));
+        for (const char* kind : {"arithmetic", "codes", "unknown-digit"})
+            QCOMPARE(joined.count(QString::fromStdString(radix::TaskInWords(
+                         radix::KindRowOf(kind)->Kind,
+                         radix::KindLevels(radix::KindRowOf(kind)->Kind).front()))),
+                     1);
+    }
+}
+
+// A plan file gives the same variant as the plan on the command line, its
+// title and scale with it; --title overrides the file's.
+void tst_CommandLineStreams::readsThePlanFromAFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("план.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# 8 класс\nЗаголовок: Самостоятельная работа\nОценки: 5:4, 4:3\n"
+               "groups:2\nroman:1:2\n");
+    file.close();
+    const QStringList variant{"--worksheet", "--variant", "12"};
+    const TRun fromFile = RunRadix(variant + QStringList{"--plan-file", file.fileName()});
+    const TRun given =
+        RunRadix(variant + QStringList{"--plan", "groups:2, roman:1:2", "--title",
+                                       "Самостоятельная работа", "--marks", "5:4, 4:3"});
+    QCOMPARE(fromFile.Errors, QString());
+    QCOMPARE(fromFile.ExitCode, 0);
+    QCOMPARE(fromFile.Output, given.Output);
+    const TRun retitled =
+        RunRadix(variant + QStringList{"--plan-file", file.fileName(), "--title", "Зачёт"});
+    QVERIFY(retitled.Output.startsWith(QStringLiteral("Зачёт\nВариант 12\n")));
 }
 
 // Every line of a worksheet with its answers and solutions, of every kind and

@@ -139,8 +139,7 @@ TClassSet ClassSet(std::vector<int> variants, TExerciseKind kind, TExerciseLevel
 {
     TClassSet set;
     set.Variants = std::move(variants);
-    set.Kind = kind;
-    set.Level = level;
+    set.Plan = radix::SingleKindPlan(kind, level);
     set.Answers = answers;
     set.Separator = separator;
     return set;
@@ -194,15 +193,17 @@ void tst_WorksheetPages::writesEachVariantsPageAndItsKey()
 
     for (int i = 0; i < variants; ++i) {
         const int variant = set.Variants[i];
-        const std::vector<radix::TExercise> exercises =
-            radix::VariantExercises(variant, set.Kind, set.Level);
+        const std::vector<radix::TExercise> exercises = radix::VariantExercises(
+            variant, set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level);
         const QString page = PageText(pdf, i + 1);
-        const QString heading = Text(radix::WorksheetHeading(variant, set.Kind, set.Level));
+        const QString heading = Text(radix::WorksheetHeading(variant, set.Plan.Entries.front().Kind,
+                                                             set.Plan.Entries.front().Level));
         QVERIFY2(
             page.startsWith(Simplified(radix::WorksheetSubject()) + QLatin1Char(' ') + heading),
             qPrintable(page));
         QVERIFY(page.contains(Simplified(radix::PupilLine())));
-        QVERIFY(page.contains(Simplified(radix::TaskInWords(set.Kind, set.Level))));
+        QVERIFY(page.contains(Simplified(
+            radix::TaskInWords(set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level))));
         QCOMPARE(page.count(Text(radix::AnswerRule())), static_cast<qsizetype>(exercises.size()));
         for (std::size_t n = 0; n < exercises.size(); ++n) {
             const int number = static_cast<int>(n + 1);
@@ -243,10 +244,12 @@ void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
     int subtracting = 0;
     for (int i = 0; i < 30; ++i) {
         const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
-            variants[i], set.Kind, set.Level, set.Count, set.Separator, false, false);
+            variants[i], set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level,
+            set.Plan.Entries.front().Count, set.Separator, false, false);
         const QString page = PageText(pdf, i + 1);
         QVERIFY(page.contains(Text(sheet.Heading)));
-        QVERIFY(page.contains(Simplified(radix::TaskInWords(set.Kind, set.Level))));
+        QVERIFY(page.contains(Simplified(
+            radix::TaskInWords(set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level))));
         for (const std::string& task : sheet.PageLines)
             QVERIFY2(page.contains(Simplified(task) + QLatin1Char(' ') + Text(radix::AnswerRule())),
                      task.c_str());
@@ -326,7 +329,8 @@ void tst_WorksheetPages::givesEachTaskOneAnswerLine()
         QVERIFY2(page.count(QStringLiteral("Ответ:")) == radix::ExercisesPerVariant,
                  qPrintable(page));
         const radix::TWorksheetSheet sheet =
-            radix::WorksheetSheet(1, set.Kind, set.Level, set.Count, set.Separator, false, false);
+            radix::WorksheetSheet(1, set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level,
+                                  set.Plan.Entries.front().Count, set.Separator, false, false);
         for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
             QVERIFY2(page.contains(Simplified(sheet.PageLines[i]) + QLatin1Char(' ') +
                                    Text(radix::AnswerRule())),
@@ -380,8 +384,9 @@ void tst_WorksheetPages::writesTheSolutionsInTheKey()
     QString key;
     for (int page = 2; page <= pages; ++page)
         key += PageText(pdf, page) + QLatin1Char(' ');
-    const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
-        17, set.Kind, set.Level, radix::ExercisesPerVariant, set.Separator, true, true);
+    const radix::TWorksheetSheet sheet =
+        radix::WorksheetSheet(17, set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level,
+                              radix::ExercisesPerVariant, set.Separator, true, true);
     qsizetype at = 0;
     for (std::size_t n = 0; n < sheet.Lines.size(); ++n) {
         at = key.indexOf(Simplified(sheet.Lines[n]), at);
@@ -411,7 +416,10 @@ void tst_WorksheetPages::odtHoldsTheSameParagraphs()
         blocks << block.text().replace(QChar::LineSeparator, QLatin1Char('\n'));
     QCOMPARE(OdtParagraphs(odt), blocks);
     QVERIFY(blocks.contains(Text(radix::ExerciseLine(
-        1, radix::VariantExercises(5, set.Kind, set.Level).front(), set.Separator, true))));
+        1,
+        radix::VariantExercises(5, set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level)
+            .front(),
+        set.Separator, true))));
 
     const QString content = Printed(QStringLiteral("unzip"),
                                     {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});

@@ -46,6 +46,10 @@ constexpr TOptionModes OptionModes[] = {
     {"count", InWorksheet},
     {"kind", InWorksheet | InPractice},
     {"fractions", InWorksheet | InPractice},
+    {"plan", InWorksheet},
+    {"plan-file", InWorksheet},
+    {"title", InWorksheet},
+    {"marks", InWorksheet},
     {"answers", InWorksheet},
     {"pdf", InWorksheet},
     {"odt", InWorksheet},
@@ -87,7 +91,8 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
     return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
             &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
-            &options.Kind,      &options.Fractions, &options.Answers,  &options.Pdf,
+            &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
+            &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
             &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
             &options.Bits,      &options.Float,     &options.Double};
 }

@@ -93,6 +93,30 @@ struct TOptions
     QCommandLineOption Kind{QStringLiteral("kind"), KindHelpText(), QStringLiteral("вид")};
     QCommandLineOption Fractions{QStringLiteral("fractions"),
                                  QStringLiteral("числа с дробной частью вместо целых")};
+    // A variant of several kinds, as a test is set.
+    QCommandLineOption Plan{QStringLiteral("plan"),
+                            QStringLiteral("вариант из заданий разных видов по порядку, через "
+                                           "запятую: вид[/уровень]:число[:баллы], уровень "
+                                           "fractions, 8 или 16, баллы за задание 1 без "
+                                           "них, всего не больше 30 заданий: "
+                                           "«from-decimal:2, from-decimal/fractions:1, "
+                                           "arithmetic:2:2, codes/16:1:2»; задания вида те же, "
+                                           "что в его варианте с тем же номером"),
+                            QStringLiteral("план")};
+    QCommandLineOption PlanFile{QStringLiteral("plan-file"),
+                                QStringLiteral("план из текстового файла UTF-8: строка "
+                                               "«Заголовок: …», строка «Оценки: …» и по "
+                                               "заданию вида вид[/уровень]:число[:баллы] в "
+                                               "строке; строки с # — примечания"),
+                                QStringLiteral("файл")};
+    QCommandLineOption Title{QStringLiteral("title"),
+                             QStringLiteral("заголовок страниц вместо «Системы счисления», "
+                                            "как «Контрольная работа № 2»"),
+                             QStringLiteral("заголовок")};
+    QCommandLineOption Marks{QStringLiteral("marks"),
+                             QStringLiteral("с планом: шкала оценок, оценка:баллы от высшей, "
+                                            "«5:12, 4:9, 3:6»; меньше баллов — оценка 2"),
+                             QStringLiteral("шкала")};
     QCommandLineOption Answers{QStringLiteral("answers"),
                                QStringLiteral("вместо «?» напечатать ответ каждого упражнения; "
                                               "с --pdf и --odt — ответы на отдельных страницах "

@@ -9,6 +9,7 @@
 #include "working/line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,6 +25,11 @@
 namespace commandline {
 
 namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // What the worksheet gives: the class set, printed as text or written as pages.
 struct TWorksheet
@@ -57,33 +63,132 @@ QString PrintedText(const std::string& text)
 
 // Prints each variant's heading and exercises, the variants apart by an empty
 // line; with the working, each exercise and its working stand apart from the
-// next by an empty line. The first write that fails ends it.
+// next by an empty line. A plan's variant has its title above, each kind's
+// instruction before its tasks, each task's points after it and the scoring
+// under them. The first write that fails ends it.
 int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStream& errors)
 {
+    const radix::TPlan& plan = set.Plan;
     try {
         bool first = true;
         for (int variant : set.Variants) {
-            const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
-                variant, set.Kind, set.Level, set.Count, set.Separator, set.Answers, set.Steps);
+            const radix::TWorksheetSheet sheet =
+                radix::WorksheetSheet(variant, plan, set.Separator, set.Answers, set.Steps);
             if (!first)
                 output << '\n';
             first = false;
+            if (!plan.Title.empty())
+                output << PrintedText(plan.Title) << '\n';
             output << PrintedText(sheet.Heading) << '\n';
-            for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
-                if (set.Steps && i > 0)
-                    output << '\n';
-                output << PrintedText(sheet.Lines[i]) << '\n';
-                if (set.Steps)
-                    output << PrintedText("\n" + sheet.Solutions[i]);
-                if (!Flushed(output, errors))
-                    return ExitFailed;
+            for (const radix::TSheetSection& section : sheet.Sections) {
+                if (plan.Scored)
+                    output << PrintedText(section.Instruction) << '\n';
+                for (std::size_t i = section.First; i < section.First + section.Count; ++i) {
+                    if (set.Steps && i > 0)
+                        output << '\n';
+                    const std::string line =
+                        plan.Scored ? sheet.Lines[i] + " " + radix::PointsText(sheet.Points[i])
+                                    : sheet.Lines[i];
+                    output << PrintedText(line) << '\n';
+                    if (set.Steps)
+                        output << PrintedText("\n" + sheet.Solutions[i]);
+                    if (!Flushed(output, errors))
+                        return ExitFailed;
+                }
             }
+            if (const std::string scoring = radix::ScoringText(plan); !scoring.empty())
+                output << PrintedText(scoring) << '\n';
         }
         return ExitConverted;
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
         return ExitFailed;
     }
+}
+
+// The largest plan file read: a plan of 30 entries takes under 2 kB.
+constexpr qint64 MaxPlanFileBytes = 64 * 1024;
+
+// The plan of a --plan-file, or the usage error's text.
+QString ReadPlanFromFile(const QString& fileName, radix::TPlan& plan)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Файл плана «%1» не прочитан: %2.").arg(fileName, file.errorString());
+    const QByteArray text = file.read(MaxPlanFileBytes + 1);
+    if (text.size() > MaxPlanFileBytes)
+        return QStringLiteral("Файл плана «%1» не принят: он больше %2 КБ, а план — несколько "
+                              "строк.")
+            .arg(fileName)
+            .arg(MaxPlanFileBytes / 1024);
+    const radix::TPlanReading reading = radix::ReadPlanFile(text.toStdString());
+    if (!reading.Error.empty())
+        return QStringLiteral("Файл плана «%1»: %2").arg(fileName, Text(reading.Error));
+    plan = reading.Plan;
+    return {};
+}
+
+// The plan that the options give: --plan or --plan-file, or one kind at its
+// level with --count exercises; --title and --marks over it. The usage
+// error's text of what is not taken.
+QString ReadWorksheetPlan(const QCommandLineParser& parser, const TOptions& options,
+                          radix::TPlan& plan)
+{
+    const bool planned = parser.isSet(options.Plan) || parser.isSet(options.PlanFile);
+    if (parser.isSet(options.Plan) && parser.isSet(options.PlanFile))
+        return QStringLiteral("Параметры «--plan» и «--plan-file» вместе не задаются.");
+    if (planned) {
+        for (const QCommandLineOption* option :
+             {&options.Kind, &options.Fractions, &options.Bits, &options.Count}) {
+            if (parser.isSet(*option))
+                return QStringLiteral("С планом виды, уровни и число заданий задаёт план: "
+                                      "параметр «--%1» не задаётся.")
+                    .arg(option->names().last());
+        }
+    }
+    if (parser.isSet(options.Plan)) {
+        const radix::TPlanEntriesReading reading =
+            radix::ReadPlanEntries(parser.value(options.Plan).toStdString());
+        if (!reading.Error.empty())
+            return Text(reading.Error);
+        plan.Entries = reading.Entries;
+        plan.Scored = true;
+    } else if (parser.isSet(options.PlanFile)) {
+        if (const QString error = ReadPlanFromFile(parser.value(options.PlanFile), plan);
+            !error.isEmpty())
+            return error;
+    } else {
+        int count = radix::ExercisesPerVariant;
+        if (parser.isSet(options.Count)) {
+            const std::optional<int> read =
+                ReadNumber(parser.value(options.Count), radix::MinExercisesPerVariant,
+                           radix::MaxExercisesPerVariant);
+            if (!read)
+                return QStringLiteral("Число упражнений «%1» не принято: нужно целое число от "
+                                      "%2 до %3.")
+                    .arg(parser.value(options.Count))
+                    .arg(radix::MinExercisesPerVariant)
+                    .arg(radix::MaxExercisesPerVariant);
+            count = *read;
+        }
+        const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
+        if (!reading.Error.isEmpty())
+            return reading.Error;
+        plan = radix::SingleKindPlan(reading.Choice.Kind, reading.Choice.Level, count);
+    }
+    if (parser.isSet(options.Title))
+        plan.Title = parser.value(options.Title).simplified().toStdString();
+    if (parser.isSet(options.Marks)) {
+        if (!planned)
+            return QStringLiteral("Шкала оценок «--marks» задаётся вместе с --plan или "
+                                  "--plan-file: оценки ставятся за баллы заданий.");
+        const radix::TMarkScaleReading reading =
+            radix::ReadMarkScale(parser.value(options.Marks).toStdString());
+        if (!reading.Error.empty())
+            return Text(reading.Error);
+        plan.Scale = reading.Scale;
+    }
+    return Text(radix::PlanError(plan));
 }
 
 // The most variants an OpenDocument text holds: 50 of the largest kind at
@@ -224,23 +329,8 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         set.Variants = {
             QRandomGenerator::global()->bounded(radix::MinVariant, radix::MaxVariant + 1)};
     }
-    if (parser.isSet(options.Count)) {
-        const std::optional<int> count =
-            ReadNumber(parser.value(options.Count), radix::MinExercisesPerVariant,
-                       radix::MaxExercisesPerVariant);
-        if (!count)
-            return UsageError(errors, QStringLiteral("Число упражнений «%1» не принято: нужно "
-                                                     "целое число от %2 до %3.")
-                                          .arg(parser.value(options.Count))
-                                          .arg(radix::MinExercisesPerVariant)
-                                          .arg(radix::MaxExercisesPerVariant));
-        set.Count = *count;
-    }
-    const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
-    if (!reading.Error.isEmpty())
-        return UsageError(errors, reading.Error);
-    set.Kind = reading.Choice.Kind;
-    set.Level = reading.Choice.Level;
+    if (const QString error = ReadWorksheetPlan(parser, options, set.Plan); !error.isEmpty())
+        return UsageError(errors, error);
     set.Answers = parser.isSet(options.Answers);
     set.Steps = parser.isSet(options.Steps);
     set.Separator = SystemDecimalSeparator();

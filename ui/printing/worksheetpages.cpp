@@ -115,37 +115,47 @@ void AddTop(TPageWriter& writer, const std::string& title, const std::string& he
 void AddPupilsPage(TPageWriter& writer, const TClassSet& set, int variant)
 {
     const radix::TWorksheetSheet sheet =
-        radix::WorksheetSheet(variant, set.Kind, set.Level, set.Count, set.Separator, false, false);
-    AddTop(writer, radix::WorksheetSubject(), sheet.Heading);
+        radix::WorksheetSheet(variant, set.Plan, set.Separator, false, false);
+    AddTop(writer, sheet.Title, sheet.Heading);
     writer.Add(Text(radix::PupilLine()), Spacing(8, 14), Characters(12));
-    writer.Add(Text(radix::TaskInWords(set.Kind, set.Level)), Spacing(0, 6), Characters(12));
-    // A task may take up to four lines: the tasks are set closer and a little
-    // smaller, each with its answer line right after its last words, so that
-    // ten of them still fit a sheet.
-    const bool inWords = radix::KindRow(set.Kind).Family == radix::TKindFamily::Task;
-    // A question in the exam's full words takes five lines or more: those are
-    // set smaller still, each with its answer line at its end.
-    const bool examWords = std::ranges::any_of(
-        sheet.PageLines, [](const std::string& line) { return Text(line).size() > LongQuestion; });
-    for (const std::string& line : sheet.PageLines) {
-        if (examWords) {
-            writer.Add(Text(line) + QLatin1Char(' '), Spacing(4, 0), Characters(8.5));
-            writer.Append(Text(radix::AnswerRule()), Characters(10));
-            continue;
+    for (const radix::TSheetSection& section : sheet.Sections) {
+        writer.Add(Text(section.Instruction), Spacing(0, 6), Characters(12));
+        // A task may take up to four lines: the tasks are set closer and a
+        // little smaller, each with its answer line right after its last
+        // words, so that ten of them still fit a sheet.
+        const bool inWords = radix::KindRow(section.Kind).Family == radix::TKindFamily::Task;
+        const auto first = sheet.PageLines.begin() + static_cast<std::ptrdiff_t>(section.First);
+        const std::vector<std::string> lines(first,
+                                             first + static_cast<std::ptrdiff_t>(section.Count));
+        // A question in the exam's full words takes five lines or more: those
+        // are set smaller still, each with its answer line at its end.
+        const bool examWords = std::ranges::any_of(
+            lines, [](const std::string& line) { return Text(line).size() > LongQuestion; });
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t index = section.First + i;
+            const std::string line =
+                sheet.Scored ? lines[i] + " " + radix::PointsText(sheet.Points[index]) : lines[i];
+            if (examWords) {
+                writer.Add(Text(line) + QLatin1Char(' '), Spacing(4, 0), Characters(8.5));
+                writer.Append(Text(radix::AnswerRule()), Characters(10));
+                continue;
+            }
+            if (inWords) {
+                writer.Add(Text(line + " " + radix::AnswerRule()), Spacing(8, 0), Characters(10.5));
+                continue;
+            }
+            writer.Add(Text(line), Spacing(14, 0), Characters(13));
+            writer.Add(Text(radix::AnswerRule()), Spacing(16, 8, 24), Characters(12));
         }
-        if (inWords) {
-            writer.Add(Text(line + " " + radix::AnswerRule()), Spacing(8, 0), Characters(10.5));
-            continue;
-        }
-        writer.Add(Text(line), Spacing(14, 0), Characters(13));
-        writer.Add(Text(radix::AnswerRule()), Spacing(16, 8, 24), Characters(12));
     }
+    if (const std::string scoring = radix::ScoringText(set.Plan); !scoring.empty())
+        writer.Add(Text(scoring), Spacing(14, 0), Characters(11));
 }
 
 void AddKey(TPageWriter& writer, const TClassSet& set, int variant)
 {
-    const radix::TWorksheetSheet sheet = radix::WorksheetSheet(
-        variant, set.Kind, set.Level, set.Count, set.Separator, true, set.Steps);
+    const radix::TWorksheetSheet sheet =
+        radix::WorksheetSheet(variant, set.Plan, set.Separator, true, set.Steps);
     AddTop(writer, radix::KeyTitle(), sheet.Heading);
     for (std::size_t i = 0; i < sheet.Lines.size(); ++i) {
         writer.Add(Text(sheet.Lines[i]), Spacing(set.Steps ? 12 : 5, 0), Characters(12));

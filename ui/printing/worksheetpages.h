@@ -8,7 +8,7 @@
 // Qt Gui, no widgets: the command line writes the pages on the offscreen
 // platform, the practice window prints them.
 
-#include "exercises/kind.h"
+#include "exercises/plan.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -27,9 +27,9 @@ namespace printing {
 struct TClassSet
 {
     std::vector<int> Variants;
-    radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
-    radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
-    int Count = radix::ExercisesPerVariant;
+    // The kinds, their tasks and points; one kind's ten tasks by default.
+    radix::TPlan Plan =
+        radix::SingleKindPlan(radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Whole);
     bool Answers = false;  // the key after the pupils' pages
     bool Steps = false;    // the key with the solutions, with or without Answers
     std::string Separator; // the decimal separator of fractions; empty for "."

@@ -840,8 +840,9 @@ printing::TClassSet TPracticeWindow::ShownClassSet() const
 {
     printing::TClassSet set;
     set.Variants = {Variant()};
-    set.Kind = static_cast<radix::TExerciseKind>(KindBox->currentData().toInt());
-    set.Level = static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt());
+    set.Plan =
+        radix::SingleKindPlan(static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
+                              static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt()));
     set.Separator = DecimalSeparator;
     return set;
 }
