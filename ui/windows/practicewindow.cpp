@@ -646,7 +646,8 @@ void TPracticeWindow::CheckTheAnswer()
             ShowVerdict(Text(radix::RetryText(verdict, Session->Items()[at], DecimalSeparator)));
             return;
         }
-        ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));
+        ShowVerdict(
+            Text(radix::VerdictText(verdict, Session->Record(at).Mistake, DecimalSeparator)));
         MarkExercise(index);
         ShowTally();
     });
