@@ -671,8 +671,9 @@ std::string MistakeText(const TNamedMistake& mistake)
                "дробную — слева направо";
     case TMistake::DigitNotOfBase:
         return "цифра «" + std::string(1, mistake.Digit) + "» не из системы с основанием " +
-               std::to_string(mistake.Base) + ": в ней цифры от 0 до " +
-               DigitSymbol(mistake.Base - 1);
+               std::to_string(mistake.Base) +
+               (mistake.Base == 2 ? std::string(": в ней только цифры 0 и 1")
+                                  : ": в ней цифры от 0 до " + DigitSymbolText(mistake.Base - 1));
     case TMistake::WrongCode:
         return "записан " + CodeAdjective(mistake.Given) + " код, а нужен " +
                CodeAdjective(mistake.Asked);
