@@ -69,18 +69,6 @@ std::vector<TTypedCharacter> TypedCharacters(std::string_view text)
     return characters;
 }
 
-std::string WithoutLeadingZeros(std::string_view digits)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
-}
-
-std::string WithoutTrailingZeros(std::string_view digits)
-{
-    const std::size_t last = digits.find_last_not_of('0');
-    return last == std::string_view::npos ? "" : std::string(digits.substr(0, last + 1));
-}
-
 // Marks the verdict at the first place where the learner's whole digits
 // leave the answer's; false when they are right.
 bool FindWrongWholeDigit(TVerdict& verdict, const std::string& learner, const std::string& expected)
@@ -284,6 +272,26 @@ TVerdict ReadingVerdict(const TAnswerReading& reading, int base)
 }
 
 } // namespace
+
+std::string WithoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+std::string WithoutTrailingZeros(std::string_view digits)
+{
+    const std::size_t last = digits.find_last_not_of('0');
+    return last == std::string_view::npos ? "" : std::string(digits.substr(0, last + 1));
+}
+
+std::optional<std::string> PlainWholeNumber(const TAnswerReading& reading)
+{
+    if (!reading.IsNumber() || reading.Negative ||
+        !WithoutTrailingZeros(reading.FractionDigits).empty())
+        return std::nullopt;
+    return WithoutLeadingZeros(reading.WholeDigits);
+}
 
 TAnswerReading ReadAnswer(std::string_view text, int base)
 {

@@ -53,6 +53,14 @@ struct TAnswerReading
 
 TAnswerReading ReadAnswer(std::string_view text, int base);
 
+// Digits as an answer's value reads them: the whole part without its leading
+// zeros ("0" for none), the fraction without its trailing zeros.
+std::string WithoutLeadingZeros(std::string_view digits);
+std::string WithoutTrailingZeros(std::string_view digits);
+// The whole digits of a reading that is a whole number from 0 up (no minus,
+// only zeros after any point), without leading zeros; else nothing.
+std::optional<std::string> PlainWholeNumber(const TAnswerReading& reading);
+
 enum class TVerdictKind
 {
     Right,

@@ -403,13 +403,9 @@ TVerdict CheckTaskAnswer(std::string_view text, const TArithmeticTask& task)
 
 std::optional<TNamedMistake> TaskMistake(const TArithmeticTask& task, const TVerdict& verdict)
 {
-    const TAnswerReading& reading = verdict.Reading;
-    if (!reading.IsNumber() || reading.Negative ||
-        reading.FractionDigits.find_first_not_of('0') != std::string::npos)
+    const std::optional<std::string> learner = PlainWholeNumber(verdict.Reading);
+    if (!learner)
         return std::nullopt;
-    const std::size_t first = reading.WholeDigits.find_first_not_of('0');
-    const std::string learner =
-        first == std::string::npos ? "0" : reading.WholeDigits.substr(first);
     const std::uint64_t a = NumeralValue(task.Numbers[0]);
     const std::uint64_t b = NumeralValue(task.Numbers[1]);
     const bool subtract = task.Operation == TOperation::Subtract;
@@ -423,7 +419,7 @@ std::optional<TNamedMistake> TaskMistake(const TArithmeticTask& task, const TVer
             SmallPower(static_cast<std::uint64_t>(task.Base), static_cast<int>(carry.Column));
         const std::uint64_t wrong =
             subtract ? answer + place : answer - static_cast<std::uint64_t>(carry.Digit) * place;
-        if (tasks::WholeDigits(wrong, task.Base) == learner) {
+        if (tasks::WholeDigits(wrong, task.Base) == *learner) {
             TNamedMistake mistake;
             mistake.Kind = subtract ? TMistake::ForgottenBorrow : TMistake::ForgottenCarry;
             mistake.Column = carry.Column + 1;

@@ -59,16 +59,12 @@ std::string TaskSolutionText(const TBetweenTask& task, std::string_view separato
 
 std::optional<TNamedMistake> TaskMistake(const TBetweenTask& task, const TVerdict& verdict)
 {
-    const TAnswerReading& reading = verdict.Reading;
-    if (!reading.IsNumber() || reading.Negative ||
-        reading.FractionDigits.find_first_not_of('0') != std::string::npos)
+    const std::optional<std::string> learner = PlainWholeNumber(verdict.Reading);
+    if (!learner)
         return std::nullopt;
-    const std::size_t first = reading.WholeDigits.find_first_not_of('0');
-    const std::string learner =
-        first == std::string::npos ? "0" : reading.WholeDigits.substr(first);
     const std::int64_t answer = std::stoll(task.Answer);
     for (int difference : {1, 2, -1}) {
-        if (answer + difference >= 0 && std::to_string(answer + difference) == learner) {
+        if (answer + difference >= 0 && std::to_string(answer + difference) == *learner) {
             TNamedMistake mistake;
             mistake.Kind = TMistake::BetweenEnds;
             mistake.Difference = difference;

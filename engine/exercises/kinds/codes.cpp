@@ -85,13 +85,10 @@ std::int64_t CodeValue(std::string_view bits, TCode code)
 // 16-bit code's.
 std::optional<std::int64_t> LearnerValue(const TAnswerReading& reading)
 {
-    const std::string& digits = reading.WholeDigits;
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return 0;
-    if (digits.size() - first > 6 || reading.HasPoint)
+    const std::string digits = WithoutLeadingZeros(reading.WholeDigits);
+    if (digits.size() > 6 || reading.HasPoint)
         return std::nullopt;
-    const std::int64_t magnitude = std::stoll(digits.substr(first));
+    const std::int64_t magnitude = std::stoll(digits);
     return reading.Negative ? -magnitude : magnitude;
 }
 

@@ -99,18 +99,6 @@ std::optional<TExercise> DrawExercise(TDraw& draw, TExerciseLevel level,
                                           : DrawFromDecimalFraction(draw, direction.second);
 }
 
-std::string WithoutLeadingZeros(std::string digits)
-{
-    digits.erase(0, digits.find_first_not_of('0'));
-    return digits.empty() ? "0" : digits;
-}
-
-std::string WithoutTrailingZeros(std::string digits)
-{
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return digits;
-}
-
 std::string Reversed(std::string digits)
 {
     std::reverse(digits.begin(), digits.end());

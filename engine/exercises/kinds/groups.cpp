@@ -103,18 +103,6 @@ std::string GroupedDigits(std::string bits, std::size_t size, bool fraction, TGr
     return digits;
 }
 
-std::string WithoutLeadingZeros(std::string digits)
-{
-    digits.erase(0, digits.find_first_not_of('0'));
-    return digits.empty() ? "0" : digits;
-}
-
-std::string WithoutTrailingZeros(std::string digits)
-{
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return digits;
-}
-
 } // namespace
 
 const conversions::TConversionDraw GroupsDraw = {Directions, DrawGroups};
