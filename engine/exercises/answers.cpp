@@ -69,18 +69,6 @@ std::vector<TTypedCharacter> TypedCharacters(std::string_view text)
     return characters;
 }
 
-std::string WithoutLeadingZeros(std::string_view digits)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
-}
-
-std::string WithoutTrailingZeros(std::string_view digits)
-{
-    const std::size_t last = digits.find_last_not_of('0');
-    return last == std::string_view::npos ? "" : std::string(digits.substr(0, last + 1));
-}
-
 // Marks the verdict at the first place where the learner's whole digits
 // leave the answer's; false when they are right.
 bool FindWrongWholeDigit(TVerdict& verdict, const std::string& learner, const std::string& expected)
@@ -284,6 +272,26 @@ TVerdict ReadingVerdict(const TAnswerReading& reading, int base)
 }
 
 } // namespace
+
+std::string WithoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+std::string WithoutTrailingZeros(std::string_view digits)
+{
+    const std::size_t last = digits.find_last_not_of('0');
+    return last == std::string_view::npos ? "" : std::string(digits.substr(0, last + 1));
+}
+
+std::optional<std::string> PlainWholeNumber(const TAnswerReading& reading)
+{
+    if (!reading.IsNumber() || reading.Negative ||
+        !WithoutTrailingZeros(reading.FractionDigits).empty())
+        return std::nullopt;
+    return WithoutLeadingZeros(reading.WholeDigits);
+}
 
 TAnswerReading ReadAnswer(std::string_view text, int base)
 {
@@ -603,6 +611,89 @@ std::string VerdictText(const TVerdict& verdict, std::string_view separator)
         return wrong + "нужен номер ответа от 1 до " + std::to_string(verdict.Digit);
     }
     return wrong;
+}
+
+std::string MistakeName(TMistake mistake)
+{
+    switch (mistake) {
+    case TMistake::ReversedRemainders:
+        return "остатки в обратном порядке";
+    case TMistake::ReversedProducts:
+        return "цифры дробной части в обратном порядке";
+    case TMistake::ForgottenCarry:
+        return "забыт перенос";
+    case TMistake::ForgottenBorrow:
+        return "забыт заём";
+    case TMistake::GroupsFromTheLeft:
+        return "группы не с того края";
+    case TMistake::DigitNotOfBase:
+        return "цифра не из системы";
+    case TMistake::WrongCode:
+        return "не тот код";
+    case TMistake::CodeMisread:
+        return "код прочитан как другой";
+    case TMistake::BetweenEnds:
+        return "границы посчитаны не так";
+    }
+    return "";
+}
+
+namespace {
+
+// "обратный" of "обратный код"; "число без знака" for the unsigned cell.
+std::string CodeAdjective(TCode code)
+{
+    if (code == TCode::Unsigned)
+        return "число без знака";
+    const std::string_view name = CodeName(code);
+    return std::string(name.substr(0, name.find(' ')));
+}
+
+std::string BetweenEndsText(int difference)
+{
+    if (difference == 1)
+        return "на 1 больше: одна из границ посчитана, а неравенства строгие";
+    if (difference == 2)
+        return "на 2 больше: посчитаны обе границы, а неравенства строгие";
+    return "на 1 меньше: от первого числа до последнего их последнее " + std::string("−") +
+           " первое + 1";
+}
+
+} // namespace
+
+std::string MistakeText(const TNamedMistake& mistake)
+{
+    const std::string column = std::to_string(mistake.Column);
+    switch (mistake.Kind) {
+    case TMistake::ReversedRemainders:
+        return "цифры в обратном порядке: остатки читаются снизу вверх";
+    case TMistake::ReversedProducts:
+        return "цифры дробной части в обратном порядке: целые части произведений читаются "
+               "сверху вниз";
+    case TMistake::ForgottenCarry:
+        return "забыт перенос в " + column + "-й разряд";
+    case TMistake::ForgottenBorrow:
+        return "забыт заём из " + column + "-го разряда";
+    case TMistake::GroupsFromTheLeft:
+        return "группы отделены не с того края: целую часть делят на группы справа налево, "
+               "дробную — слева направо";
+    case TMistake::DigitNotOfBase:
+        return "цифра «" + std::string(1, mistake.Digit) + "» не из системы с основанием " +
+               std::to_string(mistake.Base) +
+               (mistake.Base == 2 ? std::string(": в ней только цифры 0 и 1")
+                                  : ": в ней цифры от 0 до " + DigitSymbolText(mistake.Base - 1));
+    case TMistake::WrongCode:
+        return "записан " + CodeAdjective(mistake.Given) + " код, а нужен " +
+               CodeAdjective(mistake.Asked);
+    case TMistake::CodeMisread:
+        if (mistake.Given == TCode::Unsigned)
+            return "код прочитан как число без знака, а старший бит — знак";
+        return "код прочитан как " + CodeAdjective(mistake.Given) + ", а он " +
+               CodeAdjective(mistake.Asked);
+    case TMistake::BetweenEnds:
+        return BetweenEndsText(mistake.Difference);
+    }
+    return "";
 }
 
 std::optional<TWorkingRow> WorkingRowOf(const TVerdict& verdict, const TExercise& exercise)

@@ -4,6 +4,7 @@
 // and the verdict said where the first wrong digit is.
 
 #include "exercises/exercises.h"
+#include "memory/integercodes.h"
 #include "working/stepkind.h"
 
 #include <cstddef>
@@ -51,6 +52,14 @@ struct TAnswerReading
 };
 
 TAnswerReading ReadAnswer(std::string_view text, int base);
+
+// Digits as an answer's value reads them: the whole part without its leading
+// zeros ("0" for none), the fraction without its trailing zeros.
+std::string WithoutLeadingZeros(std::string_view digits);
+std::string WithoutTrailingZeros(std::string_view digits);
+// The whole digits of a reading that is a whole number from 0 up (no minus,
+// only zeros after any point), without leading zeros; else nothing.
+std::optional<std::string> PlainWholeNumber(const TAnswerReading& reading);
 
 enum class TVerdictKind
 {
@@ -199,6 +208,49 @@ TVerdict CompareAddress(std::string_view text, std::string_view answer);
 // пишутся латинскими"). The fraction is named after the point the learner typed, else after
 // separator, the one the exercise is written with (empty for ".").
 std::string VerdictText(const TVerdict& verdict, std::string_view separator = {});
+
+// A wrong answer that a usual slip of the method gives, named so that the
+// learner sees what went wrong, not only where.
+enum class TMistake
+{
+    ReversedRemainders, // a conversion from decimal: the remainders read top to bottom
+    ReversedProducts,   // its fraction: the products' whole parts read bottom to top
+    ForgottenCarry,     // a column addition or product: one carry left out
+    ForgottenBorrow,    // a column subtraction: one column lent from and not lowered
+    GroupsFromTheLeft,  // base 2 into 8 or 16: the groups counted from the wrong end
+    DigitNotOfBase,     // a digit the answer's base has not
+    WrongCode,          // a number written in another integer code than the one asked for
+    CodeMisread,        // a code read as another code, or as a number without a sign
+    BetweenEnds,        // a count between two bounds with an end counted or one missed
+};
+
+// The mistake and where it is.
+struct TNamedMistake
+{
+    TMistake Kind = TMistake::ReversedRemainders;
+    // ForgottenCarry: the column the carry goes into; ForgottenBorrow: the
+    // column lent from; both counted from the right from 1.
+    std::size_t Column = 0;
+    // DigitNotOfBase: the digit as typed and the base.
+    char Digit = 0;
+    int Base = 0;
+    // WrongCode and CodeMisread: the code the learner wrote or read (Unsigned
+    // for a code read as a number without a sign) and the one asked for.
+    TCode Given = TCode::Direct;
+    TCode Asked = TCode::Direct;
+    // BetweenEnds: the learner's count less the right one.
+    int Difference = 0;
+
+    bool operator==(const TNamedMistake&) const = default;
+};
+
+// What the mistake is called where answers are tallied: "остатки в обратном
+// порядке", "забыт перенос".
+std::string MistakeName(TMistake mistake);
+// The mistake in Russian, as the verdict adds it: "цифры в обратном порядке:
+// остатки читаются снизу вверх", "забыт перенос в 3-й разряд", "цифра «8» не
+// из системы с основанием 8".
+std::string MistakeText(const TNamedMistake& mistake);
 
 // The row of the working (the divisions of the whole part, the
 // multiplications of the fraction) that gives the first wrong or missing

@@ -29,6 +29,7 @@ TVerdict TPracticeSession::Check(std::size_t index, std::string_view answer)
     TItemRecord& record = Records[index];
     record.Answer = std::string(answer);
     record.Verdict = verdict;
+    record.Mistake = NamedMistake(SessionItems[index], answer);
     if (record.Outcome == TOutcome::NotTried)
         record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
     return verdict;

@@ -6,6 +6,7 @@
 // The practice window shows a session and sends it what the learner does.
 
 #include "exercises/item.h"
+#include "exercises/mistakes.h"
 
 #include <cstddef>
 #include <map>
@@ -33,6 +34,8 @@ struct TItemRecord
     // The last answer checked, as typed, and its verdict.
     std::string Answer;
     std::optional<TVerdict> Verdict;
+    // The usual mistake that answer shows, if it is one (NamedMistake).
+    std::optional<TNamedMistake> Mistake;
 };
 
 class TPracticeSession

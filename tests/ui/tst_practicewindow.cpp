@@ -320,7 +320,12 @@ void tst_PracticeWindow::checksTheAnswer_data()
                                      << QStringLiteral("Неверно: лишние цифры в целой части");
     QTest::newRow("not a number in the base")
         << 17 << FromDecimal << Whole << 9 << "1100201010"
-        << QStringLiteral("Неверно: не число в системе с основанием 2 — «2» на 5-м месте");
+        << QStringLiteral("Неверно: не число в системе с основанием 2 — «2» на 5-м месте. Цифра "
+                          "«2» не из системы с основанием 2: в ней только цифры 0 и 1.");
+    QTest::newRow("remainders read top to bottom")
+        << 17 << FromDecimal << Whole << 9 << "101000011"
+        << QStringLiteral("Неверно: 2-я цифра целой части. Цифры в обратном порядке: остатки "
+                          "читаются снизу вверх.");
     QTest::newRow("a minus too many")
         << 17 << FromDecimal << Whole << 1 << "-8891" << QStringLiteral("Неверно: лишний минус");
     // Variant 1, fractions from decimal: 1. 0,5625 → 0,44₈; 3. 0,6 → 0,66666₁₁ cut after five.

@@ -551,8 +551,9 @@ void TPracticeWindow::ShowExercise(int index)
     NumberLabel->setText(QStringLiteral("Упражнение %1 из %2").arg(index + 1).arg(ItemCount()));
     const radix::TItemRecord& record = Session->Record(static_cast<std::size_t>(index));
     AnswerBox->setText(Text(record.Answer));
-    ShowVerdict(record.Verdict ? Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
-                               : QString());
+    ShowVerdict(record.Verdict
+                    ? Text(radix::VerdictText(*record.Verdict, record.Mistake, DecimalSeparator))
+                    : QString());
     SolutionBox->clear();
     ShowItem(Session->Items()[static_cast<std::size_t>(index)]);
     HoldSize();
@@ -646,7 +647,8 @@ void TPracticeWindow::CheckTheAnswer()
             ShowVerdict(Text(radix::RetryText(verdict, Session->Items()[at], DecimalSeparator)));
             return;
         }
-        ShowVerdict(Text(radix::VerdictText(verdict, DecimalSeparator)));
+        ShowVerdict(
+            Text(radix::VerdictText(verdict, Session->Record(at).Mistake, DecimalSeparator)));
         MarkExercise(index);
         ShowTally();
     });
@@ -719,7 +721,8 @@ void TPracticeWindow::MarkExercise(int index)
     item->setToolTip(0, item->text(0) + QLatin1Char('\n') +
                             (record.Verdict
                                  ? said + QStringLiteral("; последний ответ: ") +
-                                       Text(radix::VerdictText(*record.Verdict, DecimalSeparator))
+                                       Text(radix::VerdictText(*record.Verdict, record.Mistake,
+                                                               DecimalSeparator))
                                  : said));
     item->setToolTip(MarkColumn, item->toolTip(0));
 }

@@ -82,49 +82,74 @@ std::string CarryMark(int carry)
 }
 
 // The carries of a column sum of rows (digits lowest first, each already
-// moved to its columns), one mark a column: the digit carried, over the
-// column it goes into.
-std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, int base)
+// moved to its columns): the digit carried into each column, 0 for none.
+std::vector<int> SumCarryDigits(const std::vector<std::vector<int>>& rows, int base)
 {
     std::size_t columns = 0;
     for (const std::vector<int>& row : rows)
         columns = std::max(columns, row.size());
-    std::vector<std::string> marks(columns + 1);
+    std::vector<int> carries(columns + 1, 0);
     int carry = 0;
     for (std::size_t i = 0; i < columns; ++i) {
         int sum = carry;
         for (const std::vector<int>& row : rows)
             sum += i < row.size() ? row[i] : 0;
         carry = sum / base;
-        if (carry > 0)
-            marks[i + 1] = CarryMark(carry);
+        carries[i + 1] = carry;
     }
-    return marks;
+    return carries;
 }
 
-// The carries of a product by one digit, over the columns of the product.
-std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digit, int base)
+// The carries of a product by one digit, into the columns of the product.
+std::vector<int> ProductCarryDigits(const std::vector<int>& digits, int digit, int base)
 {
-    std::vector<std::string> marks(digits.size() + 1);
+    std::vector<int> carries(digits.size() + 1, 0);
     int carry = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         carry = (digits[i] * digit + carry) / base;
-        if (carry > 0)
-            marks[i + 1] = CarryMark(carry);
+        carries[i + 1] = carry;
     }
-    return marks;
+    return carries;
 }
 
-// The borrows of a difference: "·" over each digit lent from.
-std::vector<std::string> Borrows(const std::vector<int>& a, const std::vector<int>& b)
+// The borrows of a difference: 1 for each column lent from.
+std::vector<int> BorrowDigits(const std::vector<int>& a, const std::vector<int>& b)
 {
-    std::vector<std::string> marks(a.size() + 1);
+    std::vector<int> borrows(a.size() + 1, 0);
     int borrow = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         borrow = a[i] - (i < b.size() ? b[i] : 0) - borrow < 0 ? 1 : 0;
-        if (borrow > 0)
-            marks[i + 1] = "·";
+        borrows[i + 1] = borrow;
     }
+    return borrows;
+}
+
+// The marks over the columns: the digit carried, over the column it goes into.
+std::vector<std::string> CarryMarks(const std::vector<int>& carries)
+{
+    std::vector<std::string> marks(carries.size());
+    for (std::size_t i = 0; i < carries.size(); ++i)
+        if (carries[i] > 0)
+            marks[i] = CarryMark(carries[i]);
+    return marks;
+}
+
+std::vector<std::string> SumCarries(const std::vector<std::vector<int>>& rows, int base)
+{
+    return CarryMarks(SumCarryDigits(rows, base));
+}
+
+std::vector<std::string> ProductCarries(const std::vector<int>& digits, int digit, int base)
+{
+    return CarryMarks(ProductCarryDigits(digits, digit, base));
+}
+
+// "·" over each digit lent from.
+std::vector<std::string> Borrows(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<std::string> marks;
+    for (int borrow : BorrowDigits(a, b))
+        marks.push_back(borrow > 0 ? "·" : "");
     return marks;
 }
 
@@ -201,6 +226,53 @@ std::string RowText(const std::vector<int>& digits)
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
         text.push_back(DigitSymbol(*digit));
     return text;
+}
+
+// A carry of the column work (a borrow in a difference): the column it goes
+// into (the column lent from), from 0 at the right, and the digit carried.
+struct TColumnCarry
+{
+    std::size_t Column = 0;
+    int Digit = 0;
+};
+
+// Every carry of the task's column, as ColumnText writes them: a product's of
+// each partial product and of each addition of them.
+std::vector<TColumnCarry> ColumnCarries(const TArithmeticTask& task)
+{
+    const std::vector<int> a = DigitsFromLowest(task.Numbers[0].Digits);
+    const std::vector<int> b = DigitsFromLowest(task.Numbers[1].Digits);
+    std::vector<TColumnCarry> carries;
+    const auto take = [&carries](const std::vector<int>& digits, std::size_t places) {
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            if (digits[i] > 0)
+                carries.push_back({i + places, digits[i]});
+    };
+    switch (task.Operation) {
+    case TOperation::Add:
+        take(SumCarryDigits({a, b}, task.Base), 0);
+        break;
+    case TOperation::Subtract:
+        take(BorrowDigits(a, b), 0);
+        break;
+    case TOperation::Multiply: {
+        if (b.size() == 1) {
+            take(ProductCarryDigits(a, b.front(), task.Base), 0);
+            break;
+        }
+        const std::vector<TPartialProduct> partials = PartialProducts(task);
+        std::vector<int> sum;
+        for (std::size_t i = 0; i < partials.size(); ++i) {
+            take(ProductCarryDigits(a, b[i], task.Base), i);
+            const std::vector<int> row = ShiftedDigits(partials[i]);
+            if (i > 0)
+                take(SumCarryDigits({sum, row}, task.Base), 0);
+            sum = i == 0 ? row : RowSum(sum, row, task.Base);
+        }
+        break;
+    }
+    }
+    return carries;
 }
 
 // The learner's whole digits against the answer's, right-aligned, from the
@@ -327,6 +399,34 @@ TVerdict CheckTaskAnswer(std::string_view text, const TArithmeticTask& task)
         verdict.Kind != TVerdictKind::WrongSign)
         MarkLowestWrongColumn(verdict, task.Answer);
     return verdict;
+}
+
+std::optional<TNamedMistake> TaskMistake(const TArithmeticTask& task, const TVerdict& verdict)
+{
+    const std::optional<std::string> learner = PlainWholeNumber(verdict.Reading);
+    if (!learner)
+        return std::nullopt;
+    const std::uint64_t a = NumeralValue(task.Numbers[0]);
+    const std::uint64_t b = NumeralValue(task.Numbers[1]);
+    const bool subtract = task.Operation == TOperation::Subtract;
+    const std::uint64_t answer = task.Operation == TOperation::Add ? a + b
+                                 : subtract                        ? a - b
+                                                                   : a * b;
+    // A carry left out takes its digit times its column's place off the
+    // result; a column lent from and not lowered leaves one place more.
+    for (const TColumnCarry& carry : ColumnCarries(task)) {
+        const std::uint64_t place =
+            SmallPower(static_cast<std::uint64_t>(task.Base), static_cast<int>(carry.Column));
+        const std::uint64_t wrong =
+            subtract ? answer + place : answer - static_cast<std::uint64_t>(carry.Digit) * place;
+        if (tasks::WholeDigits(wrong, task.Base) == *learner) {
+            TNamedMistake mistake;
+            mistake.Kind = subtract ? TMistake::ForgottenBorrow : TMistake::ForgottenCarry;
+            mistake.Column = carry.Column + 1;
+            return mistake;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace radix

@@ -5,6 +5,7 @@
 #include "exercises/answers.h"
 #include "exercises/tasks/task.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,11 @@ std::string ColumnText(const TArithmeticTask& task);
 // wrong, and MissingDigits or ExtraDigits say that all the columns are right
 // but the answer is shorter or longer.
 TVerdict CheckTaskAnswer(std::string_view text, const TArithmeticTask& task);
+
+// The slip a wrong answer (verdict, a number) shows: one carry of the column
+// left out (ForgottenCarry, the column it goes into), or in a difference one
+// column lent from and not lowered (ForgottenBorrow, that column), each
+// column counted from the right from 1.
+std::optional<TNamedMistake> TaskMistake(const TArithmeticTask& task, const TVerdict& verdict);
 
 } // namespace radix

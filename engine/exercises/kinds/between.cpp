@@ -57,4 +57,21 @@ std::string TaskSolutionText(const TBetweenTask& task, std::string_view separato
            std::string(tasks::Minus) + " " + first + " + 1 = " + task.Answer + "\n";
 }
 
+std::optional<TNamedMistake> TaskMistake(const TBetweenTask& task, const TVerdict& verdict)
+{
+    const std::optional<std::string> learner = PlainWholeNumber(verdict.Reading);
+    if (!learner)
+        return std::nullopt;
+    const std::int64_t answer = std::stoll(task.Answer);
+    for (int difference : {1, 2, -1}) {
+        if (answer + difference >= 0 && std::to_string(answer + difference) == *learner) {
+            TNamedMistake mistake;
+            mistake.Kind = TMistake::BetweenEnds;
+            mistake.Difference = difference;
+            return mistake;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace radix

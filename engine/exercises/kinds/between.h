@@ -2,8 +2,10 @@
 
 // How many whole numbers lie between two numbers written in other bases.
 
+#include "exercises/answers.h"
 #include "exercises/tasks/task.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +29,10 @@ std::string TaskQuestion(const TBetweenTask& task, std::string_view separator);
 // The question and "Ответ: ?", or with the answer "Ответ: 9".
 std::string TaskText(const TBetweenTask& task, std::string_view separator, bool withAnswer);
 std::string TaskSolutionText(const TBetweenTask& task, std::string_view separator);
+
+// The slip a wrong answer (verdict, a number) shows: a count one more (an
+// end counted), two more (both ends) or one less (last − first without the
+// one more), as BetweenEnds with that difference.
+std::optional<TNamedMistake> TaskMistake(const TBetweenTask& task, const TVerdict& verdict);
 
 } // namespace radix

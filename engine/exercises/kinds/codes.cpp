@@ -60,6 +60,47 @@ TWholeNumber WholeNumberOf(std::int64_t value)
     return number;
 }
 
+// The bits (at most 16 of them) read in a code.
+std::int64_t CodeValue(std::string_view bits, TCode code)
+{
+    std::int64_t value = 0;
+    for (char bit : bits)
+        value = value * 2 + (bit == '1' ? 1 : 0);
+    const std::int64_t cell = std::int64_t{1} << bits.size();
+    if (code == TCode::Unsigned || bits.front() == '0')
+        return value;
+    switch (code) {
+    case TCode::Direct:
+        return -(value - cell / 2);
+    case TCode::Ones:
+        return -(cell - 1 - value);
+    case TCode::Twos:
+    case TCode::Unsigned:
+        break;
+    }
+    return value - cell;
+}
+
+// The learner's whole decimal number, if it has few enough digits to be a
+// 16-bit code's.
+std::optional<std::int64_t> LearnerValue(const TAnswerReading& reading)
+{
+    const std::string digits = WithoutLeadingZeros(reading.WholeDigits);
+    if (digits.size() > 6 || reading.HasPoint)
+        return std::nullopt;
+    const std::int64_t magnitude = std::stoll(digits);
+    return reading.Negative ? -magnitude : magnitude;
+}
+
+TNamedMistake CodeMistakeOf(TMistake kind, TCode given, TCode asked)
+{
+    TNamedMistake mistake;
+    mistake.Kind = kind;
+    mistake.Given = given;
+    mistake.Asked = asked;
+    return mistake;
+}
+
 } // namespace
 
 bool IsCodeKind(TExerciseKind kind)
@@ -158,6 +199,27 @@ TVerdict CheckCodeAnswer(std::string_view text, const TCodeExercise& exercise)
 {
     return exercise.Kind == TExerciseKind::Codes ? CompareBits(text, exercise.Bits)
                                                  : CompareWholeNumber(text, exercise.Value);
+}
+
+std::optional<TNamedMistake> CodeMistake(const TCodeExercise& exercise, const TVerdict& verdict)
+{
+    const TAnswerReading& reading = verdict.Reading;
+    if (!reading.IsNumber() || verdict.IsRight())
+        return std::nullopt;
+    if (exercise.Kind == TExerciseKind::Codes) {
+        const TIntegerCodes codes = IntegerCodes(WholeNumberOf(exercise.Value), exercise.Width);
+        for (TCode code : {TCode::Direct, TCode::Ones, TCode::Twos}) {
+            if (code != exercise.Code && codes.Code(code) == reading.WholeDigits)
+                return CodeMistakeOf(TMistake::WrongCode, code, exercise.Code);
+        }
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> value = LearnerValue(reading);
+    for (TCode code : {TCode::Direct, TCode::Ones, TCode::Twos, TCode::Unsigned}) {
+        if (value && code != exercise.Code && CodeValue(exercise.Bits, code) == *value)
+            return CodeMistakeOf(TMistake::CodeMisread, code, exercise.Code);
+    }
+    return std::nullopt;
 }
 
 std::string SpokenCodeExercise(const TCodeExercise& exercise)

@@ -10,6 +10,7 @@
 #include "memory/integercodes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ std::string CodeAnswerText(const TCodeExercise& exercise);
 // A learner's answer against the exercise's: the code's bits (CompareBits) or
 // the whole decimal number (CompareWholeNumber).
 TVerdict CheckCodeAnswer(std::string_view text, const TCodeExercise& exercise);
+
+// The slip a wrong answer (verdict, a number) shows: the number written in
+// another of the three codes (WrongCode), or the code read as another of
+// them or as a number without a sign (CodeMisread).
+std::optional<TNamedMistake> CodeMistake(const TCodeExercise& exercise, const TVerdict& verdict);
 
 // The exercise as a screen reader says it: "записать число −5 в коде:
 // дополнительный код, 8 бит".

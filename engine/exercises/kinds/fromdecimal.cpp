@@ -99,6 +99,19 @@ std::optional<TExercise> DrawExercise(TDraw& draw, TExerciseLevel level,
                                           : DrawFromDecimalFraction(draw, direction.second);
 }
 
+std::string Reversed(std::string digits)
+{
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+std::optional<TNamedMistake> Named(TMistake kind)
+{
+    TNamedMistake mistake;
+    mistake.Kind = kind;
+    return mistake;
+}
+
 } // namespace
 
 const conversions::TConversionDraw FromDecimalDraw = {Directions, DrawExercise};
@@ -114,6 +127,33 @@ TWorking ExerciseWorking(const TExercise& exercise, std::string_view separator)
     working.WithReasons = false;
     working.AsExercise = true;
     return working;
+}
+
+std::optional<TNamedMistake> FromDecimalMistake(const TExercise& exercise, const TVerdict& verdict)
+{
+    const TAnswerReading& reading = verdict.Reading;
+    if (exercise.Kind != TExerciseKind::FromDecimal || !reading.IsNumber() || reading.Negative)
+        return std::nullopt;
+    const std::size_t point = exercise.Answer.find('.');
+    const std::string whole = exercise.Answer.substr(0, point);
+    const std::string fraction =
+        point == std::string::npos ? "" : exercise.Answer.substr(point + 1);
+    const std::string learnerWhole = WithoutLeadingZeros(reading.WholeDigits);
+    const std::string learnerFraction = WithoutTrailingZeros(reading.FractionDigits);
+
+    // The learner's fraction after the right whole part: right as the check
+    // judges it, digits past a cut too.
+    const std::string rightWhole = whole + (reading.HasPoint ? "." + reading.FractionDigits : "");
+    const std::string reversedWhole = WithoutLeadingZeros(Reversed(whole));
+    if (learnerWhole == reversedWhole && reversedWhole != whole &&
+        CheckAnswer(rightWhole, exercise).IsRight())
+        return Named(TMistake::ReversedRemainders);
+
+    const std::string reversedFraction = WithoutTrailingZeros(Reversed(fraction));
+    if (learnerWhole == whole && learnerFraction == reversedFraction &&
+        reversedFraction != WithoutTrailingZeros(fraction))
+        return Named(TMistake::ReversedProducts);
+    return std::nullopt;
 }
 
 } // namespace radix

@@ -75,6 +75,34 @@ std::vector<conversions::TDirection> Directions(TDraw& draw, TExerciseLevel /*le
     return directions;
 }
 
+// How a side of the point is cut into groups.
+enum class TGrouping
+{
+    Right,         // as it should be: from the point outwards
+    WrongEndFill,  // from the far end, the group left over filled with zeros
+    WrongEndShort, // the whole part from its first digit, the last group read as it stands
+};
+
+// The digits of base 2^size that the bits give, grouped as told; fraction
+// says the bits are after the point, whose groups run from the left.
+std::string GroupedDigits(std::string bits, std::size_t size, bool fraction, TGrouping grouping)
+{
+    const std::size_t fill = (size - bits.size() % size) % size;
+    // Filled away from the point, or, from the wrong end, towards it.
+    const bool fillLeft = fraction == (grouping != TGrouping::Right);
+    std::string digits;
+    if (grouping == TGrouping::WrongEndShort) {
+        // Cut from the first digit on, the last group as short as it is.
+        for (std::size_t at = 0; at < bits.size(); at += size)
+            digits.push_back(DigitSymbol(std::stoi(bits.substr(at, size), nullptr, 2)));
+        return digits;
+    }
+    bits.insert(fillLeft ? 0 : bits.size(), fill, '0');
+    for (std::size_t at = 0; at < bits.size(); at += size)
+        digits.push_back(DigitSymbol(std::stoi(bits.substr(at, size), nullptr, 2)));
+    return digits;
+}
+
 } // namespace
 
 const conversions::TConversionDraw GroupsDraw = {Directions, DrawGroups};
@@ -117,6 +145,41 @@ std::string GroupingLines(const TExercise& exercise, std::string_view separator)
     const std::string digitsLine =
         GroupingLine(grouping, separator, true) + SubscriptNumber(otherBase);
     return fromBinary ? bitsLine + "\n" + digitsLine + "\n" : digitsLine + "\n" + bitsLine + "\n";
+}
+
+std::optional<TNamedMistake> GroupsMistake(const TExercise& exercise, const TVerdict& verdict)
+{
+    const TAnswerReading& reading = verdict.Reading;
+    if (exercise.Kind != TExerciseKind::Groups || exercise.FromBase != 2 || !reading.IsNumber() ||
+        reading.Negative)
+        return std::nullopt;
+    const std::size_t size = exercise.ToBase == 8 ? 3 : 4;
+    const std::size_t point = exercise.Number.find('.');
+    const std::string whole = exercise.Number.substr(0, point);
+    const std::string fraction =
+        point == std::string::npos ? "" : exercise.Number.substr(point + 1);
+    const std::string learnerWhole = WithoutLeadingZeros(reading.WholeDigits);
+    const std::string learnerFraction = WithoutTrailingZeros(reading.FractionDigits);
+    const std::string rightWhole =
+        WithoutLeadingZeros(GroupedDigits(whole, size, false, TGrouping::Right));
+    const std::string rightFraction =
+        WithoutTrailingZeros(GroupedDigits(fraction, size, true, TGrouping::Right));
+    for (TGrouping wholeGrouping :
+         {TGrouping::Right, TGrouping::WrongEndFill, TGrouping::WrongEndShort}) {
+        const std::string wrongWhole =
+            WithoutLeadingZeros(GroupedDigits(whole, size, false, wholeGrouping));
+        for (TGrouping fractionGrouping : {TGrouping::Right, TGrouping::WrongEndFill}) {
+            const std::string wrongFraction =
+                WithoutTrailingZeros(GroupedDigits(fraction, size, true, fractionGrouping));
+            if ((wrongWhole != rightWhole || wrongFraction != rightFraction) &&
+                learnerWhole == wrongWhole && learnerFraction == wrongFraction) {
+                TNamedMistake mistake;
+                mistake.Kind = TMistake::GroupsFromTheLeft;
+                return mistake;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace radix

@@ -3,9 +3,11 @@
 // Base 2 into 8 or 16 and back, by groups of three or four binary digits
 // counted from the point both ways.
 
+#include "exercises/answers.h"
 #include "exercises/exercises.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +36,12 @@ TDigitGrouping GroupDigits(const TExercise& exercise);
 // its group:
 //   "001 011,010₂\n  1   3,  2₈\n"
 std::string GroupingLines(const TExercise& exercise, std::string_view separator);
+
+// The slip a wrong answer (verdict, a number) to a Groups exercise from base
+// 2 shows: the groups counted from the wrong end, the whole part's from its
+// first digit (its last group filled out with zeros at the right, or left
+// short) or the fraction's from its last (its first group filled at the
+// left), the other part grouped either way.
+std::optional<TNamedMistake> GroupsMistake(const TExercise& exercise, const TVerdict& verdict);
 
 } // namespace radix
