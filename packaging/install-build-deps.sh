@@ -6,7 +6,7 @@ set -eu
 packages="
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
-  libgtest-dev libbenchmark-dev libgmp-dev bc
+  libgtest-dev libbenchmark-dev libgmp-dev bc libxml2-utils
   clang libclang-rt-dev clang-format
   fonts-liberation fonts-dejavu-core xvfb xauth x11-utils imagemagick poppler-utils unzip
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool

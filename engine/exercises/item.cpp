@@ -107,19 +107,23 @@ std::string ItemLine(int number, const TItem& item, std::string_view separator, 
 
 std::string ItemPageLine(int number, const TItem& item, std::string_view separator)
 {
+    return std::to_string(number) + ". " + ItemQuestion(item, separator);
+}
+
+std::string ItemQuestion(const TItem& item, std::string_view separator)
+{
     const auto* task = std::get_if<TTask>(&item);
     if (!task)
-        return ItemLine(number, item, separator, false);
+        return ItemText(item, separator, false);
     // A kind whose text asks a question has it without its "Ответ: ?".
-    return std::to_string(number) + ". " +
-           std::visit(
-               [&](const auto& kindTask) {
-                   if constexpr (requires { TaskQuestion(kindTask, separator); })
-                       return TaskQuestion(kindTask, separator);
-                   else
-                       return TaskText(kindTask, separator, false);
-               },
-               *task);
+    return std::visit(
+        [&](const auto& kindTask) {
+            if constexpr (requires { TaskQuestion(kindTask, separator); })
+                return TaskQuestion(kindTask, separator);
+            else
+                return TaskText(kindTask, separator, false);
+        },
+        *task);
 }
 
 std::string ItemAnswerText(const TItem& item, std::string_view separator)

@@ -54,6 +54,8 @@ std::string ItemLine(int number, const TItem& item, std::string_view separator, 
 // that asks a question is the question alone ("1. Сколько целых чисел x
 // удовлетворяют условию 73₁₆ < x < 175₈?"), any other its line.
 std::string ItemPageLine(int number, const TItem& item, std::string_view separator);
+// The same without its number: the question alone, or the item's text.
+std::string ItemQuestion(const TItem& item, std::string_view separator);
 // The answer as the line with the answer writes it: "101101", "1111 1011", "4, 68".
 std::string ItemAnswerText(const TItem& item, std::string_view separator);
 // The solution as the worksheet prints it, each line ending in "\n".

@@ -151,6 +151,7 @@ private Q_SLOTS:
     void writesPagesIntoAFifo();
     void writesPagesIntoADevice();
     void writesPagesToStandardOutput();
+    void writesAQuestionBank();
     void refusesOneFileForBothFormats();
     void warnsOfANameOfTheOtherFormat();
 };
@@ -585,6 +586,42 @@ void tst_CommandLine::reportsAFileOfPagesItCannotWrite()
              qPrintable(run.Errors));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(QFile::exists(odt));
+}
+
+// The question bank is written whole beside the pages, or alone on standard
+// output without Qt Gui; one file named for both is refused.
+void tst_CommandLine::writesAQuestionBank()
+{
+    const QTemporaryDir folder;
+    const QString bank = folder.filePath(QStringLiteral("bank.xml"));
+    const QString pdf = folder.filePath(QStringLiteral("set.pdf"));
+    const TRun written =
+        RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--variants"),
+                  QStringLiteral("3-4"), QStringLiteral("--kind"), QStringLiteral("between"),
+                  QStringLiteral("--moodle"), bank, QStringLiteral("--pdf"), pdf});
+    QVERIFY2(written.Finished, qPrintable(written.Errors));
+    QCOMPARE(written.ExitCode, 0);
+    QVERIFY(QFile::exists(pdf));
+    QFile file(bank);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("<question type=\"category\">"), 2);
+    QCOMPARE(bytes.count("<question type=\"shortanswer\">"), 20);
+
+    const TRun output =
+        RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--variant"), QStringLiteral("3"),
+                  QStringLiteral("--kind"), QStringLiteral("between"), QStringLiteral("--moodle"),
+                  QStringLiteral("-")});
+    QVERIFY2(output.Finished, qPrintable(output.Errors));
+    QCOMPARE(output.ExitCode, 0);
+    QVERIFY(output.Output.startsWith(QStringLiteral("<?xml")));
+    QVERIFY(output.Output.contains(QStringLiteral("Вариант 3</text>")));
+
+    const TRun refused = RunRadix({QStringLiteral("--worksheet"), QStringLiteral("--pdf"), bank,
+                                   QStringLiteral("--moodle"), bank});
+    QCOMPARE(refused.ExitCode, 2);
+    QVERIFY2(refused.Errors.contains(QStringLiteral("«--pdf» и «--moodle» называют один файл")),
+             qPrintable(refused.Errors));
 }
 
 namespace {

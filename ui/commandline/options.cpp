@@ -53,6 +53,7 @@ constexpr TOptionModes OptionModes[] = {
     {"answers", InWorksheet},
     {"pdf", InWorksheet},
     {"odt", InWorksheet},
+    {"moodle", InWorksheet},
     {"practice", InPractice},
     {"exact", InNumbers},
     {"memory", InMemory},
@@ -93,8 +94,8 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
             &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
             &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
             &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
-            &options.Bits,      &options.Float,     &options.Double};
+            &options.Odt,       &options.Moodle,    &options.Practice, &options.Exact,
+            &options.Memory,    &options.Bits,      &options.Float,    &options.Double};
 }
 
 } // namespace

@@ -133,6 +133,14 @@ struct TOptions
                                           "(.odt) для текстового редактора; «-» — "
                                           "стандартный вывод"),
                            QStringLiteral("файл")};
+    QCommandLineOption Moodle{QStringLiteral("moodle"),
+                              QStringLiteral("записать варианты в файл Moodle XML для банка "
+                                             "вопросов: по категории на вариант, задание — "
+                                             "вопрос с коротким ответом, его баллами, решением "
+                                             "в общем отзыве и всеми записями верного ответа, "
+                                             "которые принимает программа; «-» — стандартный "
+                                             "вывод"),
+                              QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"), PracticeHelpText()};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "

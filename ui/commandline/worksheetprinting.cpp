@@ -5,6 +5,7 @@
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
 #include "exercises/worksheet.h"
+#include "printing/moodle.h"
 #include "printing/worksheetpages.h"
 #include "working/line.h"
 
@@ -31,12 +32,14 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// What the worksheet gives: the class set, printed as text or written as pages.
+// What the worksheet gives: the class set, printed as text, written as pages
+// or as a question bank.
 struct TWorksheet
 {
     printing::TClassSet Set;
     std::optional<QString> PdfFile;
     std::optional<QString> OdtFile;
+    std::optional<QString> MoodleFile;
 };
 
 // "1-30", "3,7,12", or both ("1-5,9"): the variants in the order written.
@@ -228,6 +231,18 @@ bool SameFile(const QString& first, const QString& second)
     return path(first) == path(second);
 }
 
+// Writes a file of the worksheet ("-" standard output) by write; a file
+// that cannot be written is a failure with its message.
+bool WriteOutputFile(const QString& fileName, const std::function<void(QIODevice&)>& write,
+                     QTextStream& output, QTextStream& errors)
+{
+    const QString error = IsStandardOutput(fileName) ? WriteToOutput(output, write)
+                                                     : printing::WriteWholeFile(fileName, write);
+    if (!error.isEmpty())
+        PrintMessage(errors, FileNotWrittenText(fileName, error));
+    return error.isEmpty();
+}
+
 // A name whose extension says the other format: written as asked, with a
 // warning, since a program that opens it by its name will not read it.
 void WarnOfTheOtherFormat(const QString& fileName, const char* format, const char* otherExtension,
@@ -254,13 +269,8 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
     try {
         const auto write = [&](const QString& fileName,
                                const std::function<void(QIODevice&)>& pages) {
-            const QString error = IsStandardOutput(fileName)
-                                      ? WriteToOutput(output, pages)
-                                      : printing::WriteWholeFile(fileName, pages);
-            if (error.isEmpty())
-                return;
-            PrintMessage(errors, FileNotWrittenText(fileName, error));
-            status = ExitFailed;
+            if (!WriteOutputFile(fileName, pages, output, errors))
+                status = ExitFailed;
         };
         if (worksheet.PdfFile) {
             WarnOfTheOtherFormat(*worksheet.PdfFile, "PDF", ".odt", errors);
@@ -278,6 +288,19 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
         return ExitFailed;
     }
     return status;
+}
+
+// Writes the question bank of the set, a variant at a time.
+int WriteQuestionBank(const printing::TClassSet& set, const QString& fileName, QTextStream& output,
+                      QTextStream& errors)
+{
+    try {
+        const auto bank = [&set](QIODevice& device) { printing::WriteClassSetMoodle(set, device); };
+        return WriteOutputFile(fileName, bank, output, errors) ? ExitConverted : ExitFailed;
+    } catch (...) {
+        PrintMessage(errors, ExceptionMessageText(std::current_exception()));
+        return ExitFailed;
+    }
 }
 
 } // namespace
@@ -338,6 +361,8 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.PdfFile = parser.value(options.Pdf);
     if (parser.isSet(options.Odt))
         worksheet.OdtFile = parser.value(options.Odt);
+    if (parser.isSet(options.Moodle))
+        worksheet.MoodleFile = parser.value(options.Moodle);
     // OpenDocument is laid out whole before it is written: a set of more
     // variants would take more memory than a class set should (about 160 MB
     // for 200 variants of 30 unknown-digit tasks with their solutions).
@@ -352,9 +377,23 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         return UsageError(errors, QStringLiteral("Параметры «--pdf» и «--odt» называют один файл "
                                                  "«%1»: для страниц двух форматов нужны два.")
                                       .arg(*worksheet.OdtFile));
+    for (const std::optional<QString>* pages : {&worksheet.PdfFile, &worksheet.OdtFile})
+        if (*pages && worksheet.MoodleFile && SameFile(**pages, *worksheet.MoodleFile))
+            return UsageError(errors, QStringLiteral("Параметры «--%1» и «--moodle» называют один "
+                                                     "файл «%2»: для страниц и банка вопросов "
+                                                     "нужны два.")
+                                          .arg(pages == &worksheet.PdfFile ? QStringLiteral("pdf")
+                                                                           : QStringLiteral("odt"),
+                                               *worksheet.MoodleFile));
+    if (!worksheet.PdfFile && !worksheet.OdtFile && !worksheet.MoodleFile)
+        return PrintWorksheet(set, output, errors);
+    int status = ExitConverted;
     if (worksheet.PdfFile || worksheet.OdtFile)
-        return WritePages(worksheet, output, errors);
-    return PrintWorksheet(set, output, errors);
+        status = WritePages(worksheet, output, errors);
+    if (worksheet.MoodleFile &&
+        WriteQuestionBank(set, *worksheet.MoodleFile, output, errors) != ExitConverted)
+        status = ExitFailed;
+    return status;
 }
 
 } // namespace commandline
