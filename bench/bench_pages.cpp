@@ -15,8 +15,7 @@ printing::TClassSet ThirtyVariants(radix::TExerciseKind kind, bool steps)
     printing::TClassSet set;
     for (int variant = 1; variant <= 30; ++variant)
         set.Variants.push_back(variant);
-    set.Kind = kind;
-    set.Level = radix::TExerciseLevel::Fraction;
+    set.Plan = radix::SingleKindPlan(kind, radix::TExerciseLevel::Fraction);
     set.Answers = true;
     set.Steps = steps;
     set.Separator.push_back(','); // the comma of a Russian locale
