@@ -52,6 +52,7 @@ constexpr TOptionModes OptionModes[] = {
     {"marks", InWorksheet},
     {"answers", InWorksheet},
     {"pdf", InWorksheet},
+    {"duplex", InWorksheet},
     {"odt", InWorksheet},
     {"practice", InPractice},
     {"exact", InNumbers},
@@ -93,8 +94,8 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
             &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
             &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
             &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
-            &options.Bits,      &options.Float,     &options.Double};
+            &options.Duplex,    &options.Odt,       &options.Practice, &options.Exact,
+            &options.Memory,    &options.Bits,      &options.Float,    &options.Double};
 }
 
 } // namespace
