@@ -29,13 +29,14 @@ constexpr char TextFamily[] = "DejaVu Serif";
 constexpr char FixedFamily[] = "DejaVu Sans Mono";
 const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
 
-// The sizes of the pages' texts, in points: none below 11, and the tasks at
-// 12, so that their subscript digits, characters of the font, are as large
-// as digits of 7 points.
+// The sizes of the pages' texts, in points: none below 11, and a text with
+// subscript digits, characters of the font at 0.56 of its digits' height,
+// at 13, so that they are as large as digits of 7 points.
 constexpr qreal TitleSize = 12;
 constexpr qreal HeadingSize = 15;
-constexpr qreal TaskSize = 12;
-constexpr qreal SmallSize = 11; // the footer, the key's grid, the solutions
+constexpr qreal TaskSize = 13;
+constexpr qreal SolutionSize = 13; // fixed pitch
+constexpr qreal SmallSize = 11;      // the footer, the key's grid
 
 // The room for the working, in millimetres: a ruled line as a pupil writes
 // it, a notebook's squares for a task worked in columns.
@@ -627,7 +628,7 @@ void PaintSolutions(TPages& pages, const TClassSet& set, int variant)
         radix::WorksheetSheet(variant, set.Plan, set.Separator, true, true);
     QPaintDevice& device = pages.PaintDevice();
     const TUnits& units = pages.Units();
-    const QFont fixed = PageFont(SmallSize, false, true);
+    const QFont fixed = PageFont(SolutionSize, false, true);
     const QFontMetricsF metrics(fixed, &device);
     qreal widest = 0;
     for (const std::string& solution : sheet.Solutions)
