@@ -36,7 +36,7 @@ constexpr qreal TitleSize = 12;
 constexpr qreal HeadingSize = 15;
 constexpr qreal TaskSize = 13;
 constexpr qreal SolutionSize = 13; // fixed pitch
-constexpr qreal SmallSize = 11;      // the footer, the key's grid
+constexpr qreal SmallSize = 11;    // the footer, the key's grid
 
 // The room for the working, in millimetres: a ruled line as a pupil writes
 // it, a notebook's squares for a task worked in columns.
