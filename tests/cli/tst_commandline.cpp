@@ -563,9 +563,17 @@ void tst_CommandLine::writesPagesWithoutADisplay()
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.waitForFinished());
-    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
-                 .contains(QRegularExpression(QStringLiteral("\\nPages: +60\\n"))),
-             "30 pupils' pages and 30 of the key");
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("\\nPages: +(\\d+)\\n"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(pages.hasMatch());
+    // The 30 pupils' variants, a page or more each, then the key's table.
+    QVERIFY2(pages.captured(1).toInt() > 30, qPrintable(pages.captured(1)));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), pages.captured(1), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Ответы")));
     QFile odtFile(odt);
     QVERIFY(odtFile.open(QIODevice::ReadOnly));
     QVERIFY(odtFile.read(2) == "PK"); // a zip archive, as OpenDocument is

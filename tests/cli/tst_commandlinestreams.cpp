@@ -457,6 +457,14 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
         << QStringList{"--fractions", "5"} << onlyWithWorksheet.arg(QStringLiteral("fractions"));
     QTest::newRow("answers without worksheet")
         << QStringList{"--answers", "-"} << onlyWithWorksheet.arg(QStringLiteral("answers"));
+    QTest::newRow("duplex without worksheet")
+        << QStringList{"--duplex", "5"} << onlyWithWorksheet.arg(QStringLiteral("duplex"));
+    for (const char* format : {"", "--odt=-"})
+        QTest::addRow("duplex without pdf%s", format)
+            << (QStringList{"--worksheet", "--duplex"} +
+                (*format ? QStringList{QString::fromLatin1(format)} : QStringList{}))
+            << QStringLiteral("Параметр «--duplex» задаётся вместе с --pdf: он раскладывает "
+                              "страницы PDF для печати с двух сторон листа.");
     QTest::newRow("fractions beside the codes")
         << QStringList{"--worksheet", "--kind", "codes", "--fractions"}
         << QStringLiteral("Параметр «--fractions» не действует вместе с --kind codes.");

@@ -4,7 +4,9 @@
 // (poppler's pdftotext), its page count and fonts, the paragraphs of an
 // OpenDocument text.
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -88,6 +90,51 @@ inline QStringList OdtParagraphs(const QString& odtFile)
     if (xml.hasError())
         return {QStringLiteral("XML error: ") + xml.errorString()};
     return paragraphs;
+}
+
+} // namespace pagetesting
+
+namespace pagetesting {
+
+// A word of a page as pdftotext -bbox places it, in points from the page's
+// top left.
+struct TWord
+{
+    QString Text;
+    QRectF Box;
+};
+
+// The words of every page of a PDF, in reading order, a list a page.
+inline QList<QList<TWord>> PagesWords(const QString& pdfFile)
+{
+    QXmlStreamReader xml(Printed(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")}));
+    QList<QList<TWord>> pages;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append(QList<TWord>());
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QXmlStreamAttributes at = xml.attributes();
+            const QPointF topLeft(at.value(QLatin1String("xMin")).toDouble(),
+                                  at.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(at.value(QLatin1String("xMax")).toDouble(),
+                                      at.value(QLatin1String("yMax")).toDouble());
+            pages.back().append({xml.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+// The words of a page as one text, apart by single spaces.
+inline QString WordsText(const QList<TWord>& words)
+{
+    QStringList texts;
+    for (const TWord& word : words)
+        texts << word.Text;
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace pagetesting

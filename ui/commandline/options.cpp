@@ -52,6 +52,7 @@ constexpr TOptionModes OptionModes[] = {
     {"marks", InWorksheet},
     {"answers", InWorksheet},
     {"pdf", InWorksheet},
+    {"duplex", InWorksheet},
     {"odt", InWorksheet},
     {"moodle", InWorksheet},
     {"practice", InPractice},
@@ -90,12 +91,12 @@ QString PracticeOptionsText()
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
-    return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
-            &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
-            &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
-            &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Odt,       &options.Moodle,    &options.Practice, &options.Exact,
-            &options.Memory,    &options.Bits,      &options.Float,    &options.Double};
+    return {
+        &options.Help,    &options.Version,  &options.Base,  &options.Steps,  &options.Worksheet,
+        &options.Variant, &options.Variants, &options.Count, &options.Kind,   &options.Fractions,
+        &options.Plan,    &options.PlanFile, &options.Title, &options.Marks,  &options.Answers,
+        &options.Pdf,     &options.Duplex,   &options.Odt,   &options.Moodle, &options.Practice,
+        &options.Exact,   &options.Memory,   &options.Bits,  &options.Float,  &options.Double};
 }
 
 } // namespace

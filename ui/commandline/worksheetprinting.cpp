@@ -356,6 +356,7 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         return UsageError(errors, error);
     set.Answers = parser.isSet(options.Answers);
     set.Steps = parser.isSet(options.Steps);
+    set.Duplex = parser.isSet(options.Duplex);
     set.Separator = SystemDecimalSeparator();
     if (parser.isSet(options.Pdf))
         worksheet.PdfFile = parser.value(options.Pdf);
@@ -373,6 +374,10 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
                                                  "вариант за вариантом.")
                                       .arg(MaxOdtVariants)
                                       .arg(set.Variants.size()));
+    if (set.Duplex && !worksheet.PdfFile)
+        return UsageError(errors, QStringLiteral("Параметр «--duplex» задаётся вместе с --pdf: "
+                                                 "он раскладывает страницы PDF для печати с двух "
+                                                 "сторон листа."));
     if (worksheet.PdfFile && worksheet.OdtFile && SameFile(*worksheet.PdfFile, *worksheet.OdtFile))
         return UsageError(errors, QStringLiteral("Параметры «--pdf» и «--odt» называют один файл "
                                                  "«%1»: для страниц двух форматов нужны два.")

@@ -2,6 +2,7 @@
 
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
+#include "printing/classsetpages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -227,18 +228,6 @@ private:
     bool First = true;
 };
 
-// One variant's pupil's page, or its key.
-std::unique_ptr<QTextDocument> VariantDocument(const TClassSet& set, int variant, bool key)
-{
-    std::unique_ptr<QTextDocument> document = EmptyDocument();
-    TPageWriter writer(*document);
-    if (key)
-        AddKey(writer, set, variant);
-    else
-        AddPupilsPage(writer, set, variant);
-    return document;
-}
-
 } // namespace
 
 std::unique_ptr<QTextDocument> ClassSetDocument(const TClassSet& set)
@@ -270,14 +259,7 @@ void WriteClassSetPdf(const TClassSet& set, QIODevice& device)
     QPdfWriter writer(&device);
     writer.setTitle(Text(radix::WorksheetSubject()));
     writer.setCreator(QStringLiteral("radix"));
-    SetUpPages(writer);
-    TPagePainter painter(writer);
-    for (int variant : set.Variants)
-        painter.Paint(*VariantDocument(set, variant, false));
-    if (set.Answers || set.Steps) {
-        for (int variant : set.Variants)
-            painter.Paint(*VariantDocument(set, variant, true));
-    }
+    PaintClassSet(set, writer);
 }
 
 QByteArray ClassSetPdf(const TClassSet& set)

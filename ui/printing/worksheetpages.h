@@ -8,7 +8,7 @@
 // Qt Gui, no widgets: the command line writes the pages on the offscreen
 // platform, the practice window prints them.
 
-#include "exercises/plan.h"
+#include "printing/classset.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -22,18 +22,6 @@ class QPagedPaintDevice;
 class QTextDocument;
 
 namespace printing {
-
-// The variants and what their pages show.
-struct TClassSet
-{
-    std::vector<int> Variants;
-    // The kinds, their tasks and points; one kind's ten tasks by default.
-    radix::TPlan Plan =
-        radix::SingleKindPlan(radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Whole);
-    bool Answers = false;  // the key after the pupils' pages
-    bool Steps = false;    // the key with the solutions, with or without Answers
-    std::string Separator; // the decimal separator of fractions; empty for "."
-};
 
 // The pages as one document, each variant's page and each variant's key
 // beginning a page. Needs a QGuiApplication. Throws std::out_of_range as
