@@ -772,7 +772,7 @@ bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
     const QScreen* screen = this->screen();
     if (!screen || KeptParts.isEmpty())
         return false;
-    const QRect area = screen->availableGeometry();
+    const QRect area = FrameRoom(screen);
     // A few pixels apart, whatever the window manager rounds.
     const QMargins apart(4, 4, 4, 4);
     QList<QRect> parts;
