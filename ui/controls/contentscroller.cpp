@@ -59,6 +59,16 @@ int TContentScroller::heightForWidth(int width) const
                       : qMin(height + Frame(), qMax(minimumSizeHint().height(), HeightCap));
 }
 
+void TContentScroller::Activate()
+{
+    if (QLayout* layout = widget()->layout())
+        layout->activate();
+    updateGeometry();
+    if (QWidget* window = parentWidget(); window && window->layout())
+        window->layout()->activate();
+    FitContent();
+}
+
 void TContentScroller::resizeEvent(QResizeEvent* event)
 {
     FitContent();
@@ -67,9 +77,12 @@ void TContentScroller::resizeEvent(QResizeEvent* event)
 
 bool TContentScroller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    // The content's sizes changed: the window lays the scroller out anew.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
         QMetaObject::invokeMethod(
             this, [this] { FitContent(); }, Qt::QueuedConnection);
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -26,6 +26,10 @@ public:
     // all the content's least height.
     void SetHeightCap(int height);
 
+    // Lays the content and the window out at once, where they otherwise would
+    // be when the events in hand are done.
+    void Activate();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
