@@ -345,10 +345,15 @@ void TWorkingWindow::FitAndPlace()
 // where it does not, the content scrolls in the room there is.
 void TWorkingWindow::KeepContentWhole(QSize room)
 {
-    Scroller->SetHeightCap(0);
+    Scroller->SetHeightCap(QWIDGETSIZE_MAX);
     RenewLayout();
-    Scroller->SetHeightCap(room.height() - minimumSizeHint().height());
-    RenewLayout();
+    // Where the whole least content does not fit, the window may be made as
+    // low as the window manager's frame needs, which a program knows only
+    // roughly before it is shown: none of it is kept then.
+    if (minimumSizeHint().height() > room.height()) {
+        Scroller->SetHeightCap(0);
+        RenewLayout();
+    }
 }
 
 // A window that is not shown does not hear of its tables' new sizes: its
