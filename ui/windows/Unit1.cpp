@@ -31,9 +31,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
+    // Its right margin makes room for the scroll bar where one is needed.
     const QRect controls = ui->ClientArea->childrenRect();
-    ui->ClientArea->setMinimumSize(controls.right() + 1 + controls.left(),
-                                   controls.bottom() + 1 + controls.left());
+    ui->ClientArea->setMinimumSize(controls.right() + 1, controls.bottom() + 1 + controls.left());
     scroller->setWidget(ui->ClientArea);
     setCentralWidget(scroller);
     ResultPlaces = {{{ui->Label4, ui->Label1->text(), radix::StandardBases[0]},
