@@ -161,7 +161,10 @@ def scaled(factor):
     program, app, converter = start(factor, QT_SCALE_FACTOR=str(factor))
     screen = screen_size()
     outer = x11_outer_geometry(converter)
-    checks.check(f"converter is {factor} times its size", abs(outer[3] - 520 * factor) <= 2,
+    # As tall as the screen where that is less: its controls scroll there.
+    checks.check(f"converter is {factor} times its size, or the screen's height",
+                 abs(outer[3] - min(520 * factor, screen[1])) <= 2, str(outer))
+    checks.check(f"converter is {factor} times as wide", abs(outer[2] - 403 * factor) <= 2,
                  str(outer))
     on_screen("converter", outer, screen)
     about = open_about(app, factor)

@@ -42,8 +42,8 @@ import tempfile
 from desktop import (CONVERTER, Atspi, Checks, Program, application, dark_scheme_environment,
                      find, find_all, inside, is_showing, overlap, program_environment, run,
                      screen_extents, screen_size, screenshot, settle, run_under_openbox,
-                     text_contrast, wait_for, wait_until, walk, x11_frame_extents,
-                     x11_outer_geometry, x11_window)
+                     text_contrast, wait_for, wait_until, walk, x11_client_geometry,
+                     x11_frame_extents, x11_outer_geometry, x11_window)
 
 CASE, PROGRAM = sys.argv[1], sys.argv[2]
 PRACTICE = "тренировка"
@@ -325,10 +325,14 @@ def crowded(dark=False):
                      if " → " in (node.get_name() or "")), None)
     answer_box = find(window, Atspi.Role.TEXT, name="Ответ")
     checks.check("the exercise and the answer box found", exercise and answer_box)
+    # AT-SPI may tell a scaled program's boxes in its own pixels, the X11
+    # frames are in the screen's: the practice window's client area gives the ratio.
+    ratio = x11_client_geometry(practice)[2] / screen_extents(window)[2]
+    on_screen = lambda node: tuple(round(v * ratio) for v in screen_extents(node))  # noqa: E731
+    print(f"AT-SPI to screen pixels: {ratio:.3f}")
     if exercise and answer_box:
         check_clear("the solution window", solution_frame,
-                    [("exercise", screen_extents(exercise)),
-                     ("answer box", screen_extents(answer_box))])
+                    [("exercise", on_screen(exercise)), ("answer box", on_screen(answer_box))])
     if not dark:
         frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
         number_box = screen_extents(find(frame, Atspi.Role.TEXT, name=NUMBER_BOX))

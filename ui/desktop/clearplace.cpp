@@ -78,7 +78,7 @@ bool PlaceClearOfOtherWindows(QWidget* window, QSize companion)
     const QScreen* screen = window->screen();
     if (!screen)
         return false;
-    const QRect area = screen->availableGeometry();
+    const QRect area = FrameRoom(screen);
     window->resize(window->size().boundedTo(area.size() * 9 / 10));
     QMargins frame;
     const QList<QRect> taken = OtherFrames(window, frame);

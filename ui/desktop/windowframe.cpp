@@ -8,6 +8,14 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
+
+QRect FrameRoom(const QScreen* screen)
+{
+    const QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
+}
 
 QMargins FrameMargins(const QWidget* window)
 {
@@ -242,7 +250,7 @@ private:
         const Qt::WindowStates state = Window->windowState();
         if (state & Qt::WindowMinimized)
             return; // nothing to keep while it is not shown
-        const QSize client = Outer.shrunkBy(frame);
+        const QSize client = OuterOnScreen().shrunkBy(frame);
         const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (!OnWayland()) {
             // X11 lets a window keep its size, maximised or not.
@@ -263,6 +271,13 @@ private:
         }
     }
 
+    // The outer size, where the screen has room for it; else the room there is.
+    QSize OuterOnScreen() const
+    {
+        const QScreen* screen = Window->screen();
+        return screen && !OnWayland() ? Outer.boundedTo(FrameRoom(screen).size()) : Outer;
+    }
+
     void SetLimits(QSize minimum, QSize maximum)
     {
         if (Window->minimumSize() != minimum)
@@ -276,11 +291,11 @@ private:
         const QScreen* screen = Window->screen();
         if (!screen || OnWayland())
             return;
-        const QRect area = screen->availableGeometry();
+        const QRect area = FrameRoom(screen);
         const QRect wanted =
             Place == TFirstPlace::ScreenCentre
-                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Outer, area)
-                : QRect(Window->pos(), Outer);
+                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, OuterOnScreen(), area)
+                : QRect(Window->pos(), OuterOnScreen());
         const QPoint place = ReachableFrame(wanted, area).topLeft();
         Window->move(place);
         PlanFrame(Window, place, area, TPlannedSize::Kept);
@@ -376,7 +391,7 @@ void MoveFrameTo(QWidget* window, QPoint place)
     window->move(place);
     const QScreen* screen = window->screen();
     if (!window->isVisible() && screen && !OnWayland())
-        PlanFrame(window, place, screen->availableGeometry(), TPlannedSize::BoundedToArea);
+        PlanFrame(window, place, FrameRoom(screen), TPlannedSize::BoundedToArea);
 }
 
 QRect PartIn(const QWidget* window, const QWidget* part)
@@ -389,7 +404,7 @@ void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect&
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = FrameRoom(screen);
     const QMargins frame = CompanionFrame(companion, window);
     const QSize outer = wanted.grownBy(frame);
     if (OnWayland()) {
@@ -413,7 +428,7 @@ QSize ClientRoom(const QWidget* companion, const QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return screen->availableGeometry().size().shrunkBy(CompanionFrame(companion, window));
+    return FrameRoom(screen).size().shrunkBy(CompanionFrame(companion, window));
 }
 
 QRect ReachableFrame(QRect frame, const QRect& area)

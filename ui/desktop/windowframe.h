@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // Where a top-level window first opens: centred on its screen, or at the place
@@ -71,6 +72,12 @@ QRect PartIn(const QWidget* window, const QWidget* part);
 // only the size is set, never larger than the screen, and the compositor
 // places the windows.
 void PlaceBeside(QWidget* companion, QSize wanted, QWidget* window, const QRect& kept);
+
+// The room a window's frame has on a screen: its available area. A frame's
+// margins are known in device-independent pixels, rounded; at a fractional
+// scale they may come out a pixel short, so the room is a pixel less there,
+// and a frame that fills it stays inside.
+QRect FrameRoom(const QScreen* screen);
 
 // A window's frame as the window system reports it; none before it is shown.
 QMargins FrameMargins(const QWidget* window);

@@ -17,11 +17,25 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setCentralWidget(ui->ClientArea);
+    // The controls stand where the form places them; on a screen too small
+    // for the window's outer size, which the window is then capped to, they
+    // scroll. Where the window has its size, the area is the client area.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    // Its right margin makes room for the scroll bar where one is needed.
+    const QRect controls = ui->ClientArea->childrenRect();
+    ui->ClientArea->setMinimumSize(controls.right() + 1, controls.bottom() + 1 + controls.left());
+    scroller->setWidget(ui->ClientArea);
+    setCentralWidget(scroller);
     ResultPlaces = {{{ui->Label4, ui->Label1->text(), radix::StandardBases[0]},
                      {ui->Label5, ui->Label2->text(), radix::StandardBases[1]},
                      {ui->Label6, ui->Label3->text(), radix::StandardBases[2]},

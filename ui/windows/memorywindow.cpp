@@ -190,7 +190,9 @@ void TMemoryWindow::Open(const TConversionRecord& conversion,
         if (Neighbour)
             PlaceBeside(this, UsualSize, Neighbour, NeighbourKept);
         else if (const QScreen* shown = screen())
-            resize(UsualSize.boundedTo(shown->availableGeometry().size()));
+            // No wider than it was made, where it was placed narrower.
+            resize(
+                UsualSize.boundedTo(FrameRoom(shown).size()).boundedTo({width(), QWIDGETSIZE_MAX}));
     }
     show();
     raise();

@@ -1,5 +1,6 @@
 #include "windows/practicewindow.h"
 
+#include "controls/contentscroller.h"
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
 #include "core/regionalsettings.h"
@@ -98,7 +99,8 @@ TPracticeWindow::TPracticeWindow() : QWidget(nullptr, Qt::Window)
     Connect();
     LoadVariant();
     SizeTheList();
-    resize(FirstSize());
+    OnScreen(size()); // the cap first, which the sizes below count
+    resize(OnScreen(FirstSize()));
     Held = size();
     FollowLatinKeys(this);
     AnswerBox->setFocus();
@@ -290,12 +292,21 @@ void TPracticeWindow::LayOut()
     buttons->addStretch();
     buttons->addWidget(CloseButton);
 
-    auto* content = new QVBoxLayout(this);
+    // The whole window scrolls where the screen is too low for it.
+    auto* body = new QWidget(this);
+    auto* content = new QVBoxLayout(body);
     content->addLayout(choosers);
     content->addLayout(middle, 1);
     content->addWidget(BuddyLabel(QStringLiteral("Решение:"), SolutionBox, this));
     content->addWidget(SolutionBox);
     content->addLayout(buttons);
+    Scroller = new TContentScroller(body, TContentScroller::TWidths::Content, this);
+    Scroller->setObjectName(QStringLiteral("PracticeScroller"));
+    auto* window = new QVBoxLayout(this);
+    // The content keeps the margins of a window's own layout.
+    content->setContentsMargins(window->contentsMargins());
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(Scroller);
 
     QWidget* const order[] = {VariantBox,  KindBox,        LevelBox,   ExerciseList, AnswerBox,
                               CheckButton, SolutionButton, NextButton, SolutionBox,  CloseButton};
@@ -380,8 +391,8 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
 {
     // Its size as it opens, its fonts and style applied.
     ensurePolished();
-    layout()->activate();
-    resize(Largest.isValid() ? size() : FirstSize());
+    ActivateLayouts();
+    resize(OnScreen(Largest.isValid() ? size() : FirstSize()));
     Held = size();
     // Where no place is clear of the other windows, it opens beside the
     // window kept in view, which moves to make room where it can.
@@ -395,6 +406,29 @@ void TPracticeWindow::PlaceClearOfOtherWindows()
 QSize TPracticeWindow::FirstSize() const
 {
     return {minimumSizeHint().width(), sizeHint().height()};
+}
+
+// The window's layout and its content's, now: what is measured or shown next
+// stands where it will be drawn.
+void TPracticeWindow::ActivateLayouts() const
+{
+    Scroller->Activate();
+}
+
+// A size no larger than the room on the window's screen, its frame counted
+// as the window manager draws it (or the kept window's, before this one has
+// one); the content scrolls in what the room allows.
+QSize TPracticeWindow::OnScreen(QSize size)
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return size;
+    QMargins frame = FrameMargins(this);
+    if (frame.isNull() && KeptWindow)
+        frame = FrameMargins(KeptWindow);
+    const QSize room = FrameRoom(shown).size().shrunkBy(frame);
+    Scroller->SetHeightCap(room.height());
+    return size.boundedTo(room);
 }
 
 // The largest size any exercise of any kind and level needs, found once; the
@@ -437,7 +471,7 @@ QSize TPracticeWindow::LargestSize()
 // The size the layout needs at least at a width, its wrapped texts whole.
 QSize TPracticeWindow::NeededSize(int width) const
 {
-    layout()->activate();
+    ActivateLayouts();
     width = std::max(width, minimumSizeHint().width());
     return {width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                  : minimumSizeHint().height()};
@@ -454,7 +488,8 @@ void TPracticeWindow::HoldSize()
     const bool fits = Held.isValid() && size() == Held && needed.width() <= width() &&
                       needed.height() <= height();
     if (Held.isValid() && !fits)
-        resize(size().expandedTo(LargestSize()).expandedTo(NeededSize(LargestSize().width())));
+        resize(OnScreen(
+            size().expandedTo(LargestSize()).expandedTo(NeededSize(LargestSize().width()))));
     Held = size();
 }
 
@@ -577,7 +612,7 @@ void TPracticeWindow::ShowItem(const radix::TItem& item)
         ExerciseLabel->setMinimumHeight(
             std::max(fontMetrics().lineSpacing() * 6, ExerciseLabel->heightForWidth(width)));
         if (layout())
-            layout()->activate();
+            ActivateLayouts();
         CutLabel->clear();
         return;
     }
@@ -613,7 +648,7 @@ void TPracticeWindow::ShowVerdict(const QString& text)
     VerdictLabel->setMinimumHeight(
         std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
     if (layout())
-        layout()->activate();
+        ActivateLayouts();
     HoldSize();
 }
 
@@ -775,7 +810,7 @@ bool TPracticeWindow::PlaceSolutionWindowClear(QWidget* window, QSize opening,
     const QScreen* screen = this->screen();
     if (!screen || KeptParts.isEmpty())
         return false;
-    const QRect area = screen->availableGeometry();
+    const QRect area = FrameRoom(screen);
     // A few pixels apart, whatever the window manager rounds.
     const QMargins apart(4, 4, 4, 4);
     QList<QRect> parts;

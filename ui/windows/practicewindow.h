@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class TContentScroller;
 class TMemoryWindow;
 class TWorkingWindow;
 
@@ -93,9 +94,12 @@ private:
     void OfferLevels(radix::TExerciseKind kind);
 
     QSize FirstSize() const;
+    QSize OnScreen(QSize size);
+    void ActivateLayouts() const;
     QSize LargestSize();
     QSize NeededSize(int width) const;
     void HoldSize();
+    TContentScroller* Scroller = nullptr;
     QSize Largest;          // what LargestSize found, once it was asked
     bool Measuring = false; // while LargestSize goes through the exercises
     QSize Held;             // the size the window keeps

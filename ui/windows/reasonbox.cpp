@@ -39,14 +39,6 @@ void TReasonBox::SetLines(const std::vector<radix::TLine>& lines)
         Labels[i]->SetLine(lines.at(static_cast<std::size_t>(i)));
 }
 
-void TReasonBox::SetLeastHeight(int height)
-{
-    if (height == LeastHeight)
-        return;
-    LeastHeight = height;
-    updateGeometry();
-}
-
 int TReasonBox::Chrome() const
 {
     const QMargins frame = contentsMargins();
@@ -71,9 +63,7 @@ int TReasonBox::FewestHeight() const
 
 QSize TReasonBox::minimumSizeHint() const
 {
-    const int height =
-        std::clamp(LeastHeight, FewestHeight(), std::max(FewestHeight(), MostHeight()));
-    return {QGroupBox::minimumSizeHint().width(), height};
+    return {QGroupBox::minimumSizeHint().width(), std::max(FewestHeight(), MostHeight())};
 }
 
 QSize TReasonBox::sizeHint() const

@@ -16,8 +16,7 @@ class TShortenedLabel;
 // whatever their text and width, so that a window fitted to the screen once
 // holds the lines of any number it follows and its tables stay in place.
 // Each line takes the lines it needs at the box's width, the room left below
-// them. On a screen too low for that, the box may be given less: its lines
-// then scroll.
+// them; on a screen too low for the window, the window's content scrolls.
 class TReasonBox : public QGroupBox
 {
     Q_OBJECT
@@ -29,9 +28,6 @@ public:
     TShortenedLabel* AddLine(int maxLines);
     // Gives each line its text, in the order they were added.
     void SetLines(const std::vector<radix::TLine>& lines);
-    // The least height the box asks for, never less than a line for each of
-    // its lines; QWIDGETSIZE_MAX for the height of all their lines.
-    void SetLeastHeight(int height);
 
     bool hasHeightForWidth() const override { return false; }
     QSize minimumSizeHint() const override;
@@ -45,5 +41,4 @@ private:
     QScrollArea* Scroller;
     QVBoxLayout* LinesLayout;
     QList<TShortenedLabel*> Labels;
-    int LeastHeight = QWIDGETSIZE_MAX;
 };

@@ -1,5 +1,6 @@
 #include "windows/workingwindow.h"
 
+#include "controls/contentscroller.h"
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
 #include "desktop/windowframe.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-// The divisions a table shows at least before the window may be made smaller.
+// The divisions a table shows at least; on a screen too low for them the window's content scrolls.
 constexpr int LeastDivisionRows = 3;
 // All the multiplications: there are ten at most (of the stored number).
 constexpr int AllMultiplicationRows = 10;
@@ -160,7 +161,11 @@ void TWorkingWindow::LayOut()
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
 
-    Content = new QVBoxLayout(this);
+    // All but the buttons scroll where the screen is too low for the tables'
+    // least rows and every line; the buttons stay in view.
+    auto* body = new QWidget(this);
+    Content = new QVBoxLayout(body);
+    Content->setContentsMargins(0, 0, 0, 0);
     Content->addLayout(numberRow);
     Content->addWidget(StoredLabel);
     Content->addWidget(SignLabel);
@@ -172,7 +177,11 @@ void TWorkingWindow::LayOut()
     Content->addWidget(CheckLabel);
     Content->addWidget(ValueLabel);
     Content->addStretch(0);
-    Content->addLayout(buttons);
+    Scroller = new TContentScroller(body, TContentScroller::TWidths::Free, this);
+    Scroller->setObjectName(QStringLiteral("WorkingScroller"));
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(Scroller, 1);
+    window->addLayout(buttons);
 }
 
 void TWorkingWindow::Connect()
@@ -319,47 +328,32 @@ void TWorkingWindow::FitAndPlace()
 {
     ensurePolished();
     const QScreen* shown = screen();
-    FitLeastRows(Neighbour ? ClientRoom(this, Neighbour).height()
-                 : shown   ? shown->availableGeometry().height()
-                           : QWIDGETSIZE_MAX);
+    KeepContentWhole(Neighbour ? ClientRoom(this, Neighbour)
+                     : shown   ? FrameRoom(shown).size().shrunkBy(FrameMargins(this))
+                               : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (Neighbour) {
         PlaceBeside(this, OpeningSize(), Neighbour, NeighbourKept);
     } else if (shown) {
-        resize(OpeningSize().boundedTo(shown->availableGeometry().size()));
+        // No wider than it was made, where it was placed narrower.
+        resize(
+            OpeningSize().boundedTo(FrameRoom(shown).size()).boundedTo({width(), QWIDGETSIZE_MAX}));
     }
 }
 
-// Where the screen is too low for the tables' least rows, fewer, so that the
-// whole window fits: the divisions first, down to one, then the
-// multiplications, which are otherwise always shown whole.
-void TWorkingWindow::FitLeastRows(int height)
+// The window is never made lower than its content's least height, the
+// tables' least rows and every line, where the room on the screen allows;
+// where it does not, the content scrolls in the room there is.
+void TWorkingWindow::KeepContentWhole(QSize room)
 {
-    int divisions = LeastDivisionRows;
-    int multiplications = AllMultiplicationRows;
-    DivisionsView->SetLeastRows(divisions);
-    MultiplicationsView->SetLeastRows(multiplications);
-    ReasonBox->SetLeastHeight(QWIDGETSIZE_MAX);
+    Scroller->SetHeightCap(QWIDGETSIZE_MAX);
     RenewLayout();
-    const int row = DivisionsView->HeightForRows(1) - DivisionsView->HeightForRows(0);
-    // Counted as if both tables showed their least rows, whatever the working
-    // shown now: the window follows new workings at the size it has.
-    int excess = minimumSizeHint().height() - height;
-    for (const auto& [view, rows] :
-         {std::pair(DivisionsView, divisions), std::pair(MultiplicationsView, multiplications)})
-        excess +=
-            view->HeightForRows(rows) - (view->isHidden() ? 0 : view->minimumSizeHint().height());
-    for (int* rows : {&divisions, &multiplications}) {
-        while (excess > 0 && *rows > 1) {
-            --*rows;
-            excess -= row;
-        }
+    // Where the whole least content does not fit, the window may be made as
+    // low as the window manager's frame needs, which a program knows only
+    // roughly before it is shown: none of it is kept then.
+    if (minimumSizeHint().height() > room.height()) {
+        Scroller->SetHeightCap(0);
+        RenewLayout();
     }
-    DivisionsView->SetLeastRows(divisions);
-    MultiplicationsView->SetLeastRows(multiplications);
-    // Then "Почему так" gives up room, its lines scrolled.
-    if (excess > 0)
-        ReasonBox->SetLeastHeight(ReasonBox->sizeHint().height() - excess);
-    RenewLayout();
 }
 
 // A window that is not shown does not hear of its tables' new sizes: its
@@ -371,6 +365,8 @@ void TWorkingWindow::RenewLayout()
         box->updateGeometry();
     }
     Content->invalidate();
+    Scroller->widget()->updateGeometry();
+    layout()->invalidate();
 }
 
 // The divisions take the room left over, where there are any; else the

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class TContentScroller;
 class TReasonBox;
 class TShortenedLabel;
 class TStepsModel;
@@ -102,7 +103,7 @@ private:
     void ShowChoices(bool shown);
     void BringUp(bool opening);
     void FitAndPlace();
-    void FitLeastRows(int height);
+    void KeepContentWhole(QSize room);
     void RenewLayout();
     void GiveRoomToTheTables(bool divides, bool multiplies);
     void ReleaseWorkings();
@@ -116,6 +117,7 @@ private:
     QPointer<QWidget> Neighbour;
     QRect NeighbourKept;
 
+    TContentScroller* Scroller;
     QVBoxLayout* Content;
     TShortenedLabel* NumberLabel;
     TShortenedLabel* StoredLabel;
