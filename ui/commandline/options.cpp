@@ -182,23 +182,6 @@ QList<const QCommandLineOption*> CellOptions(const TOptions& options)
     return {&options.Bits, &options.Float, &options.Double};
 }
 
-std::optional<int> ReadNumber(QStringView text, int low, int high)
-{
-    if (text.isEmpty() ||
-        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool read = false;
-    const int number = text.toInt(&read);
-    if (!read || number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-std::optional<int> ReadVariant(QStringView text)
-{
-    return ReadNumber(text, radix::MinVariant, radix::MaxVariant);
-}
-
 std::optional<radix::TExerciseKind> ReadKind(const QString& text)
 {
     const radix::TKindRow* row = radix::KindRowOf(text.toStdString());

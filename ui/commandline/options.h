@@ -2,6 +2,7 @@
 
 // The command line's options, its help and its parse errors, in Russian.
 
+#include "core/variantnumbers.h"
 #include "exercises/exercises.h"
 
 #include <QCommandLineOption>
@@ -181,11 +182,6 @@ QString PracticeRefusalText();
 
 // The cells of --memory: --bits, --float and --double.
 QList<const QCommandLineOption*> CellOptions(const TOptions& options);
-
-// A whole number of decimal digits only, from low to high; a variant number,
-// from MinVariant to MaxVariant.
-std::optional<int> ReadNumber(QStringView text, int low, int high);
-std::optional<int> ReadVariant(QStringView text);
 
 // The kind a --kind name of TExerciseKind stands for ("to-decimal", "sum").
 std::optional<radix::TExerciseKind> ReadKind(const QString& text);
