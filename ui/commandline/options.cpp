@@ -29,6 +29,7 @@ enum : unsigned
     InWorksheet = 1u << static_cast<int>(TMode::Worksheet),
     InPractice = 1u << static_cast<int>(TMode::Practice),
     InMemory = 1u << static_cast<int>(TMode::Memory),
+    InClassSet = 1u << static_cast<int>(TMode::ClassSet),
 };
 struct TOptionModes
 {
@@ -54,6 +55,7 @@ constexpr TOptionModes OptionModes[] = {
     {"pdf", InWorksheet},
     {"odt", InWorksheet},
     {"practice", InPractice},
+    {"class-set", InClassSet},
     {"exact", InNumbers},
     {"memory", InMemory},
     {"bits", InWorksheet | InPractice | InMemory},
@@ -93,8 +95,8 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
             &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
             &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
             &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
-            &options.Bits,      &options.Float,     &options.Double};
+            &options.Odt,       &options.Practice,  &options.ClassSet, &options.Exact,
+            &options.Memory,    &options.Bits,      &options.Float,    &options.Double};
 }
 
 } // namespace
@@ -136,6 +138,12 @@ QString PracticeRefusalText()
         .arg(PracticeOptionsText());
 }
 
+QString ClassSetRefusalText()
+{
+    return QStringLiteral("Параметр «--class-set» открывает окно «Контрольная»; других "
+                          "параметров с ним не пишется.");
+}
+
 QList<const QCommandLineOption*> ModeOptions(const TOptions& options, TMode mode)
 {
     QList<const QCommandLineOption*> taken;
@@ -154,6 +162,8 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
     switch (mode) {
     case TMode::Practice:
         return std::ranges::any_of(all, refused) ? PracticeRefusalText() : QString();
+    case TMode::ClassSet:
+        return std::ranges::any_of(all, refused) ? ClassSetRefusalText() : QString();
     case TMode::Worksheet:
     case TMode::Memory:
         for (const QCommandLineOption* option : all)

@@ -135,6 +135,11 @@ struct TOptions
                                           "стандартный вывод"),
                            QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"), PracticeHelpText()};
+    QCommandLineOption ClassSet{QStringLiteral("class-set"),
+                                QStringLiteral("открыть окно «Контрольная»: план из заданий "
+                                               "разных видов, заголовок, шкала оценок и "
+                                               "варианты, просмотр страниц, PDF, ODT и печать; "
+                                               "с ним других параметров не пишется")};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "
                                             "повторяющиеся цифры (период) в скобках, как в "
@@ -160,13 +165,14 @@ struct TOptions
 };
 
 // What the command line does: convert numbers, print a worksheet, open the
-// practice window or show a number in memory.
+// practice window, show a number in memory or open the class set window.
 enum class TMode
 {
     Numbers,
     Worksheet,
     Practice,
     Memory,
+    ClassSet,
 };
 
 // The options that a mode takes, in the order of the help. --practice takes
@@ -179,6 +185,9 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
 // The usage error of --practice given with anything but the options that
 // choose its exercises.
 QString PracticeRefusalText();
+
+// The usage error of --class-set given with anything else.
+QString ClassSetRefusalText();
 
 // The cells of --memory: --bits, --float and --double.
 QList<const QCommandLineOption*> CellOptions(const TOptions& options);
