@@ -171,6 +171,10 @@ void TSetWindow::MakeControls()
     Preview->setViewMode(QPrintPreviewWidget::AllPagesView);
     Preview->setZoomMode(QPrintPreviewWidget::FitInView);
     Preview->setMinimumSize(200, 200);
+    // Hidden while there is nothing to show, keeping its room.
+    QSizePolicy kept = Preview->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    Preview->setSizePolicy(kept);
     PreviewTimer = new QTimer(this);
     PreviewTimer->setSingleShot(true);
     PreviewTimer->setInterval(PreviewDelay);
@@ -269,7 +273,10 @@ void TSetWindow::LayOut()
     content->addLayout(middle, 1);
     content->addLayout(buttons);
 
+    // The preview is looked at, not worked in: Tab passes it by.
     Preview->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : Preview->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
     QWidget* const order[] = {KindBox,        AddButton,   PlanList,   RemoveButton, UpButton,
                               DownButton,     LevelBox,    CountBox,   PointsBox,    TitleBox,
                               ScaleBox,       VariantsBox, AnswersBox, StepsBox,     OpenPlanButton,
@@ -575,6 +582,7 @@ void TSetWindow::FollowChange()
         QStringLiteral("из %1").arg(Text(radix::PointsWords(radix::PlanPoints(ChosenPlan())))));
     PreviewLabel->setText(set ? QStringLiteral("Вариант %1 на печати:").arg(set->Variants.front())
                               : QStringLiteral("Просмотра нет, пока план не принят."));
+    Preview->setVisible(set.has_value());
     PreviewTimer->start();
 }
 
