@@ -170,7 +170,8 @@ void TSetWindow::MakeControls()
     Preview->setAccessibleName(QStringLiteral("Просмотр страниц"));
     Preview->setViewMode(QPrintPreviewWidget::AllPagesView);
     Preview->setZoomMode(QPrintPreviewWidget::FitInView);
-    Preview->setMinimumSize(200, 200);
+    // Small enough that the window fits a screen of 1024 pixels at 150 %.
+    Preview->setMinimumSize(150, 150);
     // Hidden while there is nothing to show, keeping its room.
     QSizePolicy kept = Preview->sizePolicy();
     kept.setRetainSizeWhenHidden(true);
