@@ -6,6 +6,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/practicewindow.h"
+#include "windows/setwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,9 +18,11 @@ int main(int argc, char* argv[])
     const TClosedStandardStreams closedStreams = HoldClosedStandardStreams();
     // Any argument means the command line, which makes no window; but for
     // "--practice" with the options that choose its exercises, which opens
-    // the practice window instead of the converter.
+    // the practice window instead of the converter, and "--class-set" alone,
+    // which opens the class set window.
     const std::optional<commandline::TExerciseChoice> practice = PracticeWindowChoice(argc, argv);
-    if (argc > 1 && !practice)
+    const bool classSet = ClassSetWindowAsked(argc, argv);
+    if (argc > 1 && !practice && !classSet)
         return RunCommandLine(argc, argv, closedStreams);
     if (!DisplayNamed())
         return ReportNoDisplay();
@@ -35,7 +38,13 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(
-        QString::fromLatin1(practice ? RadixPracticeAppId : RadixAppId));
+        QString::fromLatin1(practice || classSet ? RadixPracticeAppId : RadixAppId));
+
+    if (classSet) {
+        TSetWindow setWindow;
+        setWindow.Open();
+        return application.exec();
+    }
 
     if (practice) {
         TPracticeWindow practiceWindow;

@@ -445,6 +445,7 @@ void tst_CommandLine::saysThatNoDisplayWasFound_data()
     QTest::newRow("the practice window") << QStringList{"--practice"};
     QTest::newRow("the practice window on a variant")
         << QStringList{"--practice", "--variant", "17"};
+    QTest::newRow("the class set window") << QStringList{"--class-set"};
 }
 
 void tst_CommandLine::saysThatNoDisplayWasFound()
@@ -487,6 +488,8 @@ void tst_CommandLine::opensThePracticeWindowWhenAlone_data()
     QTest::newRow("on a variant") << QStringList{"--practice", "--variant", "17"};
     QTest::newRow("on a variant, kind and level")
         << QStringList{"--kind", "groups", "--practice", "--fractions", "--variant", "17"};
+    // So does "--class-set" alone, the class set window.
+    QTest::newRow("the class set window") << QStringList{"--class-set"};
 }
 
 void tst_CommandLine::opensThePracticeWindowWhenAlone()

@@ -385,6 +385,8 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
                                   << twice.arg(QStringLiteral("steps"));
     QTest::newRow("practice twice")
         << QStringList{"--practice", "--practice"} << twice.arg(QStringLiteral("practice"));
+    QTest::newRow("class set twice")
+        << QStringList{"--class-set", "--class-set"} << twice.arg(QStringLiteral("class-set"));
     const QString noNumber = QStringLiteral("Не задано число для перевода.");
     QTest::newRow("base without number") << QStringList{"--base", "3"} << noNumber;
     QTest::newRow("nothing after --") << QStringList{"--"} << noNumber;
@@ -503,6 +505,18 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     QTest::newRow("practice here with its variant")
         << QStringList{"--practice", "--variant", "17", "--kind", "groups", "--fractions"}
         << practiceAlone;
+    // "--class-set" alone opens its window; with anything else it is refused.
+    const QString classSetAlone = QStringLiteral("Параметр «--class-set» открывает окно "
+                                                 "«Контрольная»; других параметров с ним не "
+                                                 "пишется.");
+    QTest::newRow("class set with a number") << QStringList{"--class-set", "10.5"} << classSetAlone;
+    QTest::newRow("class set with the worksheet")
+        << QStringList{"--worksheet", "--class-set"} << classSetAlone;
+    QTest::newRow("class set with a plan")
+        << QStringList{"--class-set", "--plan", "sum:2"} << classSetAlone;
+    QTest::newRow("class set with the practice")
+        << QStringList{"--practice", "--class-set"} << classSetAlone;
+    QTest::newRow("class set here") << QStringList{"--class-set"} << classSetAlone;
     QTest::newRow("practice with the answers")
         << QStringList{"--practice", "--answers"} << practiceAlone;
     // A value the practice window would not take is refused as the worksheet refuses it.

@@ -908,14 +908,14 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
 void tst_PracticeWindow::tabGoesThroughEveryControl()
 {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order,
              (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton", "SolutionBox",
-                          "PrintButton", "PdfButton", "CloseButton", "VariantBox", "KindBox",
-                          "LevelBox", "ExerciseList", "AnswerBox"}));
+                          "PrintButton", "PdfButton", "SetButton", "CloseButton", "VariantBox",
+                          "KindBox", "LevelBox", "ExerciseList", "AnswerBox"}));
 }
 
 // "Сохранить PDF…" asks for a file and writes the pupil's page of the
@@ -1296,13 +1296,14 @@ void tst_PracticeWindow::opensFromTheConverterClearOfItsWindows()
     QVERIFY(menu);
     QAction* practice = MenuItem(menu, QStringLiteral("&Тренировка…"));
     QVERIFY(practice);
-    // "Тренировка…" comes last, and only there, after "Ход перевода…" and
-    // "Число в памяти…".
+    // "Тренировка…" comes after "Ход перевода…" and "Число в памяти…", and
+    // only there, "Контрольная…" last.
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(practice, items.last());
-    QVERIFY(items.size() >= 3);
-    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
-    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
+    QVERIFY(items.size() >= 4);
+    QCOMPARE(practice, items[items.size() - 2]);
+    QCOMPARE(items[items.size() - 4]->text(), QStringLiteral("&Ход перевода…"));
+    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Число в памяти…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Ко&нтрольная…"));
     QVERIFY(practice->isEnabled());
     // Each item with a letter has a letter of its own.
     QSet<QChar> letters;

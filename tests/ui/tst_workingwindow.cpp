@@ -227,12 +227,14 @@ void tst_WorkingWindow::shiftF10OpensTheFocusedControlsMenu()
     QTest::keyClick(number, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    // The working, the memory window, then the practice window close the menu.
+    // The working, the memory window, the practice window, then the class
+    // set window close the menu.
     const QList<QAction*> items = menu->actions();
-    QVERIFY(items.size() > 3);
-    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Ход перевода…"));
-    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Число в памяти…"));
-    QCOMPARE(items.last()->text(), QStringLiteral("&Тренировка…"));
+    QVERIFY(items.size() > 4);
+    QCOMPARE(items[items.size() - 4]->text(), QStringLiteral("&Ход перевода…"));
+    QCOMPARE(items[items.size() - 3]->text(), QStringLiteral("&Число в памяти…"));
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&Тренировка…"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Ко&нтрольная…"));
     menu->close();
     // F10 alone, or with another modifier, opens nothing.
     for (Qt::KeyboardModifiers held :

@@ -40,15 +40,40 @@ bool OnlyPracticeOptions(const QCommandLineParser& parser, const TOptions& optio
 
 } // namespace
 
-std::optional<TExerciseChoice> PracticeWindowChoice(int argc, char* argv[])
+namespace {
+
+// Whether the parsed arguments are --class-set alone.
+bool OnlyClassSetOption(const QCommandLineParser& parser, const TOptions& options)
+{
+    return parser.isSet(options.ClassSet) && parser.positionalArguments().isEmpty() &&
+           ModeRefusalText(parser, options, TMode::ClassSet).isEmpty();
+}
+
+QStringList Arguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+bool ClassSetWindowAsked(int argc, char* argv[])
+{
     QCommandLineParser parser;
     const TOptions options;
     SetUpParser(parser, options);
-    if (!parser.parse(arguments) || !OnlyPracticeOptions(parser, options) ||
+    return parser.parse(Arguments(argc, argv)) && OnlyClassSetOption(parser, options) &&
+           RepeatedOptionText(parser, options).isEmpty();
+}
+
+std::optional<TExerciseChoice> PracticeWindowChoice(int argc, char* argv[])
+{
+    QCommandLineParser parser;
+    const TOptions options;
+    SetUpParser(parser, options);
+    if (!parser.parse(Arguments(argc, argv)) || !OnlyPracticeOptions(parser, options) ||
         !RepeatedOptionText(parser, options).isEmpty())
         return std::nullopt;
     const TExerciseChoiceReading reading = ReadExerciseChoice(parser, options);
@@ -80,6 +105,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
         return UsageError(errors, ParseErrorText(parser));
     if (const QString repeated = RepeatedOptionText(parser, options); !repeated.isEmpty())
         return UsageError(errors, repeated);
+    // Alone it opens its window before the command line runs (ClassSetWindowAsked).
+    if (parser.isSet(options.ClassSet))
+        return UsageError(errors, ClassSetRefusalText());
     // With the options that choose its exercises it opens the window before
     // the command line runs (PracticeWindowChoice).
     if (parser.isSet(options.Practice)) {

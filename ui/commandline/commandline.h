@@ -21,6 +21,11 @@ class QTextStream;
 // --practice among them as a usage error.
 std::optional<commandline::TExerciseChoice> PracticeWindowChoice(int argc, char* argv[]);
 
+// Whether the program's arguments are "--class-set" alone, which opens the
+// class set window instead of running the command line; the command line
+// refuses --class-set with anything else as a usage error.
+bool ClassSetWindowAsked(int argc, char* argv[]);
+
 // Says that no display was found to open a window on; returns the exit status, 1.
 int ReportNoDisplay();
 // The same where the display named cannot be connected to.

@@ -29,6 +29,7 @@ enum : unsigned
     InWorksheet = 1u << static_cast<int>(TMode::Worksheet),
     InPractice = 1u << static_cast<int>(TMode::Practice),
     InMemory = 1u << static_cast<int>(TMode::Memory),
+    InClassSet = 1u << static_cast<int>(TMode::ClassSet),
 };
 struct TOptionModes
 {
@@ -56,6 +57,7 @@ constexpr TOptionModes OptionModes[] = {
     {"odt", InWorksheet},
     {"moodle", InWorksheet},
     {"practice", InPractice},
+    {"class-set", InClassSet},
     {"exact", InNumbers},
     {"memory", InMemory},
     {"bits", InWorksheet | InPractice | InMemory},
@@ -91,12 +93,13 @@ QString PracticeOptionsText()
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
-    return {
-        &options.Help,    &options.Version,  &options.Base,  &options.Steps,  &options.Worksheet,
-        &options.Variant, &options.Variants, &options.Count, &options.Kind,   &options.Fractions,
-        &options.Plan,    &options.PlanFile, &options.Title, &options.Marks,  &options.Answers,
-        &options.Pdf,     &options.Duplex,   &options.Odt,   &options.Moodle, &options.Practice,
-        &options.Exact,   &options.Memory,   &options.Bits,  &options.Float,  &options.Double};
+    return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
+            &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
+            &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
+            &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
+            &options.Duplex,    &options.Odt,       &options.Moodle,   &options.Practice,
+            &options.ClassSet,  &options.Exact,     &options.Memory,   &options.Bits,
+            &options.Float,     &options.Double};
 }
 
 } // namespace
@@ -138,6 +141,12 @@ QString PracticeRefusalText()
         .arg(PracticeOptionsText());
 }
 
+QString ClassSetRefusalText()
+{
+    return QStringLiteral("Параметр «--class-set» открывает окно «Контрольная»; других "
+                          "параметров с ним не пишется.");
+}
+
 QList<const QCommandLineOption*> ModeOptions(const TOptions& options, TMode mode)
 {
     QList<const QCommandLineOption*> taken;
@@ -156,6 +165,8 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
     switch (mode) {
     case TMode::Practice:
         return std::ranges::any_of(all, refused) ? PracticeRefusalText() : QString();
+    case TMode::ClassSet:
+        return std::ranges::any_of(all, refused) ? ClassSetRefusalText() : QString();
     case TMode::Worksheet:
     case TMode::Memory:
         for (const QCommandLineOption* option : all)
@@ -182,23 +193,6 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
 QList<const QCommandLineOption*> CellOptions(const TOptions& options)
 {
     return {&options.Bits, &options.Float, &options.Double};
-}
-
-std::optional<int> ReadNumber(QStringView text, int low, int high)
-{
-    if (text.isEmpty() ||
-        !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool read = false;
-    const int number = text.toInt(&read);
-    if (!read || number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-std::optional<int> ReadVariant(QStringView text)
-{
-    return ReadNumber(text, radix::MinVariant, radix::MaxVariant);
 }
 
 std::optional<radix::TExerciseKind> ReadKind(const QString& text)

@@ -2,6 +2,7 @@
 
 // The command line's options, its help and its parse errors, in Russian.
 
+#include "core/variantnumbers.h"
 #include "exercises/exercises.h"
 
 #include <QCommandLineOption>
@@ -151,6 +152,11 @@ struct TOptions
                                              "вывод"),
                               QStringLiteral("файл")};
     QCommandLineOption Practice{QStringLiteral("practice"), PracticeHelpText()};
+    QCommandLineOption ClassSet{QStringLiteral("class-set"),
+                                QStringLiteral("открыть окно «Контрольная»: план из заданий "
+                                               "разных видов, заголовок, шкала оценок и "
+                                               "варианты, просмотр страниц, PDF, ODT и печать; "
+                                               "с ним других параметров не пишется")};
     QCommandLineOption Exact{QStringLiteral("exact"),
                              QStringLiteral("переводить введённое число точно, а не хранимое: "
                                             "повторяющиеся цифры (период) в скобках, как в "
@@ -176,13 +182,14 @@ struct TOptions
 };
 
 // What the command line does: convert numbers, print a worksheet, open the
-// practice window or show a number in memory.
+// practice window, show a number in memory or open the class set window.
 enum class TMode
 {
     Numbers,
     Worksheet,
     Practice,
     Memory,
+    ClassSet,
 };
 
 // The options that a mode takes, in the order of the help. --practice takes
@@ -196,13 +203,11 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
 // choose its exercises.
 QString PracticeRefusalText();
 
+// The usage error of --class-set given with anything else.
+QString ClassSetRefusalText();
+
 // The cells of --memory: --bits, --float and --double.
 QList<const QCommandLineOption*> CellOptions(const TOptions& options);
-
-// A whole number of decimal digits only, from low to high; a variant number,
-// from MinVariant to MaxVariant.
-std::optional<int> ReadNumber(QStringView text, int low, int high);
-std::optional<int> ReadVariant(QStringView text);
 
 // The kind a --kind name of TExerciseKind stands for ("to-decimal", "sum").
 std::optional<radix::TExerciseKind> ReadKind(const QString& text);

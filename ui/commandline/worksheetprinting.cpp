@@ -3,6 +3,7 @@
 #include "commandline/options.h"
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
+#include "core/planfile.h"
 #include "core/regionalsettings.h"
 #include "exercises/worksheet.h"
 #include "printing/moodle.h"
@@ -10,7 +11,6 @@
 #include "working/line.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,22 +41,6 @@ struct TWorksheet
     std::optional<QString> OdtFile;
     std::optional<QString> MoodleFile;
 };
-
-// "1-30", "3,7,12", or both ("1-5,9"): the variants in the order written.
-std::optional<std::vector<int>> ReadVariants(const QString& text)
-{
-    std::vector<int> variants;
-    for (QStringView item : QStringView(text).split(u',')) {
-        const qsizetype dash = item.indexOf(u'-');
-        const std::optional<int> first = ReadVariant(dash < 0 ? item : item.left(dash));
-        const std::optional<int> last = dash < 0 ? first : ReadVariant(item.mid(dash + 1));
-        if (!first || !last || *first > *last)
-            return std::nullopt;
-        for (int variant = *first; variant <= *last; ++variant)
-            variants.push_back(variant);
-    }
-    return variants;
-}
 
 // A worksheet's text as it is printed, its long lines broken.
 QString PrintedText(const std::string& text)
@@ -107,28 +91,6 @@ int PrintWorksheet(const printing::TClassSet& set, QTextStream& output, QTextStr
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
         return ExitFailed;
     }
-}
-
-// The largest plan file read: a plan of 30 entries takes under 2 kB.
-constexpr qint64 MaxPlanFileBytes = 64 * 1024;
-
-// The plan of a --plan-file, or the usage error's text.
-QString ReadPlanFromFile(const QString& fileName, radix::TPlan& plan)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Файл плана «%1» не прочитан: %2.").arg(fileName, file.errorString());
-    const QByteArray text = file.read(MaxPlanFileBytes + 1);
-    if (text.size() > MaxPlanFileBytes)
-        return QStringLiteral("Файл плана «%1» не принят: он больше %2 КБ, а план — несколько "
-                              "строк.")
-            .arg(fileName)
-            .arg(MaxPlanFileBytes / 1024);
-    const radix::TPlanReading reading = radix::ReadPlanFile(text.toStdString());
-    if (!reading.Error.empty())
-        return QStringLiteral("Файл плана «%1»: %2").arg(fileName, Text(reading.Error));
-    plan = reading.Plan;
-    return {};
 }
 
 // The plan that the options give: --plan or --plan-file, or one kind at its
@@ -193,10 +155,6 @@ QString ReadWorksheetPlan(const QCommandLineParser& parser, const TOptions& opti
     }
     return Text(radix::PlanError(plan));
 }
-
-// The most variants an OpenDocument text holds: 50 of the largest kind at
-// 30 tasks with their solutions peak at 56 MB.
-constexpr int MaxOdtVariants = 50;
 
 // "-" for standard output.
 bool IsStandardOutput(const QString& fileName)
@@ -341,12 +299,7 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         const std::optional<std::vector<int>> variants =
             ReadVariants(parser.value(options.Variants));
         if (!variants)
-            return UsageError(errors, QStringLiteral("Номера вариантов «%1» не приняты: нужен "
-                                                     "промежуток или список номеров от %2 до "
-                                                     "%3, как «1-30» или «3,7,12».")
-                                          .arg(parser.value(options.Variants))
-                                          .arg(radix::MinVariant)
-                                          .arg(radix::MaxVariant));
+            return UsageError(errors, VariantsNotTakenText(parser.value(options.Variants)));
         set.Variants = *variants;
     } else {
         set.Variants = {
@@ -367,12 +320,12 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
     // OpenDocument is laid out whole before it is written: a set of more
     // variants would take more memory than a class set should (about 160 MB
     // for 200 variants of 30 unknown-digit tasks with their solutions).
-    if (worksheet.OdtFile && std::ssize(set.Variants) > MaxOdtVariants)
+    if (worksheet.OdtFile && std::ssize(set.Variants) > printing::MaxOdtVariants)
         return UsageError(errors, QStringLiteral("Документ OpenDocument пишется не больше чем для "
                                                  "%1 вариантов за раз, а задано %2: запишите его "
                                                  "частями или возьмите --pdf, который пишется "
                                                  "вариант за вариантом.")
-                                      .arg(MaxOdtVariants)
+                                      .arg(printing::MaxOdtVariants)
                                       .arg(set.Variants.size()));
     if (set.Duplex && !worksheet.PdfFile)
         return UsageError(errors, QStringLiteral("Параметр «--duplex» задаётся вместе с --pdf: "

@@ -10,6 +10,7 @@
 #include "windows/Unit2.h"
 #include "windows/memorywindow.h"
 #include "windows/practicewindow.h"
+#include "windows/setwindow.h"
 #include "windows/workingwindow.h"
 
 #include <QApplication>
@@ -230,6 +231,13 @@ void TForm1::OpenPractice()
     PracticeWindow->Open();
 }
 
+void TForm1::OpenSetWindow()
+{
+    if (!SetWindow)
+        SetWindow = std::make_unique<TSetWindow>();
+    SetWindow->Open();
+}
+
 const TForm1::TResultPlace* TForm1::PlaceOf(const QLabel* label) const
 {
     for (const TResultPlace& place : ResultPlaces) {
@@ -279,7 +287,8 @@ void TForm1::ShowResultMenu(const QPoint& position)
     menu->popup(label->mapToGlobal(position));
 }
 
-// Qt's edit actions, then the working of the last conversion and the practice window.
+// Qt's edit actions, then the working of the last conversion, the practice
+// window and the class set window.
 void TForm1::ShowNumberMenu(const QPoint& position)
 {
     QMenu* menu = ui->LabeledEdit1->createStandardContextMenu();
@@ -298,6 +307,7 @@ void TForm1::ShowNumberMenu(const QPoint& position)
     });
     memory->setEnabled(hasResult);
     menu->addAction(QStringLiteral("&Тренировка…"), this, &TForm1::OpenPractice);
+    menu->addAction(QStringLiteral("Ко&нтрольная…"), this, &TForm1::OpenSetWindow);
     menu->popup(ui->LabeledEdit1->mapToGlobal(position));
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class TForm2;
 class TMemoryWindow;
 class TPracticeWindow;
+class TSetWindow;
 class TWorkingWindow;
 
 namespace Ui {
@@ -77,6 +78,7 @@ private:
     // coordinates: what the working window never covers.
     QRect InputsAndResults() const;
     void OpenPractice();
+    void OpenSetWindow();
     void OpenMemory(const TConversionRecord& conversion);
     // The conversion behind a result label and the base it shows, if any.
     std::optional<std::pair<TConversionRecord, int>> ResultSource(const QLabel* label) const;
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<TWorkingWindow> WorkingWindow;   // made when first opened
     std::unique_ptr<TPracticeWindow> PracticeWindow; // made when first opened
     std::unique_ptr<TMemoryWindow> MemoryWindow;     // made when first opened
+    std::unique_ptr<TSetWindow> SetWindow;           // made when first opened
     std::optional<TConversionRecord> StandardConversion;
     std::optional<TConversionRecord> CustomConversion;
     const TConversionRecord* LastConversion = nullptr; // one of the two above

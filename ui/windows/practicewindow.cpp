@@ -11,6 +11,7 @@
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
 #include "windows/memorywindow.h"
+#include "windows/setwindow.h"
 #include "windows/workingwindow.h"
 
 #include <QBoxLayout>
@@ -245,6 +246,7 @@ void TPracticeWindow::MakeButtons()
     CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
     PdfButton = FocusOnlyButton(QStringLiteral("Сохранить PD&F…"), "PdfButton", this);
+    SetButton = FocusOnlyButton(QStringLiteral("Ко&нтрольная…"), "SetButton", this);
 }
 
 // The choosers on top, the list beside the exercise, the solution below;
@@ -289,6 +291,7 @@ void TPracticeWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
+    buttons->addWidget(SetButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
 
@@ -315,7 +318,8 @@ void TPracticeWindow::LayOut()
     // The page's buttons come before the window's own.
     QWidget::setTabOrder(SolutionBox, PrintButton);
     QWidget::setTabOrder(PrintButton, PdfButton);
-    QWidget::setTabOrder(PdfButton, CloseButton);
+    QWidget::setTabOrder(PdfButton, SetButton);
+    QWidget::setTabOrder(SetButton, CloseButton);
 }
 
 void TPracticeWindow::Connect()
@@ -334,6 +338,7 @@ void TPracticeWindow::Connect()
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(PrintButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
     connect(PdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
+    connect(SetButton, &QPushButton::clicked, this, &TPracticeWindow::OpenSetWindow);
 }
 
 // The list as wide as the longest exercise line any variant has ("10.
@@ -913,4 +918,11 @@ void TPracticeWindow::SaveVariantPdf()
         if (!error.isEmpty())
             ShowError(FileNotWrittenText(fileName, error));
     });
+}
+
+void TPracticeWindow::OpenSetWindow()
+{
+    if (!SetWindow)
+        SetWindow = std::make_unique<TSetWindow>();
+    SetWindow->Open();
 }

@@ -21,6 +21,7 @@ class QSpinBox;
 class QTreeWidget;
 class TContentScroller;
 class TMemoryWindow;
+class TSetWindow;
 class TWorkingWindow;
 
 // The practice window: the ten exercises of a variant, kind and level, each
@@ -78,6 +79,8 @@ private slots:
     // The variant shown as a pupil's page: through the print dialog, or into a PDF file.
     void PrintVariant();
     void SaveVariantPdf();
+    // "Контрольная": the class set window, made the first time.
+    void OpenSetWindow();
 
 private:
     using TChoice = std::tuple<int, radix::TExerciseKind, radix::TExerciseLevel>;
@@ -157,4 +160,6 @@ private:
     QPushButton* CloseButton;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
+    QPushButton* SetButton;
+    std::unique_ptr<TSetWindow> SetWindow; // made when first opened
 };
