@@ -5,6 +5,7 @@
 #include "core/messagetext.h"
 #include "core/regionalsettings.h"
 #include "exercises/worksheet.h"
+#include "printing/opendocument.h"
 #include "printing/worksheetpages.h"
 #include "working/line.h"
 
@@ -270,8 +271,9 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
         }
         if (worksheet.OdtFile) {
             WarnOfTheOtherFormat(*worksheet.OdtFile, "OpenDocument", ".pdf", errors);
+            // A variant at a time, packed in a temporary folder, then copied.
             write(*worksheet.OdtFile,
-                  [&](QIODevice& device) { device.write(printing::ClassSetOdt(worksheet.Set)); });
+                  [&](QIODevice& device) { printing::WriteClassSetOdt(worksheet.Set, device); });
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));

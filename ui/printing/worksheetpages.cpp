@@ -2,6 +2,7 @@
 
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
+#include "printing/opendocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -291,14 +292,10 @@ QByteArray ClassSetPdf(const TClassSet& set)
 
 QByteArray ClassSetOdt(const TClassSet& set)
 {
-    const std::unique_ptr<QTextDocument> document = ClassSetDocument(set);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    const bool written = writer.write(document.get());
-    assert(written); // into memory
-    (void)written;
+    WriteClassSetOdt(set, buffer);
     return bytes;
 }
 
