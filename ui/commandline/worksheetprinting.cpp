@@ -192,9 +192,11 @@ QString ReadWorksheetPlan(const QCommandLineParser& parser, const TOptions& opti
     return Text(radix::PlanError(plan));
 }
 
-// The most variants an OpenDocument text holds: 50 of the largest kind at
-// 30 tasks with their solutions peak at 56 MB.
-constexpr int MaxOdtVariants = 50;
+// The most variants an OpenDocument text holds. It is written a variant at a
+// time (300 of the largest kind at 30 tasks with their solutions peak at
+// 28 MB, as 50 do), yet a word processor lays it out whole: LibreOffice takes
+// 50 s and 300 MB to open those 300, about 5000 pages.
+constexpr int MaxOdtVariants = 300;
 
 // "-" for standard output.
 bool IsStandardOutput(const QString& fileName)
@@ -340,14 +342,13 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.PdfFile = parser.value(options.Pdf);
     if (parser.isSet(options.Odt))
         worksheet.OdtFile = parser.value(options.Odt);
-    // OpenDocument is laid out whole before it is written: a set of more
-    // variants would take more memory than a class set should (about 160 MB
-    // for 200 variants of 30 unknown-digit tasks with their solutions).
+    // A word processor opens an OpenDocument text whole: a larger set would
+    // take it minutes to lay out.
     if (worksheet.OdtFile && std::ssize(set.Variants) > MaxOdtVariants)
         return UsageError(errors, QStringLiteral("Документ OpenDocument пишется не больше чем для "
-                                                 "%1 вариантов за раз, а задано %2: запишите его "
-                                                 "частями или возьмите --pdf, который пишется "
-                                                 "вариант за вариантом.")
+                                                 "%1 вариантов за раз, а задано %2: текстовый "
+                                                 "редактор открывает его целиком; запишите его "
+                                                 "частями или возьмите --pdf.")
                                       .arg(MaxOdtVariants)
                                       .arg(set.Variants.size()));
     if (worksheet.PdfFile && worksheet.OdtFile && SameFile(*worksheet.PdfFile, *worksheet.OdtFile))
