@@ -794,6 +794,10 @@ void WriteSheetContent(QIODevice& file, const QString& sheetName, const QList<QS
             xml.Start("table:table-header-rows");
         xml.Start("table:table-row");
         for (const QString& cell : rows[r]) {
+            if (cell.isEmpty()) {
+                xml.Empty("table:table-cell");
+                continue;
+            }
             const bool number = !header && IsWholeNumber(cell);
             xml.Start("table:table-cell", {{"office:value-type", number ? "float" : "string"}});
             if (number)
@@ -849,6 +853,15 @@ void WriteClassSetOdt(const TClassSet& set, QIODevice& device)
         WriteMeta(xml, SetTitle(set));
     });
     package.Write(device);
+}
+
+QByteArray ClassSetOdt(const TClassSet& set)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteClassSetOdt(set, buffer);
+    return bytes;
 }
 
 QByteArray SpreadsheetOds(const QString& sheetName, const QList<QStringList>& rows)

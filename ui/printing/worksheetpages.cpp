@@ -2,7 +2,6 @@
 
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
-#include "printing/opendocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -16,7 +15,6 @@
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <algorithm>
 #include <cassert>
 #include <functional>
@@ -287,15 +285,6 @@ QByteArray ClassSetPdf(const TClassSet& set)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     WriteClassSetPdf(set, buffer);
-    return bytes;
-}
-
-QByteArray ClassSetOdt(const TClassSet& set)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteClassSetOdt(set, buffer);
     return bytes;
 }
 

@@ -52,7 +52,8 @@ void PrintPages(QTextDocument& document, QPagedPaintDevice& device);
 void WriteClassSetPdf(const TClassSet& set, QIODevice& device);
 // The same as bytes, for a set that is small.
 QByteArray ClassSetPdf(const TClassSet& set);
-// The class set as the bytes of an OpenDocument text (WriteClassSetOdt).
+// The class set as the bytes of an OpenDocument text (WriteClassSetOdt, in
+// opendocument.cpp).
 QByteArray ClassSetOdt(const TClassSet& set);
 
 // Writes the bytes to the file whole or leaves it as it was; an existing
