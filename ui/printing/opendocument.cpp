@@ -838,6 +838,16 @@ void WriteSheetStyles(TXml& xml)
     xml.Finish();
 }
 
+// What write writes, as bytes.
+QByteArray Bytes(const std::function<void(QIODevice&)>& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return bytes;
+}
+
 } // namespace
 
 void WriteClassSetOdt(const TClassSet& set, QIODevice& device)
@@ -857,11 +867,7 @@ void WriteClassSetOdt(const TClassSet& set, QIODevice& device)
 
 QByteArray ClassSetOdt(const TClassSet& set)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteClassSetOdt(set, buffer);
-    return bytes;
+    return Bytes([&](QIODevice& device) { WriteClassSetOdt(set, device); });
 }
 
 QByteArray SpreadsheetOds(const QString& sheetName, const QList<QStringList>& rows)
@@ -877,11 +883,7 @@ QByteArray SpreadsheetOds(const QString& sheetName, const QList<QStringList>& ro
         TXml xml(file);
         WriteMeta(xml, sheetName);
     });
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    package.Write(buffer);
-    return bytes;
+    return Bytes([&](QIODevice& device) { package.Write(device); });
 }
 
 } // namespace printing
