@@ -359,7 +359,7 @@ const TParagraphStyle TextStyles[] = {
     {styles::Subject, "Предмет листа", 10, 0, 2},
     {styles::Heading, "Вариант", 15, 0, 6, 0, true, false, true},
     {styles::Pupil, "Строка ученика", 12, 8, 14},
-    {styles::Instruction, "Задание к упражнениям", 12, 0, 6, 0, false, false, true},
+    {styles::Instruction, "Задание к упражнениям", 12, 6, 6, 0, false, false, true},
     {styles::Exercise, "Упражнение", 13, 14, 0, 0, false, false, true},
     {styles::AnswerLine, "Строка ответа", 12, 16, 8, 24},
     {styles::Task, "Задача", 10.5, 8, 0},
