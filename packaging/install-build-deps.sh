@@ -6,6 +6,7 @@ set -eu
 packages="
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
+  libzip-dev
   libgtest-dev libbenchmark-dev libgmp-dev bc libxml2-utils
   clang libclang-rt-dev clang-format
   fonts-liberation fonts-dejavu-core xvfb xauth x11-utils imagemagick poppler-utils unzip
@@ -13,9 +14,11 @@ packages="
   openbox wmctrl weston qt6-wayland qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db
 "
+# For the tests alone: they open the OpenDocument files written in LibreOffice.
+test_packages="libreoffice-writer-nogui libreoffice-calc-nogui"
 
 missing=""
-for package in $packages; do
+for package in $packages $test_packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi

@@ -8,6 +8,9 @@ set -eu
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
+# The OpenDocument tests convert with LibreOffice: here they fail without it
+# rather than skip.
+export RADIX_REQUIRE_LIBREOFFICE=1
 # An unset RADIX_FUZZ_SECONDS drops a value left in the cache by an earlier run.
 if [ -n "${RADIX_FUZZ_SECONDS:-}" ]; then
     fuzz_time=-DRADIX_FUZZ_SECONDS=$RADIX_FUZZ_SECONDS

@@ -421,12 +421,12 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
                                "--fractions"}
                 << QStringLiteral("У вида упражнений «%1» нет уровня с дробной частью.")
                        .arg(QString::fromUtf8(row.Option.data()));
-    // OpenDocument is laid out whole: a set too large for it is refused.
-    QTest::newRow("odt of 51 variants")
-        << QStringList{"--worksheet", "--variants", "1-51", "--odt", "set.odt"}
-        << QStringLiteral("Документ OpenDocument пишется не больше чем для 50 вариантов за раз, а "
-                          "задано 51: запишите его частями или возьмите --pdf, который пишется "
-                          "вариант за вариантом.");
+    // A word processor opens OpenDocument whole: a set too large for it is refused.
+    QTest::newRow("odt of 301 variants")
+        << QStringList{"--worksheet", "--variants", "1-301", "--odt", "set.odt"}
+        << QStringLiteral("Документ OpenDocument пишется не больше чем для 300 вариантов за раз, "
+                          "а задано 301: текстовый редактор открывает его целиком; запишите его "
+                          "частями или возьмите --pdf.");
     const QString refusedVariants = QStringLiteral("Номера вариантов «%1» не приняты: нужен "
                                                    "промежуток или список номеров от 1 до 9999, "
                                                    "как «1-30» или «3,7,12».");

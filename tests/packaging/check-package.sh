@@ -53,7 +53,7 @@ done
 
 depends=$(dpkg-deb -f "$package" Depends 2>/dev/null)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libzip4 libstdc++6; do
     check "package depends on $library" sh -c "printf '%s' \"\$1\" | grep -q \"\$2\"" sh "$depends" "$library"
 done
 

@@ -3,8 +3,8 @@
 // the heading, the pupil's line, the task in words and every exercise with
 // room for its answer and no answer, and on the key's pages every answer,
 // which GMP's exact arithmetic confirms from the printed text alone; pdffonts
-// finds every font embedded; a pupil's page fits one sheet; the OpenDocument
-// text holds the same paragraphs as the document the PDF is printed from.
+// finds every font embedded; a pupil's page fits one sheet. The OpenDocument
+// text has tests of its own (tst_opendocument).
 
 #include "exact_reference.h"
 #include "exercises/exercises.h"
@@ -327,7 +327,6 @@ private slots:
     void holdsEveryAnswerInTheKeysTable();
     void holdsEachTextOnce();
     void writesTheSolutionsInTheKey();
-    void odtHoldsTheSameParagraphs();
     void refusesAFileItCannotWrite();
 };
 
@@ -845,42 +844,6 @@ void tst_WorksheetPages::writesTheSolutionsInTheKey()
         at = key.indexOf(working.front().simplified(), at);
         QVERIFY2(at >= 0, qPrintable(working.front()));
     }
-}
-
-// The OpenDocument text, as a word processor reads it: the same paragraphs
-// as the document printed, and a page break before each variant.
-void tst_WorksheetPages::odtHoldsTheSameParagraphs()
-{
-    const TClassSet set = ClassSet({4, 5}, TExerciseKind::Groups, TExerciseLevel::Fraction, true);
-    const QTemporaryDir folder;
-    const QString odt = folder.filePath(QStringLiteral("set.odt"));
-    QVERIFY(printing::WriteWholeFile(odt, printing::ClassSetOdt(set)).isEmpty());
-    QCOMPARE(
-        Printed(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("mimetype")}),
-        QStringLiteral("application/vnd.oasis.opendocument.text"));
-
-    const std::unique_ptr<QTextDocument> document = printing::ClassSetDocument(set);
-    QStringList blocks;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        blocks << block.text().replace(QChar::LineSeparator, QLatin1Char('\n'));
-    QCOMPARE(OdtParagraphs(odt), blocks);
-    QVERIFY(blocks.contains(Text(radix::ExerciseLine(
-        1,
-        radix::VariantExercises(5, set.Plan.Entries.front().Kind, set.Plan.Entries.front().Level)
-            .front(),
-        set.Separator, true))));
-
-    const QString content = Printed(QStringLiteral("unzip"),
-                                    {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
-    // The paragraph styles that begin a page, and the paragraphs set in them.
-    static const QRegularExpression breakingStyle(QStringLiteral(
-        "<style:style style:name=\"([^\"]+)\"[^>]*>\\s*<style:paragraph-properties[^>]*"
-        "fo:break-before=\"page\""));
-    qsizetype breaks = 0;
-    for (const QRegularExpressionMatch& style : breakingStyle.globalMatch(content))
-        breaks +=
-            content.count(QStringLiteral("<text:p text:style-name=\"%1\"").arg(style.captured(1)));
-    QCOMPARE(breaks, 3);
 }
 
 void tst_WorksheetPages::refusesAFileItCannotWrite()

@@ -11,6 +11,7 @@
 #include "core/variantnumbers.h"
 #include "exercises/kindtable.h"
 #include "exercises/plan.h"
+#include "printing/opendocument.h"
 #include "windows/practicewindow.h"
 #include "windows/setwindow.h"
 #include "windowtesting.h"
@@ -377,12 +378,15 @@ void tst_SetWindow::refusesWhatTheSetCannotBeMadeOf_data()
                                << VariantsNotTakenText(QStringLiteral("0,5")) << true << false
                                << false;
     QTest::newRow("variants too many for ODT")
-        << 2 << Marks << QStringLiteral("1-51")
-        << QStringLiteral("Документ ODT пишется не больше чем для 50 вариантов за раз, а задано "
-                          "51; PDF и печать — для любого числа.")
+        << 2 << Marks << QStringLiteral("1-%1").arg(printing::MaxOdtVariants + 1)
+        << QStringLiteral("Документ ODT пишется не больше чем для %1 вариантов за раз, а задано "
+                          "%2; PDF и печать — для любого числа.")
+               .arg(printing::MaxOdtVariants)
+               .arg(printing::MaxOdtVariants + 1)
         << true << true << false;
-    QTest::newRow("no scale") << 2 << QString() << QStringLiteral("1-50") << QString() << true
-                              << true << true;
+    QTest::newRow("no scale") << 2 << QString()
+                              << QStringLiteral("1-%1").arg(printing::MaxOdtVariants) << QString()
+                              << true << true << true;
     QTest::newRow("all taken") << 2 << Marks << QStringLiteral("1-50") << QString() << true << true
                                << true;
 }

@@ -7,6 +7,7 @@
 #include "core/regionalsettings.h"
 #include "exercises/worksheet.h"
 #include "printing/moodle.h"
+#include "printing/opendocument.h"
 #include "printing/worksheetpages.h"
 #include "working/line.h"
 
@@ -238,8 +239,9 @@ int WritePages(const TWorksheet& worksheet, QTextStream& output, QTextStream& er
         }
         if (worksheet.OdtFile) {
             WarnOfTheOtherFormat(*worksheet.OdtFile, "OpenDocument", ".pdf", errors);
+            // A variant at a time, packed in a temporary folder, then copied.
             write(*worksheet.OdtFile,
-                  [&](QIODevice& device) { device.write(printing::ClassSetOdt(worksheet.Set)); });
+                  [&](QIODevice& device) { printing::WriteClassSetOdt(worksheet.Set, device); });
         }
     } catch (...) {
         PrintMessage(errors, ExceptionMessageText(std::current_exception()));
@@ -317,14 +319,13 @@ int RunWorksheet(const QCommandLineParser& parser, const TOptions& options, QTex
         worksheet.OdtFile = parser.value(options.Odt);
     if (parser.isSet(options.Moodle))
         worksheet.MoodleFile = parser.value(options.Moodle);
-    // OpenDocument is laid out whole before it is written: a set of more
-    // variants would take more memory than a class set should (about 160 MB
-    // for 200 variants of 30 unknown-digit tasks with their solutions).
+    // A word processor opens an OpenDocument text whole: a larger set would
+    // take it minutes to lay out.
     if (worksheet.OdtFile && std::ssize(set.Variants) > printing::MaxOdtVariants)
         return UsageError(errors, QStringLiteral("Документ OpenDocument пишется не больше чем для "
-                                                 "%1 вариантов за раз, а задано %2: запишите его "
-                                                 "частями или возьмите --pdf, который пишется "
-                                                 "вариант за вариантом.")
+                                                 "%1 вариантов за раз, а задано %2: текстовый "
+                                                 "редактор открывает его целиком; запишите его "
+                                                 "частями или возьмите --pdf.")
                                       .arg(printing::MaxOdtVariants)
                                       .arg(set.Variants.size()));
     if (set.Duplex && !worksheet.PdfFile)

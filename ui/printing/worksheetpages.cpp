@@ -16,7 +16,6 @@
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <algorithm>
 #include <cassert>
 #include <functional>
@@ -268,19 +267,6 @@ QByteArray ClassSetPdf(const TClassSet& set)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     WriteClassSetPdf(set, buffer);
-    return bytes;
-}
-
-QByteArray ClassSetOdt(const TClassSet& set)
-{
-    const std::unique_ptr<QTextDocument> document = ClassSetDocument(set);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    const bool written = writer.write(document.get());
-    assert(written); // into memory
-    (void)written;
     return bytes;
 }
 

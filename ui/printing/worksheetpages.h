@@ -40,12 +40,6 @@ void PrintPages(QTextDocument& document, QPagedPaintDevice& device);
 void WriteClassSetPdf(const TClassSet& set, QIODevice& device);
 // The same as bytes, for a set that is small.
 QByteArray ClassSetPdf(const TClassSet& set);
-// The class set as the bytes of an OpenDocument text (Qt's own writer).
-QByteArray ClassSetOdt(const TClassSet& set);
-// The most variants an OpenDocument text is written for: it is laid out whole
-// before it is written, and 50 of the largest kind at 30 tasks with their
-// solutions peak at 56 MB.
-inline constexpr int MaxOdtVariants = 50;
 
 // Writes the bytes to the file whole or leaves it as it was; an existing
 // device or FIFO is written into, never replaced. Returns the error's text,

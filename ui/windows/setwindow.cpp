@@ -9,6 +9,7 @@
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "exercises/kindtable.h"
+#include "printing/opendocument.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -643,7 +644,7 @@ void TSetWindow::SaveOdt()
             return;
         SaveFile(QStringLiteral("Сохранить ODT"), QStringLiteral("контрольная.odt"),
                  QStringLiteral("OpenDocument (*.odt)"),
-                 [&](QIODevice& device) { device.write(printing::ClassSetOdt(*set)); });
+                 [&](QIODevice& device) { printing::WriteClassSetOdt(*set, device); });
     });
 }
 
