@@ -110,13 +110,12 @@ QString PracticeOptionsText()
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
-    return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
-            &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
-            &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
-            &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Odt,       &options.Practice,  &options.Exact,    &options.Memory,
-            &options.Bits,      &options.Float,     &options.Double,   &options.Mark,
-            &options.Csv};
+    return {
+        &options.Help,    &options.Version,  &options.Base,     &options.Steps, &options.Worksheet,
+        &options.Variant, &options.Variants, &options.Count,    &options.Kind,  &options.Fractions,
+        &options.Plan,    &options.PlanFile, &options.Title,    &options.Marks, &options.Answers,
+        &options.Pdf,     &options.Odt,      &options.Practice, &options.Exact, &options.Memory,
+        &options.Bits,    &options.Float,    &options.Double,   &options.Mark,  &options.Csv};
 }
 
 } // namespace

@@ -9,13 +9,16 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
+#include "windows/handin.h"
 #include "windows/memorywindow.h"
 #include "windows/workingwindow.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -243,6 +246,8 @@ void TPracticeWindow::MakeButtons()
     CloseButton = FocusOnlyButton(QStringLiteral("&Закрыть"), "CloseButton", this);
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
     PdfButton = FocusOnlyButton(QStringLiteral("Сохранить PD&F…"), "PdfButton", this);
+    OpenPlanButton = FocusOnlyButton(QStringLiteral("Открыть зада&ние…"), "OpenPlanButton", this);
+    HandInButton = FocusOnlyButton(QStringLiteral("Сдать рабо&ту…"), "HandInButton", this);
 }
 
 // The choosers on top, the list beside the exercise, the solution below;
@@ -287,6 +292,8 @@ void TPracticeWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
+    buttons->addWidget(OpenPlanButton);
+    buttons->addWidget(HandInButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
 
@@ -304,7 +311,9 @@ void TPracticeWindow::LayOut()
     // The page's buttons come before the window's own.
     QWidget::setTabOrder(SolutionBox, PrintButton);
     QWidget::setTabOrder(PrintButton, PdfButton);
-    QWidget::setTabOrder(PdfButton, CloseButton);
+    QWidget::setTabOrder(PdfButton, OpenPlanButton);
+    QWidget::setTabOrder(OpenPlanButton, HandInButton);
+    QWidget::setTabOrder(HandInButton, CloseButton);
 }
 
 void TPracticeWindow::Connect()
@@ -323,6 +332,8 @@ void TPracticeWindow::Connect()
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(PrintButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
     connect(PdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
+    connect(OpenPlanButton, &QPushButton::clicked, this, &TPracticeWindow::ChoosePlanFile);
+    connect(HandInButton, &QPushButton::clicked, this, &TPracticeWindow::HandIn);
 }
 
 // The list as wide as the longest exercise line any variant has ("10.
@@ -490,7 +501,7 @@ void TPracticeWindow::LoadVariant()
         OfferLevels(kind);
         const auto [variant, chosenKind, level] = ShownChoice();
         const bool codes = radix::KindRow(kind).Family == radix::TKindFamily::Code;
-        Session = &Book.Session(variant, chosenKind, level);
+        Session = OpenPlan ? PlanSession(variant) : &Book.Session(variant, chosenKind, level);
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
         // A code's line is longer than the list (its bits and the code's
@@ -639,7 +650,8 @@ void TPracticeWindow::CheckTheAnswer()
         if (index < 0)
             return;
         const auto at = static_cast<std::size_t>(index);
-        const radix::TVerdict verdict = Session->Check(at, AnswerBox->text().toStdString());
+        const radix::TVerdict verdict =
+            Session->Check(at, AnswerBox->text().toStdString(), NowText());
         // An empty box, or a text that is no number in any reading, is no
         // attempt: the exercise keeps its mark.
         if (!radix::IsAttempt(verdict)) {
@@ -659,7 +671,7 @@ void TPracticeWindow::ShowSolution()
         if (index < 0)
             return;
         const auto at = static_cast<std::size_t>(index);
-        Session->ShowSolution(at);
+        Session->ShowSolution(at, NowText());
         MarkExercise(index);
         ShowTally();
         const radix::TItem& item = Session->Items()[at];
@@ -840,8 +852,9 @@ printing::TClassSet TPracticeWindow::ShownClassSet() const
 {
     printing::TClassSet set;
     set.Variants = {Variant()};
-    set.Plan =
-        radix::SingleKindPlan(static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
+    set.Plan = OpenPlan ? *OpenPlan
+                        : radix::SingleKindPlan(
+                              static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
                               static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt()));
     set.Separator = DecimalSeparator;
     return set;
@@ -872,6 +885,76 @@ void TPracticeWindow::SaveVariantPdf()
             return;
         const QString error =
             printing::WriteWholeFile(fileName, printing::ClassSetPdf(ShownClassSet()));
+        if (!error.isEmpty())
+            ShowError(FileNotWrittenText(fileName, error));
+    });
+}
+
+radix::TPracticeSession* TPracticeWindow::PlanSession(int variant)
+{
+    assert(OpenPlan);
+    auto found = PlanSessions.find(variant);
+    if (found == PlanSessions.end())
+        found = PlanSessions.emplace(variant, radix::TPracticeSession(variant, *OpenPlan)).first;
+    return &found->second;
+}
+
+QString TPracticeWindow::OpenPlanFile(const QString& fileName)
+{
+    QFile file(fileName);
+    QString error;
+    radix::TPlanReading reading;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Задание «%1» не открыто: %2.").arg(fileName, file.errorString());
+    } else {
+        reading = radix::ReadPlanFile(file.readAll().toStdString());
+        if (!reading.Error.empty())
+            error = QStringLiteral("Задание «%1» не открыто: %2")
+                        .arg(fileName, QString::fromStdString(reading.Error));
+    }
+    if (!error.isEmpty()) {
+        ShowError(error);
+        return error;
+    }
+    // The plan's tasks in place of the kind and level, whose boxes wait.
+    OpenPlan = reading.Plan;
+    PlanSessions.clear();
+    KindBox->setEnabled(false);
+    LevelBox->setEnabled(false);
+    setWindowTitle(QStringLiteral("тренировка — ") +
+                   (OpenPlan->Title.empty() ? QFileInfo(fileName).fileName()
+                                            : QString::fromStdString(OpenPlan->Title)));
+    LoadVariant();
+    return {};
+}
+
+void TPracticeWindow::ChoosePlanFile()
+{
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть задание"), QString(),
+                                     QStringLiteral("План варианта (*.txt *.plan);;Все файлы (*)"));
+    if (!fileName.isEmpty())
+        OpenPlanFile(fileName);
+}
+
+QString TPracticeWindow::HandInTo(const QString& fileName, const QString& pupil,
+                                  const QString& form) const
+{
+    return WriteRecordFile(fileName, *Session, {pupil, form});
+}
+
+void TPracticeWindow::HandIn()
+{
+    RunGuarded([this] {
+        const std::optional<TPupil> pupil = AskPupil(this);
+        if (!pupil)
+            return;
+        const QString fileName = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сдать работу"), RecordFileName(*Session, *pupil),
+            QStringLiteral("Работа radix (*.radix)"));
+        if (fileName.isEmpty())
+            return;
+        const QString error = WriteRecordFile(fileName, *Session, *pupil);
         if (!error.isEmpty())
             ShowError(FileNotWrittenText(fileName, error));
     });

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,13 @@ public:
     void PlaceClearOfOtherWindows();
     // Shows the window and brings it up.
     void Open();
+    // Shows the tasks of the plan in the file, for every variant, in place of
+    // the kind and level chosen; the error's text, shown too, where the file
+    // is not read or holds no plan.
+    QString OpenPlanFile(const QString& fileName);
+    // Writes the record of the work shown into the file; the error's text,
+    // empty where it was written.
+    QString HandInTo(const QString& fileName, const QString& pupil, const QString& form) const;
 
     int Variant() const;
     int CurrentExercise() const; // from 0
@@ -77,6 +85,10 @@ private slots:
     // The variant shown as a pupil's page: through the print dialog, or into a PDF file.
     void PrintVariant();
     void SaveVariantPdf();
+    // "Открыть задание…": a plan file chosen; "Сдать работу…": the pupil
+    // named and the record saved.
+    void ChoosePlanFile();
+    void HandIn();
 
 private:
     using TChoice = std::tuple<int, radix::TExerciseKind, radix::TExerciseLevel>;
@@ -123,6 +135,10 @@ private:
     // The memory window on the exercise's number in its width.
     void ShowCodesOf(const radix::TCodeExercise& exercise);
 
+    // The session of the plan opened, a variant each, begun when first shown.
+    radix::TPracticeSession* PlanSession(int variant);
+    std::optional<radix::TPlan> OpenPlan;
+    std::map<int, radix::TPracticeSession> PlanSessions;
     radix::TPracticeBook Book;                  // every session shown while the window is open
     radix::TPracticeSession* Session = nullptr; // the one shown
     std::size_t ItemCount() const { return Session ? Session->Count() : 0; }
@@ -153,4 +169,6 @@ private:
     QPushButton* CloseButton;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
+    QPushButton* OpenPlanButton;
+    QPushButton* HandInButton;
 };
