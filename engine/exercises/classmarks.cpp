@@ -10,15 +10,6 @@ namespace radix {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 std::string OutOf(int part, int whole)
 {
     return std::to_string(part) + " из " + std::to_string(whole);
@@ -46,12 +37,6 @@ std::string MostFrequent(const std::vector<std::vector<std::string>>& answersOfP
 }
 
 } // namespace
-
-bool SameWork(const TWorkRecord& first, const TWorkRecord& second)
-{
-    return first.Variant == second.Variant && Trimmed(first.Pupil) == Trimmed(second.Pupil) &&
-           Trimmed(first.Form) == Trimmed(second.Form);
-}
 
 TTableRows ClassTable(const std::vector<TWorkRecord>& records)
 {

@@ -11,10 +11,6 @@
 
 namespace radix {
 
-// Whether two records are the same pupil's work on the same variant: the
-// names and classes alike but for blanks at their ends.
-bool SameWork(const TWorkRecord& first, const TWorkRecord& second);
-
 using TTableRows = std::vector<std::vector<std::string>>;
 
 // The table of the records: a heading row ("Ученик", "Класс", "Вариант",

@@ -273,6 +273,12 @@ TRecordReading ReadRecord(std::string_view text)
     return reading;
 }
 
+bool SameWork(const TWorkRecord& first, const TWorkRecord& second)
+{
+    return first.Variant == second.Variant && Trimmed(first.Pupil) == Trimmed(second.Pupil) &&
+           Trimmed(first.Form) == Trimmed(second.Form);
+}
+
 std::string RecordFileName(const TWorkRecord& record)
 {
     std::string name;

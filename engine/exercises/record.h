@@ -80,6 +80,10 @@ struct TRecordReading
 };
 TRecordReading ReadRecord(std::string_view text);
 
+// Whether two records are the same pupil's work on the same variant: the
+// names and classes alike but for blanks at their ends.
+bool SameWork(const TWorkRecord& first, const TWorkRecord& second);
+
 // "Иванов Пётр 8А вариант 17.radix": the characters that a file name cannot
 // hold on some system written as "_".
 std::string RecordFileName(const TWorkRecord& record);
