@@ -1578,6 +1578,7 @@ void tst_PracticeWindow::handsInTheWorkOfAPlan()
         lines << QString::fromStdString(radix::ItemLine(item.Number, item.Item, ",", false));
     QCOMPARE(listedLines(), lines);
     QVERIFY(!child<QComboBox>("KindBox")->isEnabled());
+    QVERIFY(!child<QComboBox>("LevelBox")->isEnabled());
 
     selectExercise(1);
     answer(QString::fromStdString(radix::ItemAnswerText(items[0].Item, ",")));

@@ -135,7 +135,7 @@ void TPracticeWindow::MakeChoosers()
 void TPracticeWindow::OfferLevels(radix::TExerciseKind kind)
 {
     const std::vector<radix::TExerciseLevel> levels = radix::KindLevels(kind);
-    LevelBox->setEnabled(levels.size() > 1);
+    LevelBox->setEnabled(levels.size() > 1 && !OpenPlan);
     const bool offered = std::cmp_equal(LevelBox->count(), levels.size()) &&
                          std::ranges::all_of(levels, [this](radix::TExerciseLevel level) {
                              return LevelBox->findData(static_cast<int>(level)) >= 0;
