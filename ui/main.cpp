@@ -49,6 +49,8 @@ int main(int argc, char* argv[])
     if (practice) {
         TPracticeWindow practiceWindow;
         practiceWindow.Choose(practice->Variant, practice->Kind, practice->Level);
+        if (practice->PlanFile)
+            practiceWindow.OpenPlanFile(*practice->PlanFile);
         practiceWindow.PlaceClearOfOtherWindows();
         practiceWindow.show();
         return application.exec();

@@ -8,9 +8,27 @@
 
 namespace radix {
 
+namespace {
+
+std::vector<TItem> ItemsOf(const std::vector<TPlanItem>& planItems)
+{
+    std::vector<TItem> items;
+    items.reserve(planItems.size());
+    for (const TPlanItem& planItem : planItems)
+        items.push_back(planItem.Item);
+    return items;
+}
+
+} // namespace
+
+TPracticeSession::TPracticeSession(int variant, const TPlan& plan)
+    : VariantNumber(variant), SessionPlan(plan), SessionItems(ItemsOf(PlanItems(variant, plan))),
+      Records(SessionItems.size())
+{
+}
+
 TPracticeSession::TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level, int count)
-    : VariantNumber(variant), ItemsKind(kind), ItemsLevel(level),
-      SessionItems(VariantItems(variant, kind, level, count)), Records(SessionItems.size())
+    : TPracticeSession(variant, SingleKindPlan(kind, level, count))
 {
 }
 
@@ -20,7 +38,7 @@ const TItemRecord& TPracticeSession::Record(std::size_t index) const
     return Records[index];
 }
 
-TVerdict TPracticeSession::Check(std::size_t index, std::string_view answer)
+TVerdict TPracticeSession::Check(std::size_t index, std::string_view answer, std::string_view when)
 {
     assert(index < Records.size());
     const TVerdict verdict = CheckItem(answer, SessionItems[index]);
@@ -30,15 +48,18 @@ TVerdict TPracticeSession::Check(std::size_t index, std::string_view answer)
     record.Answer = std::string(answer);
     record.Verdict = verdict;
     record.Mistake = NamedMistake(SessionItems[index], answer);
+    record.Events.push_back({std::string(when), false, std::string(answer), verdict});
     if (record.Outcome == TOutcome::NotTried)
         record.Outcome = verdict.IsRight() ? TOutcome::RightFirst : TOutcome::WrongFirst;
     return verdict;
 }
 
-void TPracticeSession::ShowSolution(std::size_t index)
+void TPracticeSession::ShowSolution(std::size_t index, std::string_view when)
 {
     assert(index < Records.size());
     TItemRecord& record = Records[index];
+    if (!record.SolutionShown)
+        record.Events.push_back({std::string(when), true, {}, std::nullopt});
     record.SolutionShown = true;
     if (record.Outcome == TOutcome::NotTried)
         record.Outcome = TOutcome::SolutionFirst;
@@ -64,7 +85,10 @@ std::string TPracticeSession::TallyText() const
 
 std::string TPracticeSession::ResultText() const
 {
-    return radix::ResultText(VariantNumber, ItemsKind, ItemsLevel, TallyText());
+    if (IsSingleKind(SessionPlan))
+        return radix::ResultText(VariantNumber, Kind(), Level(), TallyText());
+    const std::string name = SessionPlan.Title.empty() ? "по плану" : SessionPlan.Title;
+    return VariantTitle(VariantNumber) + ", " + name + ": " + TallyText();
 }
 
 std::string RetryText(const TVerdict& verdict, const TItem& item, std::string_view separator)

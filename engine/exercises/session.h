@@ -7,6 +7,7 @@
 
 #include "exercises/item.h"
 #include "exercises/mistakes.h"
+#include "exercises/plan.h"
 
 #include <cstddef>
 #include <map>
@@ -27,6 +28,17 @@ enum class TOutcome
     SolutionFirst // the solution was shown before any answer was checked
 };
 
+// One thing the learner did on an item, when the caller says it was (ISO
+// 8601 text, as "2025-03-14T10:05:00+03:00"): an answer checked, as typed,
+// with its verdict, or the solution shown for the first time.
+struct TItemEvent
+{
+    std::string When;
+    bool Solution = false; // the solution shown; no answer then
+    std::string Answer;
+    std::optional<TVerdict> Verdict;
+};
+
 struct TItemRecord
 {
     TOutcome Outcome = TOutcome::NotTried;
@@ -36,18 +48,24 @@ struct TItemRecord
     std::optional<TVerdict> Verdict;
     // The usual mistake that answer shows, if it is one (NamedMistake).
     std::optional<TNamedMistake> Mistake;
+    // Every answer checked and the solution shown, in order.
+    std::vector<TItemEvent> Events;
 };
 
 class TPracticeSession
 {
 public:
-    // Throws as VariantItems does.
+    // The tasks of a variant of a plan; throws as PlanItems does.
+    TPracticeSession(int variant, const TPlan& plan);
+    // The variant of SingleKindPlan(kind, level, count).
     TPracticeSession(int variant, TExerciseKind kind, TExerciseLevel level,
                      int count = ExercisesPerVariant);
 
     int Variant() const { return VariantNumber; }
-    TExerciseKind Kind() const { return ItemsKind; }
-    TExerciseLevel Level() const { return ItemsLevel; }
+    const TPlan& Plan() const { return SessionPlan; }
+    // The kind and level of the plan's first entry.
+    TExerciseKind Kind() const { return SessionPlan.Entries.front().Kind; }
+    TExerciseLevel Level() const { return SessionPlan.Entries.front().Level; }
     const std::vector<TItem>& Items() const { return SessionItems; }
     std::size_t Count() const { return SessionItems.size(); }
     // For index < Count().
@@ -55,23 +73,24 @@ public:
 
     // The learner's answer to an item checked: its verdict. An empty answer
     // is no attempt: the item keeps its record, and the verdict says so
-    // (IsAttempt false).
-    TVerdict Check(std::size_t index, std::string_view answer);
+    // (IsAttempt false). An attempt is kept among its events, at when.
+    TVerdict Check(std::size_t index, std::string_view answer, std::string_view when = {});
     // The item's solution shown: an item not yet tried counts as not solved.
-    void ShowSolution(std::size_t index);
+    // The first showing is kept among its events, at when.
+    void ShowSolution(std::size_t index, std::string_view when = {});
 
     int RightFirstCount() const;
     // The items whose solution was shown and that were not right at once.
     int WithSolutionCount() const;
     // "верно с первой попытки 7 из 10; с решением 1".
     std::string TallyText() const;
-    // "Вариант 17, из десятичной: верно с первой попытки 7 из 10; с решением 1".
+    // "Вариант 17, из десятичной: верно с первой попытки 7 из 10; с решением 1";
+    // for a plan of several kinds its title, or "по плану", in the kind's place.
     std::string ResultText() const;
 
 private:
     int VariantNumber;
-    TExerciseKind ItemsKind;
-    TExerciseLevel ItemsLevel;
+    TPlan SessionPlan;
     std::vector<TItem> SessionItems;
     std::vector<TItemRecord> Records;
 };

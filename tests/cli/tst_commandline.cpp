@@ -224,9 +224,10 @@ void tst_CommandLine::printsResultsAndMessages_data()
         << QStringList{"--practice", "10.5"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 2
         << QString()
-        << QStringLiteral("radix: Параметр «--practice» открывает окно тренировки; с ним "
-                          "пишутся только --variant, --kind, --fractions и --bits.\nСправка: "
-                          "radix --help\n");
+        << QStringLiteral(
+               "radix: Параметр «--practice» открывает окно тренировки; с ним "
+               "пишутся только --variant, --kind, --fractions, --plan-file и --bits.\nСправка: "
+               "radix --help\n");
     QTest::newRow("a worksheet needs no platform plugin")
         << QStringList{"--worksheet", "--variant", "9999", "--kind", "groups"} << QByteArray()
         << QStringList{"QT_QPA_PLATFORM=nonexistent-platform", "QT_DEBUG_PLUGINS=1"} << 0

@@ -318,7 +318,7 @@ void tst_CommandLineStreams::printsRussianHelp()
           "как в окне",
           "сигналом SIGPIPE",
           "код 141",
-          "--kind, --fractions и --bits, которые",
+          "--kind, --fractions, --plan-file и --bits,",
           "Число пишется с точкой или с десятичным разделителем региональных настроек",
           "Параметры:\n",
           "-h, --help",
@@ -496,7 +496,7 @@ void tst_CommandLineStreams::refusesUsageErrors_data()
     // anything else it is refused, also beside --help.
     const QString practiceAlone = QStringLiteral("Параметр «--practice» открывает окно "
                                                  "тренировки; с ним пишутся только --variant, "
-                                                 "--kind, --fractions и --bits.");
+                                                 "--kind, --fractions, --plan-file и --bits.");
     QTest::newRow("practice with a number") << QStringList{"--practice", "10.5"} << practiceAlone;
     QTest::newRow("practice with the worksheet")
         << QStringList{"--worksheet", "--practice"} << practiceAlone;

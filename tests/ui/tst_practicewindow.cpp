@@ -16,6 +16,7 @@
 #include "exercises/kinds/groups.h"
 #include "exercises/kinds/todecimal.h"
 #include "exercises/kindtable.h"
+#include "exercises/record.h"
 #include "memory/memorytext.h"
 #include "windows/Unit1.h"
 #include "windows/memorywindow.h"
@@ -38,7 +39,9 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
@@ -157,6 +160,7 @@ private Q_SLOTS:
     void offersEveryTask();
     void offersTheCodes_data();
     void offersTheCodes();
+    void handsInTheWorkOfAPlan();
 
 private:
     void choose(int variant, const QString& kind, const QString& level);
@@ -908,14 +912,14 @@ void tst_PracticeWindow::worksWithTheKeyboardAlone()
 void tst_PracticeWindow::tabGoesThroughEveryControl()
 {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order,
-             (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton", "SolutionBox",
-                          "PrintButton", "PdfButton", "SetButton", "CloseButton", "VariantBox",
-                          "KindBox", "LevelBox", "ExerciseList", "AnswerBox"}));
+    QCOMPARE(order, (QStringList{"AnswerBox", "CheckButton", "SolutionButton", "NextButton",
+                                 "SolutionBox", "PrintButton", "PdfButton", "OpenPlanButton",
+                                 "HandInButton", "SetButton", "CloseButton", "VariantBox",
+                                 "KindBox", "LevelBox", "ExerciseList", "AnswerBox"}));
 }
 
 // "Сохранить PDF…" asks for a file and writes the pupil's page of the
@@ -1553,3 +1557,95 @@ void tst_PracticeWindow::offersEveryTask()
 }
 
 #include "tst_practicewindow.moc"
+
+// A plan opened from its file gives the window its tasks; "Сдать работу…"
+// asks the pupil's name and class, remembered for the next time, proposes
+// the record's name and writes the record, whose answers mark as they went.
+void tst_PracticeWindow::handsInTheWorkOfAPlan()
+{
+    const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    radix::TPlan plan;
+    plan.Title = "Контрольная работа № 1";
+    plan.Entries = {{radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Whole, 2, 1},
+                    {radix::TExerciseKind::Sum, radix::TExerciseLevel::Whole, 1, 2}};
+    plan.Scale = {{5, 4}, {4, 3}, {3, 2}};
+    const QString planFile = folder.filePath(QStringLiteral("план.txt"));
+    {
+        QFile file(planFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(radix::PlanFileText(plan)));
+    }
+    child<QSpinBox>("VariantBox")->setValue(17);
+    QCOMPARE(window->OpenPlanFile(planFile), QString());
+    const std::vector<radix::TPlanItem> items = radix::PlanItems(17, plan);
+    QStringList lines;
+    for (const radix::TPlanItem& item : items)
+        lines << QString::fromStdString(radix::ItemLine(item.Number, item.Item, ",", false));
+    QCOMPARE(listedLines(), lines);
+    QVERIFY(!child<QComboBox>("KindBox")->isEnabled());
+    QVERIFY(!child<QComboBox>("LevelBox")->isEnabled());
+
+    selectExercise(1);
+    answer(QString::fromStdString(radix::ItemAnswerText(items[0].Item, ",")));
+    selectExercise(2);
+    answer(QString::fromStdString(radix::ItemAnswerText(items[1].Item, ",")) + QLatin1Char('1'));
+    child<QPushButton>("SolutionButton")->click();
+
+    const QString record = folder.filePath(QStringLiteral("работа.radix"));
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* pupil = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pupil || pupil->objectName() != QLatin1String("PupilDialog"))
+            return;
+        FindChild<QLineEdit>(pupil, "PupilNameBox")->setText(QStringLiteral("Иванов Пётр"));
+        FindChild<QLineEdit>(pupil, "PupilClassBox")->setText(QStringLiteral("8А"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(record);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QMetaObject::invokeMethod(pupil, "accept");
+    });
+    child<QPushButton>("HandInButton")->click();
+    QVERIFY2(proposed.endsWith(QStringLiteral("/Иванов Пётр 8А вариант 17.radix")),
+             qPrintable(proposed));
+
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const radix::TRecordReading reading = radix::ReadRecord(file.readAll().toStdString());
+    QCOMPARE(QString::fromStdString(reading.Error), QString());
+    QCOMPARE(reading.Record.Pupil, std::string("Иванов Пётр"));
+    QCOMPARE(reading.Record.Form, std::string("8А"));
+    QCOMPARE(reading.Record.Variant, 17);
+    QCOMPARE(reading.Record.Plan, plan);
+    QCOMPARE(reading.Record.Tasks.size(), std::size_t{3});
+    QCOMPARE(reading.Record.Tasks[1].size(), std::size_t{2});
+    QVERIFY(reading.Record.Tasks[1][1].Solution);
+    const QRegularExpression iso(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$"));
+    QVERIFY2(iso.match(QString::fromStdString(reading.Record.Tasks[0][0].When)).hasMatch(),
+             reading.Record.Tasks[0][0].When.c_str());
+    const radix::TRecordMarks marks = radix::MarkRecord(reading.Record);
+    QCOMPARE(marks.Tasks[0].Result, radix::TTaskResult::RightFirst);
+    QCOMPARE(marks.Tasks[1].Result, radix::TTaskResult::Wrong);
+    QCOMPARE(marks.Tasks[2].Result, radix::TTaskResult::NotAnswered);
+    QCOMPARE(marks.Points, 1);
+    QCOMPARE(marks.Mark, std::optional<int>(2));
+
+    // The next time the name and class are filled in.
+    QString remembered;
+    QTimer::singleShot(0, [&] {
+        auto* pupil = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pupil)
+            return;
+        remembered = FindChild<QLineEdit>(pupil, "PupilNameBox")->text() + QLatin1Char('|') +
+                     FindChild<QLineEdit>(pupil, "PupilClassBox")->text();
+        QMetaObject::invokeMethod(pupil, "reject");
+    });
+    child<QPushButton>("HandInButton")->click();
+    QCOMPARE(remembered, QStringLiteral("Иванов Пётр|8А"));
+}

@@ -1,5 +1,6 @@
 #include "commandline/commandline.h"
 
+#include "commandline/markprinting.h"
 #include "commandline/memoryprinting.h"
 #include "commandline/numberprinting.h"
 #include "commandline/options.h"
@@ -127,6 +128,8 @@ int RunCommandLine(const QStringList& arguments, QIODevice& input, QTextStream& 
         return RunWorksheet(parser, options, output, errors);
     if (parser.isSet(options.Memory))
         return RunMemory(parser, options, input, output, errors);
+    if (parser.isSet(options.Mark))
+        return RunMark(parser, options, output, errors);
     if (const QString refused = ModeRefusalText(parser, options, TMode::Numbers);
         !refused.isEmpty())
         return UsageError(errors, refused);

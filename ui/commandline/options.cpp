@@ -30,6 +30,7 @@ enum : unsigned
     InPractice = 1u << static_cast<int>(TMode::Practice),
     InMemory = 1u << static_cast<int>(TMode::Memory),
     InClassSet = 1u << static_cast<int>(TMode::ClassSet),
+    InMark = 1u << static_cast<int>(TMode::Mark),
 };
 struct TOptionModes
 {
@@ -48,7 +49,7 @@ constexpr TOptionModes OptionModes[] = {
     {"kind", InWorksheet | InPractice},
     {"fractions", InWorksheet | InPractice},
     {"plan", InWorksheet},
-    {"plan-file", InWorksheet},
+    {"plan-file", InWorksheet | InPractice},
     {"title", InWorksheet},
     {"marks", InWorksheet},
     {"answers", InWorksheet},
@@ -63,6 +64,8 @@ constexpr TOptionModes OptionModes[] = {
     {"bits", InWorksheet | InPractice | InMemory},
     {"float", InMemory},
     {"double", InMemory},
+    {"mark", InMark},
+    {"csv", InMark},
 };
 
 unsigned ModesOf(const QCommandLineOption& option)
@@ -76,6 +79,26 @@ unsigned ModesOf(const QCommandLineOption& option)
 bool Takes(TMode mode, unsigned modes)
 {
     return (modes & (1u << static_cast<int>(mode))) != 0;
+}
+
+// The option that chooses the mode, without its dashes.
+QString ModeOptionName(TMode mode)
+{
+    switch (mode) {
+    case TMode::Numbers:
+        return {};
+    case TMode::Worksheet:
+        return QStringLiteral("worksheet");
+    case TMode::Practice:
+        return QStringLiteral("practice");
+    case TMode::Memory:
+        return QStringLiteral("memory");
+    case TMode::ClassSet:
+        return QStringLiteral("class-set");
+    case TMode::Mark:
+        return QStringLiteral("mark");
+    }
+    return {};
 }
 
 // "--variant, --kind, --fractions и --bits": what the practice window takes
@@ -99,7 +122,7 @@ QList<const QCommandLineOption*> AllOptions(const TOptions& options)
             &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
             &options.Duplex,    &options.Odt,       &options.Moodle,   &options.Practice,
             &options.ClassSet,  &options.Exact,     &options.Memory,   &options.Bits,
-            &options.Float,     &options.Double};
+            &options.Float,     &options.Double,    &options.Mark,     &options.Csv};
 }
 
 } // namespace
@@ -169,22 +192,19 @@ QString ModeRefusalText(const QCommandLineParser& parser, const TOptions& option
         return std::ranges::any_of(all, refused) ? ClassSetRefusalText() : QString();
     case TMode::Worksheet:
     case TMode::Memory:
+    case TMode::Mark:
         for (const QCommandLineOption* option : all)
             if (refused(option))
                 return QStringLiteral("Параметр «--%1» не действует вместе с --%2.")
-                    .arg(option->names().last(), mode == TMode::Worksheet
-                                                     ? QStringLiteral("worksheet")
-                                                     : QStringLiteral("memory"));
+                    .arg(option->names().last(), ModeOptionName(mode));
         return {};
     case TMode::Numbers:
-        // An option of --memory is named first, then one of --worksheet.
-        for (const TMode other : {TMode::Memory, TMode::Worksheet})
+        // An option of --memory is named first, then one of --worksheet, then of --mark.
+        for (const TMode other : {TMode::Memory, TMode::Worksheet, TMode::Mark})
             for (const QCommandLineOption* option : all)
                 if (refused(option) && Takes(other, ModesOf(*option)))
                     return QStringLiteral("Параметр «--%1» действует только вместе с --%2.")
-                        .arg(option->names().front(), other == TMode::Memory
-                                                          ? QStringLiteral("memory")
-                                                          : QStringLiteral("worksheet"));
+                        .arg(option->names().front(), ModeOptionName(other));
         return {};
     }
     return {};
@@ -275,6 +295,8 @@ TExerciseChoiceReading ReadExerciseChoice(const QCommandLineParser& parser, cons
         }
         reading.Choice.Kind = *kind;
     }
+    if (parser.isSet(options.PlanFile))
+        reading.Choice.PlanFile = parser.value(options.PlanFile);
     reading.Error = ReadLevel(parser, options, reading.Choice);
     return reading;
 }

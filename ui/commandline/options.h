@@ -179,6 +179,23 @@ struct TOptions
                              QStringLiteral("с --memory: число в формате float (32 бита)")};
     QCommandLineOption Double{QStringLiteral("double"),
                               QStringLiteral("с --memory: число в формате double (64 бита)")};
+    // The class's handed-in work marked.
+    QCommandLineOption Mark{QStringLiteral("mark"),
+                            QStringLiteral("вместо перевода чисел проверить сданные работы: "
+                                           "аргументы — файлы *.radix из окна тренировки или "
+                                           "папки с ними; каждый ответ проверяется заново, "
+                                           "напечатать таблицу класса: по ученику в строке, "
+                                           "отметка каждого задания, баллы и оценка, под ней — "
+                                           "сколько решили каждое задание и частый неверный "
+                                           "ответ; повреждённый, изменённый, чужой файл или "
+                                           "повтор той же работы назван в сообщении и не "
+                                           "учтён, код возврата тогда 1")};
+    QCommandLineOption Csv{QStringLiteral("csv"),
+                           QStringLiteral("с --mark: записать ту же таблицу в файл CSV для "
+                                          "электронной таблицы: UTF-8, поля через точку с "
+                                          "запятой; «-» — стандартный вывод вместо таблицы "
+                                          "текстом"),
+                           QStringLiteral("файл")};
 };
 
 // What the command line does: convert numbers, print a worksheet, open the
@@ -190,6 +207,7 @@ enum class TMode
     Practice,
     Memory,
     ClassSet,
+    Mark,
 };
 
 // The options that a mode takes, in the order of the help. --practice takes
@@ -223,6 +241,7 @@ struct TExerciseChoice
     std::optional<int> Variant; // none: a random one
     radix::TExerciseKind Kind = radix::TExerciseKind::FromDecimal;
     radix::TExerciseLevel Level = radix::TExerciseLevel::Whole;
+    std::optional<QString> PlanFile; // --plan-file: the tasks of a plan instead
 };
 // The choice the parsed options make, or the usage error's text of a value
 // that is none (Error not empty then).

@@ -3,6 +3,7 @@
 #include "controls/contentscroller.h"
 #include "controls/dialogkeys.h"
 #include "controls/messages.h"
+#include "core/planfile.h"
 #include "core/regionalsettings.h"
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
@@ -10,6 +11,7 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
+#include "windows/handin.h"
 #include "windows/memorywindow.h"
 #include "windows/setwindow.h"
 #include "windows/workingwindow.h"
@@ -17,7 +19,9 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -135,7 +139,7 @@ void TPracticeWindow::MakeChoosers()
 void TPracticeWindow::OfferLevels(radix::TExerciseKind kind)
 {
     const std::vector<radix::TExerciseLevel> levels = radix::KindLevels(kind);
-    LevelBox->setEnabled(levels.size() > 1);
+    LevelBox->setEnabled(levels.size() > 1 && !OpenPlan);
     const bool offered = std::cmp_equal(LevelBox->count(), levels.size()) &&
                          std::ranges::all_of(levels, [this](radix::TExerciseLevel level) {
                              return LevelBox->findData(static_cast<int>(level)) >= 0;
@@ -247,6 +251,8 @@ void TPracticeWindow::MakeButtons()
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
     PdfButton = FocusOnlyButton(QStringLiteral("Сохранить PD&F…"), "PdfButton", this);
     SetButton = FocusOnlyButton(QStringLiteral("Ко&нтрольная…"), "SetButton", this);
+    OpenPlanButton = FocusOnlyButton(QStringLiteral("Открыть з&адание…"), "OpenPlanButton", this);
+    HandInButton = FocusOnlyButton(QStringLiteral("Сдать рабо&ту…"), "HandInButton", this);
 }
 
 // The choosers on top, the list beside the exercise, the solution below;
@@ -291,6 +297,8 @@ void TPracticeWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
+    buttons->addWidget(OpenPlanButton);
+    buttons->addWidget(HandInButton);
     buttons->addWidget(SetButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
@@ -318,7 +326,9 @@ void TPracticeWindow::LayOut()
     // The page's buttons come before the window's own.
     QWidget::setTabOrder(SolutionBox, PrintButton);
     QWidget::setTabOrder(PrintButton, PdfButton);
-    QWidget::setTabOrder(PdfButton, SetButton);
+    QWidget::setTabOrder(PdfButton, OpenPlanButton);
+    QWidget::setTabOrder(OpenPlanButton, HandInButton);
+    QWidget::setTabOrder(HandInButton, SetButton);
     QWidget::setTabOrder(SetButton, CloseButton);
 }
 
@@ -339,6 +349,8 @@ void TPracticeWindow::Connect()
     connect(PrintButton, &QPushButton::clicked, this, &TPracticeWindow::PrintVariant);
     connect(PdfButton, &QPushButton::clicked, this, &TPracticeWindow::SaveVariantPdf);
     connect(SetButton, &QPushButton::clicked, this, &TPracticeWindow::OpenSetWindow);
+    connect(OpenPlanButton, &QPushButton::clicked, this, &TPracticeWindow::ChoosePlanFile);
+    connect(HandInButton, &QPushButton::clicked, this, &TPracticeWindow::HandIn);
 }
 
 // The list as wide as the longest exercise line any variant has ("10.
@@ -530,7 +542,7 @@ void TPracticeWindow::LoadVariant()
         OfferLevels(kind);
         const auto [variant, chosenKind, level] = ShownChoice();
         const bool codes = radix::KindRow(kind).Family == radix::TKindFamily::Code;
-        Session = &Book.Session(variant, chosenKind, level);
+        Session = OpenPlan ? PlanSession(variant) : &Book.Session(variant, chosenKind, level);
         const QSignalBlocker blocker(ExerciseList);
         ExerciseList->clear();
         // A code's line is longer than the list (its bits and the code's
@@ -680,7 +692,8 @@ void TPracticeWindow::CheckTheAnswer()
         if (index < 0)
             return;
         const auto at = static_cast<std::size_t>(index);
-        const radix::TVerdict verdict = Session->Check(at, AnswerBox->text().toStdString());
+        const radix::TVerdict verdict =
+            Session->Check(at, AnswerBox->text().toStdString(), NowText());
         // An empty box, or a text that is no number in any reading, is no
         // attempt: the exercise keeps its mark.
         if (!radix::IsAttempt(verdict)) {
@@ -701,7 +714,7 @@ void TPracticeWindow::ShowSolution()
         if (index < 0)
             return;
         const auto at = static_cast<std::size_t>(index);
-        Session->ShowSolution(at);
+        Session->ShowSolution(at, NowText());
         MarkExercise(index);
         ShowTally();
         const radix::TItem& item = Session->Items()[at];
@@ -883,8 +896,9 @@ printing::TClassSet TPracticeWindow::ShownClassSet() const
 {
     printing::TClassSet set;
     set.Variants = {Variant()};
-    set.Plan =
-        radix::SingleKindPlan(static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
+    set.Plan = OpenPlan ? *OpenPlan
+                        : radix::SingleKindPlan(
+                              static_cast<radix::TExerciseKind>(KindBox->currentData().toInt()),
                               static_cast<radix::TExerciseLevel>(LevelBox->currentData().toInt()));
     set.Separator = DecimalSeparator;
     return set;
@@ -925,4 +939,64 @@ void TPracticeWindow::OpenSetWindow()
     if (!SetWindow)
         SetWindow = std::make_unique<TSetWindow>();
     SetWindow->Open();
+}
+
+radix::TPracticeSession* TPracticeWindow::PlanSession(int variant)
+{
+    assert(OpenPlan);
+    auto found = PlanSessions.find(variant);
+    if (found == PlanSessions.end())
+        found = PlanSessions.emplace(variant, radix::TPracticeSession(variant, *OpenPlan)).first;
+    return &found->second;
+}
+
+QString TPracticeWindow::OpenPlanFile(const QString& fileName)
+{
+    radix::TPlan plan;
+    if (const QString error = ReadPlanFromFile(fileName, plan); !error.isEmpty()) {
+        ShowError(error);
+        return error;
+    }
+    // The plan's tasks in place of the kind and level, whose boxes wait.
+    OpenPlan = plan;
+    PlanSessions.clear();
+    KindBox->setEnabled(false);
+    LevelBox->setEnabled(false);
+    setWindowTitle(QStringLiteral("тренировка — ") +
+                   (OpenPlan->Title.empty() ? QFileInfo(fileName).fileName()
+                                            : QString::fromStdString(OpenPlan->Title)));
+    LoadVariant();
+    return {};
+}
+
+void TPracticeWindow::ChoosePlanFile()
+{
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть задание"), QString(),
+                                     QStringLiteral("План варианта (*.txt *.plan);;Все файлы (*)"));
+    if (!fileName.isEmpty())
+        OpenPlanFile(fileName);
+}
+
+QString TPracticeWindow::HandInTo(const QString& fileName, const QString& pupil,
+                                  const QString& form) const
+{
+    return WriteRecordFile(fileName, *Session, {pupil, form});
+}
+
+void TPracticeWindow::HandIn()
+{
+    RunGuarded([this] {
+        const std::optional<TPupil> pupil = AskPupil(this);
+        if (!pupil)
+            return;
+        const QString fileName = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сдать работу"), RecordFileName(*Session, *pupil),
+            QStringLiteral("Работа radix (*.radix)"));
+        if (fileName.isEmpty())
+            return;
+        const QString error = WriteRecordFile(fileName, *Session, *pupil);
+        if (!error.isEmpty())
+            ShowError(FileNotWrittenText(fileName, error));
+    });
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,13 @@ public:
     void PlaceClearOfOtherWindows();
     // Shows the window and brings it up.
     void Open();
+    // Shows the tasks of the plan in the file, for every variant, in place of
+    // the kind and level chosen; the error's text, shown too, where the file
+    // is not read or holds no plan.
+    QString OpenPlanFile(const QString& fileName);
+    // Writes the record of the work shown into the file; the error's text,
+    // empty where it was written.
+    QString HandInTo(const QString& fileName, const QString& pupil, const QString& form) const;
 
     int Variant() const;
     int CurrentExercise() const; // from 0
@@ -81,6 +89,10 @@ private slots:
     void SaveVariantPdf();
     // "Контрольная": the class set window, made the first time.
     void OpenSetWindow();
+    // "Открыть задание…": a plan file chosen; "Сдать работу…": the pupil
+    // named and the record saved.
+    void ChoosePlanFile();
+    void HandIn();
 
 private:
     using TChoice = std::tuple<int, radix::TExerciseKind, radix::TExerciseLevel>;
@@ -130,6 +142,10 @@ private:
     // The memory window on the exercise's number in its width.
     void ShowCodesOf(const radix::TCodeExercise& exercise);
 
+    // The session of the plan opened, a variant each, begun when first shown.
+    radix::TPracticeSession* PlanSession(int variant);
+    std::optional<radix::TPlan> OpenPlan;
+    std::map<int, radix::TPracticeSession> PlanSessions;
     radix::TPracticeBook Book;                  // every session shown while the window is open
     radix::TPracticeSession* Session = nullptr; // the one shown
     std::size_t ItemCount() const { return Session ? Session->Count() : 0; }
@@ -162,4 +178,6 @@ private:
     QPushButton* PdfButton;
     QPushButton* SetButton;
     std::unique_ptr<TSetWindow> SetWindow; // made when first opened
+    QPushButton* OpenPlanButton;
+    QPushButton* HandInButton;
 };
