@@ -29,10 +29,10 @@ def text_of(node):
     return iface.get_text(0, iface.get_character_count()) if iface else node.get_name()
 
 
-def open_number_menu_item(number, ups):
+def open_number_menu_item(number, letter):
     """Opens the number box's context menu with Shift+F10 and takes the item
-    `ups` places up from its end; Qt keeps popup menus out of the application's
-    tree, so the keys find it."""
+    whose accelerator is `letter` (an X key name, as Cyrillic_te); Qt keeps
+    popup menus out of the application's tree, so the keys find it."""
     # Without a window manager the keyboard goes where the screen's focus is set.
     subprocess.run(["xdotool", "search", "--name", "^системы счисления$", "windowfocus",
                     "--sync"], check=True)
@@ -40,7 +40,7 @@ def open_number_menu_item(number, ups):
     time.sleep(0.3)
     subprocess.run(["xdotool", "key", "shift+F10"], check=True)
     time.sleep(0.5)
-    subprocess.run(["xdotool", "key", *["Up"] * ups, "Return"], check=True)
+    subprocess.run(["xdotool", "key", letter], check=True)
 
 
 def main():
@@ -98,9 +98,9 @@ def main():
         check("custom result", result.get_name(), "пользовательские: A.7777777777")
 
         # The working, reached with the keyboard alone: Shift+F10 in the number box,
-        # whose menu's last three items are the working, the memory window and the
-        # practice window.
-        open_number_menu_item(number, 3)
+        # whose menu opens the working, the memory window and the practice window
+        # by their accelerators.
+        open_number_menu_item(number, "Cyrillic_ha")
         working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
                            "the working window")
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
@@ -158,10 +158,10 @@ def main():
                                         prefix="Результат: ").get_name(),
               "Результат: A.(7) (основание 15)")
 
-        # The memory window, from the item after the working: the fields of the
+        # The memory window, from the same menu: the fields of the
         # double by name with their bits, and the steps that the copy holds, as
         # the command line prints them.
-        open_number_menu_item(number, 2)
+        open_number_menu_item(number, "Cyrillic_che")
         memory = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="Число в памяти"),
                           "the memory window")
         fields = [node.get_name() for node in walk(memory)
@@ -179,8 +179,8 @@ def main():
         check("copy button", find(memory, Atspi.Role.PUSH_BUTTON, name="Копировать") is not None,
               True)
 
-        # The practice window, from the same menu's last item.
-        open_number_menu_item(number, 1)
+        # The practice window, from the same menu.
+        open_number_menu_item(number, "Cyrillic_te")
         practice = wait_for(lambda: find(app, Atspi.Role.FRAME, name="тренировка"),
                             "the practice window")
         answer = find(practice, Atspi.Role.TEXT, name="Ответ")

@@ -232,10 +232,10 @@ def from_converter():
     parts = converter_parts(frame)
     checks.check("the number box, both buttons and the results found", len(parts) >= 6,
                  str([p[0] for p in parts]))
-    # The number box has the focus: its menu with the keyboard, its last item.
+    # The number box has the focus: its menu with the keyboard, "&Тренировка…".
     key("shift+F10")
     settle(0.5)
-    key("Up", "Return")
+    key("Cyrillic_te")
     practice = wait_for(lambda: x11_window(PRACTICE), "the practice window")
     wait_for(lambda: x11_frame_extents(practice), "the practice window's frame")
     settle(0.8)
