@@ -6,7 +6,8 @@
 // Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_pages
 
-#include "printing/worksheetpages.h"
+#include "printing/classsetpages.h"
+#include "printing/opendocument.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -3,12 +3,16 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
+#include "printing/pagestyle.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cassert>
@@ -22,12 +26,6 @@
 
 namespace printing {
 namespace {
-
-// DejaVu has the subscript digits, the arrow and the minus the tasks are
-// written with; the solutions' columns need a fixed pitch.
-constexpr char TextFamily[] = "DejaVu Serif";
-constexpr char FixedFamily[] = "DejaVu Sans Mono";
-const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
 
 // The sizes of the pages' texts, in points: none below 11, and a text with
 // subscript digits, characters of the font at 0.56 of its digits' height,
@@ -211,9 +209,13 @@ QPageLayout PageLayout(QPageLayout::Orientation orientation)
 class TPages
 {
 public:
-    TPages(QPagedPaintDevice& device, bool duplex) : Device(device), Duplex(duplex)
+    TPages(QPagedPaintDevice& device, bool duplex)
+        : Device(device), Duplex(duplex),
+          // A PDF turns a page whenever asked; a printer's preview keeps the
+          // orientation it began with.
+          Turns(device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Pdf)
     {
-        Device.setPageLayout(PageLayout(QPageLayout::Portrait));
+        SetUpPages(Device);
         Painter.begin(&Device);
     }
 
@@ -241,6 +243,8 @@ public:
     {
         Begin();
         Painter.save();
+        if (!Turns && Orientation == QPageLayout::Landscape)
+            Painter.setTransform(Sideways(), true);
         Painter.setPen(Qt::black);
         paint(Painter);
         Painter.restore();
@@ -259,15 +263,33 @@ private:
     void Begin()
     {
         if (Painted > 0) {
-            if (Device.pageLayout().orientation() != Orientation)
+            if (Turns && Device.pageLayout().orientation() != Orientation)
                 Device.setPageLayout(PageLayout(Orientation));
             Device.newPage();
         }
         ++Painted;
     }
 
+    // A landscape page on a portrait one, as the paper comes out of the
+    // printer: its top along the sheet's left edge, its margins where they
+    // fall on the sheet.
+    QTransform Sideways() const
+    {
+        const QPageLayout portrait = PageLayout(QPageLayout::Portrait);
+        const QPageLayout landscape = PageLayout(QPageLayout::Landscape);
+        const QMarginsF outer = portrait.margins(QPageLayout::Point);
+        const QMarginsF turned = landscape.margins(QPageLayout::Point);
+        const qreal height = portrait.fullRect(QPageLayout::Point).height();
+        QTransform transform;
+        transform.translate(Unit.Points(turned.top() - outer.left()),
+                            Unit.Points(height - turned.left() - outer.top()));
+        transform.rotate(-90);
+        return transform;
+    }
+
     QPagedPaintDevice& Device;
     bool Duplex;
+    bool Turns;
     QPainter Painter;
     TUnits Unit{Device};
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
@@ -677,6 +699,11 @@ QString ContinuedHeading(int variant)
     return Text(radix::VariantTitle(variant)) + QStringLiteral(" (продолжение)");
 }
 
+void SetUpPages(QPagedPaintDevice& device)
+{
+    device.setPageLayout(PageLayout(QPageLayout::Portrait));
+}
+
 void PaintClassSet(const TClassSet& set, QPagedPaintDevice& device)
 {
     TPages pages(device, set.Duplex);
@@ -699,6 +726,23 @@ void PaintClassSet(const TClassSet& set, QPagedPaintDevice& device)
         for (int variant : set.Variants)
             PaintSolutions(pages, set, variant);
     }
+}
+
+void WriteClassSetPdf(const TClassSet& set, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(Text(radix::WorksheetSubject()));
+    writer.setCreator(QStringLiteral("radix"));
+    PaintClassSet(set, writer);
+}
+
+QByteArray ClassSetPdf(const TClassSet& set)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteClassSetPdf(set, buffer);
+    return bytes;
 }
 
 } // namespace printing
