@@ -2,6 +2,7 @@
 
 #include "exercises/exercisetexts.h"
 #include "exercises/kindtable.h"
+#include "exercises/plan.h"
 #include "exercises/worksheet.h"
 #include "printing/pagestyle.h"
 
@@ -466,15 +467,25 @@ void PaintPupilsVariant(TPages& pages, const TClassSet& set, const radix::TWorks
     PaintSection(pages, blocks, firstHeader, nextHeader);
 }
 
+// A variant's answers as the key shows them, a task's each.
+std::vector<std::string> VariantAnswers(const TClassSet& set, int variant)
+{
+    std::vector<std::string> answers;
+    for (const radix::TPlanItem& item : radix::PlanItems(variant, set.Plan))
+        answers.push_back(radix::ItemAnswerText(item.Item, set.Separator));
+    return answers;
+}
+
 // The key's grid: a column of the variants' numbers, then a column a task,
 // each as wide as its widest answer; under the tasks' numbers their points.
+// It holds the columns' widths alone: each part of the grid draws its own
+// variants' answers again when it is painted, so that a set of any size
+// keeps no more than a page's answers at once.
 class TKeyGrid
 {
 public:
-    TKeyGrid(const TClassSet& set, std::vector<std::vector<std::string>> answers,
-             std::vector<int> points, TPages& pages)
-        : Set(set), Answers(std::move(answers)), Points(std::move(points)), Pages(pages),
-          Metrics(PageFont(SmallSize), &pages.PaintDevice())
+    TKeyGrid(const TClassSet& set, TPages& pages)
+        : Set(set), Pages(pages), Metrics(PageFont(SmallSize), &pages.PaintDevice())
     {
         const TUnits& units = pages.Units();
         Padding = units.Millimetres(1.5);
@@ -491,13 +502,24 @@ public:
                 TParagraph(QStringLiteral("Ответы"), PageFont(HeadingSize, true), anyWidth, device)
                     .Height +
                 units.Millimetres(4) + FooterRoom(pages) + units.Millimetres(4);
-        for (std::size_t task = 0; task < Points.size(); ++task) {
-            qreal width = std::max(Metrics.horizontalAdvance(QString::number(task + 1)),
-                                   Metrics.horizontalAdvance(QString::number(Points[task])));
-            for (const std::vector<std::string>& row : Answers)
-                width = std::max(width, Metrics.horizontalAdvance(Text(row[task])));
-            Widths.push_back(width + 2 * Padding);
+    }
+
+    // Widens the columns to a variant's answers; its points are every
+    // variant's.
+    void Measure(const std::vector<std::string>& answers, const std::vector<int>& points)
+    {
+        if (Widths.empty()) {
+            Points = points;
+            for (std::size_t task = 0; task < Points.size(); ++task)
+                Widths.push_back(
+                    std::max(Metrics.horizontalAdvance(QString::number(task + 1)),
+                             Metrics.horizontalAdvance(QString::number(Points[task]))) +
+                    2 * Padding);
         }
+        assert(answers.size() == Widths.size());
+        for (std::size_t task = 0; task < answers.size(); ++task)
+            Widths[task] = std::max(Widths[task],
+                                    Metrics.horizontalAdvance(Text(answers[task])) + 2 * Padding);
     }
 
     void Paint()
@@ -520,10 +542,10 @@ public:
         const TBlock header =
             Header(title, Pages.Units().Millimetres(1), heading, Pages.Units().Millimetres(4));
         std::vector<TBlock> blocks;
+        const std::size_t variants = Set.Variants.size();
         for (const TBand& band : layout.Bands) {
-            for (std::size_t first = 0; first < Answers.size(); first += layout.Rows)
-                blocks.push_back(
-                    TableBlock(band, first, std::min(Answers.size(), first + layout.Rows)));
+            for (std::size_t first = 0; first < variants; first += layout.Rows)
+                blocks.push_back(TableBlock(band, first, std::min(variants, first + layout.Rows)));
         }
         if (const std::string scoring = radix::ScoringText(Set.Plan); !scoring.empty())
             blocks.push_back(TParagraph(Text(scoring), PageFont(TaskSize), width, device)
@@ -563,7 +585,8 @@ private:
         }
         const auto rows = static_cast<std::size_t>((area.height() - Fixed) / RowHeight);
         layout.Rows = std::max<std::size_t>(1, rows > HeaderRows() ? rows - HeaderRows() : 1);
-        layout.Pages = layout.Bands.size() * ((Answers.size() + layout.Rows - 1) / layout.Rows);
+        layout.Pages =
+            layout.Bands.size() * ((Set.Variants.size() + layout.Rows - 1) / layout.Rows);
         return layout;
     }
 
@@ -571,54 +594,56 @@ private:
     {
         const std::size_t lines = HeaderRows() + (end - first);
         const qreal gap = Pages.Units().Millimetres(4);
-        return {
-            gap + lines * RowHeight, false,
-            [this, band, first, end, gap](QPainter& painter, qreal top) {
-                painter.setFont(PageFont(SmallSize));
-                qreal y = top + gap;
-                const auto row = [&](const QString& label, const auto& cell, bool bold) {
-                    QFont font = PageFont(SmallSize, bold);
-                    painter.setFont(font);
-                    qreal x = 0;
-                    const qreal baseline =
-                        y + (RowHeight + Metrics.ascent() - Metrics.descent()) / 2;
-                    painter.drawText(QPointF(x + Padding, baseline), label);
-                    x += VariantWidth;
-                    for (std::size_t task = band.First; task < band.End; ++task) {
-                        painter.drawText(QPointF(x + Padding, baseline), cell(task));
-                        x += Widths[task];
+        return {gap + lines * RowHeight, false,
+                [this, band, first, end, gap](QPainter& painter, qreal top) {
+                    painter.setFont(PageFont(SmallSize));
+                    qreal y = top + gap;
+                    const auto row = [&](const QString& label, const auto& cell, bool bold) {
+                        QFont font = PageFont(SmallSize, bold);
+                        painter.setFont(font);
+                        qreal x = 0;
+                        const qreal baseline =
+                            y + (RowHeight + Metrics.ascent() - Metrics.descent()) / 2;
+                        painter.drawText(QPointF(x + Padding, baseline), label);
+                        x += VariantWidth;
+                        for (std::size_t task = band.First; task < band.End; ++task) {
+                            painter.drawText(QPointF(x + Padding, baseline), cell(task));
+                            x += Widths[task];
+                        }
+                        painter.drawLine(QLineF(0, y + RowHeight, x, y + RowHeight));
+                        y += RowHeight;
+                    };
+                    painter.save();
+                    painter.setPen(QPen(Qt::black, Pages.Units().Points(0.5)));
+                    painter.drawLine(QLineF(0, y, Width(band), y));
+                    row(
+                        QStringLiteral("Вариант"),
+                        [](std::size_t task) { return QString::number(task + 1); }, true);
+                    if (Set.Plan.Scored)
+                        row(
+                            QStringLiteral("Баллы"),
+                            [this](std::size_t task) { return QString::number(Points[task]); },
+                            false);
+                    for (std::size_t variant = first; variant < end; ++variant) {
+                        const int number = Set.Variants[variant];
+                        const std::vector<std::string> answers = VariantAnswers(Set, number);
+                        row(
+                            QString::number(number),
+                            [&answers](std::size_t task) { return Text(answers[task]); }, false);
                     }
-                    painter.drawLine(QLineF(0, y + RowHeight, x, y + RowHeight));
-                    y += RowHeight;
-                };
-                painter.save();
-                painter.setPen(QPen(Qt::black, Pages.Units().Points(0.5)));
-                painter.drawLine(QLineF(0, y, Width(band), y));
-                row(
-                    QStringLiteral("Вариант"),
-                    [](std::size_t task) { return QString::number(task + 1); }, true);
-                if (Set.Plan.Scored)
-                    row(
-                        QStringLiteral("Баллы"),
-                        [this](std::size_t task) { return QString::number(Points[task]); }, false);
-                for (std::size_t variant = first; variant < end; ++variant)
-                    row(
-                        QString::number(Set.Variants[variant]),
-                        [this, variant](std::size_t task) { return Text(Answers[variant][task]); },
-                        false);
-                // The columns' rules.
-                qreal x = 0;
-                const qreal bottom = y;
-                const qreal tableTop = top + gap;
-                painter.drawLine(QLineF(x, tableTop, x, bottom));
-                x += VariantWidth;
-                painter.drawLine(QLineF(x, tableTop, x, bottom));
-                for (std::size_t task = band.First; task < band.End; ++task) {
-                    x += Widths[task];
+                    // The columns' rules.
+                    qreal x = 0;
+                    const qreal bottom = y;
+                    const qreal tableTop = top + gap;
                     painter.drawLine(QLineF(x, tableTop, x, bottom));
-                }
-                painter.restore();
-            }};
+                    x += VariantWidth;
+                    painter.drawLine(QLineF(x, tableTop, x, bottom));
+                    for (std::size_t task = band.First; task < band.End; ++task) {
+                        x += Widths[task];
+                        painter.drawLine(QLineF(x, tableTop, x, bottom));
+                    }
+                    painter.restore();
+                }};
     }
 
     qreal Width(const TBand& band) const
@@ -630,7 +655,6 @@ private:
     }
 
     const TClassSet& Set;
-    std::vector<std::vector<std::string>> Answers; // a row a variant
     std::vector<int> Points;
     TPages& Pages;
     QFontMetricsF Metrics;
@@ -708,20 +732,17 @@ void PaintClassSet(const TClassSet& set, QPagedPaintDevice& device)
 {
     TPages pages(device, set.Duplex);
     const bool key = set.Answers || set.Steps;
-    std::vector<std::vector<std::string>> answers;
-    std::vector<int> points;
+    TKeyGrid grid(set, pages);
     for (int variant : set.Variants) {
-        radix::TWorksheetSheet sheet =
+        const radix::TWorksheetSheet sheet =
             radix::WorksheetSheet(variant, set.Plan, set.Separator, false, false);
         PaintPupilsVariant(pages, set, sheet, variant);
-        if (key) {
-            answers.push_back(std::move(sheet.Answers));
-            points = std::move(sheet.Points);
-        }
+        if (key)
+            grid.Measure(sheet.Answers, sheet.Points);
     }
     if (!key)
         return;
-    TKeyGrid(set, std::move(answers), std::move(points), pages).Paint();
+    grid.Paint();
     if (set.Steps) {
         for (int variant : set.Variants)
             PaintSolutions(pages, set, variant);
