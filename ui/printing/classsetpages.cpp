@@ -39,7 +39,7 @@ constexpr qreal SmallSize = 11;    // the footer, the key's grid
 
 // The room for the working, in millimetres: a ruled line as a pupil writes
 // it, a notebook's squares for a task worked in columns.
-constexpr qreal RuledLine = 8;
+constexpr qreal RuledLine = 7;
 constexpr qreal Square = 5;
 // An answer blank is this much longer than the answer at its size.
 constexpr qreal BlankToAnswer = 1.5;
@@ -72,16 +72,18 @@ int LineCount(const std::string& text)
 }
 
 // A conversion from decimal takes a division a digit of the whole part and
-// a multiplication a digit of the fraction, each a line, and a line more
-// for each part's heading.
+// a multiplication a digit of the fraction, each a square's row, and a row
+// more for each part's heading; a whole part of 0 takes none.
 TRoom ConversionRoom(const radix::TExercise& exercise)
 {
     if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
-        const std::size_t point = exercise.Answer.find_first_of(".,");
-        const int whole = static_cast<int>(std::min(point, exercise.Answer.size()));
+        const std::string& answer = exercise.Answer;
+        const std::size_t point = std::min(answer.find_first_of(".,"), answer.size());
+        const bool noWhole = answer.compare(0, point, "0") == 0;
+        const int whole = noWhole ? 0 : static_cast<int>(point) + 1;
         const int fraction =
-            point == std::string::npos ? 0 : static_cast<int>(exercise.Answer.size() - point - 1);
-        return {whole + 1 + (fraction > 0 ? fraction + 1 : 0), true};
+            point == answer.size() ? 0 : static_cast<int>(answer.size() - point - 1) + 1;
+        return {std::max(2, whole + fraction), true};
     }
     // Into decimal, the place-value sum; between 2, 8 and 16, the groups.
     return {exercise.Kind == radix::TExerciseKind::ToDecimal ? 3 : 2, false};
@@ -92,8 +94,9 @@ TRoom TaskRoom(const radix::TTask& task)
     using radix::TExerciseKind;
     switch (radix::TaskKind(task)) {
     case TExerciseKind::Arithmetic:
-        // The column as it is worked, carries and partial products too.
-        return {std::max(6, LineCount(radix::TaskSolutionText(task, ".")) + 1), true};
+        // The column as it is worked, carries and partial products too, a
+        // row a line of it: its rules run along the squares' lines.
+        return {std::max(4, LineCount(radix::TaskSolutionText(task, "."))), true};
     case TExerciseKind::Sum:
         // Each term into decimal, then the sum in a column.
         return {6, true};
@@ -378,13 +381,13 @@ TBlock Header(const TParagraph& first, qreal gap, const TParagraph& second, qrea
             }};
 }
 
-// The room under a task: ruled lines, or squares as many rows as its lines
-// and one more, across the width in whole squares.
+// The room under a task: ruled lines, or squares as many rows as its lines,
+// across the width in whole squares.
 TBlock RoomBlock(const TRoom& room, qreal width, const TUnits& units)
 {
     const qreal square = units.Millimetres(Square);
     if (room.Squared) {
-        const int rows = room.Lines + 1;
+        const int rows = room.Lines;
         const int columns = static_cast<int>(width / square);
         return {rows * square, false, [rows, columns, square](QPainter& painter, qreal top) {
                     painter.save();
@@ -421,8 +424,8 @@ TBlock TaskBlock(const radix::TWorksheetSheet& sheet, std::size_t index, qreal w
     const TParagraph task(Text(line), font, width, device);
     const TBlock room = RoomBlock(ItemRoom(sheet.Items[index]), width, units);
     const TParagraph answer(AnswerBlank(sheet.Answers[index], font, device), font, width, device);
-    const qreal above = units.Millimetres(5);
-    const qreal gap = units.Millimetres(2);
+    const qreal above = units.Millimetres(4);
+    const qreal gap = units.Millimetres(1.5);
     const qreal roomTop = above + task.Height + gap;
     const qreal answerTop = roomTop + room.Height + gap;
     return {answerTop + answer.Height, false, [=](QPainter& painter, qreal top) {
@@ -457,7 +460,7 @@ void PaintPupilsVariant(TPages& pages, const TClassSet& set, const radix::TWorks
     for (const radix::TSheetSection& section : sheet.Sections) {
         // The instruction on the page of its first task.
         blocks.push_back(TParagraph(Text(section.Instruction), text, width, device)
-                             .Block(units.Millimetres(4), 0, true));
+                             .Block(units.Millimetres(3), 0, true));
         for (std::size_t i = section.First; i < section.First + section.Count; ++i)
             blocks.push_back(TaskBlock(sheet, i, width, device, units));
     }
