@@ -1,12 +1,14 @@
 // Time to write a class set: 30 variants' pupils' pages and the key, as a
 // PDF and as an OpenDocument text, from drawing the exercises to the file's
 // bytes; the key with every solution; and 30 variants of a mixed test with
-// its key's table, which should take at most 0.5 s (and, from the command
-// line, 64 MB: /usr/bin/time -v build/ui/radix --worksheet --plan … --pdf).
+// its key's grid, and with the solutions too, each of which should take at
+// most 0.5 s (and, from the command line, 64 MB: /usr/bin/time -v
+// build/ui/radix --worksheet --plan … --variants 1-30 --answers --pdf).
 // Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_pages
 
-#include "printing/worksheetpages.h"
+#include "printing/classsetpages.h"
+#include "printing/opendocument.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -27,7 +29,7 @@ printing::TClassSet ThirtyVariants(radix::TExerciseKind kind, bool steps)
 
 // The plan a teacher sets a test with: conversions, columns, a code and a
 // task in the exam's words, scored and marked.
-printing::TClassSet ThirtyMixedVariants()
+printing::TClassSet ThirtyMixedVariants(bool steps)
 {
     printing::TClassSet set;
     for (int variant = 1; variant <= 30; ++variant)
@@ -38,6 +40,7 @@ printing::TClassSet ThirtyMixedVariants()
     set.Plan.Title = "Контрольная работа № 2";
     set.Plan.Scale = radix::ReadMarkScale("5:12, 4:9, 3:6").Scale;
     set.Answers = true;
+    set.Steps = steps;
     set.Separator.push_back(',');
     return set;
 }
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void classSetOdt();
     void classSetPdfWithSolutions();
     void mixedClassSetPdf();
+    void mixedClassSetPdfWithSolutions();
 };
 
 void bench_Pages::classSetPdf()
@@ -84,7 +88,17 @@ void bench_Pages::classSetPdfWithSolutions()
 
 void bench_Pages::mixedClassSetPdf()
 {
-    const printing::TClassSet set = ThirtyMixedVariants();
+    const printing::TClassSet set = ThirtyMixedVariants(false);
+    QVERIFY(!set.Plan.Entries.empty());
+    QBENCHMARK
+    {
+        QVERIFY(!printing::ClassSetPdf(set).isEmpty());
+    }
+}
+
+void bench_Pages::mixedClassSetPdfWithSolutions()
+{
+    const printing::TClassSet set = ThirtyMixedVariants(true);
     QVERIFY(!set.Plan.Entries.empty());
     QBENCHMARK
     {

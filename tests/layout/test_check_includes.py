@@ -88,18 +88,18 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_windowless_folders_use_no_desktop_unit(self):
         for relative in ("ui/core/messagetext.cpp", "ui/commandline/options.cpp",
-                         "ui/printing/worksheetpages.cpp"):
+                         "ui/printing/classsetpages.cpp"):
             with self.subTest(relative):
                 self.copy_tree()
                 self.plant(relative, '#include "desktop/display.h"')
                 self.assert_fails_naming(relative, "desktop/display.h")
 
     def test_an_include_by_angle_brackets_or_beside_counts(self):
-        self.plant("ui/printing/worksheetpages.h", "#include <controls/image.h>")
+        self.plant("ui/printing/classsetpages.h", "#include <controls/image.h>")
         self.plant("ui/controls/image.cpp", '#include "../windows/stepsview.h"')
         status, output = self.run_check()
         self.assertEqual(status, 1, output)
-        self.assertIn("ui/printing/worksheetpages.h includes \"controls/image.h\"", output)
+        self.assertIn("ui/printing/classsetpages.h includes \"controls/image.h\"", output)
         self.assertIn("ui/controls/image.cpp includes \"../windows/stepsview.h\"", output)
 
     def test_ui_folder_without_a_rule(self):

@@ -8,8 +8,9 @@
 #include "exercises/plan.h"
 #include "exercises/worksheet.h"
 #include "pagetesting.h"
+#include "printing/classset.h"
 #include "printing/opendocument.h"
-#include "printing/worksheetpages.h"
+#include "printing/wholefile.h"
 #include "task_reference.h"
 
 #include <QDir>

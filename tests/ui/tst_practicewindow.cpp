@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -954,10 +955,22 @@ void tst_PracticeWindow::savesTheVariantShownAsAPdf()
         QVERIFY(!text.contains(line));
 }
 
-// "Печать…" opens Qt's print dialog with its preview of the one page.
+// "Печать…" opens Qt's print dialog with its preview of the variant's
+// pages, the same as its PDF: painted on a printer that writes a PDF, the
+// pages read as "Сохранить PDF…"'s, and the preview has as many.
 void tst_PracticeWindow::printsThroughThePrintDialogWithAPreview()
 {
     choose(9999, FromDecimal, Whole);
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("вариант.pdf"));
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(saved);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    child<QPushButton>("PdfButton")->click();
+    const QString printed = folder.filePath(QStringLiteral("печать.pdf"));
     int pages = -1;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
@@ -967,10 +980,25 @@ void tst_PracticeWindow::printsThroughThePrintDialogWithAPreview()
             preview->updatePreview();
             pages = preview->pageCount();
         }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        emit dialog->paintRequested(&printer);
         dialog->reject();
     });
     child<QPushButton>("PrintButton")->click();
-    QCOMPARE(pages, 1);
+    const auto text = [](const QString& file) {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        return reader.waitForFinished() && reader.exitCode() == 0
+                   ? QString::fromUtf8(reader.readAllStandardOutput())
+                   : QString();
+    };
+    const QString expected = text(saved);
+    QVERIFY(expected.contains(QStringLiteral("Вариант 9999")));
+    QCOMPARE(text(printed), expected);
+    QCOMPARE(pages, static_cast<int>(expected.count(QLatin1Char('\f'))));
 }
 
 void tst_PracticeWindow::namesForScreenReaders()

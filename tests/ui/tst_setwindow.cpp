@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,6 +133,7 @@ private slots:
 
     void buildsThePlanThroughItsWidgets();
     void savesThePdfTheCommandLineWrites();
+    void previewAndPrinterPaintThePdfsPages();
     void opensAPlanFile();
     void savesThePlanFile();
     void movesAndRemovesEntries();
@@ -256,6 +258,36 @@ void tst_SetWindow::savesThePdfTheCommandLineWrites()
     QVERIFY(text.count(Title) >= 4);
     QVERIFY(text.contains(QStringLiteral("Вариант 17")));
     QCOMPARE(WithoutDates(FileBytes(saved)), WithoutDates(FileBytes(printed)));
+}
+
+// What the preview shows and the printer prints are the PDF's pages: the
+// first variant's, the key and the solutions too, painted on a printer that
+// writes a PDF, read the same as the command line's PDF of that variant, and
+// the preview has as many pages.
+void tst_SetWindow::previewAndPrinterPaintThePdfsPages()
+{
+    buildThePlan();
+    child<QCheckBox>("StepsBox")->setChecked(true);
+    const QTemporaryDir folder;
+    const QString printed = folder.filePath(QStringLiteral("командная строка.pdf"));
+    QCOMPARE(
+        RunProgram({QStringLiteral("--worksheet"), QStringLiteral("--plan"), PlanText,
+                    QStringLiteral("--title"), Title, QStringLiteral("--marks"), Marks,
+                    QStringLiteral("--variants"), QStringLiteral("3"), QStringLiteral("--answers"),
+                    QStringLiteral("--steps"), QStringLiteral("--pdf"), printed}),
+        QString());
+    const QString expected = PdfText(printed);
+    QVERIFY(expected.contains(QStringLiteral("Вариант 3")));
+    auto* preview = child<QPrintPreviewWidget>("Preview");
+    const QString previewed = folder.filePath(QStringLiteral("просмотр.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewed);
+        emit preview->paintRequested(&printer);
+    }
+    QCOMPARE(PdfText(previewed), expected);
+    QTRY_COMPARE(preview->pageCount(), static_cast<int>(expected.count(QLatin1Char('\f'))));
 }
 
 void tst_SetWindow::opensAPlanFile()

@@ -4,7 +4,7 @@
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
 #include "exercises/classmarks.h"
-#include "printing/worksheetpages.h"
+#include "printing/wholefile.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -6,9 +6,10 @@
 #include "core/planfile.h"
 #include "core/regionalsettings.h"
 #include "exercises/worksheet.h"
+#include "printing/classsetpages.h"
 #include "printing/moodle.h"
 #include "printing/opendocument.h"
-#include "printing/worksheetpages.h"
+#include "printing/wholefile.h"
 #include "working/line.h"
 
 #include <QCommandLineParser>

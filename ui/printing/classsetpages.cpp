@@ -2,13 +2,18 @@
 
 #include "exercises/exercisetexts.h"
 #include "exercises/kindtable.h"
+#include "exercises/plan.h"
 #include "exercises/worksheet.h"
+#include "printing/pagestyle.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cassert>
@@ -23,12 +28,6 @@
 namespace printing {
 namespace {
 
-// DejaVu has the subscript digits, the arrow and the minus the tasks are
-// written with; the solutions' columns need a fixed pitch.
-constexpr char TextFamily[] = "DejaVu Serif";
-constexpr char FixedFamily[] = "DejaVu Sans Mono";
-const QMarginsF PageMargins(20, 15, 20, 15); // millimetres
-
 // The sizes of the pages' texts, in points: none below 11, and a text with
 // subscript digits, characters of the font at 0.56 of its digits' height,
 // at 13, so that they are as large as digits of 7 points.
@@ -40,7 +39,7 @@ constexpr qreal SmallSize = 11;    // the footer, the key's grid
 
 // The room for the working, in millimetres: a ruled line as a pupil writes
 // it, a notebook's squares for a task worked in columns.
-constexpr qreal RuledLine = 8;
+constexpr qreal RuledLine = 7;
 constexpr qreal Square = 5;
 // An answer blank is this much longer than the answer at its size.
 constexpr qreal BlankToAnswer = 1.5;
@@ -73,16 +72,18 @@ int LineCount(const std::string& text)
 }
 
 // A conversion from decimal takes a division a digit of the whole part and
-// a multiplication a digit of the fraction, each a line, and a line more
-// for each part's heading.
+// a multiplication a digit of the fraction, each a square's row, and a row
+// more for each part's heading; a whole part of 0 takes none.
 TRoom ConversionRoom(const radix::TExercise& exercise)
 {
     if (exercise.Kind == radix::TExerciseKind::FromDecimal) {
-        const std::size_t point = exercise.Answer.find_first_of(".,");
-        const int whole = static_cast<int>(std::min(point, exercise.Answer.size()));
+        const std::string& answer = exercise.Answer;
+        const std::size_t point = std::min(answer.find_first_of(".,"), answer.size());
+        const bool noWhole = answer.compare(0, point, "0") == 0;
+        const int whole = noWhole ? 0 : static_cast<int>(point) + 1;
         const int fraction =
-            point == std::string::npos ? 0 : static_cast<int>(exercise.Answer.size() - point - 1);
-        return {whole + 1 + (fraction > 0 ? fraction + 1 : 0), true};
+            point == answer.size() ? 0 : static_cast<int>(answer.size() - point - 1) + 1;
+        return {std::max(2, whole + fraction), true};
     }
     // Into decimal, the place-value sum; between 2, 8 and 16, the groups.
     return {exercise.Kind == radix::TExerciseKind::ToDecimal ? 3 : 2, false};
@@ -93,8 +94,9 @@ TRoom TaskRoom(const radix::TTask& task)
     using radix::TExerciseKind;
     switch (radix::TaskKind(task)) {
     case TExerciseKind::Arithmetic:
-        // The column as it is worked, carries and partial products too.
-        return {std::max(6, LineCount(radix::TaskSolutionText(task, ".")) + 1), true};
+        // The column as it is worked, carries and partial products too, a
+        // row a line of it: its rules run along the squares' lines.
+        return {std::max(4, LineCount(radix::TaskSolutionText(task, "."))), true};
     case TExerciseKind::Sum:
         // Each term into decimal, then the sum in a column.
         return {6, true};
@@ -211,9 +213,13 @@ QPageLayout PageLayout(QPageLayout::Orientation orientation)
 class TPages
 {
 public:
-    TPages(QPagedPaintDevice& device, bool duplex) : Device(device), Duplex(duplex)
+    TPages(QPagedPaintDevice& device, bool duplex)
+        : Device(device), Duplex(duplex),
+          // A PDF turns a page whenever asked; a printer's preview keeps the
+          // orientation it began with.
+          Turns(device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Pdf)
     {
-        Device.setPageLayout(PageLayout(QPageLayout::Portrait));
+        SetUpPages(Device);
         Painter.begin(&Device);
     }
 
@@ -241,6 +247,8 @@ public:
     {
         Begin();
         Painter.save();
+        if (!Turns && Orientation == QPageLayout::Landscape)
+            Painter.setTransform(Sideways(), true);
         Painter.setPen(Qt::black);
         paint(Painter);
         Painter.restore();
@@ -259,15 +267,33 @@ private:
     void Begin()
     {
         if (Painted > 0) {
-            if (Device.pageLayout().orientation() != Orientation)
+            if (Turns && Device.pageLayout().orientation() != Orientation)
                 Device.setPageLayout(PageLayout(Orientation));
             Device.newPage();
         }
         ++Painted;
     }
 
+    // A landscape page on a portrait one, as the paper comes out of the
+    // printer: its top along the sheet's left edge, its margins where they
+    // fall on the sheet.
+    QTransform Sideways() const
+    {
+        const QPageLayout portrait = PageLayout(QPageLayout::Portrait);
+        const QPageLayout landscape = PageLayout(QPageLayout::Landscape);
+        const QMarginsF outer = portrait.margins(QPageLayout::Point);
+        const QMarginsF turned = landscape.margins(QPageLayout::Point);
+        const qreal height = portrait.fullRect(QPageLayout::Point).height();
+        QTransform transform;
+        transform.translate(Unit.Points(turned.top() - outer.left()),
+                            Unit.Points(height - turned.left() - outer.top()));
+        transform.rotate(-90);
+        return transform;
+    }
+
     QPagedPaintDevice& Device;
     bool Duplex;
+    bool Turns;
     QPainter Painter;
     TUnits Unit{Device};
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
@@ -355,13 +381,13 @@ TBlock Header(const TParagraph& first, qreal gap, const TParagraph& second, qrea
             }};
 }
 
-// The room under a task: ruled lines, or squares as many rows as its lines
-// and one more, across the width in whole squares.
+// The room under a task: ruled lines, or squares as many rows as its lines,
+// across the width in whole squares.
 TBlock RoomBlock(const TRoom& room, qreal width, const TUnits& units)
 {
     const qreal square = units.Millimetres(Square);
     if (room.Squared) {
-        const int rows = room.Lines + 1;
+        const int rows = room.Lines;
         const int columns = static_cast<int>(width / square);
         return {rows * square, false, [rows, columns, square](QPainter& painter, qreal top) {
                     painter.save();
@@ -398,8 +424,8 @@ TBlock TaskBlock(const radix::TWorksheetSheet& sheet, std::size_t index, qreal w
     const TParagraph task(Text(line), font, width, device);
     const TBlock room = RoomBlock(ItemRoom(sheet.Items[index]), width, units);
     const TParagraph answer(AnswerBlank(sheet.Answers[index], font, device), font, width, device);
-    const qreal above = units.Millimetres(5);
-    const qreal gap = units.Millimetres(2);
+    const qreal above = units.Millimetres(4);
+    const qreal gap = units.Millimetres(1.5);
     const qreal roomTop = above + task.Height + gap;
     const qreal answerTop = roomTop + room.Height + gap;
     return {answerTop + answer.Height, false, [=](QPainter& painter, qreal top) {
@@ -434,7 +460,7 @@ void PaintPupilsVariant(TPages& pages, const TClassSet& set, const radix::TWorks
     for (const radix::TSheetSection& section : sheet.Sections) {
         // The instruction on the page of its first task.
         blocks.push_back(TParagraph(Text(section.Instruction), text, width, device)
-                             .Block(units.Millimetres(4), 0, true));
+                             .Block(units.Millimetres(3), 0, true));
         for (std::size_t i = section.First; i < section.First + section.Count; ++i)
             blocks.push_back(TaskBlock(sheet, i, width, device, units));
     }
@@ -444,15 +470,25 @@ void PaintPupilsVariant(TPages& pages, const TClassSet& set, const radix::TWorks
     PaintSection(pages, blocks, firstHeader, nextHeader);
 }
 
+// A variant's answers as the key shows them, a task's each.
+std::vector<std::string> VariantAnswers(const TClassSet& set, int variant)
+{
+    std::vector<std::string> answers;
+    for (const radix::TPlanItem& item : radix::PlanItems(variant, set.Plan))
+        answers.push_back(radix::ItemAnswerText(item.Item, set.Separator));
+    return answers;
+}
+
 // The key's grid: a column of the variants' numbers, then a column a task,
 // each as wide as its widest answer; under the tasks' numbers their points.
+// It holds the columns' widths alone: each part of the grid draws its own
+// variants' answers again when it is painted, so that a set of any size
+// keeps no more than a page's answers at once.
 class TKeyGrid
 {
 public:
-    TKeyGrid(const TClassSet& set, std::vector<std::vector<std::string>> answers,
-             std::vector<int> points, TPages& pages)
-        : Set(set), Answers(std::move(answers)), Points(std::move(points)), Pages(pages),
-          Metrics(PageFont(SmallSize), &pages.PaintDevice())
+    TKeyGrid(const TClassSet& set, TPages& pages)
+        : Set(set), Pages(pages), Metrics(PageFont(SmallSize), &pages.PaintDevice())
     {
         const TUnits& units = pages.Units();
         Padding = units.Millimetres(1.5);
@@ -469,13 +505,24 @@ public:
                 TParagraph(QStringLiteral("Ответы"), PageFont(HeadingSize, true), anyWidth, device)
                     .Height +
                 units.Millimetres(4) + FooterRoom(pages) + units.Millimetres(4);
-        for (std::size_t task = 0; task < Points.size(); ++task) {
-            qreal width = std::max(Metrics.horizontalAdvance(QString::number(task + 1)),
-                                   Metrics.horizontalAdvance(QString::number(Points[task])));
-            for (const std::vector<std::string>& row : Answers)
-                width = std::max(width, Metrics.horizontalAdvance(Text(row[task])));
-            Widths.push_back(width + 2 * Padding);
+    }
+
+    // Widens the columns to a variant's answers; its points are every
+    // variant's.
+    void Measure(const std::vector<std::string>& answers, const std::vector<int>& points)
+    {
+        if (Widths.empty()) {
+            Points = points;
+            for (std::size_t task = 0; task < Points.size(); ++task)
+                Widths.push_back(
+                    std::max(Metrics.horizontalAdvance(QString::number(task + 1)),
+                             Metrics.horizontalAdvance(QString::number(Points[task]))) +
+                    2 * Padding);
         }
+        assert(answers.size() == Widths.size());
+        for (std::size_t task = 0; task < answers.size(); ++task)
+            Widths[task] = std::max(Widths[task],
+                                    Metrics.horizontalAdvance(Text(answers[task])) + 2 * Padding);
     }
 
     void Paint()
@@ -498,10 +545,10 @@ public:
         const TBlock header =
             Header(title, Pages.Units().Millimetres(1), heading, Pages.Units().Millimetres(4));
         std::vector<TBlock> blocks;
+        const std::size_t variants = Set.Variants.size();
         for (const TBand& band : layout.Bands) {
-            for (std::size_t first = 0; first < Answers.size(); first += layout.Rows)
-                blocks.push_back(
-                    TableBlock(band, first, std::min(Answers.size(), first + layout.Rows)));
+            for (std::size_t first = 0; first < variants; first += layout.Rows)
+                blocks.push_back(TableBlock(band, first, std::min(variants, first + layout.Rows)));
         }
         if (const std::string scoring = radix::ScoringText(Set.Plan); !scoring.empty())
             blocks.push_back(TParagraph(Text(scoring), PageFont(TaskSize), width, device)
@@ -541,7 +588,8 @@ private:
         }
         const auto rows = static_cast<std::size_t>((area.height() - Fixed) / RowHeight);
         layout.Rows = std::max<std::size_t>(1, rows > HeaderRows() ? rows - HeaderRows() : 1);
-        layout.Pages = layout.Bands.size() * ((Answers.size() + layout.Rows - 1) / layout.Rows);
+        layout.Pages =
+            layout.Bands.size() * ((Set.Variants.size() + layout.Rows - 1) / layout.Rows);
         return layout;
     }
 
@@ -549,54 +597,56 @@ private:
     {
         const std::size_t lines = HeaderRows() + (end - first);
         const qreal gap = Pages.Units().Millimetres(4);
-        return {
-            gap + lines * RowHeight, false,
-            [this, band, first, end, gap](QPainter& painter, qreal top) {
-                painter.setFont(PageFont(SmallSize));
-                qreal y = top + gap;
-                const auto row = [&](const QString& label, const auto& cell, bool bold) {
-                    QFont font = PageFont(SmallSize, bold);
-                    painter.setFont(font);
-                    qreal x = 0;
-                    const qreal baseline =
-                        y + (RowHeight + Metrics.ascent() - Metrics.descent()) / 2;
-                    painter.drawText(QPointF(x + Padding, baseline), label);
-                    x += VariantWidth;
-                    for (std::size_t task = band.First; task < band.End; ++task) {
-                        painter.drawText(QPointF(x + Padding, baseline), cell(task));
-                        x += Widths[task];
+        return {gap + lines * RowHeight, false,
+                [this, band, first, end, gap](QPainter& painter, qreal top) {
+                    painter.setFont(PageFont(SmallSize));
+                    qreal y = top + gap;
+                    const auto row = [&](const QString& label, const auto& cell, bool bold) {
+                        QFont font = PageFont(SmallSize, bold);
+                        painter.setFont(font);
+                        qreal x = 0;
+                        const qreal baseline =
+                            y + (RowHeight + Metrics.ascent() - Metrics.descent()) / 2;
+                        painter.drawText(QPointF(x + Padding, baseline), label);
+                        x += VariantWidth;
+                        for (std::size_t task = band.First; task < band.End; ++task) {
+                            painter.drawText(QPointF(x + Padding, baseline), cell(task));
+                            x += Widths[task];
+                        }
+                        painter.drawLine(QLineF(0, y + RowHeight, x, y + RowHeight));
+                        y += RowHeight;
+                    };
+                    painter.save();
+                    painter.setPen(QPen(Qt::black, Pages.Units().Points(0.5)));
+                    painter.drawLine(QLineF(0, y, Width(band), y));
+                    row(
+                        QStringLiteral("Вариант"),
+                        [](std::size_t task) { return QString::number(task + 1); }, true);
+                    if (Set.Plan.Scored)
+                        row(
+                            QStringLiteral("Баллы"),
+                            [this](std::size_t task) { return QString::number(Points[task]); },
+                            false);
+                    for (std::size_t variant = first; variant < end; ++variant) {
+                        const int number = Set.Variants[variant];
+                        const std::vector<std::string> answers = VariantAnswers(Set, number);
+                        row(
+                            QString::number(number),
+                            [&answers](std::size_t task) { return Text(answers[task]); }, false);
                     }
-                    painter.drawLine(QLineF(0, y + RowHeight, x, y + RowHeight));
-                    y += RowHeight;
-                };
-                painter.save();
-                painter.setPen(QPen(Qt::black, Pages.Units().Points(0.5)));
-                painter.drawLine(QLineF(0, y, Width(band), y));
-                row(
-                    QStringLiteral("Вариант"),
-                    [](std::size_t task) { return QString::number(task + 1); }, true);
-                if (Set.Plan.Scored)
-                    row(
-                        QStringLiteral("Баллы"),
-                        [this](std::size_t task) { return QString::number(Points[task]); }, false);
-                for (std::size_t variant = first; variant < end; ++variant)
-                    row(
-                        QString::number(Set.Variants[variant]),
-                        [this, variant](std::size_t task) { return Text(Answers[variant][task]); },
-                        false);
-                // The columns' rules.
-                qreal x = 0;
-                const qreal bottom = y;
-                const qreal tableTop = top + gap;
-                painter.drawLine(QLineF(x, tableTop, x, bottom));
-                x += VariantWidth;
-                painter.drawLine(QLineF(x, tableTop, x, bottom));
-                for (std::size_t task = band.First; task < band.End; ++task) {
-                    x += Widths[task];
+                    // The columns' rules.
+                    qreal x = 0;
+                    const qreal bottom = y;
+                    const qreal tableTop = top + gap;
                     painter.drawLine(QLineF(x, tableTop, x, bottom));
-                }
-                painter.restore();
-            }};
+                    x += VariantWidth;
+                    painter.drawLine(QLineF(x, tableTop, x, bottom));
+                    for (std::size_t task = band.First; task < band.End; ++task) {
+                        x += Widths[task];
+                        painter.drawLine(QLineF(x, tableTop, x, bottom));
+                    }
+                    painter.restore();
+                }};
     }
 
     qreal Width(const TBand& band) const
@@ -608,7 +658,6 @@ private:
     }
 
     const TClassSet& Set;
-    std::vector<std::vector<std::string>> Answers; // a row a variant
     std::vector<int> Points;
     TPages& Pages;
     QFontMetricsF Metrics;
@@ -677,28 +726,47 @@ QString ContinuedHeading(int variant)
     return Text(radix::VariantTitle(variant)) + QStringLiteral(" (продолжение)");
 }
 
+void SetUpPages(QPagedPaintDevice& device)
+{
+    device.setPageLayout(PageLayout(QPageLayout::Portrait));
+}
+
 void PaintClassSet(const TClassSet& set, QPagedPaintDevice& device)
 {
     TPages pages(device, set.Duplex);
     const bool key = set.Answers || set.Steps;
-    std::vector<std::vector<std::string>> answers;
-    std::vector<int> points;
+    TKeyGrid grid(set, pages);
     for (int variant : set.Variants) {
-        radix::TWorksheetSheet sheet =
+        const radix::TWorksheetSheet sheet =
             radix::WorksheetSheet(variant, set.Plan, set.Separator, false, false);
         PaintPupilsVariant(pages, set, sheet, variant);
-        if (key) {
-            answers.push_back(std::move(sheet.Answers));
-            points = std::move(sheet.Points);
-        }
+        if (key)
+            grid.Measure(sheet.Answers, sheet.Points);
     }
     if (!key)
         return;
-    TKeyGrid(set, std::move(answers), std::move(points), pages).Paint();
+    grid.Paint();
     if (set.Steps) {
         for (int variant : set.Variants)
             PaintSolutions(pages, set, variant);
     }
+}
+
+void WriteClassSetPdf(const TClassSet& set, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(Text(radix::WorksheetSubject()));
+    writer.setCreator(QStringLiteral("radix"));
+    PaintClassSet(set, writer);
+}
+
+QByteArray ClassSetPdf(const TClassSet& set)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteClassSetPdf(set, buffer);
+    return bytes;
 }
 
 } // namespace printing

@@ -11,6 +11,8 @@
 
 #include "printing/classset.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -22,8 +24,21 @@ QString SheetNumberText(int sheet, int sheets);
 // "Вариант 17 (продолжение)", the heading of its sheets after the first.
 QString ContinuedHeading(int variant);
 
-// Paints the pages on the device, whose page layout it sets; needs a
-// QGuiApplication. Throws std::out_of_range as radix::PlanItems does.
+// Puts the device on the pages' A4 portrait with their margins, as
+// PaintClassSet does: for a print dialog to begin with.
+void SetUpPages(QPagedPaintDevice& device);
+
+// Paints the pages on the device, whose page layout it sets: a PDF, a
+// printer or a printer's preview, the same pages on each (on a device that
+// keeps one orientation a landscape page lies turned on a portrait one).
+// Needs a QGuiApplication. Throws std::out_of_range as radix::PlanItems does.
 void PaintClassSet(const TClassSet& set, QPagedPaintDevice& device);
+
+// The class set as a PDF file, A4, its fonts embedded, written into the
+// device a variant at a time: no more than one variant is laid out at once,
+// whatever the size of the set.
+void WriteClassSetPdf(const TClassSet& set, QIODevice& device);
+// The same as bytes, for a set that is small.
+QByteArray ClassSetPdf(const TClassSet& set);
 
 } // namespace printing

@@ -8,7 +8,7 @@
 // compares a short answer as text.
 
 #include "exercises/item.h"
-#include "printing/worksheetpages.h"
+#include "printing/classset.h"
 
 #include <QIODevice>
 #include <QString>

@@ -2,7 +2,8 @@
 
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
-#include "printing/worksheetpages.h"
+#include "printing/classset.h"
+#include "printing/pagestyle.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -277,11 +278,6 @@ private:
 
 constexpr char XmlType[] = "text/xml";
 
-// The fonts of the pages, as the PDF has them: DejaVu has the subscript
-// digits, the arrow and the minus; the solutions' columns need a fixed pitch.
-constexpr char TextFamily[] = "DejaVu Serif";
-constexpr char FixedFamily[] = "DejaVu Sans Mono";
-
 void WriteFontFaces(TXml& xml)
 {
     xml.Start("office:font-face-decls");
@@ -314,6 +310,12 @@ void WriteMeta(TXml& xml, const QString& title)
 QString Points(double points)
 {
     return QString::number(points, 'g', 4) + QStringLiteral("pt");
+}
+
+// A length as few digits as it needs: "15mm".
+QString Length(double value, const char* unit)
+{
+    return QString::number(value, 'g', 4) + QLatin1String(unit);
 }
 
 QString Millimetres(double millimetres)
@@ -435,13 +437,14 @@ void WriteTextStyles(TXml& xml)
 
     xml.Start("office:automatic-styles");
     xml.Start("style:page-layout", {{"style:name", "Radix_A4"}});
-    xml.Empty("style:page-layout-properties", {{"fo:page-width", "210mm"},
-                                               {"fo:page-height", "297mm"},
-                                               {"style:print-orientation", "portrait"},
-                                               {"fo:margin-top", "15mm"},
-                                               {"fo:margin-bottom", "15mm"},
-                                               {"fo:margin-left", "20mm"},
-                                               {"fo:margin-right", "20mm"}});
+    xml.Empty("style:page-layout-properties",
+              {{"fo:page-width", "210mm"},
+               {"fo:page-height", "297mm"},
+               {"style:print-orientation", "portrait"},
+               {"fo:margin-top", Length(PageMargins.top(), "mm")},
+               {"fo:margin-bottom", Length(PageMargins.bottom(), "mm")},
+               {"fo:margin-left", Length(PageMargins.left(), "mm")},
+               {"fo:margin-right", Length(PageMargins.right(), "mm")}});
     xml.End();
     xml.End();
     xml.Start("office:master-styles");

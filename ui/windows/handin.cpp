@@ -2,7 +2,7 @@
 
 #include "exercises/record.h"
 #include "identity.h"
-#include "printing/worksheetpages.h"
+#include "printing/wholefile.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -11,6 +11,8 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
+#include "printing/classsetpages.h"
+#include "printing/wholefile.h"
 #include "windows/handin.h"
 #include "windows/memorywindow.h"
 #include "windows/setwindow.h"
@@ -913,7 +915,7 @@ void TPracticeWindow::PrintVariant()
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         const printing::TClassSet set = ShownClassSet();
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [set](QPrinter* target) {
-            RunGuarded([&] { printing::PrintPages(*printing::ClassSetDocument(set), *target); });
+            RunGuarded([&] { printing::PaintClassSet(set, *target); });
         });
         dialog.exec();
     });

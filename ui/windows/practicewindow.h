@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/session.h"
-#include "printing/worksheetpages.h"
+#include "printing/classset.h"
 
 #include <QFont>
 #include <QList>

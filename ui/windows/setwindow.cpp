@@ -9,7 +9,9 @@
 #include "desktop/accessibility.h"
 #include "desktop/clearplace.h"
 #include "exercises/kindtable.h"
+#include "printing/classsetpages.h"
 #include "printing/opendocument.h"
+#include "printing/wholefile.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -609,7 +610,7 @@ void TSetWindow::PaintPreview(QPrinter* printer)
         if (!set)
             return;
         set->Variants.resize(1);
-        printing::PrintPages(*printing::ClassSetDocument(*set), *printer);
+        printing::PaintClassSet(*set, *printer);
     });
 }
 
@@ -659,7 +660,7 @@ void TSetWindow::PrintSet()
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         if (dialog.exec() == QDialog::Accepted)
-            printing::PrintPages(*printing::ClassSetDocument(*set), printer);
+            printing::PaintClassSet(*set, printer);
     });
 }
 

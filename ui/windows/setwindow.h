@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/worksheetpages.h"
+#include "printing/classset.h"
 
 #include <QString>
 #include <QWidget>

@@ -12,7 +12,9 @@
 #include "exercises/kindtable.h"
 #include "exercises/worksheet.h"
 #include "pagetesting.h"
-#include "printing/worksheetpages.h"
+#include "printing/classsetpages.h"
+#include "printing/pagestyle.h"
+#include "printing/wholefile.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -20,8 +22,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -308,7 +308,7 @@ std::map<int, std::map<int, QString>> ReadKeyGrid(const QList<QList<pagetesting:
 
 } // namespace
 
-class tst_WorksheetPages : public QObject
+class tst_ClassSetPages : public QObject
 {
     Q_OBJECT
 
@@ -330,7 +330,7 @@ private slots:
     void refusesAFileItCannotWrite();
 };
 
-void tst_WorksheetPages::writesEachVariantsPageAndItsKey_data()
+void tst_ClassSetPages::writesEachVariantsPageAndItsKey_data()
 {
     QTest::addColumn<TClassSet>("set");
     QTest::newRow("30 variants of groups") << ClassSet(
@@ -347,7 +347,7 @@ void tst_WorksheetPages::writesEachVariantsPageAndItsKey_data()
         << ClassSet({9999, 1}, TExerciseKind::ToDecimal, TExerciseLevel::Fraction, false);
 }
 
-void tst_WorksheetPages::writesEachVariantsPageAndItsKey()
+void tst_ClassSetPages::writesEachVariantsPageAndItsKey()
 {
     QFETCH(TClassSet, set);
     const QTemporaryDir folder;
@@ -411,7 +411,7 @@ void tst_WorksheetPages::writesEachVariantsPageAndItsKey()
 // A class set of a task kind: 30 pupils' variants, then the key's table,
 // every task on its variant's pages and every answer of the table
 // confirmed by exact arithmetic from the terms on the pupil's page.
-void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
+void tst_ClassSetPages::writesAClassSetOfSumsWithItsKey()
 {
     const TClassSet set =
         ClassSet(FirstVariants(30), TExerciseKind::Sum, TExerciseLevel::Whole, true);
@@ -452,7 +452,7 @@ void tst_WorksheetPages::writesAClassSetOfSumsWithItsKey()
     QVERIFY(subtracting > 0);
 }
 
-void tst_WorksheetPages::embedsEveryFont()
+void tst_ClassSetPages::embedsEveryFont()
 {
     const QTemporaryDir folder;
     TClassSet set = ClassSet({5}, TExerciseKind::ToDecimal, TExerciseLevel::Fraction, true);
@@ -473,28 +473,53 @@ void tst_WorksheetPages::embedsEveryFont()
 // Every character the pages of every kind and level show, answers and
 // solutions too, is in the font it is set in, so none falls back to another
 // font or to a blank box: the subscripts, the arrow, the minus and the
-// superscripts among them.
-void tst_WorksheetPages::hasEveryCharacterInItsFont()
+// superscripts among them. The PDF embeds the pages' own fonts and no other,
+// and each text's characters are all in its family.
+void tst_ClassSetPages::hasEveryCharacterInItsFont()
 {
+    const QString textFamily = QString::fromLatin1(printing::TextFamily);
+    const QString fixedFamily = QString::fromLatin1(printing::FixedFamily);
+    // pdffonts names a font without its blanks, after its subset's tag.
+    const QStringList ownFonts{QString(textFamily).remove(u' '),
+                               QString(textFamily).remove(u' ') + QStringLiteral("-Bold"),
+                               QString(fixedFamily).remove(u' ')};
+    const QFontMetrics text{QFont(textFamily)};
+    const QFontMetrics fixed{QFont(fixedFamily)};
+    QVERIFY(text.inFont(QChar(u'−')) && fixed.inFont(QChar(u'−')));
+    const auto outOfFont = [](const QFontMetrics& metrics, const std::string& shown) {
+        for (QChar c : Text(shown)) {
+            if (!c.isSpace() && !metrics.inFont(c))
+                return QStringLiteral("U+%1 in %2").arg(c.unicode(), 4, 16).arg(Text(shown));
+        }
+        return QString();
+    };
     for (const radix::TKindRow& row : radix::KindTable()) {
         const TExerciseKind kind = row.Kind;
         for (TExerciseLevel level : radix::KindLevels(kind)) {
             TClassSet set = ClassSet({1, 2, 3}, kind, level, true, ",");
             set.Steps = true;
-            const std::unique_ptr<QTextDocument> document = printing::ClassSetDocument(set);
-            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-                    const QFontMetrics metrics(fragment.fragment().charFormat().font());
-                    for (QChar c : fragment.fragment().text()) {
-                        if (c.isSpace() || c == QChar::LineSeparator)
-                            continue;
-                        QVERIFY2(metrics.inFont(c),
-                                 qPrintable(QStringLiteral("U+%1 in %2")
-                                                .arg(c.unicode(), 4, 16)
-                                                .arg(fragment.fragment().text())));
-                    }
-                    QVERIFY(metrics.inFont(QChar(u'−')));
-                }
+            const QTemporaryDir folder;
+            const QStringList lines = Printed(QStringLiteral("pdffonts"), {WrittenPdf(folder, set)})
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() >= 5, qPrintable(lines.join(QLatin1Char('\n'))));
+            for (const QString& line : lines.mid(2)) {
+                const QString name = line.section(QLatin1Char(' '), 0, 0).section(u'+', -1);
+                QVERIFY2(ownFonts.contains(name), qPrintable(line));
+            }
+            for (int variant : set.Variants) {
+                const radix::TWorksheetSheet sheet =
+                    radix::WorksheetSheet(variant, set.Plan, set.Separator, true, true);
+                std::vector<std::string> shown{sheet.Title, sheet.Heading};
+                shown.insert(shown.end(), sheet.Lines.begin(), sheet.Lines.end());
+                shown.insert(shown.end(), sheet.PageLines.begin(), sheet.PageLines.end());
+                shown.insert(shown.end(), sheet.Answers.begin(), sheet.Answers.end());
+                for (const radix::TSheetSection& section : sheet.Sections)
+                    shown.push_back(section.Instruction);
+                for (const std::string& one : shown)
+                    QVERIFY2(outOfFont(text, one).isEmpty(), qPrintable(outOfFont(text, one)));
+                for (const std::string& solution : sheet.Solutions)
+                    QVERIFY2(outOfFont(fixed, solution).isEmpty(),
+                             qPrintable(outOfFont(fixed, solution)));
             }
         }
     }
@@ -503,7 +528,7 @@ void tst_WorksheetPages::hasEveryCharacterInItsFont()
 // A pupil's page asks each task once and gives it one answer line: a task
 // that asks a question has no "Ответ: ?" of its own there, while the text
 // worksheet keeps it.
-void tst_WorksheetPages::givesEachTaskOneAnswerLine()
+void tst_ClassSetPages::givesEachTaskOneAnswerLine()
 {
     for (const radix::TKindRow& row : radix::KindTable()) {
         const TClassSet set = ClassSet({1}, row.Kind, radix::KindLevels(row.Kind).front(), false);
@@ -532,7 +557,7 @@ void tst_WorksheetPages::givesEachTaskOneAnswerLine()
     }
 }
 
-void tst_WorksheetPages::keepsEachTaskWithItsAnswerLine_data()
+void tst_ClassSetPages::keepsEachTaskWithItsAnswerLine_data()
 {
     QTest::addColumn<TClassSet>("set");
     for (const radix::TKindRow& row : radix::KindTable()) {
@@ -558,7 +583,7 @@ void tst_WorksheetPages::keepsEachTaskWithItsAnswerLine_data()
 // which its "Ответ:" follows, before the next task's. In duplex each
 // variant takes an even count of pages, the key and each variant's
 // solutions begin on an odd one.
-void tst_WorksheetPages::keepsEachTaskWithItsAnswerLine()
+void tst_ClassSetPages::keepsEachTaskWithItsAnswerLine()
 {
     QFETCH(TClassSet, set);
     const QTemporaryDir folder;
@@ -659,7 +684,7 @@ bool HasSubscript(const QString& word)
 
 } // namespace
 
-void tst_WorksheetPages::setsNoTextBelowElevenPoints_data()
+void tst_ClassSetPages::setsNoTextBelowElevenPoints_data()
 {
     QTest::addColumn<TClassSet>("set");
     QTest::newRow("a plan with its key and solutions") << PlannedSet(FirstVariants(3), true, true);
@@ -674,7 +699,7 @@ void tst_WorksheetPages::setsNoTextBelowElevenPoints_data()
 // Every word of every page at 11 points or more, as poppler reads its
 // height; every subscript digit, a character of the font, as tall as a
 // digit of 7 points.
-void tst_WorksheetPages::setsNoTextBelowElevenPoints()
+void tst_ClassSetPages::setsNoTextBelowElevenPoints()
 {
     QFETCH(TClassSet, set);
     const QTemporaryDir folder;
@@ -709,7 +734,7 @@ void tst_WorksheetPages::setsNoTextBelowElevenPoints()
 
 // Each answer line's blank is at least half as long again as the answer
 // that goes into it, set at the blank's size.
-void tst_WorksheetPages::givesEachAnswerRoomEnough()
+void tst_ClassSetPages::givesEachAnswerRoomEnough()
 {
     const TClassSet set = PlannedSet(FirstVariants(30), false);
     const QTemporaryDir folder;
@@ -755,7 +780,7 @@ void tst_WorksheetPages::givesEachAnswerRoomEnough()
 
 // The key's table holds each variant's every answer, as the engine gives
 // it, each task's points and the scale under it.
-void tst_WorksheetPages::holdsEveryAnswerInTheKeysTable()
+void tst_ClassSetPages::holdsEveryAnswerInTheKeysTable()
 {
     const TClassSet set = PlannedSet(FirstVariants(30), true);
     const QTemporaryDir folder;
@@ -786,7 +811,7 @@ void tst_WorksheetPages::holdsEveryAnswerInTheKeysTable()
 
 // Each text is in the text layer once: every answer line of the pupils'
 // pages and every cell of the key's table, none painted again at a break.
-void tst_WorksheetPages::holdsEachTextOnce()
+void tst_ClassSetPages::holdsEachTextOnce()
 {
     TClassSet set =
         ClassSet(FirstVariants(30), TExerciseKind::Between, TExerciseLevel::Whole, true);
@@ -821,7 +846,7 @@ void tst_WorksheetPages::holdsEachTextOnce()
 
 // With the steps, each answer of the key is followed by its solution, the
 // working of a conversion from decimal with its divisions.
-void tst_WorksheetPages::writesTheSolutionsInTheKey()
+void tst_ClassSetPages::writesTheSolutionsInTheKey()
 {
     const QTemporaryDir folder;
     TClassSet set = ClassSet({17}, TExerciseKind::FromDecimal, TExerciseLevel::Whole, false);
@@ -846,7 +871,7 @@ void tst_WorksheetPages::writesTheSolutionsInTheKey()
     }
 }
 
-void tst_WorksheetPages::refusesAFileItCannotWrite()
+void tst_ClassSetPages::refusesAFileItCannotWrite()
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("no/such/folder/set.pdf"));
@@ -854,5 +879,5 @@ void tst_WorksheetPages::refusesAFileItCannotWrite()
     QVERIFY(!QFile::exists(file));
 }
 
-QTEST_MAIN(tst_WorksheetPages)
-#include "tst_worksheetpages.moc"
+QTEST_MAIN(tst_ClassSetPages)
+#include "tst_classsetpages.moc"
