@@ -10,6 +10,7 @@
 #include "desktop/clearplace.h"
 #include "exercises/kindtable.h"
 #include "printing/opendocument.h"
+#include "windows/classresultswindow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -194,6 +195,7 @@ void TSetWindow::MakeButtons()
     PdfButton = FocusOnlyButton(QStringLiteral("&Сохранить PDF…"), "PdfButton", this);
     OdtButton = FocusOnlyButton(QStringLiteral("Сохран&ить ODT…"), "OdtButton", this);
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
+    ResultsButton = FocusOnlyButton(QStringLiteral("Резул&ьтаты класса…"), "ResultsButton", this);
     CloseButton = FocusOnlyButton(QStringLiteral("За&крыть"), "CloseButton", this);
     // Screen readers hear what the entry buttons do to the plan.
     RemoveButton->setAccessibleName(QStringLiteral("Убрать из плана"));
@@ -269,6 +271,7 @@ void TSetWindow::LayOut()
     buttons->addWidget(PdfButton);
     buttons->addWidget(OdtButton);
     buttons->addWidget(PrintButton);
+    buttons->addWidget(ResultsButton);
     buttons->addWidget(CloseButton);
 
     auto* content = new QVBoxLayout(this);
@@ -282,7 +285,8 @@ void TSetWindow::LayOut()
     QWidget* const order[] = {KindBox,        AddButton,   PlanList,   RemoveButton, UpButton,
                               DownButton,     LevelBox,    CountBox,   PointsBox,    TitleBox,
                               ScaleBox,       VariantsBox, AnswersBox, StepsBox,     OpenPlanButton,
-                              SavePlanButton, PdfButton,   OdtButton,  PrintButton,  CloseButton};
+                              SavePlanButton, PdfButton,   OdtButton,  PrintButton,  ResultsButton,
+                              CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -308,6 +312,7 @@ void TSetWindow::Connect()
     connect(PdfButton, &QPushButton::clicked, this, &TSetWindow::SavePdf);
     connect(OdtButton, &QPushButton::clicked, this, &TSetWindow::SaveOdt);
     connect(PrintButton, &QPushButton::clicked, this, &TSetWindow::PrintSet);
+    connect(ResultsButton, &QPushButton::clicked, this, &TSetWindow::OpenResults);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -694,4 +699,11 @@ void TSetWindow::OpenPlan()
         FileError.clear();
         ShowPlan(plan);
     });
+}
+
+void TSetWindow::OpenResults()
+{
+    if (!ResultsWindow)
+        ResultsWindow = std::make_unique<TClassResultsWindow>();
+    ResultsWindow->Open();
 }
