@@ -257,9 +257,14 @@ void tst_ClassResultsWindow::printsAWideTableAcrossThePage()
     QCOMPARE(window.WritePdf(pdf), QString());
     QCOMPARE(pagetesting::PageCount(pdf), 1);
     QVERIFY2(PageSize(pdf).startsWith(QStringLiteral("842 x 595")), qPrintable(PageSize(pdf)));
+    // Every task's column is on the page, none cut off at its edge.
     const QString text = pagetesting::PageText(pdf, 1);
-    QVERIFY2(text.contains(QStringLiteral("18 19 20 Баллы Оценка")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("20 из 20")), qPrintable(text));
+    // The tables, without the legend under them.
+    const QStringList words = text.left(text.indexOf(QStringLiteral("✓ — "))).split(u' ');
+    for (int task = 1; task <= 20; ++task)
+        QVERIFY2(words.contains(QString::number(task)), qPrintable(words.join(u' ')));
+    QVERIFY2(words.join(u' ').contains(QStringLiteral("20 из 20")), qPrintable(words.join(u' ')));
+    QCOMPARE(words.count(QStringLiteral("✓")), 20);
 }
 
 // "Результаты класса…" of the class set window opens the window, once.

@@ -4,7 +4,10 @@
 #include "printing/worksheetpages.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -15,12 +18,27 @@ namespace printing {
 
 namespace {
 
-// The table's columns before and after the tasks': pupil, class, variant;
-// points, mark.
-constexpr qsizetype ColumnsBesideTasks = 5;
-// The task columns a portrait page holds beside the others at the table's size.
-constexpr qsizetype PortraitTasks = 12;
+// The pupils' columns before the tasks' (pupil, class, variant) and the
+// points and the mark after them.
+constexpr qsizetype PupilColumns = 3;
+constexpr qsizetype MarkColumns = 2;
 constexpr qreal TablePoints = 11;
+constexpr qreal CellPadding = 3;
+constexpr qreal Border = 0.75;
+// The longest word a cell prints whole: a pupil's answer typed on and on
+// would not fit any column.
+constexpr qsizetype LongestWord = 16;
+// The document measures in pixels of 96 to the inch, as PrintPages lays it out.
+constexpr qreal LayoutDpi = 96;
+
+QFont TableFont(bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(TablePoints);
+    font.setBold(bold);
+    return font;
+}
 
 QTextCharFormat Characters(qreal points, bool bold)
 {
@@ -38,22 +56,118 @@ qsizetype ColumnCount(const QList<QStringList>& rows)
     return columns;
 }
 
+// The rows under the heading that count the tasks ("Верно", "Частый
+// неверный ответ") begin here: their first cells are set in bold.
+qsizetype FirstSummaryRow(const QList<QStringList>& rows)
+{
+    return std::max<qsizetype>(1, rows.size() - 2);
+}
+
+bool IsBold(const QList<QStringList>& rows, qsizetype row, qsizetype column)
+{
+    return row == 0 || (row >= FirstSummaryRow(rows) && column == 0);
+}
+
+QStringList Words(const QString& cell)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return cell.split(blanks, Qt::SkipEmptyParts);
+}
+
+// The cell as printed: each word longer than LongestWord cut with "…".
+QString PrintedCell(const QString& cell)
+{
+    QStringList words = Words(cell);
+    for (QString& word : words)
+        if (word.size() > LongestWord)
+            word = word.left(LongestWord - 1) + QChar(0x2026);
+    return words.join(QLatin1Char(' '));
+}
+
+// The widths of a column in the document's pixels, with the cell's padding
+// and borders: the least, its longest printed word, and the natural, its
+// longest cell on one line.
+struct TColumnWidths
+{
+    QList<qreal> Least;
+    QList<qreal> Natural;
+};
+
+TColumnWidths ColumnWidths(const QList<QStringList>& rows)
+{
+    QImage unit(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
+    unit.setDotsPerMeterX(dotsPerMetre);
+    unit.setDotsPerMeterY(dotsPerMetre);
+    const QFontMetricsF plain(TableFont(false), &unit);
+    const QFontMetricsF bold(TableFont(true), &unit);
+    // Padding and a border on both sides, and a few pixels for the layout's
+    // rounding of the text's advances.
+    const qreal edges = 2 * (CellPadding + Border) + 4;
+    TColumnWidths widths{QList<qreal>(ColumnCount(rows), edges),
+                         QList<qreal>(ColumnCount(rows), edges)};
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const QFontMetricsF& metrics = IsBold(rows, r, c) ? bold : plain;
+            const QString printed = PrintedCell(rows[r][c]);
+            // The labels of the tasks' rows may take lines of their own
+            // rather than widen the pupils' names.
+            if (r < FirstSummaryRow(rows) || c > 0)
+                widths.Natural[c] =
+                    std::max(widths.Natural[c], metrics.horizontalAdvance(printed) + edges);
+            for (const QString& word : Words(printed))
+                widths.Least[c] =
+                    std::max(widths.Least[c], metrics.horizontalAdvance(word) + edges);
+        }
+    return widths;
+}
+
+// The tasks' columns in groups that fit the width beside the others, each
+// group its first column and its count; one group for a table without tasks.
+QList<std::pair<qsizetype, qsizetype>> TaskGroups(const QList<QStringList>& rows, qreal pageWidth)
+{
+    const QList<qreal> widths = ColumnWidths(rows).Least;
+    const qsizetype columns = widths.size();
+    const qsizetype tasksEnd = std::max(PupilColumns, columns - MarkColumns);
+    qreal beside = 0;
+    for (qsizetype c = 0; c < columns; ++c)
+        if (c < PupilColumns || c >= tasksEnd)
+            beside += widths[c];
+    const qreal room = pageWidth * LayoutDpi / 72 - beside;
+    QList<std::pair<qsizetype, qsizetype>> groups;
+    qreal taken = room; // a new group is opened before the first task
+    for (qsizetype c = PupilColumns; c < tasksEnd; ++c) {
+        if (groups.isEmpty() || (taken + widths[c] > room && groups.back().second > 0)) {
+            groups.append({c, 0});
+            taken = 0;
+        }
+        ++groups.back().second;
+        taken += widths[c];
+    }
+    if (groups.isEmpty())
+        groups.append({PupilColumns, 0});
+    return groups;
+}
+
+qreal PageWidth(const QPagedPaintDevice& device)
+{
+    return device.pageLayout().paintRect(QPageLayout::Point).width();
+}
+
 } // namespace
 
 void SetUpClassResultsPages(const QList<QStringList>& rows, QPagedPaintDevice& device)
 {
     SetUpPages(device);
-    if (ColumnCount(rows) - ColumnsBesideTasks > PortraitTasks)
+    if (TaskGroups(rows, PageWidth(device)).size() > 1)
         device.setPageOrientation(QPageLayout::Landscape);
 }
 
-std::unique_ptr<QTextDocument> ClassResultsDocument(const QList<QStringList>& rows)
+std::unique_ptr<QTextDocument> ClassResultsDocument(const QList<QStringList>& rows, qreal pageWidth)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDocumentMargin(0);
-    QFont font(QStringLiteral("DejaVu Sans"), 12);
-    font.setStyleHint(QFont::SansSerif);
-    document->setDefaultFont(font);
+    document->setDefaultFont(TableFont(false));
     // A cell too narrow for its text breaks it between words, never inside one.
     QTextOption wrap = document->defaultTextOption();
     wrap.setWrapMode(QTextOption::WordWrap);
@@ -68,24 +182,51 @@ std::unique_ptr<QTextDocument> ClassResultsDocument(const QList<QStringList>& ro
     cursor.insertText(title, Characters(16, true));
 
     const qsizetype columns = ColumnCount(rows);
-    if (!rows.isEmpty() && columns > 0) {
+    const qsizetype tasksEnd = std::max(PupilColumns, columns - MarkColumns);
+    const TColumnWidths widths = ColumnWidths(rows);
+    for (const auto& [first, count] : TaskGroups(rows, pageWidth)) {
+        // The columns of this table: the pupils', the group's tasks, the marks.
+        QList<qsizetype> shown;
+        for (qsizetype c = 0; c < columns; ++c)
+            if (c < PupilColumns || (c >= first && c < first + count) || c >= tasksEnd)
+                shown << c;
+        // Each column as wide as its longest cell where the page holds them
+        // so, else narrower in proportion, never below its longest word.
+        qreal least = 0;
+        qreal natural = 0;
+        for (qsizetype c : shown) {
+            least += widths.Least[c];
+            natural += widths.Natural[c];
+        }
+        const qreal room = pageWidth * LayoutDpi / 72;
+        const qreal share =
+            natural > least ? std::clamp((room - least) / (natural - least), 0.0, 1.0) : 1.0;
+        QList<QTextLength> constraints;
+        // A constraint is the width of a cell's text: the padding and the
+        // borders come on top.
+        for (qsizetype c : shown)
+            constraints << QTextLength(QTextLength::FixedLength,
+                                       widths.Least[c] +
+                                           share * (widths.Natural[c] - widths.Least[c]) -
+                                           2 * (CellPadding + Border));
         QTextTableFormat format;
+        format.setColumnWidthConstraints(constraints);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorder(0.75);
-        format.setBorderCollapse(true);
-        format.setCellPadding(3);
+        format.setBorder(Border);
+        format.setBorderBrush(Qt::black);
+        format.setCellPadding(CellPadding);
         format.setCellSpacing(0);
         format.setHeaderRowCount(1);
-        QTextTable* table =
-            cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
-        // The pupils' rows between the heading and the two rows of the tasks.
-        const qsizetype firstSummary = std::max<qsizetype>(1, rows.size() - 2);
+        format.setTopMargin(6);
+        QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()),
+                                               static_cast<int>(shown.size()), format);
         for (qsizetype r = 0; r < rows.size(); ++r)
-            for (qsizetype c = 0; c < rows[r].size(); ++c) {
-                const bool bold = r == 0 || (r >= firstSummary && c == 0);
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const qsizetype c = shown[i];
                 QTextCursor cell =
-                    table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
-                cell.insertText(rows[r][c], Characters(TablePoints, bold));
+                    table->cellAt(static_cast<int>(r), static_cast<int>(i)).firstCursorPosition();
+                cell.insertText(PrintedCell(rows[r].value(c)),
+                                Characters(TablePoints, IsBold(rows, r, c)));
             }
         cursor.movePosition(QTextCursor::End);
     }
@@ -95,6 +236,11 @@ std::unique_ptr<QTextDocument> ClassResultsDocument(const QList<QStringList>& ro
     cursor.insertText(QString::fromStdString(radix::ResultLegend()),
                       Characters(TablePoints, false));
     return document;
+}
+
+void PrintClassResults(const QList<QStringList>& rows, QPagedPaintDevice& device)
+{
+    PrintPages(*ClassResultsDocument(rows, PageWidth(device)), device);
 }
 
 } // namespace printing

@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 
 namespace {
 
@@ -168,9 +167,12 @@ void TClassResultsWindow::ShowTable()
     ResultsTable->clear();
     ResultsTable->setColumnCount(static_cast<int>(heading.size()));
     ResultsTable->setHorizontalHeaderLabels(heading);
-    ResultsTable->setRowCount(static_cast<int>(TableRows.size() - 1));
+    const bool any = !Records.empty();
+    // Without records the rows of the tasks would be empty: only the header shows.
+    const qsizetype shown = any ? TableRows.size() : 1;
+    ResultsTable->setRowCount(static_cast<int>(shown - 1));
     const qsizetype firstSummary = TableRows.size() - 2;
-    for (qsizetype r = 1; r < TableRows.size(); ++r)
+    for (qsizetype r = 1; r < shown; ++r)
         for (qsizetype c = 0; c < TableRows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(TableRows[r][c]);
             if (c > 0)
@@ -182,7 +184,6 @@ void TClassResultsWindow::ShowTable()
             }
             ResultsTable->setItem(static_cast<int>(r - 1), static_cast<int>(c), item);
         }
-    const bool any = !Records.empty();
     CountLabel->setText(
         any || !LeftOut.isEmpty()
             ? QStringLiteral("Работ учтено: %1, не учтено: %2.")
@@ -207,13 +208,12 @@ QString TClassResultsWindow::WriteCsv(const QString& fileName) const
 
 QString TClassResultsWindow::WritePdf(const QString& fileName) const
 {
-    const std::unique_ptr<QTextDocument> document = printing::ClassResultsDocument(TableRows);
     return printing::WriteWholeFile(fileName, [&](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setTitle(QStringLiteral("Результаты класса"));
         writer.setCreator(QStringLiteral("radix"));
         printing::SetUpClassResultsPages(TableRows, writer);
-        printing::PrintPages(*document, writer);
+        printing::PrintClassResults(TableRows, writer);
     });
 }
 
@@ -273,6 +273,6 @@ void TClassResultsWindow::PrintResults()
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         if (dialog.exec() == QDialog::Accepted)
-            printing::PrintPages(*printing::ClassResultsDocument(TableRows), printer);
+            printing::PrintClassResults(TableRows, printer);
     });
 }
