@@ -245,6 +245,9 @@ void TSetWindow::LayOut()
     checks->addWidget(AnswersBox);
     checks->addWidget(StepsBox);
     checks->addStretch();
+    // Beside the set's boxes rather than in the row of buttons, which fills
+    // a screen of 1024 pixels at 150 %.
+    checks->addWidget(ResultsButton);
     set->addLayout(checks, 3, 1, 1, 2);
     set->setColumnStretch(1, 1);
 
@@ -271,7 +274,6 @@ void TSetWindow::LayOut()
     buttons->addWidget(PdfButton);
     buttons->addWidget(OdtButton);
     buttons->addWidget(PrintButton);
-    buttons->addWidget(ResultsButton);
     buttons->addWidget(CloseButton);
 
     auto* content = new QVBoxLayout(this);
@@ -282,11 +284,11 @@ void TSetWindow::LayOut()
     Preview->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : Preview->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
-    QWidget* const order[] = {KindBox,        AddButton,   PlanList,   RemoveButton, UpButton,
-                              DownButton,     LevelBox,    CountBox,   PointsBox,    TitleBox,
-                              ScaleBox,       VariantsBox, AnswersBox, StepsBox,     OpenPlanButton,
-                              SavePlanButton, PdfButton,   OdtButton,  PrintButton,  ResultsButton,
-                              CloseButton};
+    QWidget* const order[] = {
+        KindBox,    AddButton,   PlanList,      RemoveButton,   UpButton,       DownButton,
+        LevelBox,   CountBox,    PointsBox,     TitleBox,       ScaleBox,       VariantsBox,
+        AnswersBox, StepsBox,    ResultsButton, OpenPlanButton, SavePlanButton, PdfButton,
+        OdtButton,  PrintButton, CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
