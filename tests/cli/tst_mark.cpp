@@ -119,14 +119,6 @@ QByteArray FileBytes(const QString& fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Member(const QString& package, const QString& name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), package, name});
-    unzip.waitForFinished(60000);
-    return unzip.readAllStandardOutput();
-}
-
 // The cells of a line of the text table: apart by two spaces or more.
 QStringList Cells(const QString& line)
 {
@@ -271,9 +263,9 @@ void tst_Mark::writesOneTableAsCsvAndOds()
     file.write(process.readAllStandardOutput());
     file.close();
     QVERIFY(FileBytes(shown).startsWith("PK\x03\x04"));
-    const QByteArray content = Member(ods, QStringLiteral("content.xml"));
+    const QByteArray content = libreoffice::Member(ods, QStringLiteral("content.xml"));
     QVERIFY(content.contains("Сидорова Анна"));
-    QCOMPARE(Member(shown, QStringLiteral("content.xml")), content);
+    QCOMPARE(libreoffice::Member(shown, QStringLiteral("content.xml")), content);
 
     REQUIRE_LIBREOFFICE();
     // Semicolons apart, text in quotes where needed, UTF-8.

@@ -1,7 +1,7 @@
 #pragma once
 
 // LibreOffice run headless to convert the files the program writes, as a
-// teacher's office suite reads them.
+// teacher's office suite reads them, and the members of their packages.
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +39,15 @@ inline QString Converted(const QTemporaryDir& folder, const QString& file, const
     const QString converted =
         QDir(out).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension);
     return QFile::exists(converted) ? converted : QString();
+}
+
+// A member of an OpenDocument package as unzip gives it; empty when there is none.
+inline QByteArray Member(const QString& package, const QString& name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), package, name});
+    unzip.waitForFinished(60000);
+    return unzip.readAllStandardOutput();
 }
 
 } // namespace libreoffice

@@ -28,6 +28,7 @@
 
 using namespace pagetesting;
 using libreoffice::Converted;
+using libreoffice::Member;
 using printing::TClassSet;
 
 namespace {
@@ -136,14 +137,6 @@ QList<TField> CsvFields(const QString& line)
         }
     }
     return fields;
-}
-
-QByteArray Member(const QString& package, const QString& name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), package, name});
-    unzip.waitForFinished(60000);
-    return unzip.readAllStandardOutput();
 }
 
 // The value of each attribute named so in the XML, in order.

@@ -7,6 +7,7 @@
 // named and in the order of Tab.
 
 #include "example_records.h"
+#include "libreoffice.h"
 #include "pagetesting.h"
 #include "windows/classresultswindow.h"
 #include "windows/setwindow.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -82,14 +84,6 @@ QByteArray ProgramOutput(const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
-QByteArray Member(const QString& package, const QString& name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), package, name});
-    unzip.waitForFinished(60000);
-    return unzip.readAllStandardOutput();
-}
-
 // "Page size: 595.28 x 841.89 pts (A4)" of pdfinfo.
 QString PageSize(const QString& pdfFile)
 {
@@ -107,6 +101,7 @@ class tst_ClassResultsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void waitsForRecords();
     void showsTheClassAsThePupilsWorked();
     void writesTheTablesOfTheCommandLine();
@@ -114,7 +109,18 @@ private slots:
     void printsAWideTableAcrossThePage();
     void opensFromTheClassSetWindow();
     void isNamedAndInTabOrder();
+
+private:
+    // A folder of the class's records for each test (WriteClass).
+    std::unique_ptr<QTemporaryDir> Folder;
 };
+
+void tst_ClassResultsWindow::init()
+{
+    Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(Folder->isValid());
+    WriteClass(QDir(Folder->path()));
+}
 
 // Before any work is opened the window says what to open, and nothing can be
 // saved or printed.
@@ -129,12 +135,9 @@ void tst_ClassResultsWindow::waitsForRecords()
 
 void tst_ClassResultsWindow::showsTheClassAsThePupilsWorked()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir dir(folder.path());
-    WriteClass(dir);
+    const QDir dir(Folder->path());
     TClassResultsWindow window;
-    window.OpenRecords({folder.path()});
+    window.OpenRecords({Folder->path()});
 
     // Each pupil's tasks as they went: right first; retried, the solution
     // shown before the right answer; wrong, right, wrong, not answered.
@@ -182,30 +185,27 @@ void tst_ClassResultsWindow::showsTheClassAsThePupilsWorked()
 // holds the same content.
 void tst_ClassResultsWindow::writesTheTablesOfTheCommandLine()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir dir(folder.path());
-    WriteClass(dir);
+    const QDir dir(Folder->path());
     TClassResultsWindow window;
-    window.OpenRecords({folder.path()});
+    window.OpenRecords({Folder->path()});
     const QString csv = dir.filePath(QStringLiteral("class.csv"));
     const QString ods = dir.filePath(QStringLiteral("class.ods"));
     QCOMPARE(window.WriteCsv(csv), QString());
     QCOMPARE(window.WriteOds(ods), QString());
     const QByteArray printedCsv = ProgramOutput(
-        {QStringLiteral("--mark"), folder.path(), QStringLiteral("--csv"), QStringLiteral("-")});
+        {QStringLiteral("--mark"), Folder->path(), QStringLiteral("--csv"), QStringLiteral("-")});
     QVERIFY(printedCsv.contains("Сидоров Илья"));
     QCOMPARE(FileBytes(csv), printedCsv);
     const QString printedOds = dir.filePath(QStringLiteral("printed.ods"));
     {
         QFile file(printedOds);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ProgramOutput({QStringLiteral("--mark"), folder.path(), QStringLiteral("--ods"),
+        file.write(ProgramOutput({QStringLiteral("--mark"), Folder->path(), QStringLiteral("--ods"),
                                   QStringLiteral("-")}));
     }
-    const QByteArray content = Member(ods, QStringLiteral("content.xml"));
+    const QByteArray content = libreoffice::Member(ods, QStringLiteral("content.xml"));
     QVERIFY(content.contains("Петрова Анна"));
-    QCOMPARE(Member(printedOds, QStringLiteral("content.xml")), content);
+    QCOMPARE(libreoffice::Member(printedOds, QStringLiteral("content.xml")), content);
     // A file that cannot be written says why.
     QVERIFY(!window.WriteCsv(dir.filePath(QStringLiteral("no/such/folder/class.csv"))).isEmpty());
 }
@@ -214,12 +214,9 @@ void tst_ClassResultsWindow::writesTheTablesOfTheCommandLine()
 // of the tasks, points and mark, the rows of the tasks and the legend.
 void tst_ClassResultsWindow::printsTheTableOnA4()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir dir(folder.path());
-    WriteClass(dir);
+    const QDir dir(Folder->path());
     TClassResultsWindow window;
-    window.OpenRecords({folder.path()});
+    window.OpenRecords({Folder->path()});
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
     QCOMPARE(window.WritePdf(pdf), QString());
     QCOMPARE(pagetesting::PageCount(pdf), 1);
@@ -244,14 +241,13 @@ void tst_ClassResultsWindow::printsAWideTableAcrossThePage()
     radix::TPlan plan = examplerecords::ExamplePlan();
     plan.Entries = {{radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Whole, 20, 1}};
     plan.Scale.clear();
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir dir(folder.path());
+    const QDir dir(Folder->path());
     const std::vector<std::vector<TStep>> right(20, {TStep::Right});
-    Write(dir.filePath(QStringLiteral("1.radix")),
+    const QString record = dir.filePath(QStringLiteral("wide.radix"));
+    Write(record,
           radix::RecordText(examplerecords::Worked("radix", "Иванов Пётр", 8, right, plan)));
     TClassResultsWindow window;
-    window.OpenRecords({folder.path()});
+    window.OpenRecords({record});
     QCOMPARE(window.Rows().front().size(), 25);
     const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
     QCOMPARE(window.WritePdf(pdf), QString());
@@ -292,10 +288,7 @@ void tst_ClassResultsWindow::opensFromTheClassSetWindow()
 void tst_ClassResultsWindow::isNamedAndInTabOrder()
 {
     TClassResultsWindow window;
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    WriteClass(QDir(folder.path()));
-    window.OpenRecords({folder.path()});
+    window.OpenRecords({Folder->path()});
     window.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));

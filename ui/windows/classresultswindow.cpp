@@ -133,16 +133,7 @@ void TClassResultsWindow::LayOut()
 
 void TClassResultsWindow::Open()
 {
-    if (!Placed) {
-        ensurePolished();
-        layout()->activate();
-        resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(900, 600)));
-        ::PlaceClearOfOtherWindows(this, QSize(0, 0));
-        Placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    OpenClearOfOtherWindows(this, Placed, QSize(900, 600));
 }
 
 void TClassResultsWindow::OpenRecords(const QStringList& filesAndFolders)

@@ -355,16 +355,7 @@ void TSetWindow::SizeThePlanList()
 
 void TSetWindow::Open()
 {
-    if (!Placed) {
-        ensurePolished();
-        layout()->activate();
-        resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(900, 600)));
-        ::PlaceClearOfOtherWindows(this, QSize(0, 0));
-        Placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    OpenClearOfOtherWindows(this, Placed, QSize(900, 600));
 }
 
 int TSetWindow::SelectedEntry() const
