@@ -5,6 +5,7 @@
 #include "identity.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/classresultswindow.h"
 #include "windows/practicewindow.h"
 #include "windows/setwindow.h"
 
@@ -18,11 +19,13 @@ int main(int argc, char* argv[])
     const TClosedStandardStreams closedStreams = HoldClosedStandardStreams();
     // Any argument means the command line, which makes no window; but for
     // "--practice" with the options that choose its exercises, which opens
-    // the practice window instead of the converter, and "--class-set" alone,
-    // which opens the class set window.
+    // the practice window instead of the converter, "--class-set" alone,
+    // which opens the class set window, and "--mark" alone, without files,
+    // which opens the class results window.
     const std::optional<commandline::TExerciseChoice> practice = PracticeWindowChoice(argc, argv);
     const bool classSet = ClassSetWindowAsked(argc, argv);
-    if (argc > 1 && !practice && !classSet)
+    const bool classResults = ClassResultsWindowAsked(argc, argv);
+    if (argc > 1 && !practice && !classSet && !classResults)
         return RunCommandLine(argc, argv, closedStreams);
     if (!DisplayNamed())
         return ReportNoDisplay();
@@ -37,12 +40,18 @@ int main(int argc, char* argv[])
     for (int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/radix-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(
-        QString::fromLatin1(practice || classSet ? RadixPracticeAppId : RadixAppId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(
+        practice || classSet || classResults ? RadixPracticeAppId : RadixAppId));
 
     if (classSet) {
         TSetWindow setWindow;
         setWindow.Open();
+        return application.exec();
+    }
+
+    if (classResults) {
+        TClassResultsWindow resultsWindow;
+        resultsWindow.Open();
         return application.exec();
     }
 

@@ -447,6 +447,7 @@ void tst_CommandLine::saysThatNoDisplayWasFound_data()
     QTest::newRow("the practice window on a variant")
         << QStringList{"--practice", "--variant", "17"};
     QTest::newRow("the class set window") << QStringList{"--class-set"};
+    QTest::newRow("the class results window") << QStringList{"--mark"};
 }
 
 void tst_CommandLine::saysThatNoDisplayWasFound()
@@ -491,6 +492,8 @@ void tst_CommandLine::opensThePracticeWindowWhenAlone_data()
         << QStringList{"--kind", "groups", "--practice", "--fractions", "--variant", "17"};
     // So does "--class-set" alone, the class set window.
     QTest::newRow("the class set window") << QStringList{"--class-set"};
+    // And "--mark" without files, the class results window.
+    QTest::newRow("the class results window") << QStringList{"--mark"};
 }
 
 void tst_CommandLine::opensThePracticeWindowWhenAlone()

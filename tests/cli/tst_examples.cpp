@@ -1,6 +1,7 @@
 // Every example of the README and of both manual pages, run: each "$ " line
 // is a shell command, the lines after it, up to the next command or the end
-// of the example, what the program prints (standard output and error).
+// of the example, what the program prints (standard output and error). They
+// run in the source tree, so that they can name its sample files.
 
 #include "commandlinetesting.h"
 
@@ -150,13 +151,16 @@ private Q_SLOTS:
 void tst_Examples::everyPageHasExamplesOfTheProgram()
 {
     static const QRegularExpression program(QStringLiteral("(^|[ |;&])radix( |$)"));
+    // Or one that shows a sample file the program wrote, as a record handed in.
+    static const QRegularExpression sample(QStringLiteral("^cat \"?docs/examples/[^|;&]+$"));
     for (const char* page : Pages) {
         QString error;
         const QList<TExample> examples = ExamplesOf(page, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(examples.size() >= 4, page);
         for (const TExample& example : examples)
-            QVERIFY2(example.Command.contains(program), qPrintable(example.Command));
+            QVERIFY2(example.Command.contains(program) || example.Command.contains(sample),
+                     qPrintable(example.Command));
     }
 }
 
@@ -185,7 +189,9 @@ void tst_Examples::printWhatThePageSays()
     QProcessEnvironment environment = clitesting::HeadlessEnvironment(locale);
     environment.insert(QStringLiteral("PATH"), QStringLiteral(RADIX_PROGRAM_DIR ":") +
                                                    environment.value(QStringLiteral("PATH")));
+    // In the source tree, whose files the examples name (docs/examples/*.radix).
     QProcess shell;
+    shell.setWorkingDirectory(QStringLiteral(RADIX_SOURCE_DIR));
     shell.setProcessEnvironment(environment);
     shell.setProcessChannelMode(QProcess::MergedChannels);
     shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});

@@ -1,10 +1,12 @@
 // radix --mark run as a teacher runs it: records of real variants made by the
 // engine as the practice window makes them, right, wrong and retried, and a
 // damaged, a foreign and a repeated file among them; the class table on
-// standard output and as CSV, the files left out named, the exit status.
+// standard output, as CSV and as an OpenDocument spreadsheet that LibreOffice
+// reads as the same table, the files left out named, the exit status.
 
 #include "commandlinetesting.h"
 #include "exercises/record.h"
+#include "libreoffice.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,46 @@ void Write(const QString& fileName, const std::string& text)
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
+// The rows of a CSV text, their fields apart by the separator, quoted as
+// RFC 4180 says.
+QList<QStringList> CsvRows(const QString& text, QChar separator)
+{
+    QList<QStringList> rows;
+    QStringList row{QString()};
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                row.back() += c;
+                ++i;
+            } else if (c == u'"') {
+                inQuotes = false;
+            } else {
+                row.back() += c;
+            }
+        } else if (c == u'"') {
+            inQuotes = true;
+        } else if (c == separator) {
+            row << QString();
+        } else if (c == u'\n') {
+            rows << row;
+            row = {QString()};
+        } else if (c != u'\r') {
+            row.back() += c;
+        }
+    }
+    if (row != QStringList{QString()})
+        rows << row;
+    return rows;
+}
+
+QByteArray FileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The cells of a line of the text table: apart by two spaces or more.
 QStringList Cells(const QString& line)
 {
@@ -91,6 +133,7 @@ class tst_Mark : public QObject
 
 private slots:
     void marksTheClassAndLeavesOutTheBadFiles();
+    void writesOneTableAsCsvAndOds();
     void refusesUsage_data();
     void refusesUsage();
 };
@@ -178,12 +221,83 @@ void tst_Mark::marksTheClassAndLeavesOutTheBadFiles()
     QCOMPARE(good.Output, run.Output);
 }
 
+// The table written at once as CSV and as ODS: LibreOffice's own CSV of the
+// spreadsheet holds the same table, cell for cell; "--ods -" puts the same
+// spreadsheet on standard output in place of the text.
+void tst_Mark::writesOneTableAsCsvAndOds()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    Write(dir.filePath(QStringLiteral("1.radix")),
+          radix::RecordText(Worked(17, TWay::Right, "Иванов Пётр")));
+    Write(dir.filePath(QStringLiteral("2.radix")),
+          radix::RecordText(Worked(18, TWay::Wrong, "Петров \"Илья\"; 2")));
+    Write(dir.filePath(QStringLiteral("3.radix")),
+          radix::RecordText(Worked(9999, TWay::Retried, "Сидорова Анна")));
+    const QString csv = dir.filePath(QStringLiteral("class.csv"));
+    const QString ods = dir.filePath(QStringLiteral("class.ods"));
+    const TRun run = RunRadix({QStringLiteral("--mark"), folder.path(), QStringLiteral("--csv"),
+                               csv, QStringLiteral("--ods"), ods});
+    QCOMPARE(run.Errors, QString());
+    QCOMPARE(run.ExitCode, 0);
+    // The text table is printed beside the files.
+    QVERIFY2(run.Output.contains(QStringLiteral("Сидорова Анна")), qPrintable(run.Output));
+    const QByteArray csvBytes = FileBytes(csv);
+    QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> table = CsvRows(QString::fromUtf8(csvBytes.mid(3)), u';');
+    QCOMPARE(table.size(), 6);
+    QCOMPARE(table[2][0], QStringLiteral("Петров \"Илья\"; 2"));
+    QCOMPARE(table[3][2], QStringLiteral("9999"));
+
+    // The bytes as the program wrote them on standard output, and nothing else.
+    QProcess process;
+    process.setProcessEnvironment(HeadlessEnvironment(QStringLiteral("C.UTF-8")));
+    process.start(QStringLiteral(RADIX_PROGRAM), {QStringLiteral("--mark"), folder.path(),
+                                                  QStringLiteral("--ods"), QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString shown = dir.filePath(QStringLiteral("standard.ods"));
+    QFile file(shown);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(process.readAllStandardOutput());
+    file.close();
+    QVERIFY(FileBytes(shown).startsWith("PK\x03\x04"));
+    const QByteArray content = libreoffice::Member(ods, QStringLiteral("content.xml"));
+    QVERIFY(content.contains("Сидорова Анна"));
+    QCOMPARE(libreoffice::Member(shown, QStringLiteral("content.xml")), content);
+
+    REQUIRE_LIBREOFFICE();
+    // Semicolons apart, text in quotes where needed, UTF-8.
+    const QString converted = libreoffice::Converted(
+        folder, ods, QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1"),
+        QStringLiteral("csv"));
+    QVERIFY(!converted.isEmpty());
+    const QList<QStringList> sheet = CsvRows(QString::fromUtf8(FileBytes(converted)), u';');
+    QCOMPARE(sheet.size(), table.size());
+    for (qsizetype r = 0; r < table.size(); ++r)
+        QCOMPARE(sheet[r], table[r]);
+}
+
 void tst_Mark::refusesUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("noFiles") << QStringList{QStringLiteral("--mark")}
-                             << QStringLiteral("Параметру «--mark» нужны файлы");
+    // Alone, without files, --mark opens the class results window.
+    QTest::newRow("noFiles") << QStringList{QStringLiteral("--mark"), QStringLiteral("--csv"),
+                                            QStringLiteral("a.csv")}
+                             << QStringLiteral("Параметру «--mark» с --csv или --ods нужны файлы");
+    QTest::newRow("odsAlone") << QStringList{QStringLiteral("--ods"), QStringLiteral("a.ods")}
+                              << QStringLiteral(
+                                     "Параметр «--ods» действует только вместе с --mark");
+    QTest::newRow("oneFileForBoth")
+        << QStringList{QStringLiteral("--mark"), QStringLiteral("a.radix"), QStringLiteral("--csv"),
+                       QStringLiteral("t"),      QStringLiteral("--ods"),   QStringLiteral("./t")}
+        << QStringLiteral("Параметры «--csv» и «--ods» называют один файл «./t»");
+    QTest::newRow("bothOnStandardOutput")
+        << QStringList{QStringLiteral("--mark"), QStringLiteral("a.radix"), QStringLiteral("--csv"),
+                       QStringLiteral("-"),      QStringLiteral("--ods"),   QStringLiteral("-")}
+        << QStringLiteral("Параметры «--csv» и «--ods» называют один файл «-»");
     QTest::newRow("csvAlone") << QStringList{QStringLiteral("--csv"), QStringLiteral("a.csv")}
                               << QStringLiteral(
                                      "Параметр «--csv» действует только вместе с --mark");

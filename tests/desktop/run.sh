@@ -2,7 +2,9 @@
 # Runs one desktop case of the real program on a private virtual X11 screen
 # with its own session bus: x11_desktop.py starts openbox there, and
 # wayland_desktop.py starts weston nested in it.
-# Usage: run.sh SCREEN SCRIPT ARGUMENTS..., SCREEN as WIDTHxHEIGHT.
+# Usage: run.sh SCREEN SCRIPT ARGUMENTS..., SCREEN as WIDTHxHEIGHT; the
+# display number is the first free one from RADIX_DISPLAY_FROM where that is
+# set (machines that share their displays keep to a range), else from 99.
 set -u
 screen=$1 script=$2
 shift 2
@@ -11,7 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # just going away; a few tries tell that apart from a server that cannot start.
 for attempt in 1 2 3; do
     marker=$(mktemp)
-    xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- \
+    # shellcheck disable=SC2086
+    xvfb-run -a ${RADIX_DISPLAY_FROM:+-n "$RADIX_DISPLAY_FROM"} -s "-screen 0 ${screen}x24" \
+        dbus-run-session -- \
         sh -c 'rm -f "$1"; shift; exec /usr/bin/python3 "$@"' sh "$marker" \
         "$here/$script" "$@"
     status=$?

@@ -7,6 +7,7 @@
 #include "exact_reference.h"
 #include "exercises/plan.h"
 #include "exercises/worksheet.h"
+#include "libreoffice.h"
 #include "pagetesting.h"
 #include "printing/classset.h"
 #include "printing/opendocument.h"
@@ -18,10 +19,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <string>
@@ -29,6 +28,8 @@
 #include <vector>
 
 using namespace pagetesting;
+using libreoffice::Converted;
+using libreoffice::Member;
 using printing::TClassSet;
 
 namespace {
@@ -41,43 +42,6 @@ QString Text(const std::string& text)
 QString Simplified(const std::string& text)
 {
     return Text(text).simplified();
-}
-
-QString Soffice()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
-
-// LibreOffice is needed where RADIX_REQUIRE_LIBREOFFICE is set (the full
-// run); elsewhere a machine without it skips the conversions.
-#define REQUIRE_LIBREOFFICE()                                                                      \
-    do {                                                                                           \
-        if (Soffice().isEmpty()) {                                                                 \
-            if (qEnvironmentVariableIsSet("RADIX_REQUIRE_LIBREOFFICE"))                            \
-                QFAIL("soffice is not installed, and RADIX_REQUIRE_LIBREOFFICE is set");           \
-            QSKIP("soffice is not installed");                                                     \
-        }                                                                                          \
-    } while (false)
-
-// The file converted by LibreOffice into format, in a folder of the
-// folder, with a profile of its own so that runs side by side do not share
-// one; empty when it failed.
-QString Converted(const QTemporaryDir& folder, const QString& file, const QString& format,
-                  const QString& extension)
-{
-    const QString out = folder.filePath(QStringLiteral("converted"));
-    QProcess process;
-    process.start(Soffice(),
-                  {QStringLiteral("-env:UserInstallation=") +
-                       QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
-                   QStringLiteral("--outdir"), out, file});
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {};
-    const QString converted =
-        QDir(out).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension);
-    return QFile::exists(converted) ? converted : QString();
 }
 
 QString Written(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
@@ -174,14 +138,6 @@ QList<TField> CsvFields(const QString& line)
         }
     }
     return fields;
-}
-
-QByteArray Member(const QString& package, const QString& name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), package, name});
-    unzip.waitForFinished(60000);
-    return unzip.readAllStandardOutput();
 }
 
 // The value of each attribute named so in the XML, in order.

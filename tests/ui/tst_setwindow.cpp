@@ -501,17 +501,17 @@ void tst_SetWindow::tabGoesThroughEveryControl()
     child<QTableWidget>("PlanList")->selectRow(0);
     child<QComboBox>("KindBox")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 21; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     // "Выше" waits while the first entry is chosen.
-    QCOMPARE(order, (QStringList{"KindBox",    "AddButton",      "PlanList",       "RemoveButton",
-                                 "DownButton", "LevelBox",       "CountBox",       "PointsBox",
-                                 "TitleBox",   "ScaleBox",       "VariantsBox",    "AnswersBox",
-                                 "StepsBox",   "OpenPlanButton", "SavePlanButton", "PdfButton",
-                                 "OdtButton",  "PrintButton",    "CloseButton",    "KindBox",
-                                 "AddButton"}));
+    QCOMPARE(order, (QStringList{"KindBox",    "AddButton",     "PlanList",       "RemoveButton",
+                                 "DownButton", "LevelBox",      "CountBox",       "PointsBox",
+                                 "TitleBox",   "ScaleBox",      "VariantsBox",    "AnswersBox",
+                                 "StepsBox",   "ResultsButton", "OpenPlanButton", "SavePlanButton",
+                                 "PdfButton",  "OdtButton",     "PrintButton",    "CloseButton",
+                                 "KindBox",    "AddButton"}));
 }
 
 // Every control that takes the focus has a name a screen reader says.
@@ -527,7 +527,7 @@ void tst_SetWindow::everyControlIsNamed()
         ++controls;
         QVERIFY2(!AccessibleName(widget).isEmpty(), widget->objectName().toUtf8().constData());
     }
-    QCOMPARE(controls, 20);
+    QCOMPARE(controls, 21);
     QCOMPARE(AccessibleName(child<QPushButton>("UpButton")), QStringLiteral("Выше в плане"));
     QCOMPARE(AccessibleName(child<QLineEdit>("ScaleBox")), QStringLiteral("Оценки"));
 }
@@ -553,7 +553,7 @@ void tst_SetWindow::acceleratorsAreEachTheirOwn()
             take(label->text(), label->buddy()->objectName());
     for (auto* button : window->findChildren<QAbstractButton*>())
         take(button->text(), button->objectName());
-    QCOMPARE(letters.size(), 20);
+    QCOMPARE(letters.size(), 21);
     // Alt and the letter: the focus goes to the box, a check box toggles.
     for (const auto& [letter, name] : letters.asKeyValueRange()) {
         if (name.endsWith(QLatin1String("Button")))

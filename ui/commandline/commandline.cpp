@@ -69,6 +69,15 @@ bool ClassSetWindowAsked(int argc, char* argv[])
            RepeatedOptionText(parser, options).isEmpty();
 }
 
+bool ClassResultsWindowAsked(int argc, char* argv[])
+{
+    QCommandLineParser parser;
+    const TOptions options;
+    SetUpParser(parser, options);
+    return parser.parse(Arguments(argc, argv)) && parser.isSet(options.Mark) &&
+           parser.optionNames().size() == 1 && parser.positionalArguments().isEmpty();
+}
+
 std::optional<TExerciseChoice> PracticeWindowChoice(int argc, char* argv[])
 {
     QCommandLineParser parser;

@@ -26,6 +26,10 @@ std::optional<commandline::TExerciseChoice> PracticeWindowChoice(int argc, char*
 // refuses --class-set with anything else as a usage error.
 bool ClassSetWindowAsked(int argc, char* argv[]);
 
+// Whether the program's arguments are "--mark" alone, without files, which
+// opens the class results window instead of running the command line.
+bool ClassResultsWindowAsked(int argc, char* argv[]);
+
 // Says that no display was found to open a window on; returns the exit status, 1.
 int ReportNoDisplay();
 // The same where the display named cannot be connected to.

@@ -66,6 +66,7 @@ constexpr TOptionModes OptionModes[] = {
     {"double", InMemory},
     {"mark", InMark},
     {"csv", InMark},
+    {"ods", InMark},
 };
 
 unsigned ModesOf(const QCommandLineOption& option)
@@ -116,13 +117,13 @@ QString PracticeOptionsText()
 // Every option the program has, for counting how often each is given.
 QList<const QCommandLineOption*> AllOptions(const TOptions& options)
 {
-    return {&options.Help,      &options.Version,   &options.Base,     &options.Steps,
-            &options.Worksheet, &options.Variant,   &options.Variants, &options.Count,
-            &options.Kind,      &options.Fractions, &options.Plan,     &options.PlanFile,
-            &options.Title,     &options.Marks,     &options.Answers,  &options.Pdf,
-            &options.Duplex,    &options.Odt,       &options.Moodle,   &options.Practice,
-            &options.ClassSet,  &options.Exact,     &options.Memory,   &options.Bits,
-            &options.Float,     &options.Double,    &options.Mark,     &options.Csv};
+    return {
+        &options.Help,     &options.Version,  &options.Base,   &options.Steps,  &options.Worksheet,
+        &options.Variant,  &options.Variants, &options.Count,  &options.Kind,   &options.Fractions,
+        &options.Plan,     &options.PlanFile, &options.Title,  &options.Marks,  &options.Answers,
+        &options.Pdf,      &options.Duplex,   &options.Odt,    &options.Moodle, &options.Practice,
+        &options.ClassSet, &options.Exact,    &options.Memory, &options.Bits,   &options.Float,
+        &options.Double,   &options.Mark,     &options.Csv,    &options.Ods};
 }
 
 } // namespace

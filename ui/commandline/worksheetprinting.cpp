@@ -1,6 +1,7 @@
 #include "commandline/worksheetprinting.h"
 
 #include "commandline/options.h"
+#include "commandline/outputfiles.h"
 #include "commandline/reporting.h"
 #include "core/messagetext.h"
 #include "core/planfile.h"
@@ -13,8 +14,6 @@
 #include "working/line.h"
 
 #include <QCommandLineParser>
-#include <QFileDevice>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -156,51 +155,6 @@ QString ReadWorksheetPlan(const QCommandLineParser& parser, const TOptions& opti
         plan.Scale = reading.Scale;
     }
     return Text(radix::PlanError(plan));
-}
-
-// "-" for standard output.
-bool IsStandardOutput(const QString& fileName)
-{
-    return fileName == QLatin1String("-");
-}
-
-// The pages on standard output: the stream's device, with nothing else
-// written to it.
-QString WriteToOutput(QTextStream& output, const std::function<void(QIODevice&)>& write)
-{
-    output.flush();
-    QIODevice* device = output.device();
-    if (!device)
-        return QStringLiteral("стандартный вывод не принимает страниц");
-    write(*device);
-    if (auto* file = qobject_cast<QFileDevice*>(device);
-        file && (!file->flush() || file->error() != QFileDevice::NoError))
-        return file->errorString();
-    return {};
-}
-
-// Whether two names of the files to write name one file.
-bool SameFile(const QString& first, const QString& second)
-{
-    if (IsStandardOutput(first) || IsStandardOutput(second))
-        return first == second;
-    const auto path = [](const QString& name) {
-        const QFileInfo info(name);
-        return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    };
-    return path(first) == path(second);
-}
-
-// Writes a file of the worksheet ("-" standard output) by write; a file
-// that cannot be written is a failure with its message.
-bool WriteOutputFile(const QString& fileName, const std::function<void(QIODevice&)>& write,
-                     QTextStream& output, QTextStream& errors)
-{
-    const QString error = IsStandardOutput(fileName) ? WriteToOutput(output, write)
-                                                     : printing::WriteWholeFile(fileName, write);
-    if (!error.isEmpty())
-        PrintMessage(errors, FileNotWrittenText(fileName, error));
-    return error.isEmpty();
 }
 
 // A name whose extension says the other format: written as asked, with a

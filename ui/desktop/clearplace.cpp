@@ -3,6 +3,7 @@
 #include "desktop/windowframe.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -178,4 +179,18 @@ std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& window
         }
     }
     return std::nullopt;
+}
+
+void OpenClearOfOtherWindows(QWidget* window, bool& placed, QSize least)
+{
+    if (!placed) {
+        window->ensurePolished();
+        window->layout()->activate();
+        window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(least));
+        PlaceClearOfOtherWindows(window, QSize(0, 0));
+        placed = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

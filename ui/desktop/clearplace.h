@@ -24,6 +24,11 @@ std::optional<QPoint> ClearPlace(QSize outer, const QRect& area, const QList<QRe
 // is clear of them all.
 bool PlaceClearOfOtherWindows(QWidget* window, QSize companion);
 
+// Shows a window of its own (a class set's, a class's results) and brings it
+// up; the first time (placed false, then made true) sized to its contents,
+// at least the size given, and placed clear of the program's other windows.
+void OpenClearOfOtherWindows(QWidget* window, bool& placed, QSize least);
+
 // Three frames on a screen: a window, a companion opening beside it, and
 // another window of which a part must stay in view.
 struct TThreeFrames

@@ -12,6 +12,7 @@
 #include "printing/classsetpages.h"
 #include "printing/opendocument.h"
 #include "printing/wholefile.h"
+#include "windows/classresultswindow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -195,6 +196,7 @@ void TSetWindow::MakeButtons()
     PdfButton = FocusOnlyButton(QStringLiteral("&Сохранить PDF…"), "PdfButton", this);
     OdtButton = FocusOnlyButton(QStringLiteral("Сохран&ить ODT…"), "OdtButton", this);
     PrintButton = FocusOnlyButton(QStringLiteral("Пе&чать…"), "PrintButton", this);
+    ResultsButton = FocusOnlyButton(QStringLiteral("Резул&ьтаты класса…"), "ResultsButton", this);
     CloseButton = FocusOnlyButton(QStringLiteral("За&крыть"), "CloseButton", this);
     // Screen readers hear what the entry buttons do to the plan.
     RemoveButton->setAccessibleName(QStringLiteral("Убрать из плана"));
@@ -244,6 +246,9 @@ void TSetWindow::LayOut()
     checks->addWidget(AnswersBox);
     checks->addWidget(StepsBox);
     checks->addStretch();
+    // Beside the set's boxes rather than in the row of buttons, which fills
+    // a screen of 1024 pixels at 150 %.
+    checks->addWidget(ResultsButton);
     set->addLayout(checks, 3, 1, 1, 2);
     set->setColumnStretch(1, 1);
 
@@ -280,10 +285,11 @@ void TSetWindow::LayOut()
     Preview->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : Preview->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
-    QWidget* const order[] = {KindBox,        AddButton,   PlanList,   RemoveButton, UpButton,
-                              DownButton,     LevelBox,    CountBox,   PointsBox,    TitleBox,
-                              ScaleBox,       VariantsBox, AnswersBox, StepsBox,     OpenPlanButton,
-                              SavePlanButton, PdfButton,   OdtButton,  PrintButton,  CloseButton};
+    QWidget* const order[] = {
+        KindBox,    AddButton,   PlanList,      RemoveButton,   UpButton,       DownButton,
+        LevelBox,   CountBox,    PointsBox,     TitleBox,       ScaleBox,       VariantsBox,
+        AnswersBox, StepsBox,    ResultsButton, OpenPlanButton, SavePlanButton, PdfButton,
+        OdtButton,  PrintButton, CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -309,6 +315,7 @@ void TSetWindow::Connect()
     connect(PdfButton, &QPushButton::clicked, this, &TSetWindow::SavePdf);
     connect(OdtButton, &QPushButton::clicked, this, &TSetWindow::SaveOdt);
     connect(PrintButton, &QPushButton::clicked, this, &TSetWindow::PrintSet);
+    connect(ResultsButton, &QPushButton::clicked, this, &TSetWindow::OpenResults);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -349,16 +356,7 @@ void TSetWindow::SizeThePlanList()
 
 void TSetWindow::Open()
 {
-    if (!Placed) {
-        ensurePolished();
-        layout()->activate();
-        resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(900, 600)));
-        ::PlaceClearOfOtherWindows(this, QSize(0, 0));
-        Placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    OpenClearOfOtherWindows(this, Placed, QSize(900, 600));
 }
 
 int TSetWindow::SelectedEntry() const
@@ -695,4 +693,11 @@ void TSetWindow::OpenPlan()
         FileError.clear();
         ShowPlan(plan);
     });
+}
+
+void TSetWindow::OpenResults()
+{
+    if (!ResultsWindow)
+        ResultsWindow = std::make_unique<TClassResultsWindow>();
+    ResultsWindow->Open();
 }

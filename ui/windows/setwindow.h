@@ -10,6 +10,7 @@
 #include <string>
 
 class QCheckBox;
+class TClassResultsWindow;
 class QIODevice;
 class QComboBox;
 class QLabel;
@@ -66,6 +67,7 @@ private slots:
     void PrintSet();
     void SavePlan();
     void OpenPlan();
+    void OpenResults();
 
 private:
     void MakeControls();
@@ -119,5 +121,7 @@ private:
     QPushButton* PdfButton;
     QPushButton* OdtButton;
     QPushButton* PrintButton;
+    QPushButton* ResultsButton;
     QPushButton* CloseButton;
+    std::unique_ptr<TClassResultsWindow> ResultsWindow; // made when first opened
 };
