@@ -151,6 +151,7 @@ private Q_SLOTS:
     void clearPlace();
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
+    void aShortVerdictTakesItsOwnRoomAfterALongOne();
     void enterAfterARightAnswerGoesOn();
     void solutionLeavesTheFocusInTheAnswerBox();
     void acceleratorsWorkUnderALatinLayout();
@@ -1186,6 +1187,33 @@ void tst_PracticeWindow::holdsItsSizeAsKindsAndVerdictsChange()
         }
     }
     QVERIFY2(sizes.isEmpty(), qPrintable(QStringList(sizes.values()).join(QLatin1Char('\n'))));
+}
+
+// The verdict's room follows the verdict shown: a long one (a text that is
+// no number, with what the box is to hold) takes more lines, a short one
+// after it takes the two lines kept again, as it did before, and the window
+// keeps the size it grew to.
+void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
+{
+    auto* verdict = child<QLabel>("VerdictLabel");
+    for (const QString& kind : {FromDecimal, QStringLiteral("неизвестная цифра")}) {
+        choose(17, kind, Whole);
+        selectExercise(2);
+        answer(QStringLiteral("1"));
+        const QString shortText = shownVerdict();
+        const int shortRoom = verdict->minimumHeight();
+        QVERIFY(shortText.startsWith(QStringLiteral("Неверно")));
+        QVERIFY2(verdict->heightForWidth(verdict->width()) <= shortRoom, qPrintable(shortText));
+        answer(QStringLiteral("#%1#%1#%1#"));
+        QVERIFY2(shownVerdict().startsWith(QStringLiteral("Не число")), qPrintable(shownVerdict()));
+        const int longRoom = verdict->minimumHeight();
+        QVERIFY2(longRoom > shortRoom, qPrintable(shownVerdict()));
+        const QSize grown = window->size();
+        answer(QStringLiteral("1"));
+        QCOMPARE(shownVerdict(), shortText);
+        QCOMPARE(verdict->minimumHeight(), shortRoom);
+        QCOMPARE(window->size(), grown);
+    }
 }
 
 // Enter on an answer found right goes on to the next exercise; it never

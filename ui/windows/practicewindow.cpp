@@ -217,8 +217,12 @@ void TPracticeWindow::MakeExerciseParts()
     bold.setBold(true);
     VerdictLabel->setFont(bold);
     // Room for two lines, so that the window keeps its size for most
-    // verdicts (ShowVerdict makes room for more).
-    VerdictLabel->setMinimumHeight(VerdictLabel->fontMetrics().lineSpacing() * VerdictLines);
+    // verdicts (ShowVerdict makes room for more): as high as two lines are
+    // laid out, which may be more than twice the font's line spacing.
+    VerdictLabel->setText(QStringList(VerdictLines, QStringLiteral("X")).join(QLatin1Char('\n')));
+    VerdictRoom = VerdictLabel->heightForWidth(QWIDGETSIZE_MAX);
+    VerdictLabel->clear();
+    VerdictLabel->setMinimumHeight(VerdictRoom);
     VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TallyLabel = new QLabel(this);
     TallyLabel->setObjectName(QStringLiteral("TallyLabel"));
@@ -466,11 +470,10 @@ QSize TPracticeWindow::LargestSize()
         KindBox->setCurrentIndex(k);
         for (int l = 0; l < LevelBox->count(); ++l) {
             LevelBox->setCurrentIndex(l);
-            // Each exercise with the longest of its usual verdicts: what it asks for.
+            // Each exercise with the longest of its usual verdicts.
             for (int i = 0; i < static_cast<int>(ItemCount()); ++i) {
                 ShowExercise(i);
-                ShowVerdict(
-                    Text(radix::AskedAnswer(Session->Items()[static_cast<std::size_t>(i)])));
+                ShowVerdict(LongestVerdict(Session->Items()[static_cast<std::size_t>(i)]));
                 largest = largest.expandedTo(NeededSize(largest.width()));
             }
         }
@@ -656,17 +659,51 @@ void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
     CutLabel->setText(Text(radix::CodeNoteText(exercise)));
 }
 
+// The height of the verdict label for a text at its width. A label's
+// height for a width is never below its least height, which is therefore
+// set back to the room kept first: else a verdict once taller would keep
+// every later one as tall.
+int TPracticeWindow::VerdictHeight(const QString& text) const
+{
+    VerdictLabel->setMinimumHeight(VerdictRoom);
+    const QString shown = VerdictLabel->text();
+    VerdictLabel->setText(text);
+    const int height = std::max(VerdictRoom, VerdictLabel->heightForWidth(VerdictLabel->width()));
+    VerdictLabel->setText(shown);
+    return height;
+}
+
 // A verdict wrapped at the label's width, all its lines shown: the window
 // grows where they need more room than it has.
 void TPracticeWindow::ShowVerdict(const QString& text)
 {
+    VerdictLabel->setMinimumHeight(VerdictHeight(text));
     VerdictLabel->setText(text);
-    const int lines = VerdictLabel->fontMetrics().lineSpacing() * VerdictLines;
-    VerdictLabel->setMinimumHeight(
-        std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
     if (layout())
         ActivateLayouts();
     HoldSize();
+}
+
+// The longest of what the verdict may say of the item: what the answer box
+// is to hold, why a text is no number, and the verdicts of the usual slips
+// with the mistake named.
+QString TPracticeWindow::LongestVerdict(const radix::TItem& item) const
+{
+    const std::string right = radix::ItemAnswerText(item, DecimalSeparator);
+    const std::string reversed(right.rbegin(), right.rend());
+    QStringList texts = {Text(radix::AskedAnswer(item))};
+    const radix::TVerdict notANumber = radix::CheckItem("#", item);
+    if (!radix::IsAttempt(notANumber))
+        texts << Text(radix::RetryText(notANumber, item, DecimalSeparator));
+    for (const std::string& wrong : {reversed, right + "1"}) {
+        const radix::TVerdict verdict = radix::CheckItem(wrong, item);
+        if (radix::IsAttempt(verdict))
+            texts << Text(radix::VerdictText(verdict, radix::NamedMistake(item, wrong),
+                                             DecimalSeparator));
+    }
+    return *std::ranges::max_element(texts, {}, [this](const QString& text) {
+        return std::pair(VerdictHeight(text), text.size());
+    });
 }
 
 // Enter checks the answer; on an answer found right, as it was checked, it

@@ -125,6 +125,9 @@ private:
     void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
+    int VerdictHeight(const QString& text) const;
+    QString LongestVerdict(const radix::TItem& item) const;
+    int VerdictRoom = 0; // the height of the lines kept for any verdict
     void MarkExercise(int index);
     void ShowTally();
     // The working window, made the first time it is asked for, its practice
