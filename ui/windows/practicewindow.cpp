@@ -698,8 +698,8 @@ QString TPracticeWindow::LongestVerdict(const radix::TItem& item) const
     for (const std::string& wrong : {reversed, right + "1"}) {
         const radix::TVerdict verdict = radix::CheckItem(wrong, item);
         if (radix::IsAttempt(verdict))
-            texts << Text(radix::VerdictText(verdict, radix::NamedMistake(item, wrong),
-                                             DecimalSeparator));
+            texts << Text(
+                radix::VerdictText(verdict, radix::NamedMistake(item, wrong), DecimalSeparator));
     }
     return *std::ranges::max_element(texts, {}, [this](const QString& text) {
         return std::pair(VerdictHeight(text), text.size());
