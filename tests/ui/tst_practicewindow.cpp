@@ -40,6 +40,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
     void aShortVerdictTakesItsOwnRoomAfterALongOne();
+    void showsALongSolutionWithoutScrolling_data();
+    void showsALongSolutionWithoutScrolling();
     void enterAfterARightAnswerGoesOn();
     void solutionLeavesTheFocusInTheAnswerBox();
     void acceleratorsWorkUnderALatinLayout();
@@ -1214,6 +1217,53 @@ void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
         QCOMPARE(verdict->minimumHeight(), shortRoom);
         QCOMPARE(window->size(), grown);
     }
+}
+
+// A solution of many lines (a product in columns takes eleven) is shown
+// whole in its box, where the screen has room for it: the box scrolls only
+// where the window has grown to the screen's height.
+void tst_PracticeWindow::showsALongSolutionWithoutScrolling_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Family == radix::TKindFamily::Task)
+            QTest::addRow("%s", row.Option.data()) << static_cast<int>(row.Kind);
+}
+
+void tst_PracticeWindow::showsALongSolutionWithoutScrolling()
+{
+    QFETCH(int, kind);
+    const auto taskKind = static_cast<radix::TExerciseKind>(kind);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findData(kind));
+    auto* box = child<QPlainTextEdit>("SolutionBox");
+    const QRect room = window->screen()->availableGeometry();
+    int longest = 0;
+    for (int variant : {5, 17, 2503}) {
+        child<QSpinBox>("VariantBox")->setValue(variant);
+        const std::vector<radix::TTask> tasks =
+            radix::VariantTasks(variant, taskKind, radix::KindLevels(taskKind).front());
+        for (int number = 1; number <= 10; ++number) {
+            selectExercise(number);
+            child<QPushButton>("SolutionButton")->click();
+            QApplication::processEvents();
+            const QString solution = QString::fromStdString(
+                radix::TaskSolutionText(tasks[static_cast<std::size_t>(number - 1)], ","));
+            QCOMPARE(box->toPlainText() + QLatin1Char('\n'), solution);
+            const auto lines = solution.count(QLatin1Char('\n'));
+            longest = std::max(longest, static_cast<int>(lines));
+            const bool whole = box->verticalScrollBar()->maximum() == 0;
+            const bool screenHigh = window->frameGeometry().height() >= room.height() - 8;
+            QVERIFY2(whole || screenHigh,
+                     qPrintable(QStringLiteral("%1 lines, box %2 px, window %3 px")
+                                    .arg(lines)
+                                    .arg(box->height())
+                                    .arg(window->height())));
+            QVERIFY(window->frameGeometry().height() <= room.height());
+        }
+    }
+    if (taskKind == radix::TExerciseKind::Arithmetic)
+        QVERIFY2(longest >= 11, "no solution of eleven lines was tried");
 }
 
 // Enter on an answer found right goes on to the next exercise; it never

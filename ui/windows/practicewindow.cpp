@@ -33,12 +33,15 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -239,10 +242,56 @@ void TPracticeWindow::MakeSolutionBox()
     SolutionBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // The groups of digits stand in columns.
     SolutionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Room for five lines: a long expansion wraps to three, groups take two.
-    SolutionBox->setFixedHeight(SolutionBox->fontMetrics().lineSpacing() * 5 +
-                                2 * (SolutionBox->frameWidth() +
-                                     static_cast<int>(SolutionBox->document()->documentMargin())));
+    // Room for five lines at least: a long expansion wraps to three, groups
+    // take two; a longer solution gets the lines it has (SizeSolutionBox).
+    SolutionBox->setFixedHeight(LeastSolutionHeight());
+}
+
+int TPracticeWindow::LeastSolutionHeight() const
+{
+    return SolutionBox->fontMetrics().lineSpacing() * 5 +
+           2 * (SolutionBox->frameWidth() +
+                static_cast<int>(SolutionBox->document()->documentMargin()));
+}
+
+// The solution box's height for the text, its wrapped lines whole.
+int TPracticeWindow::SolutionBoxHeight(const QString& text) const
+{
+    const int margin = static_cast<int>(SolutionBox->document()->documentMargin());
+    const int width = std::max(1, SolutionBox->viewport()->width() - 2 * margin -
+                                      SolutionBox->verticalScrollBar()->sizeHint().width());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, SolutionBox->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            height += row.height();
+        }
+        layout.endLayout();
+    }
+    // A margin more below the text: the box scrolls where its last line
+    // comes nearer its edge than that.
+    return static_cast<int>(std::ceil(height)) + 2 * SolutionBox->frameWidth() + 3 * margin;
+}
+
+// The solution box as high as the text needs and no lower than its five
+// lines, but no higher than the screen's room leaves beside the rest of the
+// window: beyond that the box scrolls.
+void TPracticeWindow::SizeSolutionBox(const QString& text)
+{
+    const int least = LeastSolutionHeight();
+    // The content's own height, not the scroller's, which the cap bounds.
+    ActivateLayouts();
+    const QWidget* content = Scroller->widget();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(content->width())
+                                                    : content->minimumSizeHint().height();
+    const int rest = needed - SolutionBox->height();
+    const int room = std::max(least, Scroller->CappedHeight() - rest);
+    SolutionBox->setFixedHeight(std::clamp(SolutionBoxHeight(text), least, room));
 }
 
 // Enter belongs to the answer box; a button takes it only with the focus.
@@ -466,6 +515,8 @@ QSize TPracticeWindow::LargestSize()
     // The verdict shown, which may be a hint that no record keeps.
     const QString verdict = VerdictLabel->text();
     QSize largest = size();
+    QString longestSolution;
+    int longestHeight = 0;
     for (int k = 0; k < KindBox->count(); ++k) {
         KindBox->setCurrentIndex(k);
         for (int l = 0; l < LevelBox->count(); ++l) {
@@ -473,8 +524,19 @@ QSize TPracticeWindow::LargestSize()
             // Each exercise with the longest of its usual verdicts.
             for (int i = 0; i < static_cast<int>(ItemCount()); ++i) {
                 ShowExercise(i);
-                ShowVerdict(LongestVerdict(Session->Items()[static_cast<std::size_t>(i)]));
+                const radix::TItem& item = Session->Items()[static_cast<std::size_t>(i)];
+                ShowVerdict(LongestVerdict(item));
                 largest = largest.expandedTo(NeededSize(largest.width()));
+                // The solutions the box shows itself, in place of a note on a window's.
+                const bool inBox =
+                    std::holds_alternative<radix::TTask>(item) ||
+                    (std::holds_alternative<radix::TExercise>(item) &&
+                     std::get<radix::TExercise>(item).Kind != radix::TExerciseKind::FromDecimal);
+                if (const QString solution = inBox ? BoxSolution(item) : QString();
+                    SolutionBoxHeight(solution) > longestHeight) {
+                    longestHeight = SolutionBoxHeight(solution);
+                    longestSolution = solution;
+                }
             }
         }
     }
@@ -483,6 +545,10 @@ QSize TPracticeWindow::LargestSize()
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(exercise));
     AnswerBox->setText(answer);
     ShowVerdict(verdict);
+    // The box as high as the longest solution needs, where the screen has room.
+    const int box = SolutionBox->height();
+    SizeSolutionBox(longestSolution);
+    largest.rheight() += std::max(0, SolutionBox->height() - box);
     Measuring = false;
     Largest = largest;
     return largest;
@@ -762,14 +828,25 @@ void TPracticeWindow::ShowSolution()
             SolutionBox->setPlainText(
                 WorkingNote(*exercise, ShowWorkingOf(*exercise, Session->Record(at))));
         } else {
-            // Its lines without the last line end, which would show as an empty line.
-            SolutionBox->setPlainText(Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1));
+            const QString text = BoxSolution(item);
+            if (SolutionBoxHeight(text) > SolutionBox->height())
+                SizeSolutionBox(text);
+            SolutionBox->setPlainText(text);
+            ActivateLayouts();
+            HoldSize();
         }
         // The pupil goes on answering, the solution in view: this window
         // keeps the keyboard, its answer box the focus.
         activateWindow();
         FocusAnswer();
     });
+}
+
+// The solution the box shows itself: its lines without the last line end,
+// which would show as an empty line.
+QString TPracticeWindow::BoxSolution(const radix::TItem& item) const
+{
+    return Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1);
 }
 
 // On to the next exercise; after the tenth, the result, then the first again.

@@ -125,6 +125,10 @@ private:
     void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
+    int LeastSolutionHeight() const;
+    int SolutionBoxHeight(const QString& text) const;
+    void SizeSolutionBox(const QString& text);
+    QString BoxSolution(const radix::TItem& item) const;
     int VerdictHeight(const QString& text) const;
     QString LongestVerdict(const radix::TItem& item) const;
     int VerdictRoom = 0; // the height of the lines kept for any verdict
