@@ -153,6 +153,7 @@ private Q_SLOTS:
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
     void aShortVerdictTakesItsOwnRoomAfterALongOne();
+    void namesTheCutAfterTheSeparatorShown();
     void showsALongSolutionWithoutScrolling_data();
     void showsALongSolutionWithoutScrolling();
     void enterAfterARightAnswerGoesOn();
@@ -1217,6 +1218,36 @@ void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
         QCOMPARE(verdict->minimumHeight(), shortRoom);
         QCOMPARE(window->size(), grown);
     }
+}
+
+// The line under a cut exercise names the separator the exercise is
+// written with: "после запятой" under a comma, "после точки" under a point
+// (this test runs in both locales).
+void tst_PracticeWindow::namesTheCutAfterTheSeparatorShown()
+{
+    const QString separator = QLocale::system().decimalPoint();
+    int cuts = 0;
+    for (int variant = 1; variant <= 40; ++variant) {
+        const std::vector<radix::TExercise> exercises = radix::VariantExercises(
+            variant, radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Fraction);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            if (!exercises[i].IsCut())
+                continue;
+            choose(variant, FromDecimal, Fraction);
+            selectExercise(static_cast<int>(i) + 1);
+            const QString shown = child<QLabel>("ExerciseLabel")->text();
+            QVERIFY2(shown.contains(separator), qPrintable(shown));
+            const QString word = shown.contains(QLatin1Char(',')) ? QStringLiteral("запятой")
+                                                                  : QStringLiteral("точки");
+            QCOMPARE(child<QLabel>("CutLabel")->text(),
+                     QStringLiteral("Ответ до %1-й цифры после %2, без округления.")
+                         .arg(exercises[i].CutDigits)
+                         .arg(word));
+            ++cuts;
+            break;
+        }
+    }
+    QVERIFY2(cuts >= 5, "too few cut exercises were shown");
 }
 
 // A solution of many lines (a product in columns takes eleven) is shown

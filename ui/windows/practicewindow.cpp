@@ -11,6 +11,7 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
+#include "numbers/readers.h"
 #include "windows/handin.h"
 #include "windows/memorywindow.h"
 #include "windows/setwindow.h"
@@ -710,10 +711,12 @@ void TPracticeWindow::ShowItem(const radix::TItem& item)
     // The textbook form without its cut note, which the line below says in full.
     const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
     ExerciseLabel->setText(text.chopped(Text(radix::CutNote(exercise)).size()));
-    CutLabel->setText(exercise.IsCut() ? QStringLiteral("Ответ до %1-й цифры после точки, без "
-                                                        "округления.")
-                                             .arg(exercise.CutDigits)
-                                       : QString());
+    CutLabel->setText(exercise.IsCut()
+                          ? QStringLiteral("Ответ до %1-й цифры после %2, без "
+                                           "округления.")
+                                .arg(exercise.CutDigits)
+                                .arg(Text(std::string(radix::SeparatorName(DecimalSeparator))))
+                          : QString());
 }
 
 // The question in the large font, the code and the width on the line below.
