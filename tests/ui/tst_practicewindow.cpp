@@ -153,6 +153,8 @@ private Q_SLOTS:
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
     void aShortVerdictTakesItsOwnRoomAfterALongOne();
+    void listsEachTaskByWhatTellsItApart_data();
+    void listsEachTaskByWhatTellsItApart();
     void namesTheCutAfterTheSeparatorShown();
     void showsALongSolutionWithoutScrolling_data();
     void showsALongSolutionWithoutScrolling();
@@ -1220,6 +1222,44 @@ void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
     }
 }
 
+// The list of a variant's tasks, of every kind: no two lines look alike,
+// and each fits the list's column, so that what is shown is what the pupil
+// reads (the view cuts nothing more).
+void tst_PracticeWindow::listsEachTaskByWhatTellsItApart_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Family == radix::TKindFamily::Task)
+            QTest::addRow("%s", row.Option.data()) << static_cast<int>(row.Kind);
+}
+
+void tst_PracticeWindow::listsEachTaskByWhatTellsItApart()
+{
+    QFETCH(int, kind);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findData(kind));
+    auto* list = child<QTreeWidget>("ExerciseList");
+    const QFontMetrics metrics = list->fontMetrics();
+    const int margins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int variant : {1, 17, 201, 256, 2503, 9999}) {
+        child<QSpinBox>("VariantBox")->setValue(variant);
+        const QStringList lines = listedLines();
+        QCOMPARE(lines.size(), 10);
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(lines[i]) + margins <= list->columnWidth(0),
+                     qPrintable(lines[i]));
+            // Told apart without the number each line begins with.
+            const QString shown = lines[i].section(QLatin1Char(' '), 1);
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(shown != lines[j].section(QLatin1Char(' '), 1),
+                         qPrintable(QStringLiteral("variant %1: %2 / %3")
+                                        .arg(variant)
+                                        .arg(lines[j], lines[i])));
+        }
+    }
+}
+
 // The line under a cut exercise names the separator the exercise is
 // written with: "после запятой" under a comma, "после точки" under a point
 // (this test runs in both locales).
@@ -1633,11 +1673,21 @@ void tst_PracticeWindow::offersEveryTask()
     QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
     const QStringList worksheet = WorksheetLines(17, option, fractions);
     QCOMPARE(worksheet.size(), 11);
-    QCOMPARE(listedLines(), worksheet.mid(1));
-    // A line longer than the list holds is whole in its tooltip.
+    // The worksheet's line, or where it is longer than the list, the parts of
+    // it that tell it from the others; whole in its tooltip.
     auto* list = child<QTreeWidget>("ExerciseList");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
+    const QStringList listed = listedLines();
+    QCOMPARE(listed.size(), 10);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QString& line = worksheet[i + 1];
+        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(line + QLatin1Char('\n')));
+        QVERIFY2(listed[i].startsWith(QStringLiteral("%1. ").arg(i + 1)), qPrintable(listed[i]));
+        qsizetype at = 0;
+        for (const QString& part : listed[i].split(QChar(0x2026), Qt::SkipEmptyParts)) {
+            at = line.indexOf(part.trimmed(), at);
+            QVERIFY2(at >= 0, qPrintable(listed[i] + QStringLiteral(" / ") + line));
+        }
+    }
 
     const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
     const radix::TTask task = radix::VariantTasks(17, taskKind, level)[2];

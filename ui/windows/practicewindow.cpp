@@ -35,6 +35,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
@@ -49,6 +50,8 @@
 namespace {
 
 constexpr int MarkColumn = 1;
+// The exercise's line whole, where the list shows it shortened.
+constexpr int WholeLineRole = Qt::UserRole + 1;
 // The lines the verdict has room for before the window grows.
 constexpr int VerdictLines = 2;
 // The marks are characters in the colour of the text, readable under any
@@ -632,12 +635,14 @@ void TPracticeWindow::LoadVariant()
 // The exercises in the list, each with its mark.
 void TPracticeWindow::WriteExerciseTexts()
 {
+    const QStringList lines = ListLines();
     for (std::size_t i = 0; i < ItemCount(); ++i) {
         const int index = static_cast<int>(i);
-        const std::string line =
-            radix::ItemLine(index + 1, Session->Items()[i], DecimalSeparator, false);
         QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
-        item->setText(0, Text(line));
+        item->setData(
+            0, WholeLineRole,
+            Text(radix::ItemLine(index + 1, Session->Items()[i], DecimalSeparator, false)));
+        item->setText(0, lines[index]);
         // A line longer than the list's room wraps onto a second line.
         const QFontMetrics metrics = ExerciseList->fontMetrics();
         const bool twoLines =
@@ -646,6 +651,104 @@ void TPracticeWindow::WriteExerciseTexts()
                                       : QSize());
         MarkExercise(index);
     }
+}
+
+// The list's lines. A task's text is longer than the list, and the tasks of
+// a kind share most of their words ("Сколько целых чисел x удовлетворяют
+// условию …? Основание системы счисления указывать не нужно."): where one
+// of them does not fit, each shows the words that tell it from the others
+// of its kind (its numbers, its expression), those that half the tasks or
+// more have left out, and where that is still too long its beginning and
+// end, the middle cut. The whole line is in the tooltip and is what screen
+// readers say.
+QStringList TPracticeWindow::ListLines() const
+{
+    const QFontMetrics metrics = ExerciseList->fontMetrics();
+    const QString ellipsis = QString(QChar(0x2026));
+    std::map<radix::TExerciseKind, QList<QStringList>> kindWords;
+    QStringList texts;
+    for (const radix::TItem& item : Session->Items()) {
+        texts << Text(radix::ItemText(item, DecimalSeparator, false));
+        if (std::holds_alternative<radix::TTask>(item))
+            kindWords[radix::ItemKind(item)] << texts.back().split(QLatin1Char(' '));
+    }
+    // The words half the tasks of a kind or more have, where one does not fit.
+    std::map<radix::TExerciseKind, QSet<QString>> shared;
+    for (const auto& [kind, group] : kindWords) {
+        const bool fits = std::ranges::all_of(group, [&](const QStringList& words) {
+            return metrics.horizontalAdvance(QStringLiteral("10. ") +
+                                             words.join(QLatin1Char(' '))) <= ListTextRoom;
+        });
+        if (fits || group.size() < 2)
+            continue;
+        std::map<QString, qsizetype> counts;
+        for (const QStringList& words : group)
+            for (const QString& word : QSet<QString>(words.begin(), words.end()))
+                ++counts[word];
+        QSet<QString>& common = shared[kind];
+        for (const auto& [word, count] : counts)
+            if (2 * count >= group.size())
+                common.insert(word);
+    }
+    QStringList lines;
+    // A task's forms of its line, shortest first.
+    std::vector<QStringList> choices(Session->Items().size());
+    for (std::size_t i = 0; i < Session->Items().size(); ++i) {
+        const QString number = QStringLiteral("%1. ").arg(i + 1);
+        const QString& text = texts[static_cast<qsizetype>(i)];
+        const auto found = shared.find(radix::ItemKind(Session->Items()[i]));
+        if (found == shared.end()) {
+            lines << number + text;
+            continue;
+        }
+        // The words kept, each run of words left out an ellipsis.
+        const auto keep = [&](const auto& kept) {
+            QStringList words;
+            for (const QString& word : text.split(QLatin1Char(' '))) {
+                if (kept(word))
+                    words << word;
+                else if (words.isEmpty() || words.back() != ellipsis)
+                    words << ellipsis;
+            }
+            return words.join(QLatin1Char(' '));
+        };
+        const int room = ListTextRoom - metrics.horizontalAdvance(number);
+        QString shown = keep([&](const QString& word) { return !found->second.contains(word); });
+        // Still too long: its numbers and expressions, the words with
+        // digits, where it has them.
+        const auto hasDigits = [](const QString& word) {
+            return std::ranges::any_of(word, [](QChar c) { return c.isNumber(); });
+        };
+        const QString numbers = keep(
+            [&](const QString& word) { return !found->second.contains(word) && hasDigits(word); });
+        // The shortest form first; the next ones where two lines would look alike.
+        QStringList forms;
+        if (metrics.horizontalAdvance(shown) > room && hasDigits(numbers))
+            forms << numbers;
+        forms << shown << text;
+        for (QString& form : forms)
+            form = number + metrics.elidedText(form, Qt::ElideMiddle, room);
+        choices[i] = forms;
+        lines << forms.front();
+    }
+    // Lines alike take their next forms, while they have any.
+    for (bool alike = true; alike;) {
+        alike = false;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            for (qsizetype j = 0; j < i; ++j) {
+                if (lines[i].section(QLatin1Char(' '), 1) != lines[j].section(QLatin1Char(' '), 1))
+                    continue;
+                for (const qsizetype k : {i, j}) {
+                    QStringList& forms = choices[static_cast<std::size_t>(k)];
+                    if (forms.size() > 1) {
+                        forms.removeFirst();
+                        lines[k] = forms.front();
+                        alike = true;
+                    }
+                }
+            }
+    }
+    return lines;
 }
 
 // New regional settings: the exercises written with their separator.
@@ -886,9 +989,10 @@ void TPracticeWindow::MarkExercise(int index)
                              ? QStringLiteral("с решением")
                              : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
-    item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
+    const QString line = item->data(0, WholeLineRole).toString();
+    item->setData(0, Qt::AccessibleTextRole, line + QStringLiteral(", ") + said);
     // The line whole, as a task's may not fit the list, and how it went.
-    item->setToolTip(0, item->text(0) + QLatin1Char('\n') +
+    item->setToolTip(0, line + QLatin1Char('\n') +
                             (record.Verdict
                                  ? said + QStringLiteral("; последний ответ: ") +
                                        Text(radix::VerdictText(*record.Verdict, record.Mistake,

@@ -121,6 +121,7 @@ private:
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
+    QStringList ListLines() const;
     void ShowExercise(int index);
     void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
