@@ -10,7 +10,9 @@ import time
 
 # The AT-SPI helpers shared with the desktop runs.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from desktop import Atspi, application, find, press, type_into, wait_for, walk  # noqa: E402
+from desktop import (Atspi, application, find, press, type_into, wait_for, wait_until,  # noqa: E402
+                     walk)
+from gi.repository import GLib  # noqa: E402
 
 PROGRAM = sys.argv[1]
 failures = []
@@ -98,9 +100,9 @@ def main():
         check("custom result", result.get_name(), "пользовательские: A.7777777777")
 
         # The working, reached with the keyboard alone: Shift+F10 in the number box,
-        # whose menu's last three items are the working, the memory window and the
-        # practice window.
-        open_number_menu_item(number, 3)
+        # whose menu's last four items are the working, the memory window, the
+        # practice window and the class set.
+        open_number_menu_item(number, 4)
         working = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="ход перевода"),
                            "the working window")
         tables = [node for node in walk(working) if node.get_role() == Atspi.Role.TABLE]
@@ -161,7 +163,7 @@ def main():
         # The memory window, from the item after the working: the fields of the
         # double by name with their bits, and the steps that the copy holds, as
         # the command line prints them.
-        open_number_menu_item(number, 2)
+        open_number_menu_item(number, 3)
         memory = wait_for(lambda: find(app, Atspi.Role.DIALOG, name="Число в памяти"),
                           "the memory window")
         fields = [node.get_name() for node in walk(memory)
@@ -179,8 +181,8 @@ def main():
         check("copy button", find(memory, Atspi.Role.PUSH_BUTTON, name="Копировать") is not None,
               True)
 
-        # The practice window, from the same menu's last item.
-        open_number_menu_item(number, 1)
+        # The practice window, from the same menu's item before the last.
+        open_number_menu_item(number, 2)
         practice = wait_for(lambda: find(app, Atspi.Role.FRAME, name="тренировка"),
                             "the practice window")
         answer = find(practice, Atspi.Role.TEXT, name="Ответ")
@@ -190,6 +192,23 @@ def main():
         subprocess.run(["xdotool", "search", "--name", "^тренировка$", "windowfocus", "--sync"],
                        check=True)
         time.sleep(0.3)
+        # What a screen reader hears as the verdict changes, as a live region's.
+        heard = []
+        listener = Atspi.EventListener.new(lambda event: heard.append(
+            (event.type, event.source.get_role() if event.source else None,
+             event.source.get_name() if event.source else "")))
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            listener.register(kind)
+        context = GLib.MainContext.default()
+
+        def heard_verdict(prefix):
+            while context.iteration(False):
+                pass
+            return any(kind == "object:property-change:accessible-name" and
+                       role == Atspi.Role.LABEL and name.startswith(prefix)
+                       for kind, role, name in heard)
+
         subprocess.run(["xdotool", "key", "Return"], check=True)
         # A text that is no number in any reading is no attempt: why, and the hint.
         verdict = wait_for(lambda: find(practice, Atspi.Role.LABEL, prefix="Не число"),
@@ -197,6 +216,26 @@ def main():
         check("verdict on a text that is not a number",
               verdict.get_name().startswith("Не число в системе с основанием ") and
               "Введите ответ: " in verdict.get_name(), True)
+        check("the verdict's change reaches the reader",
+              wait_until(lambda: heard_verdict("Не число")), True)
+        check("the answer box described by the verdict", answer.get_description(),
+              verdict.get_name())
+        check("the answer box's description change reaches the reader",
+              any(kind == "object:property-change:accessible-description" and
+                  role == Atspi.Role.TEXT and name == "Ответ" for kind, role, name in heard), True)
+        # A wrong number, then: its verdict is heard in its turn.
+        heard.clear()
+        type_into(answer, "1")
+        answer.get_component_iface().grab_focus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        check("a wrong answer's verdict reaches the reader",
+              wait_until(lambda: heard_verdict("Неверно")), True)
+        check("the answer box described by the new verdict",
+              answer.get_description().startswith("Неверно"), True)
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            listener.deregister(kind)
     finally:
         process.terminate()
         process.wait(10)

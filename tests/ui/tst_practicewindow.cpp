@@ -153,6 +153,7 @@ private Q_SLOTS:
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
     void aShortVerdictTakesItsOwnRoomAfterALongOne();
+    void describesTheAnswerBoxByItsVerdict();
     void listsEachTaskByWhatTellsItApart_data();
     void listsEachTaskByWhatTellsItApart();
     void namesTheCutAfterTheSeparatorShown();
@@ -1193,6 +1194,29 @@ void tst_PracticeWindow::holdsItsSizeAsKindsAndVerdictsChange()
         }
     }
     QVERIFY2(sizes.isEmpty(), qPrintable(QStringList(sizes.values()).join(QLatin1Char('\n'))));
+}
+
+// The answer box is described by the verdict on it, for screen readers,
+// each time it changes (its change reaching the reader is tested through
+// AT-SPI in tests/accessibility).
+void tst_PracticeWindow::describesTheAnswerBoxByItsVerdict()
+{
+    choose(17, FromDecimal, Whole);
+    auto* box = child<QLineEdit>("AnswerBox");
+    const radix::TExercise exercise = radix::VariantExercises(17, radix::TExerciseKind::FromDecimal,
+                                                              radix::TExerciseLevel::Whole)[0];
+    for (const QString& text :
+         {QStringLiteral("#"), QString::fromStdString(exercise.Answer) + QStringLiteral("1"),
+          QString::fromStdString(exercise.Answer)}) {
+        selectExercise(1);
+        answer(text);
+        QVERIFY(!shownVerdict().isEmpty());
+        QCOMPARE(box->accessibleDescription(), shownVerdict());
+    }
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    // Another exercise, not tried: no verdict, and none described.
+    selectExercise(2);
+    QCOMPARE(box->accessibleDescription(), QString());
 }
 
 // The verdict's room follows the verdict shown: a long one (a text that is

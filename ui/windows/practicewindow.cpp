@@ -17,6 +17,7 @@
 #include "windows/setwindow.h"
 #include "windows/workingwindow.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -831,18 +832,17 @@ void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
     CutLabel->setText(Text(radix::CodeNoteText(exercise)));
 }
 
-// The height of the verdict label for a text at its width. A label's
-// height for a width is never below its least height, which is therefore
-// set back to the room kept first: else a verdict once taller would keep
-// every later one as tall.
+// The height of the verdict label for a text at its width, as the label
+// lays its plain text out, measured without showing the text.
 int TPracticeWindow::VerdictHeight(const QString& text) const
 {
-    VerdictLabel->setMinimumHeight(VerdictRoom);
-    const QString shown = VerdictLabel->text();
-    VerdictLabel->setText(text);
-    const int height = std::max(VerdictRoom, VerdictLabel->heightForWidth(VerdictLabel->width()));
-    VerdictLabel->setText(shown);
-    return height;
+    const QMargins margins = VerdictLabel->contentsMargins();
+    const int extra = 2 * VerdictLabel->margin();
+    const int width = VerdictLabel->width() - extra - margins.left() - margins.right();
+    const QRect box = VerdictLabel->fontMetrics().boundingRect(
+        0, 0, std::max(1, width), QWIDGETSIZE_MAX, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        text);
+    return std::max(VerdictRoom, box.height() + extra + margins.top() + margins.bottom());
 }
 
 // A verdict wrapped at the label's width, all its lines shown: the window
@@ -851,6 +851,9 @@ void TPracticeWindow::ShowVerdict(const QString& text)
 {
     VerdictLabel->setMinimumHeight(VerdictHeight(text));
     VerdictLabel->setText(text);
+    // The answer box is described by the verdict on it, for screen readers.
+    if (!Measuring)
+        AnswerBox->setAccessibleDescription(text);
     if (layout())
         ActivateLayouts();
     HoldSize();
@@ -876,6 +879,19 @@ QString TPracticeWindow::LongestVerdict(const radix::TItem& item) const
     return *std::ranges::max_element(texts, {}, [this](const QString& text) {
         return std::pair(VerdictHeight(text), text.size());
     });
+}
+
+// The verdict on an answer checked is said at once, as a live region's
+// change is: its new name (the answer box has its new description too,
+// ShowVerdict), and for a wrong answer or a text that is no number an alert.
+void TPracticeWindow::AnnounceVerdict(bool wrong)
+{
+    QAccessibleEvent changed(VerdictLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (wrong) {
+        QAccessibleEvent alert(VerdictLabel, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 // Enter checks the answer; on an answer found right, as it was checked, it
@@ -907,10 +923,12 @@ void TPracticeWindow::CheckTheAnswer()
         // attempt: the exercise keeps its mark.
         if (!radix::IsAttempt(verdict)) {
             ShowVerdict(Text(radix::RetryText(verdict, Session->Items()[at], DecimalSeparator)));
+            AnnounceVerdict(true);
             return;
         }
         ShowVerdict(
             Text(radix::VerdictText(verdict, Session->Record(at).Mistake, DecimalSeparator)));
+        AnnounceVerdict(!verdict.IsRight());
         MarkExercise(index);
         ShowTally();
     });

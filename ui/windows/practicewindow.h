@@ -131,6 +131,7 @@ private:
     void SizeSolutionBox(const QString& text);
     QString BoxSolution(const radix::TItem& item) const;
     int VerdictHeight(const QString& text) const;
+    void AnnounceVerdict(bool wrong);
     QString LongestVerdict(const radix::TItem& item) const;
     int VerdictRoom = 0; // the height of the lines kept for any verdict
     void MarkExercise(int index);
