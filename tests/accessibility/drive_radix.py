@@ -173,7 +173,7 @@ def main():
             "знак: 0 — плюс",
             "порядок: 100 0000 0010 — 1026 = 3 + 1023",
             "мантисса: 0101 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
-            "— после скрытой единицы: 1,f"])
+            "— 1, затем эти дробные биты: единица впереди не хранится, она есть всегда"])
         steps = wait_for(lambda: find(memory, Atspi.Role.TEXT, name="Шаги"), "the steps")
         printed = subprocess.run([PROGRAM, "--memory", "--steps", "--double", "10.5"],
                                  capture_output=True, text=True, check=True).stdout
