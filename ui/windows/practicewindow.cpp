@@ -42,6 +42,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -520,7 +521,6 @@ QSize TPracticeWindow::LargestSize()
     // The verdict shown, which may be a hint that no record keeps.
     const QString verdict = VerdictLabel->text();
     QSize largest = size();
-    QString longestSolution;
     int longestHeight = 0;
     for (int k = 0; k < KindBox->count(); ++k) {
         KindBox->setCurrentIndex(k);
@@ -540,7 +540,7 @@ QSize TPracticeWindow::LargestSize()
                 if (const QString solution = inBox ? BoxSolution(item) : QString();
                     SolutionBoxHeight(solution) > longestHeight) {
                     longestHeight = SolutionBoxHeight(solution);
-                    longestSolution = solution;
+                    LongestSolution = solution;
                 }
             }
         }
@@ -552,7 +552,7 @@ QSize TPracticeWindow::LargestSize()
     ShowVerdict(verdict);
     // The box as high as the longest solution needs, where the screen has room.
     const int box = SolutionBox->height();
-    SizeSolutionBox(longestSolution);
+    SizeSolutionBox(LongestSolution);
     largest.rheight() += std::max(0, SolutionBox->height() - box);
     Measuring = false;
     Largest = largest;
@@ -750,6 +750,40 @@ QStringList TPracticeWindow::ListLines() const
             }
     }
     return lines;
+}
+
+// A window sized before its frame was known (the room it then had was the
+// whole screen's) keeps to the room once the window system has told its
+// frame: an X11 window manager tells it with an exposure, without a move.
+void TPracticeWindow::KeepToTheRoom()
+{
+    if (FrameMargins(this).isNull())
+        return;
+    const QSize fitting = OnScreen(size());
+    if (fitting == size())
+        return;
+    // The solution box no higher than the smaller room leaves it.
+    if (Largest.isValid())
+        SizeSolutionBox(LongestSolution);
+    resize(fitting);
+    Held = size();
+}
+
+void TPracticeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* handle = windowHandle(); handle && handle != FramedWindow) {
+        FramedWindow = handle;
+        handle->installEventFilter(this);
+    }
+}
+
+bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FramedWindow &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+        QMetaObject::invokeMethod(this, &TPracticeWindow::KeepToTheRoom, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 // New regional settings: the exercises written with their separator.

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class QWindow;
 class TContentScroller;
 class TMemoryWindow;
 class TSetWindow;
@@ -75,6 +76,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void LoadVariant();
@@ -115,9 +118,12 @@ private:
     QSize NeededSize(int width) const;
     void HoldSize();
     TContentScroller* Scroller = nullptr;
-    QSize Largest;          // what LargestSize found, once it was asked
-    bool Measuring = false; // while LargestSize goes through the exercises
-    QSize Held;             // the size the window keeps
+    QPointer<QWindow> FramedWindow; // watched for its frame
+    QSize Largest;                  // what LargestSize found, once it was asked
+    bool Measuring = false;         // while LargestSize goes through the exercises
+    QSize Held;                     // the size the window keeps
+    QString LongestSolution;        // of those the box shows, as LargestSize found
+    void KeepToTheRoom();
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
