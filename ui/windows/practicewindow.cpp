@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -722,13 +723,30 @@ QStringList TPracticeWindow::ListLines() const
         };
         const QString numbers = keep(
             [&](const QString& word) { return !found->second.contains(word) && hasDigits(word); });
+        // Shorter still: its first expression, the words with digits from
+        // the first on and the signs and letters between them ("16:
+        // BxyCF₁₆ + By3x₁₆.", "73₁₆ < x < 175₈?").
+        QStringList expression;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            if (hasDigits(word) || (!expression.isEmpty() && word.size() == 1))
+                expression << word;
+            else if (!expression.isEmpty())
+                break;
+        }
         // The shortest form first; the next ones where two lines would look alike.
         QStringList forms;
-        if (metrics.horizontalAdvance(shown) > room && hasDigits(numbers))
+        if (metrics.horizontalAdvance(shown) > room && hasDigits(numbers)) {
+            forms << ellipsis + QLatin1Char(' ') + expression.join(QLatin1Char(' ')) +
+                         QLatin1Char(' ') + ellipsis;
             forms << numbers;
+        }
         forms << shown << text;
-        for (QString& form : forms)
-            form = number + metrics.elidedText(form, Qt::ElideMiddle, room);
+        for (QString& form : forms) {
+            // One ellipsis where words and the cut middle meet.
+            form.replace(QRegularExpression(QStringLiteral("…( …)+")), ellipsis);
+            form = number + metrics.elidedText(form, Qt::ElideMiddle, room)
+                                .replace(QRegularExpression(QStringLiteral("…+ ?…")), ellipsis);
+        }
         choices[i] = forms;
         lines << forms.front();
     }
