@@ -1249,12 +1249,18 @@ void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
 // The list of a variant's tasks, of every kind: no two lines look alike,
 // and each fits the list's column, so that what is shown is what the pupil
 // reads (the view cuts nothing more).
-void tst_PracticeWindow::listsEachTaskByWhatTellsItApart_data()
+// A row for each task kind of the table, by its --kind name.
+void AddTaskKindRows()
 {
     QTest::addColumn<int>("kind");
     for (const radix::TKindRow& row : radix::KindTable())
         if (row.Family == radix::TKindFamily::Task)
             QTest::addRow("%s", row.Option.data()) << static_cast<int>(row.Kind);
+}
+
+void tst_PracticeWindow::listsEachTaskByWhatTellsItApart_data()
+{
+    AddTaskKindRows();
 }
 
 void tst_PracticeWindow::listsEachTaskByWhatTellsItApart()
@@ -1319,10 +1325,7 @@ void tst_PracticeWindow::namesTheCutAfterTheSeparatorShown()
 // where the window has grown to the screen's height.
 void tst_PracticeWindow::showsALongSolutionWithoutScrolling_data()
 {
-    QTest::addColumn<int>("kind");
-    for (const radix::TKindRow& row : radix::KindTable())
-        if (row.Family == radix::TKindFamily::Task)
-            QTest::addRow("%s", row.Option.data()) << static_cast<int>(row.Kind);
+    AddTaskKindRows();
 }
 
 void tst_PracticeWindow::showsALongSolutionWithoutScrolling()
