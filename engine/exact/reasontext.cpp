@@ -89,7 +89,8 @@ std::string StoringReason(const TExplanation& explanation)
         break;
     default:
         why = std::string(pronoun.Subject) +
-              " слишком мала — у хранимого числа нет двоичных знаков дальше 1074-го после запятой";
+              " слишком мала — у хранимого числа нет двоичных знаков дальше 1074-го после " +
+              std::string(SeparatorName(explanation.Separator));
         break;
     }
     return number + ". В двоичной системе это " + binaryText + ": " + why +
@@ -122,8 +123,9 @@ std::string ResultReason(const TExplanation& explanation)
     case TDifferencePlace::FractionPart:
         break;
     }
+    // The results are written with a point whatever the separator typed.
     return stored + ", поэтому отличается " + FromDigitNumber(agreement.DigitNumber) +
-           " цифры после точки.";
+           " цифры после " + std::string(SeparatorName(".")) + ".";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "memory/integercodes.h"
 #include "numbers/characters.h"
 #include "numbers/digits.h"
+#include "numbers/readers.h"
 
 #include <algorithm>
 #include <cassert>
@@ -126,7 +127,7 @@ std::string PartName(TNumberPart part, std::string_view separator)
 {
     if (part == TNumberPart::Whole)
         return "целой части";
-    return separator == "," ? "после запятой" : "после точки";
+    return "после " + std::string(SeparatorName(separator));
 }
 
 std::string PartPlace(TNumberPart part, std::string_view separator)

@@ -319,12 +319,16 @@ TDecimalFraction CellValue(const TFloatCell& cell)
 
 std::vector<TBitField> CellFields(const TFloatCell& cell)
 {
+    // The significand in words: 1 (or for the smallest numbers 0), then the
+    // bits of the field after the separator.
     const std::string mantissa =
-        cell.BiasedExponent() == 0 ? "без скрытой единицы: 0," : "после скрытой единицы: 1,";
+        cell.BiasedExponent() == 0
+            ? "0, затем эти дробные биты: так хранятся самые малые числа, единицы впереди нет"
+            : "1, затем эти дробные биты: единица впереди не хранится, она есть всегда";
     return {
         {TFieldKind::Sign, "знак", cell.SignBits(), cell.Negative() ? "минус" : "плюс"},
         {TFieldKind::Exponent, "порядок", cell.ExponentBits(), ExponentMeaning(cell)},
-        {TFieldKind::Mantissa, "мантисса", cell.FractionBits(), mantissa + "f"},
+        {TFieldKind::Mantissa, "мантисса", cell.FractionBits(), mantissa},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "memory/memorytext.h"
 
 #include "memory/integercodes.h"
+#include "numbers/conversion_error.h"
 #include "numbers/readers.h"
 
 #include <cassert>
@@ -77,9 +78,38 @@ TMemoryCell DefaultCell(std::string_view numberText, std::string_view decimalSep
     return IntegerCell(SmallestCell(ReadWholeNumber(numberText, decimalSeparator)));
 }
 
-std::string MemoryText(std::string_view numberText, std::string_view decimalSeparator,
-                       TMemoryCell cell, bool steps)
+TMemoryCell ShownCell(std::string_view numberText, std::string_view decimalSeparator,
+                      TMemoryCell asked)
 {
+    // Text that is no number is refused whatever the cell.
+    ParseNumberText(numberText, decimalSeparator);
+    if (IntegerWidth(asked) == 0)
+        return asked;
+    try {
+        ReadWholeNumber(numberText, decimalSeparator);
+        return asked;
+    } catch (const TConversionError&) {
+        return TMemoryCell::Double;
+    }
+}
+
+std::string OtherCellText(std::string_view numberText, std::string_view decimalSeparator,
+                          TMemoryCell asked)
+{
+    const TMemoryCell shown = ShownCell(numberText, decimalSeparator, asked);
+    if (shown == asked)
+        return {};
+    return NotWholeMessage(numberText) + ", а в ячейке «" + CellName(asked) +
+           "» хранятся только целые; показано, как его хранит " + CellName(shown) + ".";
+}
+
+std::string MemoryText(std::string_view numberText, std::string_view decimalSeparator,
+                       TMemoryCell asked, bool steps)
+{
+    const TMemoryCell cell = ShownCell(numberText, decimalSeparator, asked);
+    if (cell != asked)
+        return OtherCellText(numberText, decimalSeparator, asked) + "\n" +
+               MemoryText(numberText, decimalSeparator, cell, steps);
     if (const int width = IntegerWidth(cell)) {
         const TWholeNumber number = ReadWholeNumber(numberText, decimalSeparator);
         return IntegerCodesText(IntegerCodes(number, width), numberText, steps);

@@ -42,10 +42,22 @@ bool WrittenAsWhole(std::string_view numberText, std::string_view decimalSeparat
 // Throws TConversionError when the text is not a number.
 TMemoryCell DefaultCell(std::string_view numberText, std::string_view decimalSeparator);
 
-// The number in the cell: its integer codes or its floating-point layout, with
-// the steps where asked. Throws TConversionError for text that is not a
-// number, a number with a fraction in an integer cell, or one beyond the
-// range of float or double.
+// The cell the number is shown in when the cell asked for is: that cell, or
+// double for a number with a fraction in an integer cell, which holds whole
+// numbers only. Throws TConversionError for text that is not a number.
+TMemoryCell ShownCell(std::string_view numberText, std::string_view decimalSeparator,
+                      TMemoryCell asked);
+// Why the number is not shown in the cell asked for: "«1e-5» — не целое
+// число, а в ячейке «8 бит» хранятся только целые; показано, как его хранит
+// double."; empty where it is shown there.
+std::string OtherCellText(std::string_view numberText, std::string_view decimalSeparator,
+                          TMemoryCell asked);
+
+// The number in the cell (ShownCell, with OtherCellText on a line of its
+// own first where that is not the one asked for): its integer codes or its
+// floating-point layout, with the steps where asked. Throws
+// TConversionError for text that is not a number, or one beyond the range
+// of float or double.
 std::string MemoryText(std::string_view numberText, std::string_view decimalSeparator,
                        TMemoryCell cell, bool steps);
 

@@ -12,6 +12,13 @@ inline std::string_view SeparatorOrPoint(std::string_view separator)
     return separator.empty() ? std::string_view(".") : separator;
 }
 
+// The separator as named after "до" or "после" in the texts: "точки", or
+// "запятой" for a comma ("Цифры после запятой", "цифр до точки нет").
+inline std::string_view SeparatorName(std::string_view separator)
+{
+    return separator == "," ? "запятой" : "точки";
+}
+
 // The messages of the reading errors, without a final point.
 std::string InvalidNumberMessage(std::string_view numberText);
 std::string InvalidIntegerMessage(std::string_view baseText);

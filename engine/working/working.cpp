@@ -302,8 +302,10 @@ std::string DivisionsHeading(const TWorking& working)
 TLine WholeDigitsLine(const TWorking& working)
 {
     if (working.Steps.Divisions.empty())
-        return Words(working.AsExercise ? "Целая часть равна 0: целая часть ответа 0."
-                                        : "Целая часть равна 0: цифр до точки нет.");
+        return Words(working.AsExercise
+                         ? std::string("Целая часть равна 0: целая часть ответа 0.")
+                         : "Целая часть равна 0: цифр до " +
+                               std::string(SeparatorName(working.DecimalSeparator)) + " нет.");
     TLine line = Words("Цифры — остатки снизу вверх:");
     line.push_back({working.WholeDigits, TPieceKind::Number});
     return line;

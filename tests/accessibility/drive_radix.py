@@ -10,7 +10,9 @@ import time
 
 # The AT-SPI helpers shared with the desktop runs.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from desktop import Atspi, application, find, press, type_into, wait_for, walk  # noqa: E402
+from desktop import (Atspi, application, find, press, type_into, wait_for, wait_until,  # noqa: E402
+                     walk)
+from gi.repository import GLib  # noqa: E402
 
 PROGRAM = sys.argv[1]
 failures = []
@@ -171,7 +173,7 @@ def main():
             "знак: 0 — плюс",
             "порядок: 100 0000 0010 — 1026 = 3 + 1023",
             "мантисса: 0101 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
-            "— после скрытой единицы: 1,f"])
+            "— 1, затем эти дробные биты: единица впереди не хранится, она есть всегда"])
         steps = wait_for(lambda: find(memory, Atspi.Role.TEXT, name="Шаги"), "the steps")
         printed = subprocess.run([PROGRAM, "--memory", "--steps", "--double", "10.5"],
                                  capture_output=True, text=True, check=True).stdout
@@ -190,6 +192,23 @@ def main():
         subprocess.run(["xdotool", "search", "--name", "^тренировка$", "windowfocus", "--sync"],
                        check=True)
         time.sleep(0.3)
+        # What a screen reader hears as the verdict changes, as a live region's.
+        heard = []
+        listener = Atspi.EventListener.new(lambda event: heard.append(
+            (event.type, event.source.get_role() if event.source else None,
+             event.source.get_name() if event.source else "")))
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            listener.register(kind)
+        context = GLib.MainContext.default()
+
+        def heard_verdict(prefix):
+            while context.iteration(False):
+                pass
+            return any(kind == "object:property-change:accessible-name" and
+                       role == Atspi.Role.LABEL and name.startswith(prefix)
+                       for kind, role, name in heard)
+
         subprocess.run(["xdotool", "key", "Return"], check=True)
         # A text that is no number in any reading is no attempt: why, and the hint.
         verdict = wait_for(lambda: find(practice, Atspi.Role.LABEL, prefix="Не число"),
@@ -197,6 +216,26 @@ def main():
         check("verdict on a text that is not a number",
               verdict.get_name().startswith("Не число в системе с основанием ") and
               "Введите ответ: " in verdict.get_name(), True)
+        check("the verdict's change reaches the reader",
+              wait_until(lambda: heard_verdict("Не число")), True)
+        check("the answer box described by the verdict", answer.get_description(),
+              verdict.get_name())
+        check("the answer box's description change reaches the reader",
+              any(kind == "object:property-change:accessible-description" and
+                  role == Atspi.Role.TEXT and name == "Ответ" for kind, role, name in heard), True)
+        # A wrong number, then: its verdict is heard in its turn.
+        heard.clear()
+        type_into(answer, "1")
+        answer.get_component_iface().grab_focus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        check("a wrong answer's verdict reaches the reader",
+              wait_until(lambda: heard_verdict("Неверно")), True)
+        check("the answer box described by the new verdict",
+              answer.get_description().startswith("Неверно"), True)
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            listener.deregister(kind)
     finally:
         process.terminate()
         process.wait(10)

@@ -1310,11 +1310,19 @@ void tst_CommandLineStreams::printsNumbersInMemory_data()
                           "9223372036854775807)\n"
                           "без знака: не представимо (от 0 до 18446744073709551615)\n")
         << QString();
-    QTest::newRow("a fraction in an integer cell, then a good number")
-        << QStringList{"--memory", "--bits", "8", "1.5", "1"} << QByteArray() << 1
-        << QStringLiteral("1 в 8 битах\nпрямой код: 0000 0001\nобратный код: 0000 0001\n"
+    QTest::newRow("a fraction in an integer cell, shown in double, then a whole number")
+        << QStringList{"--memory", "--bits", "8", "1.5", "1"} << QByteArray() << 0
+        << QStringLiteral("«1.5» — не целое число, а в ячейке «8 бит» хранятся только целые; "
+                          "показано, как его хранит double.\n"
+                          "1.5 в формате double (64 бита)\n"
+                          "знак: 0\n"
+                          "порядок: 011 1111 1111 (1023 = 0 + 1023)\n"
+                          "мантисса: 1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
+                          "0000\n"
+                          "хранится: 1.5\n\n"
+                          "1 в 8 битах\nпрямой код: 0000 0001\nобратный код: 0000 0001\n"
                           "дополнительный код: 0000 0001\nбез знака: 0000 0001\n")
-        << QStringLiteral("radix: «1.5» — не целое число.\n");
+        << QString();
     QTest::newRow("beyond the range of float and double")
         << QStringList{"--memory", "--float", "1e39", "abc"} << QByteArray() << 1 << QString()
         << QStringLiteral("radix: «1e39» не представимо в формате float (от −3.4028234·10³⁸ до "

@@ -371,7 +371,13 @@ TEST(MemoryText, defaultCellFollowsHowTheNumberIsWritten)
     EXPECT_EQ(DefaultCell("1.0", "."), TMemoryCell::Double);
     EXPECT_EQ(DefaultCell("1e3", "."), TMemoryCell::Double);
     EXPECT_EQ(DefaultCell("2,5", ","), TMemoryCell::Double);
-    EXPECT_THROW(MemoryText("1.5", ".", TMemoryCell::Bits8, false), TConversionError);
+    // A fraction asked for in an integer cell is shown in double, the reason first.
+    EXPECT_TRUE(MemoryText("1.5", ".", TMemoryCell::Bits8, false)
+                    .ends_with("\n1.5 в формате double (64 бита)\nзнак: 0\n"
+                               "порядок: 011 1111 1111 (1023 = 0 + 1023)\n"
+                               "мантисса: 1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
+                               "0000 0000\n"
+                               "хранится: 1.5\n"));
     EXPECT_TRUE(MemoryText("3", ".", TMemoryCell::Float, false)
                     .starts_with("3 в формате float (32 бита)\nзнак: 0\n"));
 }
@@ -421,3 +427,50 @@ INSTANTIATE_TEST_SUITE_P(
                     TSeparatorCase{"1", ",", ','}, TSeparatorCase{"-0,1", ",", ','}));
 
 } // namespace
+
+// The cell a number is shown in: the one asked for where it holds the
+// number, double for a number with a fraction in an integer cell, the
+// reason first in the text; the double text then as double's own.
+struct TShownCellCase
+{
+    std::string Number;
+    TMemoryCell Asked;
+    TMemoryCell Shown;
+};
+
+class ShownCells : public testing::TestWithParam<TShownCellCase>
+{
+};
+
+TEST_P(ShownCells, areTheAskedOneOrDoubleForAFraction)
+{
+    const auto& [number, asked, shown] = GetParam();
+    EXPECT_EQ(ShownCell(number, ".", asked), shown);
+    const std::string why = OtherCellText(number, ".", asked);
+    const std::string text = MemoryText(number, ".", asked, true);
+    if (shown == asked) {
+        EXPECT_EQ(why, "");
+        return;
+    }
+    EXPECT_EQ(why, "«" + number + "» — не целое число, а в ячейке «" + CellName(asked) +
+                       "» хранятся только целые; показано, как его хранит double.");
+    EXPECT_EQ(text, why + "\n" + MemoryText(number, ".", TMemoryCell::Double, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ShownCells,
+    testing::Values(TShownCellCase{"1e-5", TMemoryCell::Bits8, TMemoryCell::Double},
+                    TShownCellCase{"-2.5", TMemoryCell::Bits64, TMemoryCell::Double},
+                    TShownCellCase{"0.1", TMemoryCell::Bits16, TMemoryCell::Double},
+                    TShownCellCase{"2.55e1", TMemoryCell::Bits32, TMemoryCell::Double},
+                    TShownCellCase{"2.5e1", TMemoryCell::Bits8, TMemoryCell::Bits8},
+                    TShownCellCase{"300", TMemoryCell::Bits8, TMemoryCell::Bits8},
+                    TShownCellCase{"-7", TMemoryCell::Bits8, TMemoryCell::Bits8},
+                    TShownCellCase{"1e-5", TMemoryCell::Float, TMemoryCell::Float},
+                    TShownCellCase{"1.5", TMemoryCell::Double, TMemoryCell::Double}));
+
+TEST(ShownCells, refuseTextThatIsNoNumberInAnyCell)
+{
+    for (TMemoryCell cell : AllMemoryCells)
+        EXPECT_THROW(ShownCell("1.5.5", ".", cell), TConversionError);
+}

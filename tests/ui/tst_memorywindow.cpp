@@ -196,6 +196,8 @@ void tst_MemoryWindow::copyIsWhatTheCommandLinePrints_data()
     QTest::newRow("0,1 as double") << "0,1" << 5;
     QTest::newRow("a subnormal double") << "5e-324" << 5;
     QTest::newRow("a tie in float") << "16777217" << 4;
+    QTest::newRow("a fraction in 8 bits, shown in double") << "1e-5" << 0;
+    QTest::newRow("a fraction in 32 bits, shown in double") << "-2,5" << 2;
 }
 
 void tst_MemoryWindow::copyIsWhatTheCommandLinePrints()
@@ -232,6 +234,16 @@ void tst_MemoryWindow::codesStandOneUnderTheOtherWithTheCarries()
     const QList<TBitCells*> rows = memory->findChildren<TBitCells*>();
     QCOMPARE(rows[2]->Fields().front().Bits, QStringLiteral("     11 "));
     QCOMPARE(rows[2]->Fields().front().Kind, TBitCells::TKind::Carry);
+    // "+1" that carries nothing has no carries row: −5's inverted bits end in 0.
+    convert(QStringLiteral("-5"));
+    spoken.clear();
+    for (TBitCells* row : memory->findChildren<TBitCells*>())
+        spoken << AccessibleName(row);
+    QCOMPARE(spoken.join(u'|'), (QStringList{"прямой код: 1000 0101", "обратный код: 1111 1010",
+                                             "дополнительный код: 1111 1011"})
+                                    .join(u'|'));
+    for (QLabel* label : memory->findChildren<QLabel*>())
+        QVERIFY2(!label->text().startsWith(QStringLiteral("переносы")), qPrintable(label->text()));
     // The codes the cell cannot hold say so, with the range.
     memory->ShowCell(0);
     convert(QStringLiteral("-128"));
@@ -252,6 +264,15 @@ void tst_MemoryWindow::fieldsAreNamedForScreenReaders()
              QStringLiteral("порядок: 011 1111 1011 — 1019 = −4 + 1023"));
     QVERIFY(AccessibleName(FindChild<QLabel>(memory, "MantissaField"))
                 .startsWith(QStringLiteral("мантисса: 1001 1001 ")));
+    // What the field means, in words: the 1 before the separator is not kept.
+    QVERIFY(AccessibleName(FindChild<QLabel>(memory, "MantissaField"))
+                .endsWith(QStringLiteral(" — 1, затем эти дробные биты: единица впереди не "
+                                         "хранится, она есть всегда")));
+    // The smallest numbers have 0 before the separator.
+    convert(QStringLiteral("5e-324"));
+    QVERIFY(AccessibleName(FindChild<QLabel>(memory, "MantissaField"))
+                .contains(QStringLiteral(" — 0, затем эти дробные биты")));
+    convert(QStringLiteral("0,1"));
     const QList<TBitCells*> rows = memory->findChildren<TBitCells*>();
     QCOMPARE(rows.size(), 2); // the cell and the dropped bits
     QStringList names;
@@ -262,6 +283,10 @@ void tst_MemoryWindow::fieldsAreNamedForScreenReaders()
     QVERIFY(FindChild<QLabel>(memory, "RoundingLabel")->text().contains(QStringLiteral("вверх")));
 }
 
+// A number with a fraction in an integer cell is shown as double keeps it,
+// a line above saying why; the cell chosen stays chosen, and a whole number
+// after it is shown in it again. A number beyond the cell's range shows its
+// error.
 void tst_MemoryWindow::aNumberTheCellRefusesShowsWhy()
 {
     TMemoryWindow* memory = openMemory(QStringLiteral("7"));
@@ -269,10 +294,37 @@ void tst_MemoryWindow::aNumberTheCellRefusesShowsWhy()
     auto* cells = FindChild<QComboBox>(memory, "CellBox");
     cells->setCurrentIndex(0);
     emit cells->activated(0);
-    convert(QStringLiteral("1,5"));
+    convert(QStringLiteral("1e-5"));
+    auto* why = FindChild<QLabel>(memory, "OtherCellLabel");
+    QVERIFY(why->isVisibleTo(memory));
+    QCOMPARE(why->text(), QStringLiteral("«1e-5» — не целое число, а в ячейке «8 бит» хранятся "
+                                         "только целые; показано, как его хранит double."));
+    QCOMPARE(why->textFormat(), Qt::PlainText);
+    QVERIFY(!FindChild<QLabel>(memory, "ErrorLabel")->isVisibleTo(memory));
+    QCOMPARE(cells->currentText(), QStringLiteral("8 бит"));
+    const QList<TBitCells*> rows = memory->findChildren<TBitCells*>();
+    QVERIFY(!rows.isEmpty());
+    QStringList names;
+    for (const TBitCells::TField& field : rows[0]->Fields())
+        names << field.Name;
+    QCOMPARE(names, (QStringList{"знак", "порядок", "мантисса"}));
+    QCOMPARE(rows[0]->Fields().size(), 3);
+    QCOMPARE(rows[0]->Fields()[1].Bits.size(), 11); // double's exponent
+    QCOMPARE(memory->MemoryText(),
+             CommandLineText({"--memory", "--steps", "--bits", "8", "--", "1e-5"}));
+    QVERIFY(memory->MemoryText().startsWith(why->text() + QLatin1Char('\n')));
+
+    convert(QStringLiteral("-3"));
+    QVERIFY(!why->isVisibleTo(memory));
+    QCOMPARE(AccessibleName(memory->findChildren<TBitCells*>().front()),
+             QStringLiteral("прямой код: 1000 0011"));
+
+    // Beyond float's range: the error, in place of the boxes.
+    convert(QStringLiteral("1e39"));
+    memory->ShowCell(static_cast<int>(radix::TMemoryCell::Float));
     auto* error = FindChild<QLabel>(memory, "ErrorLabel");
     QVERIFY(error->isVisibleTo(memory));
-    QCOMPARE(error->text(), QStringLiteral("«1,5» — не целое число."));
+    QVERIFY(!why->isVisibleTo(memory));
     QCOMPARE(error->textFormat(), Qt::PlainText);
     QVERIFY(memory->findChildren<TBitCells*>().isEmpty());
     QCOMPARE(memory->MemoryText(), QString());

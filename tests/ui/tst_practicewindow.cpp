@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -152,6 +153,13 @@ private Q_SLOTS:
     void clearPlace();
     void clearOfBoth_data();
     void holdsItsSizeAsKindsAndVerdictsChange();
+    void aShortVerdictTakesItsOwnRoomAfterALongOne();
+    void describesTheAnswerBoxByItsVerdict();
+    void listsEachTaskByWhatTellsItApart_data();
+    void listsEachTaskByWhatTellsItApart();
+    void namesTheCutAfterTheSeparatorShown();
+    void showsALongSolutionWithoutScrolling_data();
+    void showsALongSolutionWithoutScrolling();
     void enterAfterARightAnswerGoesOn();
     void solutionLeavesTheFocusInTheAnswerBox();
     void acceleratorsWorkUnderALatinLayout();
@@ -1216,6 +1224,174 @@ void tst_PracticeWindow::holdsItsSizeAsKindsAndVerdictsChange()
     QVERIFY2(sizes.isEmpty(), qPrintable(QStringList(sizes.values()).join(QLatin1Char('\n'))));
 }
 
+// The answer box is described by the verdict on it, for screen readers,
+// each time it changes (its change reaching the reader is tested through
+// AT-SPI in tests/accessibility).
+void tst_PracticeWindow::describesTheAnswerBoxByItsVerdict()
+{
+    choose(17, FromDecimal, Whole);
+    auto* box = child<QLineEdit>("AnswerBox");
+    const radix::TExercise exercise = radix::VariantExercises(17, radix::TExerciseKind::FromDecimal,
+                                                              radix::TExerciseLevel::Whole)[0];
+    for (const QString& text :
+         {QStringLiteral("#"), QString::fromStdString(exercise.Answer) + QStringLiteral("1"),
+          QString::fromStdString(exercise.Answer)}) {
+        selectExercise(1);
+        answer(text);
+        QVERIFY(!shownVerdict().isEmpty());
+        QCOMPARE(box->accessibleDescription(), shownVerdict());
+    }
+    QCOMPARE(shownVerdict(), QStringLiteral("Верно"));
+    // Another exercise, not tried: no verdict, and none described.
+    selectExercise(2);
+    QCOMPARE(box->accessibleDescription(), QString());
+}
+
+// The verdict's room follows the verdict shown: a long one (a text that is
+// no number, with what the box is to hold) takes more lines, a short one
+// after it takes the two lines kept again, as it did before, and the window
+// keeps the size it grew to.
+void tst_PracticeWindow::aShortVerdictTakesItsOwnRoomAfterALongOne()
+{
+    auto* verdict = child<QLabel>("VerdictLabel");
+    for (const QString& kind : {FromDecimal, QStringLiteral("неизвестная цифра")}) {
+        choose(17, kind, Whole);
+        selectExercise(2);
+        answer(QStringLiteral("1"));
+        const QString shortText = shownVerdict();
+        const int shortRoom = verdict->minimumHeight();
+        QVERIFY(shortText.startsWith(QStringLiteral("Неверно")));
+        QVERIFY2(verdict->heightForWidth(verdict->width()) <= shortRoom, qPrintable(shortText));
+        answer(QStringLiteral("#%1#%1#%1#"));
+        QVERIFY2(shownVerdict().startsWith(QStringLiteral("Не число")), qPrintable(shownVerdict()));
+        const int longRoom = verdict->minimumHeight();
+        QVERIFY2(longRoom > shortRoom, qPrintable(shownVerdict()));
+        const QSize grown = window->size();
+        answer(QStringLiteral("1"));
+        QCOMPARE(shownVerdict(), shortText);
+        QCOMPARE(verdict->minimumHeight(), shortRoom);
+        QCOMPARE(window->size(), grown);
+    }
+}
+
+// The list of a variant's tasks, of every kind: no two lines look alike,
+// and each fits the list's column, so that what is shown is what the pupil
+// reads (the view cuts nothing more).
+// A row for each task kind of the table, by its --kind name.
+void AddTaskKindRows()
+{
+    QTest::addColumn<int>("kind");
+    for (const radix::TKindRow& row : radix::KindTable())
+        if (row.Family == radix::TKindFamily::Task)
+            QTest::addRow("%s", row.Option.data()) << static_cast<int>(row.Kind);
+}
+
+void tst_PracticeWindow::listsEachTaskByWhatTellsItApart_data()
+{
+    AddTaskKindRows();
+}
+
+void tst_PracticeWindow::listsEachTaskByWhatTellsItApart()
+{
+    QFETCH(int, kind);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findData(kind));
+    auto* list = child<QTreeWidget>("ExerciseList");
+    const QFontMetrics metrics = list->fontMetrics();
+    const int margins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int variant : {1, 17, 201, 256, 2503, 9999}) {
+        child<QSpinBox>("VariantBox")->setValue(variant);
+        const QStringList lines = listedLines();
+        QCOMPARE(lines.size(), 10);
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(lines[i]) + margins <= list->columnWidth(0),
+                     qPrintable(lines[i]));
+            // Told apart without the number each line begins with.
+            const QString shown = lines[i].section(QLatin1Char(' '), 1);
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(shown != lines[j].section(QLatin1Char(' '), 1),
+                         qPrintable(QStringLiteral("variant %1: %2 / %3")
+                                        .arg(variant)
+                                        .arg(lines[j], lines[i])));
+        }
+    }
+}
+
+// The line under a cut exercise names the separator the exercise is
+// written with: "после запятой" under a comma, "после точки" under a point
+// (this test runs in both locales).
+void tst_PracticeWindow::namesTheCutAfterTheSeparatorShown()
+{
+    const QString separator = QLocale::system().decimalPoint();
+    int cuts = 0;
+    for (int variant = 1; variant <= 40; ++variant) {
+        const std::vector<radix::TExercise> exercises = radix::VariantExercises(
+            variant, radix::TExerciseKind::FromDecimal, radix::TExerciseLevel::Fraction);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            if (!exercises[i].IsCut())
+                continue;
+            choose(variant, FromDecimal, Fraction);
+            selectExercise(static_cast<int>(i) + 1);
+            const QString shown = child<QLabel>("ExerciseLabel")->text();
+            QVERIFY2(shown.contains(separator), qPrintable(shown));
+            const QString word = shown.contains(QLatin1Char(',')) ? QStringLiteral("запятой")
+                                                                  : QStringLiteral("точки");
+            QCOMPARE(child<QLabel>("CutLabel")->text(),
+                     QStringLiteral("Ответ до %1-й цифры после %2, без округления.")
+                         .arg(exercises[i].CutDigits)
+                         .arg(word));
+            ++cuts;
+            break;
+        }
+    }
+    QVERIFY2(cuts >= 5, "too few cut exercises were shown");
+}
+
+// A solution of many lines (a product in columns takes eleven) is shown
+// whole in its box, where the screen has room for it: the box scrolls only
+// where the window has grown to the screen's height.
+void tst_PracticeWindow::showsALongSolutionWithoutScrolling_data()
+{
+    AddTaskKindRows();
+}
+
+void tst_PracticeWindow::showsALongSolutionWithoutScrolling()
+{
+    QFETCH(int, kind);
+    const auto taskKind = static_cast<radix::TExerciseKind>(kind);
+    auto* kindBox = child<QComboBox>("KindBox");
+    kindBox->setCurrentIndex(kindBox->findData(kind));
+    auto* box = child<QPlainTextEdit>("SolutionBox");
+    const QRect room = window->screen()->availableGeometry();
+    int longest = 0;
+    for (int variant : {5, 17, 2503}) {
+        child<QSpinBox>("VariantBox")->setValue(variant);
+        const std::vector<radix::TTask> tasks =
+            radix::VariantTasks(variant, taskKind, radix::KindLevels(taskKind).front());
+        for (int number = 1; number <= 10; ++number) {
+            selectExercise(number);
+            child<QPushButton>("SolutionButton")->click();
+            QApplication::processEvents();
+            const QString solution = QString::fromStdString(
+                radix::TaskSolutionText(tasks[static_cast<std::size_t>(number - 1)], ","));
+            QCOMPARE(box->toPlainText() + QLatin1Char('\n'), solution);
+            const auto lines = solution.count(QLatin1Char('\n'));
+            longest = std::max(longest, static_cast<int>(lines));
+            const bool whole = box->verticalScrollBar()->maximum() == 0;
+            const bool screenHigh = window->frameGeometry().height() >= room.height() - 8;
+            QVERIFY2(whole || screenHigh,
+                     qPrintable(QStringLiteral("%1 lines, box %2 px, window %3 px")
+                                    .arg(lines)
+                                    .arg(box->height())
+                                    .arg(window->height())));
+            QVERIFY(window->frameGeometry().height() <= room.height());
+        }
+    }
+    if (taskKind == radix::TExerciseKind::Arithmetic)
+        QVERIFY2(longest >= 11, "no solution of eleven lines was tried");
+}
+
 // Enter on an answer found right goes on to the next exercise; it never
 // checks that answer again, nor does it go on after a wrong one or after the
 // answer was changed.
@@ -1552,11 +1728,21 @@ void tst_PracticeWindow::offersEveryTask()
     QCOMPARE(child<QComboBox>("LevelBox")->currentText(), fractions ? Fraction : Whole);
     const QStringList worksheet = WorksheetLines(17, option, fractions);
     QCOMPARE(worksheet.size(), 11);
-    QCOMPARE(listedLines(), worksheet.mid(1));
-    // A line longer than the list holds is whole in its tooltip.
+    // The worksheet's line, or where it is longer than the list, the parts of
+    // it that tell it from the others; whole in its tooltip.
     auto* list = child<QTreeWidget>("ExerciseList");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(worksheet[i + 1] + QLatin1Char('\n')));
+    const QStringList listed = listedLines();
+    QCOMPARE(listed.size(), 10);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QString& line = worksheet[i + 1];
+        QVERIFY(list->topLevelItem(i)->toolTip(0).startsWith(line + QLatin1Char('\n')));
+        QVERIFY2(listed[i].startsWith(QStringLiteral("%1. ").arg(i + 1)), qPrintable(listed[i]));
+        qsizetype at = 0;
+        for (const QString& part : listed[i].split(QChar(0x2026), Qt::SkipEmptyParts)) {
+            at = line.indexOf(part.trimmed(), at);
+            QVERIFY2(at >= 0, qPrintable(listed[i] + QStringLiteral(" / ") + line));
+        }
+    }
 
     const auto level = fractions ? radix::TExerciseLevel::Fraction : radix::TExerciseLevel::Whole;
     const radix::TTask task = radix::VariantTasks(17, taskKind, level)[2];

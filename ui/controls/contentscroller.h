@@ -25,6 +25,7 @@ public:
     // The most that the scroller's least height may be; QWIDGETSIZE_MAX for
     // all the content's least height.
     void SetHeightCap(int height);
+    int CappedHeight() const { return HeightCap; }
 
     // Lays the content and the window out at once, where they otherwise would
     // be when the events in hand are done.

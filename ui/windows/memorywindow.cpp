@@ -130,6 +130,9 @@ TMemoryWindow::TMemoryWindow() : QDialog(nullptr, Qt::Window)
     ErrorLabel = PlainLabel(QString(), this);
     ErrorLabel->setObjectName(QStringLiteral("ErrorLabel"));
     ErrorLabel->hide();
+    OtherCellLabel = PlainLabel(QString(), this);
+    OtherCellLabel->setObjectName(QStringLiteral("OtherCellLabel"));
+    OtherCellLabel->hide();
 
     StepsView = new QPlainTextEdit(this);
     StepsView->setObjectName(QStringLiteral("StepsView"));
@@ -156,6 +159,7 @@ TMemoryWindow::TMemoryWindow() : QDialog(nullptr, Qt::Window)
     auto* content = new QVBoxLayout(this);
     content->addWidget(NumberLabel);
     content->addLayout(cellRow);
+    content->addWidget(OtherCellLabel);
     content->addWidget(cellsScroll, 3);
     content->addWidget(ErrorLabel);
     content->addWidget(StepsView, 2);
@@ -267,13 +271,23 @@ void TMemoryWindow::Rebuild()
     ClearCells();
     ErrorLabel->hide();
     StepsView->clear();
-    const radix::TMemoryCell cell = CellAt(ShownCell());
+    OtherCellLabel->hide();
+    const radix::TMemoryCell asked = CellAt(ShownCell());
     try {
-        StepsView->setPlainText(MemoryTextOf(Conversion, cell));
+        const std::string number = Conversion.NumberText.toStdString();
+        // A number the cell does not hold is shown in the one that does, and why.
+        const radix::TMemoryCell cell =
+            radix::ShownCell(number, Conversion.DecimalSeparator, asked);
+        if (cell != asked) {
+            OtherCellLabel->setText(
+                Text(radix::OtherCellText(number, Conversion.DecimalSeparator, asked)));
+            OtherCellLabel->show();
+        }
+        StepsView->setPlainText(MemoryTextOf(Conversion, asked));
         if (const int width = radix::IntegerWidth(cell))
             ShowIntegerCodes(width);
         else
-            ShowFloatLayout();
+            ShowFloatLayout(cell);
         CellsLayout->addStretch(1); // the rows stand together at the top
     } catch (...) {
         ClearCells();
@@ -324,13 +338,14 @@ void TMemoryWindow::ShowIntegerCodes(int width)
                 addCode(QStringLiteral("биты обращены:"),
                         {{TBitCells::TKind::Value, QString(), Text(codes.Inverted)}},
                         QStringLiteral("биты обращены: ") + Grouped(codes.Inverted));
-            QString carries = Text(codes.Carries);
-            carries.replace(QLatin1Char('0'), QLatin1Char(' '));
-            addCode(QStringLiteral("переносы «+1»:"),
-                    {{TBitCells::TKind::Carry, QString(), carries}},
-                    QStringLiteral("переносы при прибавлении 1: ") +
-                        (codes.Carries.find('1') == std::string::npos ? QStringLiteral("нет")
-                                                                      : Grouped(codes.Carries)));
+            // The carries of "+1", where it has any.
+            if (codes.Carries.find('1') != std::string::npos) {
+                QString carries = Text(codes.Carries);
+                carries.replace(QLatin1Char('0'), QLatin1Char(' '));
+                addCode(QStringLiteral("переносы «+1»:"),
+                        {{TBitCells::TKind::Carry, QString(), carries}},
+                        QStringLiteral("переносы при прибавлении 1: ") + Grouped(codes.Carries));
+            }
         }
         if (!bits) {
             addText(name + QLatin1Char(':'), Text(radix::NotRepresentableText(code, width)));
@@ -350,11 +365,11 @@ void TMemoryWindow::ShowIntegerCodes(int width)
 }
 
 // The cell by its fields, what each means, and the bits the rounding dropped.
-void TMemoryWindow::ShowFloatLayout()
+void TMemoryWindow::ShowFloatLayout(radix::TMemoryCell cell)
 {
     const radix::TFloatLayout layout =
         radix::ReadFloatLayout(Conversion.NumberText.toStdString(), Conversion.DecimalSeparator,
-                               radix::FloatFormatOf(CellAt(ShownCell())));
+                               radix::FloatFormatOf(cell));
     QList<TBitCells::TField> fields;
     const std::vector<radix::TBitField> cellFields = radix::CellFields(layout.Cell);
     for (const radix::TBitField& field : cellFields)

@@ -54,7 +54,7 @@ private:
     void Rebuild();
     void ClearCells();
     void ShowIntegerCodes(int width);
-    void ShowFloatLayout();
+    void ShowFloatLayout(radix::TMemoryCell cell);
     void AddRow(const QString& caption, QWidget* content);
 
     TConversionRecord Conversion;
@@ -67,5 +67,6 @@ private:
     QWidget* Cells;
     QVBoxLayout* CellsLayout;
     QLabel* ErrorLabel;
+    QLabel* OtherCellLabel; // why the number is shown in another cell than the one chosen
     QPlainTextEdit* StepsView;
 };

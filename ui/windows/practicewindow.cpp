@@ -11,6 +11,7 @@
 #include "exercises/exercisetexts.h"
 #include "exercises/kinds/fromdecimal.h"
 #include "exercises/kindtable.h"
+#include "numbers/readers.h"
 #include "printing/classsetpages.h"
 #include "printing/wholefile.h"
 #include "windows/handin.h"
@@ -18,6 +19,7 @@
 #include "windows/setwindow.h"
 #include "windows/workingwindow.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -34,19 +36,27 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr int MarkColumn = 1;
+// The exercise's line whole, where the list shows it shortened.
+constexpr int WholeLineRole = Qt::UserRole + 1;
 // The lines the verdict has room for before the window grows.
 constexpr int VerdictLines = 2;
 // The marks are characters in the colour of the text, readable under any
@@ -219,8 +229,12 @@ void TPracticeWindow::MakeExerciseParts()
     bold.setBold(true);
     VerdictLabel->setFont(bold);
     // Room for two lines, so that the window keeps its size for most
-    // verdicts (ShowVerdict makes room for more).
-    VerdictLabel->setMinimumHeight(VerdictLabel->fontMetrics().lineSpacing() * VerdictLines);
+    // verdicts (ShowVerdict makes room for more): as high as two lines are
+    // laid out, which may be more than twice the font's line spacing.
+    VerdictLabel->setText(QStringList(VerdictLines, QStringLiteral("X")).join(QLatin1Char('\n')));
+    VerdictRoom = VerdictLabel->heightForWidth(QWIDGETSIZE_MAX);
+    VerdictLabel->clear();
+    VerdictLabel->setMinimumHeight(VerdictRoom);
     VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TallyLabel = new QLabel(this);
     TallyLabel->setObjectName(QStringLiteral("TallyLabel"));
@@ -237,10 +251,56 @@ void TPracticeWindow::MakeSolutionBox()
     SolutionBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // The groups of digits stand in columns.
     SolutionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Room for five lines: a long expansion wraps to three, groups take two.
-    SolutionBox->setFixedHeight(SolutionBox->fontMetrics().lineSpacing() * 5 +
-                                2 * (SolutionBox->frameWidth() +
-                                     static_cast<int>(SolutionBox->document()->documentMargin())));
+    // Room for five lines at least: a long expansion wraps to three, groups
+    // take two; a longer solution gets the lines it has (SizeSolutionBox).
+    SolutionBox->setFixedHeight(LeastSolutionHeight());
+}
+
+int TPracticeWindow::LeastSolutionHeight() const
+{
+    return SolutionBox->fontMetrics().lineSpacing() * 5 +
+           2 * (SolutionBox->frameWidth() +
+                static_cast<int>(SolutionBox->document()->documentMargin()));
+}
+
+// The solution box's height for the text, its wrapped lines whole.
+int TPracticeWindow::SolutionBoxHeight(const QString& text) const
+{
+    const int margin = static_cast<int>(SolutionBox->document()->documentMargin());
+    const int width = std::max(1, SolutionBox->viewport()->width() - 2 * margin -
+                                      SolutionBox->verticalScrollBar()->sizeHint().width());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, SolutionBox->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            height += row.height();
+        }
+        layout.endLayout();
+    }
+    // A margin more below the text: the box scrolls where its last line
+    // comes nearer its edge than that.
+    return static_cast<int>(std::ceil(height)) + 2 * SolutionBox->frameWidth() + 3 * margin;
+}
+
+// The solution box as high as the text needs and no lower than its five
+// lines, but no higher than the screen's room leaves beside the rest of the
+// window: beyond that the box scrolls.
+void TPracticeWindow::SizeSolutionBox(const QString& text)
+{
+    const int least = LeastSolutionHeight();
+    // The content's own height, not the scroller's, which the cap bounds.
+    ActivateLayouts();
+    const QWidget* content = Scroller->widget();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(content->width())
+                                                    : content->minimumSizeHint().height();
+    const int rest = needed - SolutionBox->height();
+    const int room = std::max(least, Scroller->CappedHeight() - rest);
+    SolutionBox->setFixedHeight(std::clamp(SolutionBoxHeight(text), least, room));
 }
 
 // Enter belongs to the answer box; a button takes it only with the focus.
@@ -464,16 +524,27 @@ QSize TPracticeWindow::LargestSize()
     // The verdict shown, which may be a hint that no record keeps.
     const QString verdict = VerdictLabel->text();
     QSize largest = size();
+    int longestHeight = 0;
     for (int k = 0; k < KindBox->count(); ++k) {
         KindBox->setCurrentIndex(k);
         for (int l = 0; l < LevelBox->count(); ++l) {
             LevelBox->setCurrentIndex(l);
-            // Each exercise with the longest of its usual verdicts: what it asks for.
+            // Each exercise with the longest of its usual verdicts.
             for (int i = 0; i < static_cast<int>(ItemCount()); ++i) {
                 ShowExercise(i);
-                ShowVerdict(
-                    Text(radix::AskedAnswer(Session->Items()[static_cast<std::size_t>(i)])));
+                const radix::TItem& item = Session->Items()[static_cast<std::size_t>(i)];
+                ShowVerdict(LongestVerdict(item));
                 largest = largest.expandedTo(NeededSize(largest.width()));
+                // The solutions the box shows itself, in place of a note on a window's.
+                const bool inBox =
+                    std::holds_alternative<radix::TTask>(item) ||
+                    (std::holds_alternative<radix::TExercise>(item) &&
+                     std::get<radix::TExercise>(item).Kind != radix::TExerciseKind::FromDecimal);
+                if (const QString solution = inBox ? BoxSolution(item) : QString();
+                    SolutionBoxHeight(solution) > longestHeight) {
+                    longestHeight = SolutionBoxHeight(solution);
+                    LongestSolution = solution;
+                }
             }
         }
     }
@@ -482,6 +553,10 @@ QSize TPracticeWindow::LargestSize()
     ExerciseList->setCurrentItem(ExerciseList->topLevelItem(exercise));
     AnswerBox->setText(answer);
     ShowVerdict(verdict);
+    // The box as high as the longest solution needs, where the screen has room.
+    const int box = SolutionBox->height();
+    SizeSolutionBox(LongestSolution);
+    largest.rheight() += std::max(0, SolutionBox->height() - box);
     Measuring = false;
     Largest = largest;
     return largest;
@@ -564,12 +639,14 @@ void TPracticeWindow::LoadVariant()
 // The exercises in the list, each with its mark.
 void TPracticeWindow::WriteExerciseTexts()
 {
+    const QStringList lines = ListLines();
     for (std::size_t i = 0; i < ItemCount(); ++i) {
         const int index = static_cast<int>(i);
-        const std::string line =
-            radix::ItemLine(index + 1, Session->Items()[i], DecimalSeparator, false);
         QTreeWidgetItem* item = ExerciseList->topLevelItem(index);
-        item->setText(0, Text(line));
+        item->setData(
+            0, WholeLineRole,
+            Text(radix::ItemLine(index + 1, Session->Items()[i], DecimalSeparator, false)));
+        item->setText(0, lines[index]);
         // A line longer than the list's room wraps onto a second line.
         const QFontMetrics metrics = ExerciseList->fontMetrics();
         const bool twoLines =
@@ -578,6 +655,155 @@ void TPracticeWindow::WriteExerciseTexts()
                                       : QSize());
         MarkExercise(index);
     }
+}
+
+// The list's lines. A task's text is longer than the list, and the tasks of
+// a kind share most of their words ("Сколько целых чисел x удовлетворяют
+// условию …? Основание системы счисления указывать не нужно."): where one
+// of them does not fit, each shows the words that tell it from the others
+// of its kind (its numbers, its expression), those that half the tasks or
+// more have left out, and where that is still too long its beginning and
+// end, the middle cut. The whole line is in the tooltip and is what screen
+// readers say.
+QStringList TPracticeWindow::ListLines() const
+{
+    const QFontMetrics metrics = ExerciseList->fontMetrics();
+    const QString ellipsis = QString(QChar(0x2026));
+    std::map<radix::TExerciseKind, QList<QStringList>> kindWords;
+    QStringList texts;
+    for (const radix::TItem& item : Session->Items()) {
+        texts << Text(radix::ItemText(item, DecimalSeparator, false));
+        if (std::holds_alternative<radix::TTask>(item))
+            kindWords[radix::ItemKind(item)] << texts.back().split(QLatin1Char(' '));
+    }
+    // The words half the tasks of a kind or more have, where one does not fit.
+    std::map<radix::TExerciseKind, QSet<QString>> shared;
+    for (const auto& [kind, group] : kindWords) {
+        const bool fits = std::ranges::all_of(group, [&](const QStringList& words) {
+            return metrics.horizontalAdvance(QStringLiteral("10. ") +
+                                             words.join(QLatin1Char(' '))) <= ListTextRoom;
+        });
+        if (fits || group.size() < 2)
+            continue;
+        std::map<QString, qsizetype> counts;
+        for (const QStringList& words : group)
+            for (const QString& word : QSet<QString>(words.begin(), words.end()))
+                ++counts[word];
+        QSet<QString>& common = shared[kind];
+        for (const auto& [word, count] : counts)
+            if (2 * count >= group.size())
+                common.insert(word);
+    }
+    QStringList lines;
+    // A task's forms of its line, shortest first.
+    std::vector<QStringList> choices(Session->Items().size());
+    for (std::size_t i = 0; i < Session->Items().size(); ++i) {
+        const QString number = QStringLiteral("%1. ").arg(i + 1);
+        const QString& text = texts[static_cast<qsizetype>(i)];
+        const auto found = shared.find(radix::ItemKind(Session->Items()[i]));
+        if (found == shared.end()) {
+            lines << number + text;
+            continue;
+        }
+        // The words kept, each run of words left out an ellipsis.
+        const auto keep = [&](const auto& kept) {
+            QStringList words;
+            for (const QString& word : text.split(QLatin1Char(' '))) {
+                if (kept(word))
+                    words << word;
+                else if (words.isEmpty() || words.back() != ellipsis)
+                    words << ellipsis;
+            }
+            return words.join(QLatin1Char(' '));
+        };
+        const int room = ListTextRoom - metrics.horizontalAdvance(number);
+        QString shown = keep([&](const QString& word) { return !found->second.contains(word); });
+        // Still too long: its numbers and expressions, the words with
+        // digits, where it has them.
+        const auto hasDigits = [](const QString& word) {
+            return std::ranges::any_of(word, [](QChar c) { return c.isNumber(); });
+        };
+        const QString numbers = keep(
+            [&](const QString& word) { return !found->second.contains(word) && hasDigits(word); });
+        // Shorter still: its first expression, the words with digits from
+        // the first on and the signs and letters between them ("16:
+        // BxyCF₁₆ + By3x₁₆.", "73₁₆ < x < 175₈?").
+        QStringList expression;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            if (hasDigits(word) || (!expression.isEmpty() && word.size() == 1))
+                expression << word;
+            else if (!expression.isEmpty())
+                break;
+        }
+        // The shortest form first; the next ones where two lines would look alike.
+        QStringList forms;
+        if (metrics.horizontalAdvance(shown) > room && hasDigits(numbers)) {
+            forms << ellipsis + QLatin1Char(' ') + expression.join(QLatin1Char(' ')) +
+                         QLatin1Char(' ') + ellipsis;
+            forms << numbers;
+        }
+        forms << shown << text;
+        for (QString& form : forms) {
+            // One ellipsis where words and the cut middle meet.
+            form.replace(QRegularExpression(QStringLiteral("…( …)+")), ellipsis);
+            form = number + metrics.elidedText(form, Qt::ElideMiddle, room)
+                                .replace(QRegularExpression(QStringLiteral("…+ ?…")), ellipsis);
+        }
+        choices[i] = forms;
+        lines << forms.front();
+    }
+    // Lines alike take their next forms, while they have any.
+    for (bool alike = true; alike;) {
+        alike = false;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            for (qsizetype j = 0; j < i; ++j) {
+                if (lines[i].section(QLatin1Char(' '), 1) != lines[j].section(QLatin1Char(' '), 1))
+                    continue;
+                for (const qsizetype k : {i, j}) {
+                    QStringList& forms = choices[static_cast<std::size_t>(k)];
+                    if (forms.size() > 1) {
+                        forms.removeFirst();
+                        lines[k] = forms.front();
+                        alike = true;
+                    }
+                }
+            }
+    }
+    return lines;
+}
+
+// A window sized before its frame was known (the room it then had was the
+// whole screen's) keeps to the room once the window system has told its
+// frame: an X11 window manager tells it with an exposure, without a move.
+void TPracticeWindow::KeepToTheRoom()
+{
+    if (FrameMargins(this).isNull())
+        return;
+    const QSize fitting = OnScreen(size());
+    if (fitting == size())
+        return;
+    // The solution box no higher than the smaller room leaves it.
+    if (Largest.isValid())
+        SizeSolutionBox(LongestSolution);
+    resize(fitting);
+    Held = size();
+}
+
+void TPracticeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* handle = windowHandle(); handle && handle != FramedWindow) {
+        FramedWindow = handle;
+        handle->installEventFilter(this);
+    }
+}
+
+bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FramedWindow &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+        QMetaObject::invokeMethod(this, &TPracticeWindow::KeepToTheRoom, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 // New regional settings: the exercises written with their separator.
@@ -643,10 +869,12 @@ void TPracticeWindow::ShowItem(const radix::TItem& item)
     // The textbook form without its cut note, which the line below says in full.
     const QString text = Text(radix::ExerciseText(exercise, DecimalSeparator));
     ExerciseLabel->setText(text.chopped(Text(radix::CutNote(exercise)).size()));
-    CutLabel->setText(exercise.IsCut() ? QStringLiteral("Ответ до %1-й цифры после точки, без "
-                                                        "округления.")
-                                             .arg(exercise.CutDigits)
-                                       : QString());
+    CutLabel->setText(exercise.IsCut()
+                          ? QStringLiteral("Ответ до %1-й цифры после %2, без "
+                                           "округления.")
+                                .arg(exercise.CutDigits)
+                                .arg(Text(std::string(radix::SeparatorName(DecimalSeparator))))
+                          : QString());
 }
 
 // The question in the large font, the code and the width on the line below.
@@ -658,17 +886,66 @@ void TPracticeWindow::ShowCodeExercise(const radix::TCodeExercise& exercise)
     CutLabel->setText(Text(radix::CodeNoteText(exercise)));
 }
 
+// The height of the verdict label for a text at its width, as the label
+// lays its plain text out, measured without showing the text.
+int TPracticeWindow::VerdictHeight(const QString& text) const
+{
+    const QMargins margins = VerdictLabel->contentsMargins();
+    const int extra = 2 * VerdictLabel->margin();
+    const int width = VerdictLabel->width() - extra - margins.left() - margins.right();
+    const QRect box = VerdictLabel->fontMetrics().boundingRect(
+        0, 0, std::max(1, width), QWIDGETSIZE_MAX, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        text);
+    return std::max(VerdictRoom, box.height() + extra + margins.top() + margins.bottom());
+}
+
 // A verdict wrapped at the label's width, all its lines shown: the window
 // grows where they need more room than it has.
 void TPracticeWindow::ShowVerdict(const QString& text)
 {
+    VerdictLabel->setMinimumHeight(VerdictHeight(text));
     VerdictLabel->setText(text);
-    const int lines = VerdictLabel->fontMetrics().lineSpacing() * VerdictLines;
-    VerdictLabel->setMinimumHeight(
-        std::max(lines, VerdictLabel->heightForWidth(VerdictLabel->width())));
+    // The answer box is described by the verdict on it, for screen readers.
+    if (!Measuring)
+        AnswerBox->setAccessibleDescription(text);
     if (layout())
         ActivateLayouts();
     HoldSize();
+}
+
+// The longest of what the verdict may say of the item: what the answer box
+// is to hold, why a text is no number, and the verdicts of the usual slips
+// with the mistake named.
+QString TPracticeWindow::LongestVerdict(const radix::TItem& item) const
+{
+    const std::string right = radix::ItemAnswerText(item, DecimalSeparator);
+    const std::string reversed(right.rbegin(), right.rend());
+    QStringList texts = {Text(radix::AskedAnswer(item))};
+    const radix::TVerdict notANumber = radix::CheckItem("#", item);
+    if (!radix::IsAttempt(notANumber))
+        texts << Text(radix::RetryText(notANumber, item, DecimalSeparator));
+    for (const std::string& wrong : {reversed, right + "1"}) {
+        const radix::TVerdict verdict = radix::CheckItem(wrong, item);
+        if (radix::IsAttempt(verdict))
+            texts << Text(
+                radix::VerdictText(verdict, radix::NamedMistake(item, wrong), DecimalSeparator));
+    }
+    return *std::ranges::max_element(texts, {}, [this](const QString& text) {
+        return std::pair(VerdictHeight(text), text.size());
+    });
+}
+
+// The verdict on an answer checked is said at once, as a live region's
+// change is: its new name (the answer box has its new description too,
+// ShowVerdict), and for a wrong answer or a text that is no number an alert.
+void TPracticeWindow::AnnounceVerdict(bool wrong)
+{
+    QAccessibleEvent changed(VerdictLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (wrong) {
+        QAccessibleEvent alert(VerdictLabel, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 // Enter checks the answer; on an answer found right, as it was checked, it
@@ -700,10 +977,12 @@ void TPracticeWindow::CheckTheAnswer()
         // attempt: the exercise keeps its mark.
         if (!radix::IsAttempt(verdict)) {
             ShowVerdict(Text(radix::RetryText(verdict, Session->Items()[at], DecimalSeparator)));
+            AnnounceVerdict(true);
             return;
         }
         ShowVerdict(
             Text(radix::VerdictText(verdict, Session->Record(at).Mistake, DecimalSeparator)));
+        AnnounceVerdict(!verdict.IsRight());
         MarkExercise(index);
         ShowTally();
     });
@@ -727,14 +1006,25 @@ void TPracticeWindow::ShowSolution()
             SolutionBox->setPlainText(
                 WorkingNote(*exercise, ShowWorkingOf(*exercise, Session->Record(at))));
         } else {
-            // Its lines without the last line end, which would show as an empty line.
-            SolutionBox->setPlainText(Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1));
+            const QString text = BoxSolution(item);
+            if (SolutionBoxHeight(text) > SolutionBox->height())
+                SizeSolutionBox(text);
+            SolutionBox->setPlainText(text);
+            ActivateLayouts();
+            HoldSize();
         }
         // The pupil goes on answering, the solution in view: this window
         // keeps the keyboard, its answer box the focus.
         activateWindow();
         FocusAnswer();
     });
+}
+
+// The solution the box shows itself: its lines without the last line end,
+// which would show as an empty line.
+QString TPracticeWindow::BoxSolution(const radix::TItem& item) const
+{
+    return Text(radix::ItemSolution(item, DecimalSeparator)).chopped(1);
 }
 
 // On to the next exercise; after the tenth, the result, then the first again.
@@ -771,9 +1061,10 @@ void TPracticeWindow::MarkExercise(int index)
                              ? QStringLiteral("с решением")
                              : QStringLiteral("неверно");
     item->setData(MarkColumn, Qt::AccessibleTextRole, said);
-    item->setData(0, Qt::AccessibleTextRole, item->text(0) + QStringLiteral(", ") + said);
+    const QString line = item->data(0, WholeLineRole).toString();
+    item->setData(0, Qt::AccessibleTextRole, line + QStringLiteral(", ") + said);
     // The line whole, as a task's may not fit the list, and how it went.
-    item->setToolTip(0, item->text(0) + QLatin1Char('\n') +
+    item->setToolTip(0, line + QLatin1Char('\n') +
                             (record.Verdict
                                  ? said + QStringLiteral("; последний ответ: ") +
                                        Text(radix::VerdictText(*record.Verdict, record.Mistake,

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class QWindow;
 class TContentScroller;
 class TMemoryWindow;
 class TSetWindow;
@@ -75,6 +76,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void LoadVariant();
@@ -115,16 +118,28 @@ private:
     QSize NeededSize(int width) const;
     void HoldSize();
     TContentScroller* Scroller = nullptr;
-    QSize Largest;          // what LargestSize found, once it was asked
-    bool Measuring = false; // while LargestSize goes through the exercises
-    QSize Held;             // the size the window keeps
+    QPointer<QWindow> FramedWindow; // watched for its frame
+    QSize Largest;                  // what LargestSize found, once it was asked
+    bool Measuring = false;         // while LargestSize goes through the exercises
+    QSize Held;                     // the size the window keeps
+    QString LongestSolution;        // of those the box shows, as LargestSize found
+    void KeepToTheRoom();
     TChoice ShownChoice() const;
     printing::TClassSet ShownClassSet() const;
     void WriteExerciseTexts();
+    QStringList ListLines() const;
     void ShowExercise(int index);
     void ShowItem(const radix::TItem& item);
     void ShowCodeExercise(const radix::TCodeExercise& exercise);
     void ShowVerdict(const QString& text);
+    int LeastSolutionHeight() const;
+    int SolutionBoxHeight(const QString& text) const;
+    void SizeSolutionBox(const QString& text);
+    QString BoxSolution(const radix::TItem& item) const;
+    int VerdictHeight(const QString& text) const;
+    void AnnounceVerdict(bool wrong);
+    QString LongestVerdict(const radix::TItem& item) const;
+    int VerdictRoom = 0; // the height of the lines kept for any verdict
     void MarkExercise(int index);
     void ShowTally();
     // The working window, made the first time it is asked for, its practice

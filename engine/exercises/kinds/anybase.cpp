@@ -55,8 +55,7 @@ std::string FractionMultiplications(const TAnyBaseTask& task, std::string_view s
     return "Дробная часть " + FractionText(value.Numerator / common, denominator) +
            " точно, без округления: умножаем на " + std::to_string(task.Base) + "\n" +
            TableText(StepHeadings(TStepKind::Multiplication), rows, separator) + "Цифры после " +
-           (SeparatorOrPoint(separator) == "," ? "запятой" : "точки") + ": " + fractionDigits +
-           "\n";
+           std::string(SeparatorName(separator)) + ": " + fractionDigits + "\n";
 }
 
 } // namespace
