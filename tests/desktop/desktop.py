@@ -92,6 +92,19 @@ def settle(seconds=0.5):
     time.sleep(seconds)
 
 
+def key(*names):
+    """Presses the keys one after another, as a person types them, and lets
+    the program answer."""
+    run("xdotool", "key", "--delay", "60", *names)
+    settle(0.3)
+
+
+def type_text(text):
+    """Types the text a character at a time and lets the program answer."""
+    run("xdotool", "type", "--delay", "60", text)
+    settle(0.3)
+
+
 def run(*command):
     return subprocess.run(command, check=False, capture_output=True, text=True).stdout
 

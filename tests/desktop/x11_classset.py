@@ -19,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (Atspi, Checks, Program, application, find, find_all, inside, is_showing,
+from desktop import (key, type_text, Atspi, Checks, Program, application, find, find_all, inside, is_showing,
                      program_environment, run, run_under_openbox, screen_extents, screen_size,
                      screenshot, settle, wait_for, wait_until, x11_frame_extents,
                      x11_outer_geometry, x11_window)
@@ -28,16 +28,6 @@ CASE, PROGRAM = sys.argv[1], sys.argv[2]
 TITLE = "контрольная"
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-classset-")
-
-
-def key(*names):
-    run("xdotool", "key", "--delay", "60", *names)
-    settle(0.3)
-
-
-def type_text(text):
-    run("xdotool", "type", "--delay", "40", text)
-    settle(0.3)
 
 
 def start(**env):

@@ -22,7 +22,7 @@ import tempfile
 
 from gi.repository import GLib
 
-from desktop import (Atspi, Checks, Program, application, find, find_all, program_environment,
+from desktop import (key, type_text, Atspi, Checks, Program, application, find, find_all, program_environment,
                      run, run_under_openbox, screenshot, settle, wait_for, wait_until,
                      x11_frame_extents, x11_window)
 
@@ -40,16 +40,6 @@ sum:1:2
 SUBSCRIPTS = "₀₁₂₃₄₅₆₇₈₉"
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-handin-")
-
-
-def key(*names):
-    run("xdotool", "key", "--delay", "60", *names)
-    settle(0.3)
-
-
-def type_text(text):
-    run("xdotool", "type", "--delay", "60", text)
-    settle(0.3)
 
 
 def headless(*arguments):

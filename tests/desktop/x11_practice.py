@@ -39,7 +39,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (CONVERTER, Atspi, Checks, Program, application, dark_scheme_environment,
+from desktop import (key, type_text, CONVERTER, Atspi, Checks, Program, application, dark_scheme_environment,
                      find, find_all, inside, is_showing, overlap, program_environment, run,
                      screen_extents, screen_size, screenshot, settle, run_under_openbox,
                      text_contrast, wait_for, wait_until, walk, x11_client_geometry,
@@ -54,16 +54,6 @@ DIGITS = "0123456789ABCDEF"
 SUBSCRIPTS = "₀₁₂₃₄₅₆₇₈₉"
 checks = Checks()
 workdir = tempfile.mkdtemp(prefix="radix-practice-")
-
-def key(*names):
-    run("xdotool", "key", "--delay", "60", *names)
-    settle(0.3)
-
-
-def type_text(text):
-    run("xdotool", "type", "--delay", "60", text)
-    settle(0.3)
-
 
 def focused(root):
     return next((node for node in walk(root)

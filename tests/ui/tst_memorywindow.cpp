@@ -4,7 +4,7 @@
 // readers hear, colours readable in light and dark schemes, and the copy
 // equal to what `radix --memory --steps` prints.
 
-#include "commandline/commandline.h"
+#include "commandlinerun.h"
 #include "controls/bitbtn.h"
 #include "controls/bitcells.h"
 #include "controls/labelededit.h"
@@ -13,8 +13,6 @@
 #include "windows/workingwindow.h"
 #include "windowtesting.h"
 
-#include <QAccessible>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,22 +25,8 @@ namespace {
 // What the command line prints for the arguments, run in this process.
 QString CommandLineText(const QStringList& arguments)
 {
-    QBuffer input;
-    QString output;
-    QString errors;
-    QTextStream outputStream(&output);
-    QTextStream errorStream(&errors);
-    const int status = RunCommandLine(QStringList{QStringLiteral("radix")} + arguments, input,
-                                      outputStream, errorStream);
-    outputStream.flush();
-    errorStream.flush();
-    return status == 0 ? output : QStringLiteral("status %1: %2").arg(status).arg(errors);
-}
-
-QString AccessibleName(QObject* object)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+    const TCommandLineRun run = RunCommandLineInProcess(arguments);
+    return run.Status == 0 ? run.Output : FailureText(run);
 }
 
 // The command line's option of a cell of the window's choice.

@@ -6,7 +6,7 @@
 // window opens. The exercises named here are those of pinned variants; their
 // answers are worked out by hand.
 
-#include "commandline/commandline.h"
+#include "commandlinerun.h"
 #include "controls/bitbtn.h"
 #include "controls/dialogkeys.h"
 #include "controls/labelededit.h"
@@ -27,7 +27,6 @@
 #include "working/workingtext.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -77,34 +76,21 @@ radix::TExercise FromDecimalExercise(int variant, const QString& level, int numb
 QStringList WorksheetLines(int variant, const QString& kind, bool fractions, bool answers = false,
                            const QStringList& more = {})
 {
-    QStringList arguments{QStringLiteral("radix"),     QStringLiteral("--worksheet"),
-                          QStringLiteral("--variant"), QString::number(variant),
-                          QStringLiteral("--kind"),    kind};
+    QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("--variant"),
+                          QString::number(variant), QStringLiteral("--kind"), kind};
     if (fractions)
         arguments << QStringLiteral("--fractions");
     if (answers)
         arguments << QStringLiteral("--answers");
     arguments << more;
-    QBuffer input;
-    QString output;
-    QString errors;
-    QTextStream outputStream(&output);
-    QTextStream errorStream(&errors);
-    const int status = RunCommandLine(arguments, input, outputStream, errorStream);
-    outputStream.flush();
-    errorStream.flush();
-    if (status != 0)
-        return {QStringLiteral("status %1: %2").arg(status).arg(errors)};
+    const TCommandLineRun run = RunCommandLineInProcess(arguments);
+    if (run.Status != 0)
+        return {FailureText(run)};
+    QString output = run.Output;
     // Each line whole, as the window shows it: the command line breaks long
     // ones, each line it goes on with indented.
     output.replace(QStringLiteral("\n    "), QStringLiteral(" "));
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString AccessibleName(QObject* object)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
 }
 
 // Alt and a Cyrillic letter, the accelerator of a control; QTest's keys are

@@ -7,7 +7,7 @@
 // control, each named for screen readers; the window opens from the
 // practice window and the converter's number menu.
 
-#include "commandline/commandline.h"
+#include "commandlinerun.h"
 #include "core/variantnumbers.h"
 #include "exercises/kindtable.h"
 #include "exercises/plan.h"
@@ -16,8 +16,6 @@
 #include "windows/setwindow.h"
 #include "windowtesting.h"
 
-#include <QAccessible>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -63,15 +61,8 @@ const QString Marks = QStringLiteral("5:14, 4:10, 3:6");
 // The command line run in this process; its status, and its errors where it failed.
 QString RunProgram(const QStringList& arguments)
 {
-    QBuffer input;
-    QString output;
-    QString errors;
-    QTextStream outputStream(&output);
-    QTextStream errorStream(&errors);
-    const int status = RunCommandLine(QStringList{QStringLiteral("radix")} + arguments, input,
-                                      outputStream, errorStream);
-    errorStream.flush();
-    return status == 0 ? QString() : QStringLiteral("status %1: %2").arg(status).arg(errors);
+    const TCommandLineRun run = RunCommandLineInProcess(arguments);
+    return run.Status == 0 ? QString() : FailureText(run);
 }
 
 // The text of a PDF as pdftotext reads it, its pages apart by form feeds.
@@ -96,12 +87,6 @@ QByteArray FileBytes(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not read)");
-}
-
-QString AccessibleName(QObject* object)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(QAccessible::Name) : QString();
 }
 
 // Answers the file dialog that action opens with the file name; whether one came up.

@@ -8,6 +8,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,6 +20,14 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+// What a screen reader hears as the object's name; empty where it has no
+// accessible interface.
+inline QString AccessibleName(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
 
 // The child of parent with the object name; the test program stops when there
 // is none, so a renamed widget cannot pass a test unseen.
