@@ -1,10 +1,10 @@
 #include "exercises/plan.h"
 
 #include "exercises/kindtable.h"
+#include "exercises/plaintext.h"
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -45,15 +45,6 @@ std::optional<TExerciseLevel> LevelOfOption(std::string_view text)
     return std::nullopt;
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
@@ -64,16 +55,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
             return parts;
         text.remove_prefix(at + 1);
     }
-}
-
-std::optional<int> WholeNumber(std::string_view text)
-{
-    text = Trimmed(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 std::string Quoted(std::string_view text)
@@ -116,12 +97,12 @@ std::pair<TPlanEntry, std::string> ReadEntry(std::string_view text)
                     "у вида «" + std::string(row->Option) + "» нет уровня " + Quoted(levelText)};
         entry.Level = *level;
     }
-    const std::optional<int> count = WholeNumber(fields[1]);
+    const std::optional<int> count = WholeNumber(Trimmed(fields[1]));
     if (!count)
         return {entry, "число заданий — целое число"};
     entry.Count = *count;
     if (fields.size() == 3) {
-        const std::optional<int> points = WholeNumber(fields[2]);
+        const std::optional<int> points = WholeNumber(Trimmed(fields[2]));
         if (!points)
             return {entry, "баллы — целое число"};
         entry.Points = *points;
@@ -288,8 +269,9 @@ TMarkScaleReading ReadMarkScale(std::string_view text)
     TMarkScaleReading reading;
     for (std::string_view part : Split(text, ',')) {
         const std::vector<std::string_view> fields = Split(part, ':');
-        const std::optional<int> mark = fields.size() == 2 ? WholeNumber(fields[0]) : std::nullopt;
-        const std::optional<int> points = mark ? WholeNumber(fields[1]) : std::nullopt;
+        const std::optional<int> mark =
+            fields.size() == 2 ? WholeNumber(Trimmed(fields[0])) : std::nullopt;
+        const std::optional<int> points = mark ? WholeNumber(Trimmed(fields[1])) : std::nullopt;
         if (!points) {
             reading.Error = "Шкала оценок: пункт " + Quoted(Trimmed(part)) +
                             " не принят, нужно оценка:баллы, как «5:12, 4:9, 3:6».";

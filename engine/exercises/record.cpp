@@ -1,5 +1,6 @@
 #include "exercises/record.h"
 
+#include "exercises/plaintext.h"
 #include "exercises/sha256.h"
 
 #include <algorithm>
@@ -82,24 +83,6 @@ std::vector<std::string_view> Lines(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return lines;
-}
-
-std::optional<int> Number(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 TRecordReading Refused(TRecordFault fault, std::string error)
@@ -202,7 +185,7 @@ TRecordReading ReadRecord(std::string_view text)
     const std::string_view first = text.substr(0, text.find('\n'));
     if (!first.starts_with(Signature))
         return Refused(TRecordFault::Foreign, "это не запись работы radix");
-    const std::optional<int> version = Number(Trimmed(first.substr(Signature.size())));
+    const std::optional<int> version = WholeNumber(Trimmed(first.substr(Signature.size())));
     if (version != RecordVersion)
         return Refused(TRecordFault::Version,
                        "запись другой версии формата (" +
@@ -237,7 +220,7 @@ TRecordReading ReadRecord(std::string_view text)
         ++at;
     }
     const std::optional<int> variant = at < lines.size() && lines[at].starts_with(VariantKey)
-                                           ? Number(lines[at].substr(VariantKey.size()))
+                                           ? WholeNumber(lines[at].substr(VariantKey.size()))
                                            : std::nullopt;
     if (!variant || *variant < MinVariant || *variant > MaxVariant)
         return Damaged(at, "нет номера варианта от " + std::to_string(MinVariant) + " до " +
@@ -261,7 +244,7 @@ TRecordReading ReadRecord(std::string_view text)
         const std::size_t colon = line.find(": ");
         const std::optional<int> task =
             line.starts_with(TaskKey) && colon != std::string_view::npos
-                ? Number(line.substr(TaskKey.size(), colon - TaskKey.size()))
+                ? WholeNumber(line.substr(TaskKey.size(), colon - TaskKey.size()))
                 : std::nullopt;
         if (!task || *task < 1 || std::cmp_greater(*task, record.Tasks.size()))
             return Damaged(at, "нет задания с таким номером в плане");
