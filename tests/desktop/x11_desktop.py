@@ -83,6 +83,10 @@ def frames():
                  abs(outer[1] - (screen[1] - 520) / 2) <= 1, f"frame at {outer[:2]}")
     checks.check("converter can be minimised",
                  "_NET_WM_ACTION_MINIMIZE" in x11_allowed_actions(converter))
+    # Under the title bar its client area still holds every control: nothing scrolls.
+    frame = find(app, Atspi.Role.FRAME, name=CONVERTER)
+    bars = [bar for bar in find_all(frame, Atspi.Role.SCROLL_BAR) if is_showing(bar)]
+    checks.equal("the converter shows no scroll bar where its screen holds it", len(bars), 0)
 
     # Maximising keeps the size. A window manager that offers no maximise for
     # the fixed-size window keeps it by refusing; one that offers it must

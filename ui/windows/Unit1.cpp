@@ -32,9 +32,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
-    // Its right margin makes room for the scroll bar where one is needed.
+    // Its right margin makes room for the scroll bar where one is needed; its
+    // height is the controls' own, which the window's client area holds
+    // under a window manager's title bar.
     const QRect controls = ui->ClientArea->childrenRect();
-    ui->ClientArea->setMinimumSize(controls.right() + 1, controls.bottom() + 1 + controls.left());
+    ui->ClientArea->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
     scroller->setWidget(ui->ClientArea);
     setCentralWidget(scroller);
     ResultPlaces = {{{ui->Label4, ui->Label1->text(), radix::StandardBases[0]},
