@@ -181,13 +181,48 @@ std::optional<TThreeFrames> ClearOfBoth(const QRect& window, const QRect& window
     return std::nullopt;
 }
 
+namespace {
+
+// Where no place is clear of the one other window shown (the converter in
+// the middle of a screen), that window moves to the screen's right edge and
+// this one goes to its left edge, where the screen is wide enough for both
+// side by side. False where it is not, or where more windows are shown.
+bool PlaceBesideTheOtherWindow(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    QWidget* other = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown == window || !shown->isVisible() || shown->windowType() == Qt::Popup ||
+            shown->windowType() == Qt::ToolTip)
+            continue;
+        if (other)
+            return false;
+        other = shown;
+    }
+    if (!screen || !other)
+        return false;
+    const QRect area = FrameRoom(screen);
+    const QRect otherFrame = other->frameGeometry();
+    const QSize outer = window->size().grownBy(FrameMargins(other));
+    if (outer.width() + otherFrame.width() > area.width())
+        return false;
+    MoveFrameTo(other, {area.right() + 1 - otherFrame.width(),
+                        Within(otherFrame.top(), otherFrame.height(), area.top(), area.bottom())});
+    MoveFrameTo(window,
+                {area.left(), Within(otherFrame.top(), outer.height(), area.top(), area.bottom())});
+    return true;
+}
+
+} // namespace
+
 void OpenClearOfOtherWindows(QWidget* window, bool& placed, QSize least)
 {
     if (!placed) {
         window->ensurePolished();
         window->layout()->activate();
         window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(least));
-        PlaceClearOfOtherWindows(window, QSize(0, 0));
+        if (!PlaceClearOfOtherWindows(window, QSize(0, 0)))
+            PlaceBesideTheOtherWindow(window);
         placed = true;
     }
     window->show();

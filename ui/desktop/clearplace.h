@@ -26,7 +26,10 @@ bool PlaceClearOfOtherWindows(QWidget* window, QSize companion);
 
 // Shows a window of its own (a class set's, a class's results) and brings it
 // up; the first time (placed false, then made true) sized to its contents,
-// at least the size given, and placed clear of the program's other windows.
+// at least the size given, and placed clear of the program's other windows;
+// where no place is clear of the one other window shown but the screen is
+// wide enough for both, that window moves to the screen's right and this one
+// opens at its left.
 void OpenClearOfOtherWindows(QWidget* window, bool& placed, QSize least);
 
 // Three frames on a screen: a window, a companion opening beside it, and
