@@ -19,8 +19,8 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import (key, type_text, Atspi, Checks, Program, application, find, find_all, inside, is_showing,
-                     program_environment, run, run_under_openbox, screen_extents, screen_size,
+from desktop import (key, type_text, CONVERTER, Atspi, Checks, Program, application, find,
+                     find_all, inside, is_showing, overlap, program_environment, run, run_under_openbox, screen_extents, screen_size,
                      screenshot, settle, wait_for, wait_until, x11_frame_extents,
                      x11_outer_geometry, x11_window)
 
@@ -134,8 +134,40 @@ def keyboard(scale=None):
     end(program, handle)
 
 
+def from_converter():
+    """Opened from the converter's number box, the window covers nothing of the
+    converter, which moves aside where the screen has no clear place for it."""
+    program = Program(PROGRAM, program_environment(), os.path.join(workdir, "radix.log"))
+    wait_for(application, "the program's registration over AT-SPI")
+    converter = wait_for(lambda: x11_window(CONVERTER), "the converter window")
+    wait_for(lambda: x11_frame_extents(converter), "the converter's frame")
+    settle(0.8)
+    run("xdotool", "windowactivate", "--sync", str(converter))
+    key("shift+F10")
+    settle(0.5)
+    key("Cyrillic_en")
+    handle = wait_for(lambda: x11_window(TITLE), "the class set window on the screen")
+    wait_for(lambda: x11_frame_extents(handle), "the window manager's frame")
+    settle(0.8)
+    width, height = screen = screen_size()
+    converter_frame = x11_outer_geometry(converter)
+    window_frame = x11_outer_geometry(handle)
+    print(f"screen {screen}: converter {converter_frame}, class set {window_frame}")
+    for what, frame in (("the converter", converter_frame), ("the class set window", window_frame)):
+        checks.check(f"{what} lies on the screen", inside(frame, screen), str(frame))
+    if width >= converter_frame[2] + window_frame[2]:
+        checks.check("the class set window covers nothing of the converter",
+                     not overlap(converter_frame, window_frame),
+                     f"converter {converter_frame}, class set {window_frame}")
+    run("xdotool", "windowactivate", "--sync", str(converter))
+    key("alt+F4")
+    program.wait(10)
+    program.stop()
+
+
 def main():
-    cases = {"keyboard": keyboard, "scaled-150": lambda: keyboard("1.5")}
+    cases = {"keyboard": keyboard, "scaled-150": lambda: keyboard("1.5"),
+             "from-converter": from_converter}
     return run_under_openbox(cases, CASE, checks, workdir)
 
 
